@@ -1,0 +1,76 @@
+// CQuorInfo: an information block of "name:value" entries, as groups and drawing files carry them.
+//
+// The entries lie back to back in one block, each ended by a NUL; the entry count is kept beside the text.
+// The host stores information texts in the OEM code page: with OEM conversion on, entries are converted from
+// ANSI when they are stored; with it off, they are stored as given and values are converted to ANSI when they
+// are read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hostapi/records.h"
+
+// One entry of an information block holds at most this many characters (its NUL not counted); the host's
+// entry buffers are 256 bytes.
+constexpr std::size_t kMaxInfoEntryChars = 255;
+
+// Result of AddEntry and SetValue when an entry would not fit the block or is longer than an entry may be:
+// nothing is stored.
+constexpr int16_t kInfoEntryRefused = -1;
+
+class CQuorInfo {
+ public:
+  CQuorInfo();
+  virtual ~CQuorInfo();
+  CQuorInfo(const CQuorInfo&) = delete;
+  CQuorInfo& operator=(const CQuorInfo&) = delete;
+
+  void SetOemConversion();
+  void ClearOemConversion();
+  bool IsOemConversion() const { return oemFlag_ != 0; }
+
+  // Appends "name:value". Returns 0, or kInfoEntryRefused when the entry does not fit.
+  int16_t AddEntry(const char* name, const char* value);
+  // Finds the first entry whose name equals `name` without regard to case and copies its value, cut to
+  // outSize - 1 characters and NUL-terminated, into `out`. Returns 1 when found, 0 when not (out untouched).
+  int16_t GetValue(const char* name, char* out, std::size_t outSize) const;
+  int16_t GetValue(const char* name, std::string& out) const;
+  // Replaces every entry named `name` (without regard to case) by "name:value", in place; adds nothing when
+  // no entry matches. Returns 0, or kInfoEntryRefused (block unchanged) when a replacement does not fit.
+  int16_t SetValue(const char* name, const char* value);
+
+  // Reads or writes the information of a group header in the drawing.
+  int16_t ReadFromElement(int32_t handle);
+  int16_t WriteToElement(int32_t handle);
+  // Writes or reads the information of the drawing file being edited. After GetFromHost the block is meant
+  // for lookups: the append position stays where it was.
+  int16_t PutToHost();
+  int16_t GetFromHost();
+  // Collects the distinct entry names of all group headers of the drawing, in the order first met.
+  // Returns 0, or 2 after a memory error.
+  int16_t CollectFieldNames();
+
+  const char* Text() const { return text_; }
+  int32_t Count() const { return count_; }
+  int32_t AppendPosition() const { return appendPosition_; }
+  const std::vector<std::string>& FieldNames() const { return fieldNames_; }
+  int32_t LastNameIndex() const { return lastNameIndex_; }
+
+ private:
+  // Name of the entry at `entry`: the text before its first colon.
+  static bool NameEquals(const char* entry, const char* name);
+  std::string FormatEntry(const char* name, const char* value) const;
+  // Replaces the text by at most `count` entries from `source`, taking only entries that end inside
+  // `capacity` bytes and fit the block, so that count and text always agree.
+  void TakeEntries(const char* source, std::size_t capacity, int32_t count);
+
+  char text_[kInfoBlockBytes];
+  int32_t count_;
+  std::vector<std::string> fieldNames_;
+  int32_t lastNameIndex_;
+  int32_t appendPosition_;  // offset of the NUL ending the last entry; -1 when empty
+  int32_t oemFlag_;
+};

@@ -1,0 +1,76 @@
+// Texts from settings or language files placed into dialogs, the host's prompt line and message boxes.
+#include "foundation/ini_texts.h"
+
+#include <string>
+
+#include "hostapi/host_functions.h"
+#include "platform/dialog/window_functions.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+
+namespace {
+
+// The host takes texts from settings and language files in ANSI; its own default is OEM.
+constexpr uint8_t kCharsetAnsi = 0;
+constexpr uint8_t kCharsetOem = 255;
+// Mouse-button texts set outside a point input carry no mode.
+constexpr int16_t kPlainMouseTexts = 0;
+
+std::string ReadText(const char* defaultText, const char* section, const char* key, const char* file) {
+  char text[kIniTextChars + 1];
+  DWORD length = GetPrivateProfileStringA(section, key, defaultText, text, sizeof text, file);
+  return std::string(text, length);
+}
+
+// Reads into a caller's buffer that also holds the default: the default is copied first, since the buffer is
+// overwritten while it is read.
+void ReadIntoButtonBuffer(char* buffer, const char* section, const char* key, const char* file) {
+  std::string defaultText = buffer;
+  GetPrivateProfileStringA(section, key, defaultText.c_str(), buffer, kButtonTextBytes, file);
+}
+
+}  // namespace
+
+int IniToDlgItemText(HWND window, int itemId, const char* defaultText, const char* section, const char* key,
+                     const char* file) {
+  SetDlgItemTextA(window, itemId, ReadText(defaultText, section, key, file).c_str());
+  return 0;
+}
+
+int IniToWindowText(HWND window, const char* defaultText, const char* section, const char* key,
+                    const char* file) {
+  SetWindowTextA(window, ReadText(defaultText, section, key, file).c_str());
+  return 0;
+}
+
+int IniToHostPrompt(const char* defaultText, const char* section, const char* key, const char* file) {
+  std::string text = ReadText(defaultText, section, key, file);
+  HostSetTextCharset(kCharsetAnsi);
+  HostShowPrompt(text.c_str());
+  HostSetTextCharset(kCharsetOem);
+  return 0;
+}
+
+int16_t IniToHostButtonTexts(char* leftText, char* rightText, const char* section, const char* leftKey,
+                             const char* rightKey, const char* file) {
+  ReadIntoButtonBuffer(leftText, section, leftKey, file);
+  ReadIntoButtonBuffer(rightText, section, rightKey, file);
+  HostSetTextCharset(kCharsetAnsi);
+  HostSetMouseTexts(leftText, rightText, kPlainMouseTexts);
+  HostSetTextCharset(kCharsetOem);
+  return 0;
+}
+
+int ShowIniMessage(const char* defaultText, const char* section, const char* key, const char* file) {
+  std::string text = ReadText(defaultText, section, key, file);
+  // Settings files hold a line break as the two characters backslash and n.
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+    text.replace(at, 2, "\n");
+  }
+  return AfxMessageBox(text, MB_OK);
+}
+
+void ClearHostPrompts(int8_t clearMouseTexts, int8_t clearPrompt) {
+  if (clearMouseTexts == 1) HostSetMouseTexts(" ", " ", kPlainMouseTexts);
+  if (clearPrompt == 1) HostShowPrompt(" ");
+}

@@ -1,0 +1,35 @@
+// Texts from settings or language files placed into dialog items, window titles, host prompts, mouse-button
+// texts and message boxes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+// Each text is read with the given default; a longer value is cut to this many characters.
+constexpr int kIniTextChars = 254;
+// The mouse-button buffers of IniToHostButtonTexts hold at least this many bytes.
+constexpr int kButtonTextBytes = kIniTextChars + 1;
+
+// Sets the dialog item's text. Returns 0.
+int IniToDlgItemText(HWND window, int itemId, const char* defaultText, const char* section, const char* key,
+                     const char* file);
+
+// Sets the window's title. Returns 0.
+int IniToWindowText(HWND window, const char* defaultText, const char* section, const char* key, const char* file);
+
+// Shows the text as the host's prompt, the host's character set switched to ANSI for the call. Returns 0.
+int IniToHostPrompt(const char* defaultText, const char* section, const char* key, const char* file);
+
+// Each buffer holds its default text on entry and receives the text read (kButtonTextBytes at least); both are
+// then shown as the host's mouse-button texts, the host's character set switched to ANSI for the call.
+// Returns 0.
+int16_t IniToHostButtonTexts(char* leftText, char* rightText, const char* section, const char* leftKey,
+                             const char* rightKey, const char* file);
+
+// Shows the text in a message box with an OK button, each backslash followed by the letter n turned into a
+// line break. Returns the box's result.
+int ShowIniMessage(const char* defaultText, const char* section, const char* key, const char* file);
+
+// Blanks the host's mouse-button texts when clearMouseTexts is 1 and its prompt when clearPrompt is 1.
+void ClearHostPrompts(int8_t clearMouseTexts, int8_t clearPrompt);

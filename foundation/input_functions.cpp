@@ -1,0 +1,89 @@
+// Input helpers: drawing units, point picks, number fields evaluated by the host, combo boxes from text files.
+#include "foundation/input_functions.h"
+
+#include <cstdio>
+#include <string>
+
+#include "hostapi/host_functions.h"
+#include "platform/dialog/window_functions.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// Mouse-button texts for a point input carry this mode; the host shows them while it waits for the point.
+constexpr int16_t kPointInputMouseTexts = 116;
+
+}  // namespace
+
+double MillimetresPerUnit(int16_t unit) {
+  // Computed, not written as literals, so that a foot and a yard come out as the host's own double values.
+  constexpr double kInch = 25.4;
+  switch (unit) {
+    case kUnitInch: return kInch;
+    case kUnitMillimetre: return 1.0;
+    case kUnitFoot: return 12 * kInch;
+    case kUnitCentimetre: return 10.0;
+    case kUnitYard: return 3 * (12 * kInch);
+    case kUnitMetre: return 1000.0;
+    default: return 0.0;
+  }
+}
+
+double GetDrawingUnitScale() {
+  DrawingSettings settings{};
+  HostGetDrawingSettings(&settings);
+  double millimetres = MillimetresPerUnit(settings.unit);
+  if (millimetres == 0.0) return settings.scale;
+  return settings.scale / millimetres;
+}
+
+int16_t PickPoint(PointXY* out, int16_t flag, const char* prompt, const char* leftText, const char* rightText) {
+  HostShowPrompt(prompt);
+  HostSetMouseTexts(leftText, rightText, kPointInputMouseTexts);
+  int32_t given = HostInputPoint(out, 0, flag);
+  HostShowPrompt(" ");
+  HostSetMouseTexts(" ", " ", kPointInputMouseTexts);
+  return given != 0 ? 1 : 0;
+}
+
+double ReformatDlgItemNumber(HWND window, int itemId, int decimals) {
+  char text[kDlgItemNumberChars + 1];
+  GetDlgItemTextA(window, itemId, text, sizeof text);
+  // The host leaves the value as it is when it cannot evaluate the text.
+  double value = 0.0;
+  HostEvaluateNumber(text, &value);
+  int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+  std::string formatted(static_cast<std::size_t>(length), '\0');
+  std::snprintf(formatted.data(), formatted.size() + 1, "%.*f", decimals, value);
+  SetDlgItemTextA(window, itemId, formatted.c_str());
+  return value;
+}
+
+int16_t FillComboFromFile(HWND window, int comboId, const char* path) {
+  FILE* file = path != nullptr ? qv::OpenFile(path, "r") : nullptr;
+  if (file == nullptr) {
+    AfxMessageBox("Konnte Werkstoffdatei nicht öffnen\n", MB_OK);
+    return 1;
+  }
+  // Lines of any length are taken whole.
+  std::string line;
+  bool lineOpen = false;
+  auto addLine = [&] {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    SendDlgItemMessageA(window, comboId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    line.clear();
+    lineOpen = false;
+  };
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+    if (c == '\n') {
+      addLine();
+    } else {
+      line.push_back(static_cast<char>(c));
+      lineOpen = true;
+    }
+  }
+  if (lineOpen) addLine();
+  std::fclose(file);
+  return 0;
+}

@@ -1,0 +1,138 @@
+// The steel-profile catalogue: profile records, the profile table file's reader and the profile combo filler.
+#include "foundation/profile_table.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "hostapi/host_functions.h"
+#include "platform/app.h"
+#include "platform/dialog/window_functions.h"
+#include "platform/profile.h"
+
+IMPLEMENT_DYNAMIC(CQuorProfilliste, CObject)
+
+CQuorProfilliste::CQuorProfilliste() { Clear(); }
+
+CQuorProfilliste::~CQuorProfilliste() { Clear(); }
+
+void CQuorProfilliste::Clear() {
+  std::memset(matchcode, 0, sizeof matchcode);
+  std::memset(typ, 0, sizeof typ);
+  breite = 0;
+  hoehe = 0;
+  wandstaerke = 0;
+  gewichtProMeter = 0;
+  std::memset(artikelnummer, 0, sizeof artikelnummer);
+  ra = 0;
+  ri = 0;
+  std::memset(norm, 0, sizeof norm);
+  preisProKg = 0;
+  std::memset(hersteller, 0, sizeof hersteller);
+}
+
+namespace qv {
+
+namespace {
+
+// The record has room for size - 1 characters; the rest of a longer text is dropped.
+template <std::size_t N>
+void CopyText(char (&field)[N], const std::string& text) {
+  const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+  std::memcpy(field, text.data(), length);
+  field[length] = '\0';
+}
+
+double EvaluateField(const std::string& text) {
+  double value = 0;
+  HostEvaluateNumber(text.c_str(), &value);
+  return value;
+}
+
+}  // namespace
+
+std::string ProfileTableFileName() {
+  const CWinApp* app = AfxGetApp();
+  const std::string settings = app != nullptr ? app->profileName : std::string();
+  char name[kProfileFileNameBytes] = {};
+  GetPrivateProfileStringA("Standards", "Stahlprofile1", "Stahlprofile1.dat", name, sizeof name, settings.c_str());
+  return name;
+}
+
+int ReadProfileCount(const std::string& file, int defaultCount) {
+  return static_cast<int>(GetPrivateProfileIntA(kProfileSection, kProfileCountKey, defaultCount, file.c_str()));
+}
+
+std::string ReadProfileRecordLine(const std::string& file, int number) {
+  char key[16];
+  std::snprintf(key, sizeof key, "%i", number);
+  char line[kProfileLineBytes] = {};
+  GetPrivateProfileStringA(kProfileSection, key, kMissingProfileRecord, line, sizeof line, file.c_str());
+  return line;
+}
+
+ProfileFieldTexts SplitProfileRecord(std::string_view line) {
+  ProfileFieldTexts fields;
+  for (int field = kProfileFieldCount - 1; field >= 0; --field) {
+    const std::size_t separator = line.rfind(';');
+    if (separator == std::string_view::npos) {
+      fields[field] = std::string(line);
+      line = std::string_view();
+    } else {
+      fields[field] = std::string(line.substr(separator + 1));
+      line = line.substr(0, separator);
+    }
+  }
+  return fields;
+}
+
+std::string JoinProfileRecord(const ProfileFieldTexts& fields) {
+  std::string line;
+  for (int field = 0; field < kProfileFieldCount; ++field) {
+    if (field > 0) line += ';';
+    line += fields[field];
+  }
+  return line;
+}
+
+void ParseProfileRecord(std::string_view line, CQuorProfilliste* record) {
+  const ProfileFieldTexts fields = SplitProfileRecord(line);
+  CopyText(record->matchcode, fields[kMatchcodeField]);
+  CopyText(record->typ, fields[kTypField]);
+  record->breite = EvaluateField(fields[kBreiteField]);
+  record->hoehe = EvaluateField(fields[kHoeheField]);
+  record->wandstaerke = EvaluateField(fields[kWandstaerkeField]);
+  record->gewichtProMeter = EvaluateField(fields[kGewichtField]);
+  CopyText(record->artikelnummer, fields[kArtikelnummerField]);
+  record->ra = EvaluateField(fields[kRaField]);
+  record->ri = EvaluateField(fields[kRiField]);
+  record->preisProKg = EvaluateField(fields[kPreisField]);
+  CopyText(record->norm, fields[kNormField]);
+  CopyText(record->hersteller, fields[kHerstellerField]);
+}
+
+void DeleteProfileTable(CProfilTabelle* table) {
+  for (INT_PTR i = 0; i < table->GetSize(); ++i) delete table->GetAt(i);
+  table->RemoveAll();
+}
+
+}  // namespace qv
+
+int LoadProfileTable(const char* file, CProfilTabelle* table) {
+  table->RemoveAll();
+  const std::string path = file != nullptr ? file : "";
+  const int count = qv::ReadProfileCount(path, 0);
+  for (int number = 1; number <= count; ++number) {
+    auto* record = new CQuorProfilliste();
+    qv::ParseProfileRecord(qv::ReadProfileRecordLine(path, number), record);
+    table->Add(record);
+  }
+  return count;
+}
+
+int FillProfileCombo(HWND dialog, int comboId, const CProfilTabelle* table) {
+  if (table->GetSize() == 0) return -1;
+  for (INT_PTR i = 0; i < table->GetSize(); ++i) {
+    SendDlgItemMessageA(dialog, comboId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(table->GetAt(i)->matchcode));
+  }
+  return 0;
+}

@@ -1,0 +1,111 @@
+// The steel-profile catalogue: one profile record, the profile table, and the profile table file's reader.
+//
+// The file is INI syntax: section "Profile" holds "Anz" and the records "1" to "Anz", each one line of twelve
+// fields separated by ";" in the file order Matchcode;Typ;Breite;Höhe;Wandstärke;Gewicht/m;Artikelnummer;ra;ri;
+// Preis/kg;Norm;Hersteller. A line is split from its right end, so a short line fills the record from the
+// Hersteller backwards and a long line keeps its twelve rightmost fields. The table holds the records in file
+// order, so an index into a list filled from it is an index into the table.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/object.h"
+#include "platform/win_types.h"
+
+class CQuorProfilliste : public CObject {
+  DECLARE_DYNAMIC(CQuorProfilliste)
+
+ public:
+  // The record's text fields: 49 characters and a terminating zero, the Typ 9 and a zero. A longer text from
+  // the file is cut to its field.
+  static constexpr int kTextBytes = 50;
+  static constexpr int kTypBytes = 10;
+
+  CQuorProfilliste();
+  ~CQuorProfilliste() override;
+
+  void Clear();
+
+  char matchcode[kTextBytes];
+  char typ[kTypBytes];
+  double breite;
+  double hoehe;
+  double wandstaerke;
+  double gewichtProMeter;  // kg per metre of length
+  char artikelnummer[kTextBytes];
+  double ra;  // outer corner radius
+  double ri;  // inner corner radius
+  char norm[kTextBytes];
+  double preisProKg;
+  char hersteller[kTextBytes];
+};
+
+// The records of the profile table file in file order; the holder deletes the records (DeleteProfileTable).
+using CProfilTabelle = CTypedPtrArray<CObArray, CQuorProfilliste*>;
+
+namespace qv {
+
+// A record line is read into a buffer of this size, so at most kProfileLineBytes - 1 characters of it count.
+constexpr int kProfileLineBytes = 255;
+// The name of the profile table file is read into a buffer of this size.
+constexpr int kProfileFileNameBytes = 255;
+constexpr int kProfileFieldCount = 12;
+
+// Positions of the fields in a record line (the file order).
+enum ProfileFileField {
+  kMatchcodeField,
+  kTypField,
+  kBreiteField,
+  kHoeheField,
+  kWandstaerkeField,
+  kGewichtField,
+  kArtikelnummerField,
+  kRaField,
+  kRiField,
+  kPreisField,
+  kNormField,
+  kHerstellerField,
+};
+
+using ProfileFieldTexts = std::array<std::string, kProfileFieldCount>;
+
+// The section, the count key and the default text of a missing record.
+inline constexpr const char* kProfileSection = "Profile";
+inline constexpr const char* kProfileCountKey = "Anz";
+inline constexpr const char* kMissingProfileRecord = "Profil";
+
+// The profile table file named by key "Stahlprofile1" of section "Standards" in the settings file in effect
+// (default "Stahlprofile1.dat"). Every reader and writer asks at the moment it needs the file.
+std::string ProfileTableFileName();
+
+// "Anz" of the file: 0 for the table loader, 1 for the readers that want one record even without a file.
+int ReadProfileCount(const std::string& file, int defaultCount);
+
+// Record `number` ("1" ...) as text, "Profil" when the key is missing, cut to kProfileLineBytes - 1 characters.
+std::string ReadProfileRecordLine(const std::string& file, int number);
+
+// The twelve field texts of a record line in file order, taken from the line's right end; texts unchanged,
+// blanks included; fields the line does not have are empty.
+ProfileFieldTexts SplitProfileRecord(std::string_view line);
+
+// The twelve field texts joined into a record line (the inverse of SplitProfileRecord for texts without ";").
+std::string JoinProfileRecord(const ProfileFieldTexts& fields);
+
+// Fills a record from a record line: texts cut to their field, numbers evaluated by the host (a number or an
+// arithmetic expression; a text the host cannot evaluate leaves 0).
+void ParseProfileRecord(std::string_view line, CQuorProfilliste* record);
+
+// Deletes every record of the table and empties it.
+void DeleteProfileTable(CProfilTabelle* table);
+
+}  // namespace qv
+
+// Empties the table and appends one new record per key "1" to "Anz" of the file. Returns "Anz" as read (0 when
+// the file or the key is missing). Records the table held before are not deleted: call it on an empty table.
+int LoadProfileTable(const char* file, CProfilTabelle* table);
+
+// Appends the Matchcode of every record, in table order, to the list of the dialog's combo box and returns 0;
+// returns -1 and adds nothing when the table is empty.
+int FillProfileCombo(HWND dialog, int comboId, const CProfilTabelle* table);

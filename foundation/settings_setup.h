@@ -1,0 +1,12 @@
+// Settings setup run first by every command: the application name and the settings file in effect.
+#pragma once
+
+#include <cstdint>
+
+// Names the application and chooses its settings file: the library's path with its last three characters
+// replaced by "ini", unless key "Ini-File" of section "Standards" there names another file. The path buffer
+// (the library's 256-byte copy of its own path) receives the "Ini-File" value.
+int16_t InitDllSettings(char* pathBuffer, const char* applicationName);
+
+// Size of the library's request buffers, which InitDllSettings reuses.
+constexpr int kSettingsPathBytes = 256;

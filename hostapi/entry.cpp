@@ -1,0 +1,85 @@
+// The library's exported entry and the request protocol the host drives it with.
+#include "hostapi/entry.h"
+
+#include "hostapi/binding.h"
+
+namespace {
+
+constexpr int32_t kAnswerVersion = 7;
+constexpr int32_t kAnswerBound = 1;
+constexpr int32_t kAnswerNone = -1;
+// A request the library could not carry out (a record the host left out, a failed command).
+constexpr int32_t kAnswerFailed = 0;
+
+// The library's own copies of the path and the parameter of the last start request.
+char g_pathBuffer[kRequestBufferBytes];
+char g_parameterBuffer[kRequestBufferBytes];
+
+void (*g_release)() = nullptr;
+
+// The host reads only the low 16 bits, as a signed number.
+int32_t Answer16(int32_t value) { return static_cast<int16_t>(value); }
+
+// Copies at most what the buffer holds and always terminates it; the source is never read past its NUL.
+void CopyCut(char* buffer, const char* text) {
+  std::size_t n = 0;
+  while (n + 1 < kRequestBufferBytes && text[n] != '\0') {
+    buffer[n] = text[n];
+    ++n;
+  }
+  buffer[n] = '\0';
+}
+
+int32_t RunCallback(CallbackRequest* request) {
+  if (request == nullptr || request->function == nullptr) return kAnswerFailed;
+  return Answer16(request->function(request->argument));
+}
+
+int32_t Bind(HostBinding* binding) {
+  if (binding == nullptr) return kAnswerFailed;
+  BindHost(binding->callback, binding->context);
+  return kAnswerBound;
+}
+
+int32_t Start(StartRequest* request) {
+  if (request == nullptr || request->path == nullptr) return kAnswerFailed;
+  CopyCut(g_pathBuffer, request->path);
+  request->path = g_pathBuffer;
+  // Without a parameter the slot stays null and the buffer keeps what the last start left in it.
+  if (request->parameter != nullptr) {
+    CopyCut(g_parameterBuffer, request->parameter);
+    request->parameter = g_parameterBuffer;
+  }
+  return Answer16(ExecuteCallParameter(request->path, request->parameter));
+}
+
+int32_t Release() {
+  if (g_release != nullptr) g_release();
+  return kAnswerNone;
+}
+
+}  // namespace
+
+void qv::SetReleaseHandler(void (*release)()) { g_release = release; }
+
+extern "C" int32_t QV_STDCALL Quorvis_Entry(int32_t request, void* record) {
+  // An exception cannot cross into the host: a command or callback that throws answers "failed".
+  try {
+    switch (request) {
+      case kRequestCallback:
+        return RunCallback(static_cast<CallbackRequest*>(record));
+      case kRequestVersion:
+        return kAnswerVersion;
+      case kRequestBind:
+        return Bind(static_cast<HostBinding*>(record));
+      case kRequestStart:
+        return Start(static_cast<StartRequest*>(record));
+      case kRequestRelease:
+        return Release();
+      default:
+        return kAnswerNone;
+    }
+  } catch (...) {
+    return kAnswerFailed;
+  }
+}

@@ -1,0 +1,33 @@
+// The library's exported entry: the host's requests, the two request buffers, and each library's main worker.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "hostapi/host_callback.h"
+
+// A Windows build exports the entry through the module-definition file under its decorated name.
+#if defined(_WIN32)
+#define QV_ENTRY_EXPORT
+#else
+#define QV_ENTRY_EXPORT __attribute__((visibility("default")))
+#endif
+
+// Each of the two buffers that receive the path and the call parameter of a start request; a longer text is
+// cut to the first 255 characters.
+constexpr std::size_t kRequestBufferBytes = 256;
+
+// Answers a request of the host; the 16-bit answer is sign-extended into the result. No exception leaves it.
+extern "C" QV_ENTRY_EXPORT int32_t QV_STDCALL Quorvis_Entry(int32_t request, void* record);
+
+// The main worker that every library defines: runs the command named by the parameter (null: none given)
+// with the library's own copies of the path and the parameter, which it may use as its own buffers.
+int16_t ExecuteCallParameter(char* path, char* parameter);
+
+namespace qv {
+
+// What the release request frees. Set by a library's shared buffer when it first allocates; a library without
+// one answers the release request like any unknown request.
+void SetReleaseHandler(void (*release)());
+
+}  // namespace qv

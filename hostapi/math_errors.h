@@ -1,0 +1,26 @@
+// Math functions of the suite that yield 0.0 on a domain or range error once the library asked for it.
+#pragma once
+
+// From now on, a math function below whose result would be NaN or infinite for finite arguments (a square root
+// of a negative number, an arc cosine outside -1 to 1, an overflow) returns 0.0, and none of them sets errno.
+// Libraries that never call this get the C library's results and errno unchanged.
+void InstallMathErrorHandler();
+bool MathErrorsYieldZero();
+
+namespace qv {
+
+double Sqrt(double x);
+double Acos(double x);
+double Asin(double x);
+double Atan(double x);
+double Atan2(double y, double x);
+double Log(double x);
+double Log10(double x);
+double Pow(double base, double exponent);
+double Fmod(double x, double y);
+double Exp(double x);
+double Tan(double x);
+double Sin(double x);
+double Cos(double x);
+
+}  // namespace qv

@@ -1,0 +1,6 @@
+# The generators' model: bar division, parameter list, bars, frame members and element references.
+qv_add_static_library(qv_metal_model
+  ${CMAKE_CURRENT_LIST_DIR}/stabaufteilung.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parameter_liste.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/part_model.cpp)
+target_link_libraries(qv_metal_model PUBLIC qv_foundation_core)

@@ -1,0 +1,75 @@
+// CParameterListe: a generator's dialog values as key/value texts, written to its settings section and, as a
+// parameter block, into the drawing with the object.
+#include "metal/parameter_liste.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "hostapi/host_functions.h"
+#include "platform/profile.h"
+
+namespace {
+
+// Copies text into a slot, cut to the slot and NUL-terminated.
+void CopyToSlot(char (&slot)[kParameterSlotChars], const char* text) {
+  std::size_t length = std::strlen(text);
+  if (length > kParameterSlotChars - 1) length = kParameterSlotChars - 1;
+  std::memcpy(slot, text, length);
+  slot[length] = '\0';
+}
+
+}  // namespace
+
+int CParameterListe::AddString(const char* key, const char* value) {
+  if (count >= kMaxParameterPairs) return kParameterListFull;
+  CopyToSlot(keys[count], key);
+  CopyToSlot(values[count], value);
+  ++count;
+  return 0;
+}
+
+int CParameterListe::AddString(const char* key, const std::string& value) { return AddString(key, value.c_str()); }
+
+int CParameterListe::AddInt(const char* key, int32_t value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%i", value);
+  return AddString(key, text);
+}
+
+int CParameterListe::AddDouble(const char* key, double value) {
+  // "%f" of a large number runs to hundreds of digits; the slot keeps what fits.
+  char text[512];
+  std::snprintf(text, sizeof text, "%f", value);
+  return AddString(key, text);
+}
+
+int CParameterListe::WriteToIni(const char* section, const char* file) const {
+  for (std::size_t i = 0; i < count; ++i) WritePrivateProfileStringA(section, keys[i], values[i], file);
+  return 0;
+}
+
+void CParameterListe::FillParameterBlock(const char* name, ParameterBlock* block) const {
+  std::memset(block, 0, sizeof *block);
+  std::size_t at = 0;
+  uint16_t lines = 0;
+  auto append = [&](const std::string& line) {
+    if (at + line.size() + 1 > kInfoBlockBytes) return false;
+    std::memcpy(block->text + at, line.c_str(), line.size() + 1);
+    at += line.size() + 1;
+    ++lines;
+    return true;
+  };
+  if (append("[" + std::string(name) + "]")) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!append(std::string(keys[i]) + "=" + values[i])) break;
+    }
+  }
+  block->lineCount = lines;
+}
+
+int16_t CParameterListe::SendParameterBlock(const char* name) const {
+  auto block = std::make_unique<ParameterBlock>();
+  FillParameterBlock(name, block.get());
+  return static_cast<int16_t>(HostRegisterParameterBlock(block.get()));
+}

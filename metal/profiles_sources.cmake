@@ -1,0 +1,8 @@
+# Profile editor (command 91) and steel-profile sketch (command 500) of Strevo.dll.
+qv_add_static_library(qv_metal_profiles
+  ${CMAKE_CURRENT_LIST_DIR}/profil_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/profile_sketch_geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/profile_sketch_materials.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/profile_sketch_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/profile_sketch.cpp)
+target_link_libraries(qv_metal_profiles PUBLIC qv_profiles qv_foundation_core qv_foundation_ui)

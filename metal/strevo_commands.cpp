@@ -1,0 +1,75 @@
+// The main worker of Strevo.dll: sets up the command's settings and runs the routine of its number.
+#include <cstdint>
+#include <cstring>
+
+#include "foundation/optionen_dialog.h"
+#include "foundation/settings_setup.h"
+#include "hostapi/entry.h"
+#include "metal/profil_edit.h"
+#include "metal/profile_sketch.h"
+#include "metal/strevo_app.h"
+#include "platform/heap.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// The usage text names what a user may call; the steel-profile sketch (500) is not listed.
+constexpr const char* kUsage =
+    "Aufrufparameter für Strevo-DLL:\n\n"
+    "90= Optionen\n"
+    "91= Stahlprofile editieren\n"
+    "100= Gitter Grade\n"
+    "101= Gitter mit Stichbogen\n"
+    "102= Gitter mit Schweifbogen\n"
+    "\n"
+    "200= Doppeltor gerade\n"
+    "201= Doppeltor mit Stichbogen\n"
+    "202= Doppeltor mit Schweifbogen\n"
+    "\n"
+    "300= freies Gitterfeld\n"
+    "\n"
+    "400= Polygonprofil\n"
+    "\n"
+    "Aufruf in Quorvis:\n"
+    "CallDll Strevo.dll <Parameternummer>\n";
+
+struct Command {
+  const char* number;  // compared as exact text, case and all
+  int16_t (*routine)();
+};
+
+// The dialogs of the library's data, shown once and ended without heap compaction.
+constexpr Command kDialogs[] = {
+    {"90", &RunOptionenDialog},
+    {"91", &RunProfilEdit},
+};
+
+// The generators, in the order their numbers are compared.
+constexpr Command kGenerators[] = {
+    {"500", &RunSteelProfileSketch},
+};
+
+}  // namespace
+
+int16_t ExecuteCallParameter(char* path, char* parameter) {
+  AfxModuleScope scope(&StrevoApp());
+  InitDllSettings(path, "Strevo");
+
+  if (parameter == nullptr) {
+    AfxMessageBox(kUsage, MB_OK);
+    return 0;
+  }
+
+  for (const Command& dialog : kDialogs) {
+    if (std::strcmp(parameter, dialog.number) != 0) continue;
+    dialog.routine();
+    return 0;
+  }
+  for (const Command& generator : kGenerators) {
+    if (std::strcmp(parameter, generator.number) != 0) continue;
+    if (generator.routine() == 1) return 0;
+    break;
+  }
+  _heapmin();
+  return 0;
+}

@@ -1,0 +1,157 @@
+// CDialog: a modal dialog in the manner of MFC, built from a template and run by the process's user.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/dialog/cwnd.h"
+#include "platform/dialog/dialog_template.h"
+
+class CDataExchange;
+
+namespace qv {
+namespace detail {
+struct DialogAccess;
+}
+
+// What a handler of the message map answers to; the framework turns it into the control kind's notification.
+enum class ControlEvent {
+  Click,      // BN_CLICKED (a list view: NM_CLICK)
+  Change,     // EN_CHANGE of an edit field, CBN_EDITCHANGE of a combo box's edit field
+  KillFocus,  // EN_KILLFOCUS, CBN_KILLFOCUS, LBN_KILLFOCUS, BN_KILLFOCUS (a list view: NM_KILLFOCUS)
+  SelChange,  // CBN_SELCHANGE, LBN_SELCHANGE
+};
+}  // namespace qv
+
+// A dialog object lives longer than its windows: DoModal makes the windows from the template, runs the dialog and
+// destroys them again, so the object can be shown again with its members as they were.
+//
+// The message map is filled in the derived class's constructor:
+//   MapClick(4024, &CMyDlg::OnAlle);            // button clicked
+//   MapChange(4000, &CMyDlg::OnChangeLaenge);   // text of an edit field changed (by the user or by code)
+//   MapKillFocus(4000, &CMyDlg::OnKillLaenge);  // control lost the focus
+//   MapSelChange(4007, &CMyDlg::OnSelLinks);    // user chose a list entry
+//   MapNotify(4045, LVN_ITEMCHANGED, &CMyDlg::OnItemChanged);
+// A handler mapped to IDOK or IDCANCEL replaces OnOK or OnCancel, as in MFC. Owner-drawn controls ask
+// OnDrawItem, F1 asks OnHelpInfo: override those.
+class QV_PLATFORM_API CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+
+ public:
+  explicit CDialog(const qv::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+  ~CDialog() override;
+
+  // Shows the dialog until it ends; returns the value given to EndDialog (IDOK, IDCANCEL, ...), -1 when the
+  // dialog is open already.
+  virtual INT_PTR DoModal();
+  // Runs at opening, before the user acts. The default exchanges the members into the controls
+  // (UpdateData(FALSE)) and returns TRUE: the framework then gives the focus to the first control that takes it.
+  virtual BOOL OnInitDialog();
+
+  // Ends the modal run after the current handler returns.
+  void EndDialog(int result);
+  // FALSE: values to controls; TRUE: controls to values, FALSE returned when a field was refused (its message
+  // shown and the focus on it).
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+  // The button Enter presses: the template's BS_DEFPUSHBUTTON, else IDOK (or what SetDefID set).
+  DWORD GetDefID() const;
+  void SetDefID(UINT id);
+  void GotoDlgCtrl(CWnd* control);
+  // The focus to the next control that takes it, as the Tab key moves it.
+  void NextDlgCtrl();
+
+  const qv::DialogTemplate& GetTemplate() const { return template_; }
+  BOOL IsOpen() const { return open_ ? TRUE : FALSE; }
+
+  // Take the leading number of a number field ("2*500" gives 2) instead of refusing anything but a plain number.
+  void SetLeadingNumberMode(bool on) { leadingNumbers_ = on; }
+  bool LeadingNumberMode() const { return leadingNumbers_; }
+
+  CWnd* m_pParentWnd = nullptr;
+
+ protected:
+  // OK: exchange the values from the controls and end with IDOK when none was refused.
+  virtual void OnOK();
+  // Cancel and Escape: end with IDCANCEL, no exchange.
+  virtual void OnCancel();
+  virtual void DoDataExchange(CDataExchange* pDX);
+  // F1. The default asks Windows help of the application's help file for the dialog's topic, context
+  // kHelpContextBase + the template id, and returns TRUE.
+  virtual BOOL OnHelpInfo(HELPINFO* helpInfo);
+  // A draw request of an owner-drawn control. The default hands it to the control's bound CButton (DrawItem).
+  virtual void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem);
+
+  template <class D>
+  void MapClick(int id, void (D::*handler)()) {
+    MapEvent(id, qv::ControlEvent::Click, Bind(handler));
+  }
+  template <class D>
+  void MapChange(int id, void (D::*handler)()) {
+    MapEvent(id, qv::ControlEvent::Change, Bind(handler));
+  }
+  template <class D>
+  void MapKillFocus(int id, void (D::*handler)()) {
+    MapEvent(id, qv::ControlEvent::KillFocus, Bind(handler));
+  }
+  template <class D>
+  void MapSelChange(int id, void (D::*handler)()) {
+    MapEvent(id, qv::ControlEvent::SelChange, Bind(handler));
+  }
+  // Any WM_COMMAND notification code of a control (or of a command id without a control).
+  template <class D>
+  void MapCommand(int id, UINT code, void (D::*handler)()) {
+    AddCommand(id, code, Bind(handler));
+  }
+  // Clicks of the buttons first..last, with the button's id.
+  template <class D>
+  void MapClickRange(int first, int last, void (D::*handler)(UINT)) {
+    static_assert(std::is_base_of_v<CDialog, D>);
+    AddClickRange(first, last, [this, handler](UINT id) { (static_cast<D*>(this)->*handler)(id); });
+  }
+  template <class D>
+  void MapNotify(int id, UINT code, void (D::*handler)(NMHDR*, LRESULT*)) {
+    static_assert(std::is_base_of_v<CDialog, D>);
+    AddNotify(id, code, [this, handler](NMHDR* header, LRESULT* result) {
+      (static_cast<D*>(this)->*handler)(header, result);
+    });
+  }
+  // The same with any callable, for handlers that are not member functions.
+  void MapEvent(int id, qv::ControlEvent event, std::function<void()> handler);
+  void AddCommand(int id, UINT code, std::function<void()> handler);
+  void AddClickRange(int first, int last, std::function<void(UINT)> handler);
+  void AddNotify(int id, UINT code, std::function<void(NMHDR*, LRESULT*)> handler);
+
+ private:
+  friend struct qv::detail::DialogAccess;
+
+  template <class D>
+  std::function<void()> Bind(void (D::*handler)()) {
+    static_assert(std::is_base_of_v<CDialog, D>);
+    return [this, handler] { (static_cast<D*>(this)->*handler)(); };
+  }
+
+  struct ClickRange {
+    int first;
+    int last;
+    std::function<void(UINT)> handler;
+  };
+
+  qv::DialogTemplate template_;
+  std::map<std::pair<int, UINT>, std::function<void()>> commands_;
+  std::vector<ClickRange> clickRanges_;
+  std::map<std::pair<int, UINT>, std::function<void(NMHDR*, LRESULT*)>> notifications_;
+  bool leadingNumbers_ = false;
+  bool open_ = false;
+  bool ended_ = false;
+  int result_ = 0;
+  int defId_ = 0;  // 0: the template's
+};
+
+namespace qv {
+// Windows help context of a dialog's own topic: this base plus the dialog's template id.
+constexpr UINT_PTR kHelpContextBase = 0x20000;
+}  // namespace qv

@@ -1,0 +1,87 @@
+// CWnd: the window object in the manner of MFC, speaking for one window of the headless framework by its handle.
+#pragma once
+
+#include <string>
+
+#include "platform/dialog/win_messages.h"
+#include "platform/object.h"
+
+// MFC's string class; the suite's text is Windows ANSI in std::string.
+using CString = std::string;
+
+// A CWnd holds a window handle and acts on that window. The framework keeps one permanent CWnd per window:
+// the object bound to it with DDX_Control, Attach or SubclassDlgItem, or else one it makes of the control's class
+// (CEdit, CButton, CComboBox, ...), so that GetDlgItem(id) may be cast to the control's class. Every call on a
+// CWnd without a live window does nothing and answers 0, FALSE, null or "".
+class QV_PLATFORM_API CWnd : public CObject {
+  DECLARE_DYNAMIC(CWnd)
+
+ public:
+  CWnd() = default;
+  ~CWnd() override;
+
+  HWND m_hWnd = nullptr;
+
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  operator HWND() const { return m_hWnd; }
+  // The permanent CWnd of a window (see above); null for an unknown or destroyed handle.
+  static CWnd* FromHandle(HWND handle);
+
+  // Binds this object to a window as its permanent CWnd; fails when this object or the window is bound already.
+  BOOL Attach(HWND handle);
+  HWND Detach();
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
+  CWnd* GetDlgItem(int id) const;
+  void GetDlgItem(int id, HWND* handle) const;
+  int GetDlgCtrlID() const;
+  CWnd* GetParent() const;
+
+  void SetWindowText(const char* text);
+  void SetWindowText(const std::string& text) { SetWindowText(text.c_str()); }
+  // Copies at most size-1 characters and a NUL; returns the number copied.
+  int GetWindowText(char* buffer, int size) const;
+  void GetWindowText(CString& text) const;
+  int GetWindowTextLength() const;
+
+  void SetDlgItemText(int id, const char* text);
+  void SetDlgItemText(int id, const std::string& text) { SetDlgItemText(id, text.c_str()); }
+  int GetDlgItemText(int id, char* buffer, int size) const;
+  int GetDlgItemText(int id, CString& text) const;
+  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+  void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+  // Checks `check` and unchecks the other radio buttons with ids first..last.
+  void CheckRadioButton(int first, int last, int check);
+  int GetCheckedRadioButton(int first, int last) const;
+
+  // Both return the previous state: EnableWindow TRUE when the window was disabled, ShowWindow TRUE when it was
+  // visible.
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+
+  // Moves the focus to this window (the control that had it gets its kill-focus first) and returns the CWnd that
+  // had it.
+  CWnd* SetFocus();
+  // The control with the focus in the dialog the user works in (the innermost open one).
+  static CWnd* GetFocus();
+
+  DWORD GetStyle() const;
+  BOOL ModifyStyle(DWORD remove, DWORD add);
+
+  // The window's size in pixels (the template's size in dialog units, converted).
+  void GetClientRect(RECT* rect) const;
+  // Redraws an owner-drawn control at once (for a dialog: each of its owner-drawn controls).
+  void Invalidate(BOOL erase = TRUE);
+  void UpdateWindow() {}
+
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+};

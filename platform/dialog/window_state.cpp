@@ -1,0 +1,360 @@
+// The windows of the headless framework: handle registry, creation from templates, text, focus, notifications.
+#include "platform/dialog/window_state.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "platform/dialog/cbutton.h"
+#include "platform/dialog/cedit.h"
+#include "platform/dialog/combo_box.h"
+#include "platform/dialog/cstatic.h"
+#include "platform/dialog/device_context.h"
+#include "platform/dialog/list_box.h"
+#include "platform/dialog/list_ctrl.h"
+#include "platform/dialog/list_items.h"
+#include "platform/dialog/window_functions.h"
+
+namespace qv::detail {
+
+namespace {
+
+// Handles count up and are never reused, so a handle kept past its window's end finds nothing rather than
+// another window.
+constexpr uintptr_t kFirstHandle = 0x10000;
+constexpr uintptr_t kHandleStep = 4;
+
+// Change handlers that write fields run nested; a chain this deep is a loop in a dialog's handlers, and stopping
+// it with an error beats overflowing the stack.
+constexpr int kMaxNotificationDepth = 100;
+
+struct Registry {
+  std::map<uintptr_t, WindowState*> windows;
+  std::vector<std::unique_ptr<WindowState>> dialogWindows;
+  std::vector<WindowState*> activeDialogs;
+  uintptr_t nextHandle = kFirstHandle;
+  int notificationDepth = 0;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+void Register(WindowState& window) {
+  Registry& registry = TheRegistry();
+  const uintptr_t value = registry.nextHandle;
+  registry.nextHandle += kHandleStep;
+  window.handle = reinterpret_cast<HWND>(value);
+  registry.windows[value] = &window;
+}
+
+void Unbind(WindowState& window) {
+  if (window.attached != nullptr) {
+    window.attached->m_hWnd = nullptr;
+    window.attached = nullptr;
+  }
+  if (window.wrapper) {
+    window.wrapper->m_hWnd = nullptr;
+    window.wrapper.reset();
+  }
+  TheRegistry().windows.erase(reinterpret_cast<uintptr_t>(window.handle));
+}
+
+// Counts the nesting of notifications for the length of one.
+class NotificationDepth {
+ public:
+  NotificationDepth() {
+    if (++TheRegistry().notificationDepth > kMaxNotificationDepth) {
+      --TheRegistry().notificationDepth;
+      throw std::runtime_error("dialog handlers nest deeper than " + std::to_string(kMaxNotificationDepth) +
+                               " notifications: a handler loop");
+    }
+  }
+  ~NotificationDepth() { --TheRegistry().notificationDepth; }
+  NotificationDepth(const NotificationDepth&) = delete;
+  NotificationDepth& operator=(const NotificationDepth&) = delete;
+};
+
+std::unique_ptr<WindowState> MakeControl(WindowState& dialogWindow, const ControlTemplate& control) {
+  auto window = std::make_unique<WindowState>();
+  window->parent = &dialogWindow;
+  window->id = control.id;
+  window->kind = control.kind;
+  window->style = control.style;
+  window->enabled = (control.style & WS_DISABLED) == 0;
+  window->visible = (control.style & kHidden) == 0;
+  window->rect = control.rect;
+  if (control.kind == ControlKind::ComboBox || control.kind == ControlKind::ListBox) {
+    for (const std::string& item : control.items) AddEntry(*window, item);
+  }
+  const bool dropDownList =
+      control.kind == ControlKind::ComboBox && (control.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
+  if (!dropDownList) window->text = control.caption;
+  Register(*window);
+  return window;
+}
+
+UINT KillFocusCode(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Edit: return EN_KILLFOCUS;
+    case ControlKind::ComboBox: return CBN_KILLFOCUS;
+    case ControlKind::ListBox: return LBN_KILLFOCUS;
+    default: return BN_KILLFOCUS;
+  }
+}
+
+UINT SetFocusCode(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Edit: return EN_SETFOCUS;
+    case ControlKind::ComboBox: return CBN_SETFOCUS;
+    case ControlKind::ListBox: return LBN_SETFOCUS;
+    default: return BN_SETFOCUS;
+  }
+}
+
+void NotifyFocus(WindowState& control, bool gained) {
+  if (control.kind == ControlKind::ListView) {
+    NMHDR header{control.handle, static_cast<UINT_PTR>(control.id), gained ? NM_SETFOCUS : NM_KILLFOCUS};
+    NotifyParent(control, header);
+    return;
+  }
+  NotifyCommand(control, gained ? SetFocusCode(control.kind) : KillFocusCode(control.kind));
+}
+
+}  // namespace
+
+WindowState* Lookup(HWND handle) {
+  if (handle == nullptr) return nullptr;
+  const auto& windows = TheRegistry().windows;
+  const auto found = windows.find(reinterpret_cast<uintptr_t>(handle));
+  return found == windows.end() ? nullptr : found->second;
+}
+
+WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate) {
+  auto window = std::make_unique<WindowState>();
+  window->dialog = &dialog;
+  window->text = dialogTemplate.caption;
+  window->rect = dialogTemplate.rect;
+  Register(*window);
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    window->children.push_back(MakeControl(*window, control));
+  }
+  window->attached = &dialog;
+  dialog.m_hWnd = window->handle;
+  TheRegistry().dialogWindows.push_back(std::move(window));
+  return *TheRegistry().dialogWindows.back();
+}
+
+void DestroyDialogWindow(WindowState& dialogWindow) {
+  for (auto& child : dialogWindow.children) Unbind(*child);
+  Unbind(dialogWindow);
+  auto& owned = TheRegistry().dialogWindows;
+  owned.erase(std::remove_if(owned.begin(), owned.end(),
+                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &dialogWindow; }),
+              owned.end());
+}
+
+WindowState* Child(const WindowState& dialogWindow, int id) {
+  for (const auto& child : dialogWindow.children) {
+    if (child->id == id) return child.get();
+  }
+  return nullptr;
+}
+
+WindowState* Child(HWND dialogWindow, int id) {
+  WindowState* dialog = Lookup(dialogWindow);
+  return dialog == nullptr ? nullptr : Child(*dialog, id);
+}
+
+WindowState* DialogWindowOf(WindowState& window) { return window.IsDialog() ? &window : window.parent; }
+
+CWnd* PermanentWnd(WindowState& window) {
+  if (window.attached != nullptr) return window.attached;
+  if (!window.wrapper) {
+    switch (window.kind) {
+      case ControlKind::Edit: window.wrapper = std::make_unique<CEdit>(); break;
+      case ControlKind::PushButton:
+      case ControlKind::CheckBox:
+      case ControlKind::RadioButton: window.wrapper = std::make_unique<CButton>(); break;
+      case ControlKind::Static:
+      case ControlKind::GroupBox:
+      case ControlKind::Picture: window.wrapper = std::make_unique<CStatic>(); break;
+      case ControlKind::ComboBox: window.wrapper = std::make_unique<CComboBox>(); break;
+      case ControlKind::ListBox: window.wrapper = std::make_unique<CListBox>(); break;
+      case ControlKind::ListView: window.wrapper = std::make_unique<CListCtrl>(); break;
+      case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
+    }
+    window.wrapper->m_hWnd = window.handle;
+  }
+  return window.wrapper.get();
+}
+
+void SetText(WindowState& window, std::string text, Origin origin) {
+  if (window.kind == ControlKind::ComboBox && (window.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) return;
+  window.text = std::move(text);
+  window.selStart = window.selEnd = 0;
+  if (window.IsDialog()) return;
+  if (window.kind == ControlKind::Edit) {
+    NotifyCommand(window, EN_CHANGE);
+  } else if (window.kind == ControlKind::ComboBox) {
+    if (origin == Origin::User) NotifyCommand(window, CBN_EDITCHANGE);
+  } else if (IsOwnerDrawn(window)) {
+    DrawOwnerDrawn(window, ODA_DRAWENTIRE);
+  }
+}
+
+void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin) {
+  const std::size_t length = edit.text.size();
+  const std::size_t start = std::min({edit.selStart, edit.selEnd, length});
+  const std::size_t end = std::min(std::max(edit.selStart, edit.selEnd), length);
+  const std::size_t kept = length - (end - start);
+  // What does not fit the field's limit is not taken, as the edit control refuses further keystrokes.
+  const std::size_t room = edit.textLimit > kept ? edit.textLimit - kept : 0;
+  const std::string taken = typed.substr(0, std::min(room, typed.size()));
+  edit.text = edit.text.substr(0, start) + taken + edit.text.substr(end);
+  edit.selStart = edit.selEnd = start + taken.size();
+  if (edit.kind == ControlKind::Edit) {
+    NotifyCommand(edit, EN_CHANGE);
+  } else if (edit.kind == ControlKind::ComboBox && origin == Origin::User) {
+    NotifyCommand(edit, CBN_EDITCHANGE);
+  }
+}
+
+bool TakesFocus(const WindowState& control) {
+  if (!control.visible || !control.enabled) return false;
+  switch (control.kind) {
+    case ControlKind::Static:
+    case ControlKind::GroupBox:
+    case ControlKind::Picture: return false;
+    default: return true;
+  }
+}
+
+bool IsEditable(const WindowState& control) {
+  if (control.kind == ControlKind::Edit) return (control.style & ES_READONLY) == 0;
+  if (control.kind == ControlKind::ComboBox) return (control.style & CBS_TYPEMASK) != CBS_DROPDOWNLIST;
+  return false;
+}
+
+bool IsOwnerDrawn(const WindowState& control) {
+  return control.kind == ControlKind::PushButton && (control.style & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+void SetFocus(WindowState& dialogWindow, WindowState* control) {
+  WindowState* previous = dialogWindow.focus;
+  if (previous == control) return;
+  dialogWindow.focus = control;
+  const HWND gainedHandle = control != nullptr ? control->handle : nullptr;
+  if (previous != nullptr) NotifyFocus(*previous, false);
+  // A kill-focus handler may have moved the focus elsewhere; then this control never got it.
+  if (control != nullptr && dialogWindow.focus == control && Lookup(gainedHandle) == control) {
+    NotifyFocus(*control, true);
+  }
+}
+
+WindowState* NextTabStop(WindowState& dialogWindow, WindowState* from) {
+  const auto& children = dialogWindow.children;
+  const std::size_t count = children.size();
+  if (count == 0) return nullptr;
+  std::size_t start = count - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (children[i].get() == from) start = i;
+  }
+  for (std::size_t step = 1; step <= count; ++step) {
+    WindowState* candidate = children[(start + step) % count].get();
+    if (candidate != from && TakesFocus(*candidate)) return candidate;
+  }
+  return nullptr;
+}
+
+void NotifyCommand(WindowState& control, UINT code) {
+  WindowState* dialogWindow = control.parent;
+  if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return;
+  NotificationDepth depth;
+  DialogAccess::DispatchCommand(*dialogWindow->dialog, control.id, code);
+}
+
+void SendCommand(WindowState& dialogWindow, int id, UINT code) {
+  if (dialogWindow.dialog == nullptr) return;
+  NotificationDepth depth;
+  DialogAccess::DispatchCommand(*dialogWindow.dialog, id, code);
+}
+
+LRESULT NotifyParent(WindowState& control, NMHDR& header) {
+  WindowState* dialogWindow = control.parent;
+  if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return 0;
+  header.hwndFrom = control.handle;
+  header.idFrom = static_cast<UINT_PTR>(control.id);
+  NotificationDepth depth;
+  return DialogAccess::DispatchNotify(*dialogWindow->dialog, control.id, header);
+}
+
+std::vector<WindowState*> RadioGroup(WindowState& radio) {
+  std::vector<WindowState*> group;
+  if (radio.parent == nullptr) return {&radio};
+  const auto& siblings = radio.parent->children;
+  std::size_t at = 0;
+  while (at < siblings.size() && siblings[at].get() != &radio) ++at;
+  if (at == siblings.size()) return {&radio};
+  std::size_t first = at;
+  while (first > 0 && (siblings[first]->style & WS_GROUP) == 0 &&
+         siblings[first - 1]->kind == ControlKind::RadioButton) {
+    --first;
+  }
+  for (std::size_t i = first; i < siblings.size(); ++i) {
+    WindowState* sibling = siblings[i].get();
+    if (sibling->kind != ControlKind::RadioButton) break;
+    if (i > first && (sibling->style & WS_GROUP) != 0) break;
+    group.push_back(sibling);
+  }
+  return group;
+}
+
+void ClickButton(WindowState& control) {
+  const DWORD type = control.style & BS_TYPEMASK;
+  if (control.kind == ControlKind::CheckBox) {
+    if (type == BS_AUTO3STATE) {
+      control.check = (control.check + 1) % 3;
+    } else if (type != BS_CHECKBOX && type != BS_3STATE) {
+      control.check = control.check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
+    }
+  } else if (control.kind == ControlKind::RadioButton && type != BS_RADIOBUTTON) {
+    for (WindowState* member : RadioGroup(control)) member->check = member == &control ? BST_CHECKED : BST_UNCHECKED;
+  }
+  const HWND handle = control.handle;
+  NotifyCommand(control, BN_CLICKED);
+  WindowState* still = Lookup(handle);
+  if (still != nullptr && IsOwnerDrawn(*still)) DrawOwnerDrawn(*still, ODA_DRAWENTIRE);
+}
+
+void DrawOwnerDrawn(WindowState& control, UINT action) {
+  WindowState* dialogWindow = control.parent;
+  if (dialogWindow == nullptr || dialogWindow->dialog == nullptr || !control.visible) return;
+  DRAWITEMSTRUCT drawItem{};
+  drawItem.CtlType = ODT_BUTTON;
+  drawItem.CtlID = static_cast<UINT>(control.id);
+  drawItem.itemAction = action;
+  drawItem.itemState = (control.enabled ? 0 : ODS_DISABLED) | (dialogWindow->focus == &control ? ODS_FOCUS : 0);
+  drawItem.hwndItem = control.handle;
+  drawItem.hDC = ::GetDC(control.handle);
+  ::GetClientRect(control.handle, &drawItem.rcItem);
+  struct Release {
+    HWND window;
+    HDC dc;
+    ~Release() { ::ReleaseDC(window, dc); }
+  } release{drawItem.hwndItem, drawItem.hDC};
+  NotificationDepth depth;
+  DialogAccess::DrawItem(*dialogWindow->dialog, control.id, drawItem);
+}
+
+WindowState* ActiveDialogWindow() {
+  const auto& active = TheRegistry().activeDialogs;
+  return active.empty() ? nullptr : active.back();
+}
+
+void PushActiveDialog(WindowState& dialogWindow) { TheRegistry().activeDialogs.push_back(&dialogWindow); }
+
+void PopActiveDialog() { TheRegistry().activeDialogs.pop_back(); }
+
+}  // namespace qv::detail

@@ -1,0 +1,127 @@
+// Inside the framework: the state of each window (a dialog or one of its controls), the handle registry, and the
+// changes that notify the dialog (text, focus, clicks, owner-draw requests).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/cdialog.h"
+#include "platform/dialog/dialog_template.h"
+
+namespace qv::detail {
+
+// Windows' own limit of what a user can type into a single-line edit field.
+constexpr std::size_t kEditTextLimit = 30000;
+
+struct ListViewColumn {
+  std::string heading;
+  int format = LVCFMT_LEFT;
+  int width = 0;
+};
+
+struct ListViewRow {
+  std::vector<std::string> cells;  // column 0 is the row's own text
+  UINT state = 0;
+  DWORD_PTR data = 0;
+};
+
+struct WindowState {
+  HWND handle = nullptr;
+  WindowState* parent = nullptr;  // the dialog window of a control
+  CDialog* dialog = nullptr;      // the dialog object of a dialog window; null for a control
+  int id = 0;
+  ControlKind kind = ControlKind::Static;
+  DWORD style = 0;
+  std::string text;
+  bool enabled = true;
+  bool visible = true;
+  DialogRect rect;
+
+  // Edit fields (and the edit field of a combo box): the selection, the typing limit.
+  std::size_t selStart = 0;
+  std::size_t selEnd = 0;
+  std::size_t textLimit = kEditTextLimit;
+
+  UINT check = BST_UNCHECKED;
+
+  // Combo boxes and list boxes.
+  std::vector<std::string> items;
+  std::vector<DWORD_PTR> itemData;
+  int curSel = -1;
+
+  // List views.
+  std::vector<ListViewColumn> columns;
+  std::vector<ListViewRow> rows;
+  std::vector<int> columnOrder;
+  DWORD extendedStyle = 0;
+  int hotItem = -1;
+  int topIndex = 0;
+
+  // Dialog windows.
+  std::vector<std::unique_ptr<WindowState>> children;
+  WindowState* focus = nullptr;
+
+  // The CWnd objects that speak for the window: one bound by the program, or one the framework made.
+  CWnd* attached = nullptr;
+  std::unique_ptr<CWnd> wrapper;
+
+  bool IsDialog() const { return dialog != nullptr; }
+};
+
+// The state of a live window; null for null, unknown or destroyed handles.
+WindowState* Lookup(HWND handle);
+WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate);
+void DestroyDialogWindow(WindowState& dialogWindow);
+// The first control with that id; null when none.
+WindowState* Child(const WindowState& dialogWindow, int id);
+WindowState* Child(HWND dialogWindow, int id);
+// A dialog window itself, the dialog of a control.
+WindowState* DialogWindowOf(WindowState& window);
+// The permanent CWnd of a window, made of the control's class when nothing is bound to it.
+CWnd* PermanentWnd(WindowState& window);
+// Where a change comes from: the program's own write, or the user's typing or clicking.
+enum class Origin { Program, User };
+
+// Sets a window's text. An edit field's change handler runs at once, whoever wrote it; a combo box's edit field
+// notifies only a user's typing, as on Windows. A drop-down list has no text of its own to set.
+void SetText(WindowState& window, std::string text, Origin origin);
+// Moves the focus inside a dialog; the control that had it gets its kill-focus notification.
+void SetFocus(WindowState& dialogWindow, WindowState* control);
+// The first control after `from` (or from the start) that takes the focus, wrapping round; null when none.
+WindowState* NextTabStop(WindowState& dialogWindow, WindowState* from);
+bool TakesFocus(const WindowState& control);
+bool IsEditable(const WindowState& control);
+// WM_COMMAND of a control to its dialog, or of a command id (IDOK with no button) to a dialog.
+void NotifyCommand(WindowState& control, UINT code);
+void SendCommand(WindowState& dialogWindow, int id, UINT code);
+// WM_NOTIFY of a control to its dialog.
+LRESULT NotifyParent(WindowState& control, NMHDR& header);
+// A user's click: a check box ticks, a radio button checks itself and clears its group, then BN_CLICKED; an
+// owner-drawn button is drawn again afterwards.
+void ClickButton(WindowState& control);
+// The radio buttons of the group the control belongs to, in template order.
+std::vector<WindowState*> RadioGroup(WindowState& radio);
+// Sends an owner-drawn control's draw request to its dialog.
+void DrawOwnerDrawn(WindowState& control, UINT action);
+bool IsOwnerDrawn(const WindowState& control);
+// The dialog the user works in: the innermost open one (null when none).
+WindowState* ActiveDialogWindow();
+void PushActiveDialog(WindowState& dialogWindow);
+void PopActiveDialog();
+
+// Replaces the selection of an edit field by typed text, as a user's keystrokes or EM_REPLACESEL do.
+void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin);
+
+// The friend of CDialog through which the framework reaches the dialog's message map and state.
+struct DialogAccess {
+  static void DispatchCommand(CDialog& dialog, int id, UINT code);
+  static LRESULT DispatchNotify(CDialog& dialog, int id, NMHDR& header);
+  static void HelpRequest(CDialog& dialog, HELPINFO& info);
+  static void DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem);
+  static bool Ended(const CDialog& dialog) { return dialog.ended_; }
+  static void ForceEnd(CDialog& dialog, int result);
+};
+
+}  // namespace qv::detail

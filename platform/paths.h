@@ -1,0 +1,42 @@
+// The Windows path world of the suite and its mapping onto the file system.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/platform_api.h"
+
+namespace qv {
+
+// The suite sees every path in Windows form on a virtual drive ("C:\QUORVIS\Strevo.dll"). Mounts map Windows
+// folders to folders of the file system; the longest matching one wins.
+struct QV_PLATFORM_API PathConfig {
+  std::vector<std::pair<std::string, std::string>> mounts;  // Windows prefix like "C:\\QUORVIS" -> posix folder
+  std::string workFolder = "C:\\QUORVIS";                  // where ".\" and relative paths start
+  std::string windowsFolder = "C:\\WINDOWS";               // where bare settings-file names lie
+};
+
+// Until someone configures: one mount "C:\" -> the current directory (at first use), work folder "C:\".
+QV_PLATFORM_API void ConfigurePaths(const PathConfig& config);
+QV_PLATFORM_API const PathConfig& Paths();
+
+// The file-system path of a Windows path (code page 1252; the result is UTF-8):
+// - relative paths (".\x", "x\y", "x") start at the work folder, "\x" at the work folder's drive root;
+// - "." and ".." are resolved in the Windows path first, so no path climbs out of a mount;
+// - the longest mount prefix (compared without case, at a backslash) is replaced by its folder;
+// - each later component is matched without case against what exists (".\Kelvrin\a.ini" and ".\kelvrin\a.ini"
+//   are one file); components that do not exist yet keep their spelling;
+// - "/" counts as a backslash, except that a path starting with "/" is already a file-system path and is kept.
+// A path on no mount gives "" (no such drive): opening it fails.
+QV_PLATFORM_API std::string MapToFileSystem(const std::string& windowsPath);
+
+// As MapToFileSystem, except that a bare file name (no backslash, slash or drive) lies in the Windows folder:
+// the rule of the Windows settings functions.
+QV_PLATFORM_API std::string MapSettingsFile(const std::string& windowsPath);
+
+// The Windows path of a file-system path, through the mount whose folder holds it (longest first); a path below
+// no mount is returned as it is (MapToFileSystem keeps it). Relative paths start at the current directory.
+QV_PLATFORM_API std::string ToWindowsPath(const std::string& posixPath);
+
+}  // namespace qv

@@ -1,0 +1,150 @@
+// The Windows private-profile functions on INI files, read and written through the path mapping.
+#include "platform/profile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "platform/ini_document.h"
+#include "platform/paths.h"
+
+namespace {
+
+// Windows' profile functions without a file name use its own settings file in the Windows folder.
+constexpr const char* kDefaultProfile = "win.ini";
+
+std::string FileOf(const char* file) { return qv::MapSettingsFile(file ? file : kDefaultProfile); }
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  std::size_t count = 0;
+  while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, count);
+  std::fclose(in);
+  return bytes;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written;
+}
+
+qv::IniDocument Load(const char* file) {
+  const std::optional<std::string> bytes = ReadBytes(FileOf(file));
+  return qv::IniDocument::Parse(bytes.value_or(""));
+}
+
+// A list of names, each ended by NUL, the list by a second NUL; cut to the buffer as Windows cuts it.
+DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) {
+  std::string list;
+  for (const std::string& name : names) {
+    list += name;
+    list += '\0';
+  }
+  if (size < 2) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  if (list.size() + 1 > size) {
+    std::memcpy(buffer, list.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+  }
+  std::memcpy(buffer, list.data(), list.size());
+  buffer[list.size()] = '\0';
+  if (list.empty()) buffer[1] = '\0';
+  return static_cast<DWORD>(list.size());
+}
+
+DWORD CopyText(const std::string& text, char* buffer, DWORD size) {
+  const std::size_t count = text.size() < size - 1 ? text.size() : size - 1;
+  std::memcpy(buffer, text.data(), count);
+  buffer[count] = '\0';
+  return static_cast<DWORD>(count);
+}
+
+// The number at the start of a value: blanks, a sign, then decimal digits or 0x and hex digits. Wraps as the
+// 32-bit result does.
+UINT LeadingNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  uint32_t base = 10;
+  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  uint32_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    uint32_t digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<uint32_t>(c - '0');
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = static_cast<uint32_t>(c - 'a' + 10);
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = static_cast<uint32_t>(c - 'A' + 10);
+    } else {
+      break;
+    }
+    value = value * base + digit;
+  }
+  return negative ? 0u - value : value;
+}
+
+}  // namespace
+
+DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer, DWORD size,
+                               const char* file) {
+  if (buffer == nullptr || size == 0) return 0;
+  const qv::IniDocument doc = Load(file);
+  if (section == nullptr) return CopyList(doc.Sections(), buffer, size);
+  if (key == nullptr) return CopyList(doc.Keys(section), buffer, size);
+  const std::optional<std::string> value = doc.Value(section, key);
+  return CopyText(value ? *value : std::string(def ? def : ""), buffer, size);
+}
+
+UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
+  if (section == nullptr || key == nullptr) return static_cast<UINT>(def);
+  const std::optional<std::string> value = Load(file).Value(section, key);
+  if (!value || value->empty()) return static_cast<UINT>(def);
+  return LeadingNumber(*value);
+}
+
+BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
+  if (section == nullptr) return FALSE;
+  const std::string path = FileOf(file);
+  const std::optional<std::string> bytes = ReadBytes(path);
+  qv::IniDocument doc = qv::IniDocument::Parse(bytes.value_or(""));
+  if (key == nullptr || value == nullptr) {
+    // Deleting from a file that does not exist, or deleting nothing, leaves the disk as it is.
+    const bool removed = key == nullptr ? doc.DeleteSection(section) : doc.DeleteKey(section, key);
+    if (!removed) return TRUE;
+  } else {
+    doc.Set(section, key, value);
+  }
+  return WriteBytes(path, doc.Serialize()) ? TRUE : FALSE;
+}
+
+namespace qv {
+
+std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
+                              const std::string& def) {
+  return Load(file.c_str()).Value(section, key).value_or(def);
+}
+
+std::vector<std::string> ProfileSections(const std::string& file) { return Load(file.c_str()).Sections(); }
+
+std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
+  return Load(file.c_str()).Keys(section);
+}
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+// Settings files: the Windows private-profile functions on INI files, and std::string conveniences.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+// The file argument is a Windows path (platform/paths.h); a bare file name (no backslash, no drive) lies in the
+// Windows folder, as on Windows. Section and key names compare without case over code page 1252 (umlauts
+// included). Lines starting with ';' are comments. Reads open the file anew each time and writes go straight to
+// the file, so another library sees a write at once.
+
+// Copies the value of key in section into buffer (at most size-1 characters, always NUL-terminated) and returns
+// the number of characters copied. A value read from the file loses surrounding blanks and one pair of
+// surrounding quotes (" or '). A missing file, section or key gives def as given (null: ""), blanks included.
+// section null: the names of all sections; key null: the names of all keys of section; each name ends with a
+// NUL and the list with a second one; when the list does not fit it is cut, ends in two NULs and size-2 is
+// returned. When a single value does not fit, size-1 is returned.
+QV_PLATFORM_API DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer,
+                                               DWORD size, const char* file);
+
+// The value as a number (leading blanks, an optional sign, decimal digits or 0x and hex digits; the number ends
+// at the first other character; a value without digits gives 0). A missing or empty value gives def.
+QV_PLATFORM_API UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file);
+
+// Writes key=value into section, creating the file and the section as needed; an existing key keeps its place,
+// a new key follows the section's last entry. Bytes are written as given, lines end in CR LF. value null deletes
+// the key; key null deletes the section with its keys; section null fails. Returns FALSE when the file cannot
+// be written.
+QV_PLATFORM_API BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                                                const char* file);
+
+namespace qv {
+
+// The value as GetPrivateProfileStringA gives it, without a length limit.
+QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std::string& section,
+                                              const std::string& key, const std::string& def);
+// Section names in file order (each once, as first written).
+QV_PLATFORM_API std::vector<std::string> ProfileSections(const std::string& file);
+// Key names of the section in file order.
+QV_PLATFORM_API std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section);
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+// Files opened by Windows path; text mode translates line ends as the host platform's runtime does.
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/paths.h"
+
+namespace {
+
+// The text-mode stream reads and writes through the file opened in binary.
+struct TextFile {
+  FILE* raw;
+};
+
+ssize_t ReadText(void* cookie, char* buffer, size_t size) {
+  FILE* raw = static_cast<TextFile*>(cookie)->raw;
+  size_t produced = 0;
+  while (produced < size) {
+    const int c = std::fgetc(raw);
+    if (c == EOF) break;
+    if (c == '\r') {
+      const int next = std::fgetc(raw);
+      if (next == '\n') {
+        buffer[produced++] = '\n';
+        continue;
+      }
+      // A lone CR is text like any other; the character after it is read again.
+      if (next != EOF) std::ungetc(next, raw);
+    }
+    buffer[produced++] = static_cast<char>(c);
+  }
+  if (produced == 0 && std::ferror(raw)) return -1;
+  return static_cast<ssize_t>(produced);
+}
+
+ssize_t WriteText(void* cookie, const char* buffer, size_t size) {
+  FILE* raw = static_cast<TextFile*>(cookie)->raw;
+  for (size_t i = 0; i < size; ++i) {
+    if (buffer[i] == '\n' && std::fputc('\r', raw) == EOF) return i > 0 ? static_cast<ssize_t>(i) : -1;
+    if (std::fputc(buffer[i], raw) == EOF) return i > 0 ? static_cast<ssize_t>(i) : -1;
+  }
+  return static_cast<ssize_t>(size);
+}
+
+int SeekText(void* cookie, off64_t* offset, int whence) {
+  FILE* raw = static_cast<TextFile*>(cookie)->raw;
+  if (fseeko(raw, *offset, whence) != 0) return -1;
+  *offset = ftello(raw);
+  return *offset < 0 ? -1 : 0;
+}
+
+int CloseText(void* cookie) {
+  auto* file = static_cast<TextFile*>(cookie);
+  const int result = std::fclose(file->raw);
+  delete file;
+  return result;
+}
+
+}  // namespace
+
+namespace qv {
+
+FILE* OpenFile(const std::string& windowsPath, const char* mode) {
+  const std::string path = MapToFileSystem(windowsPath);
+  if (path.empty() || mode == nullptr) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  std::string streamMode;
+  bool binary = false;
+  for (const char* m = mode; *m != '\0'; ++m) {
+    if (*m == 'b') binary = true;
+    if (*m != 't' && *m != 'b') streamMode += *m;
+  }
+  if (binary) return std::fopen(path.c_str(), mode);
+
+  FILE* raw = std::fopen(path.c_str(), (streamMode + "b").c_str());
+  if (raw == nullptr) return nullptr;
+  auto* file = new TextFile{raw};
+  FILE* stream = fopencookie(file, streamMode.c_str(), {ReadText, WriteText, SeekText, CloseText});
+  if (stream == nullptr) {
+    const int error = errno;
+    std::fclose(raw);
+    delete file;
+    errno = error;
+  }
+  return stream;
+}
+
+bool FileExists(const std::string& windowsPath) {
+  const std::string path = MapToFileSystem(windowsPath);
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+bool RemoveFile(const std::string& windowsPath) {
+  const std::string path = MapToFileSystem(windowsPath);
+  return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+// Files opened by Windows path, in Windows text mode unless the mode asks for binary.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/platform_api.h"
+
+namespace qv {
+
+// fopen of the mapped path (platform/paths.h) with the C modes ("r", "w", "a", "+", "b", "t"). Without 'b' the
+// stream is in Windows text mode: "\n" is written as CR LF, CR LF is read as "\n", a lone CR passes. File
+// positions are byte offsets of the file: rewind and seeking to the start or end always work, ftell in text mode
+// is exact at the start of a line. Null with errno set when the file cannot be opened.
+QV_PLATFORM_API FILE* OpenFile(const std::string& windowsPath, const char* mode);
+
+QV_PLATFORM_API bool FileExists(const std::string& windowsPath);
+QV_PLATFORM_API bool RemoveFile(const std::string& windowsPath);
+
+}  // namespace qv

@@ -1,0 +1,114 @@
+// The scripted user: loading and checking a script, and handing its steps to whatever asks.
+#include "platform/user_script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace qv {
+
+namespace {
+
+bool IsStepKind(const std::string& name) {
+  const auto& kinds = UserScript::StepKinds();
+  return std::find(kinds.begin(), kinds.end(), name) != kinds.end();
+}
+
+// Checks the shape of a script before anything of it is used, so that a typing error in a step shows at once
+// rather than as a user who silently cancels later.
+std::deque<nlohmann::json> CheckedSteps(const nlohmann::json& doc) {
+  if (!doc.is_object()) throw std::runtime_error("user script: the document is not a JSON object");
+  const auto steps = doc.find("steps");
+  if (steps == doc.end()) throw std::runtime_error("user script: member \"steps\" is missing");
+  if (!steps->is_array()) throw std::runtime_error("user script: \"steps\" is not a list");
+  std::deque<nlohmann::json> checked;
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    const nlohmann::json& step = (*steps)[i];
+    const std::string where = "user script: step " + std::to_string(i + 1);
+    if (!step.is_object()) throw std::runtime_error(where + " is not an object: " + step.dump());
+    const bool known = std::any_of(step.items().begin(), step.items().end(),
+                                   [](const auto& item) { return IsStepKind(item.key()); });
+    if (!known) throw std::runtime_error(where + " has no known kind (dialog, message, point, ...): " + step.dump());
+    checked.push_back(step);
+  }
+  return checked;
+}
+
+}  // namespace
+
+UserScript& UserScript::Instance() {
+  static UserScript script;
+  return script;
+}
+
+const std::vector<std::string>& UserScript::StepKinds() {
+  static const std::vector<std::string> kinds = {"dialog", "message", "point", "pick",     "file",   "text",
+                                                 "layer",  "group",   "pen",   "width",    "linestyle",
+                                                 "colour", "contour"};
+  return kinds;
+}
+
+void UserScript::LoadFile(const std::string& posixPath) {
+  std::ifstream in(posixPath, std::ios::binary);
+  if (!in) throw std::runtime_error("user script: cannot read " + posixPath);
+  std::stringstream content;
+  content << in.rdbuf();
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(content.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    throw std::runtime_error("user script " + posixPath + ": not valid JSON: " + e.what());
+  }
+  try {
+    Load(doc);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(posixPath + ": " + e.what());
+  }
+}
+
+void UserScript::Load(const nlohmann::json& doc) {
+  std::deque<nlohmann::json> steps = CheckedSteps(doc);
+  steps_ = std::move(steps);
+  scripted_ = true;
+  seenDialogs_.clear();
+}
+
+void UserScript::Reset() {
+  steps_.clear();
+  scripted_ = false;
+  seenDialogs_.clear();
+}
+
+std::optional<nlohmann::json> UserScript::Peek(std::string_view kind) const {
+  const std::string key(kind);
+  if (!local_.empty() && !local_.back()->empty() && local_.back()->front().is_object() &&
+      local_.back()->front().contains(key)) {
+    return local_.back()->front();
+  }
+  if (!steps_.empty() && steps_.front().contains(key)) return steps_.front();
+  return std::nullopt;
+}
+
+std::optional<nlohmann::json> UserScript::Take(std::string_view kind) {
+  const std::string key(kind);
+  for (std::deque<nlohmann::json>* list : {local_.empty() ? nullptr : local_.back(), &steps_}) {
+    if (list == nullptr || list->empty()) continue;
+    if (list->front().is_object() && list->front().contains(key)) {
+      nlohmann::json step = std::move(list->front());
+      list->pop_front();
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+bool UserScript::FirstShowing(const std::string& dialogKey) { return seenDialogs_.insert(dialogKey).second; }
+
+UserScript::LocalSteps::LocalSteps(std::deque<nlohmann::json>& steps) {
+  UserScript::Instance().local_.push_back(&steps);
+}
+
+UserScript::LocalSteps::~LocalSteps() { UserScript::Instance().local_.pop_back(); }
+
+}  // namespace qv

@@ -1,0 +1,153 @@
+// The drawing's element list: drawing order in a linked list so that groups can grow and shrink in place.
+#include "testhost/drawing.h"
+
+#include <algorithm>
+
+namespace qv {
+
+Drawing::Drawing() = default;
+
+int32_t Drawing::Claim(int32_t handle) {
+  if (handle <= 0 || elements_.count(handle) != 0) handle = nextHandle_;
+  nextHandle_ = std::max(nextHandle_, handle + 1);
+  return handle;
+}
+
+std::list<int32_t>::iterator Drawing::InsertPosition(int32_t group) {
+  if (group != 0) {
+    auto header = elements_.find(group);
+    if (header != elements_.end() && header->second.element.type == kTypeGroupHeader) {
+      auto end = elements_.find(header->second.element.groupEnd);
+      if (end != elements_.end()) return end->second.position;
+    }
+  }
+  return order_.end();
+}
+
+int32_t Drawing::Add(Element element, int32_t group) {
+  auto at = InsertPosition(group);
+  element.handle = Claim(element.handle);
+  element.parent = (group != 0 && at != order_.end()) ? group : 0;
+  const int32_t handle = element.handle;
+  auto position = order_.insert(at, handle);
+  elements_.emplace(handle, Slot{std::move(element), position});
+  return handle;
+}
+
+int32_t Drawing::AddGroup(Element header, Element end, int32_t group) {
+  header.type = kTypeGroupHeader;
+  end.type = kTypeGroupEnd;
+  auto at = InsertPosition(group);
+  const int32_t parent = (group != 0 && at != order_.end()) ? group : 0;
+  header.handle = Claim(header.handle);
+  end.handle = Claim(end.handle);
+  header.groupEnd = end.handle;
+  header.parent = parent;
+  end.parent = header.handle;
+  const int32_t headerHandle = header.handle;
+  const int32_t endHandle = end.handle;
+  auto headerPosition = order_.insert(at, headerHandle);
+  auto endPosition = order_.insert(at, endHandle);
+  elements_.emplace(headerHandle, Slot{std::move(header), headerPosition});
+  elements_.emplace(endHandle, Slot{std::move(end), endPosition});
+  return headerHandle;
+}
+
+Element* Drawing::Find(int32_t handle) {
+  auto it = elements_.find(handle);
+  return it == elements_.end() ? nullptr : &it->second.element;
+}
+
+const Element* Drawing::Find(int32_t handle) const {
+  auto it = elements_.find(handle);
+  return it == elements_.end() ? nullptr : &it->second.element;
+}
+
+std::vector<int32_t> Drawing::Handles(int32_t from) const {
+  auto begin = order_.begin();
+  if (from != 0) {
+    auto it = elements_.find(from);
+    if (it == elements_.end()) return {};
+    begin = it->second.position;
+  }
+  return std::vector<int32_t>(begin, order_.end());
+}
+
+bool Drawing::Erase(int32_t handle) {
+  auto it = elements_.find(handle);
+  if (it == elements_.end()) return false;
+  if (it->second.element.type == kTypeGroupEnd) return Erase(it->second.element.parent);
+  auto first = it->second.position;
+  auto last = std::next(first);
+  if (it->second.element.type == kTypeGroupHeader) {
+    auto end = elements_.find(it->second.element.groupEnd);
+    if (end != elements_.end()) last = std::next(end->second.position);
+  }
+  for (auto p = first; p != last; ++p) elements_.erase(*p);
+  order_.erase(first, last);
+  return true;
+}
+
+int32_t Drawing::Regroup(const std::vector<int32_t>& handles, const std::string& name, const AttributeSet& attributes) {
+  Element header;
+  header.attributes = attributes;
+  header.text = name;
+  Element end;
+  end.attributes = attributes;
+  const int32_t group = AddGroup(std::move(header), std::move(end));
+  auto endPosition = elements_.at(elements_.at(group).element.groupEnd).position;
+  for (int32_t handle : handles) {
+    auto it = elements_.find(handle);
+    if (it == elements_.end() || handle == group) continue;
+    Element& element = it->second.element;
+    if (element.type == kTypeGroupEnd) continue;
+    // A group cannot be moved into itself: skip a header that encloses the new group.
+    auto first = it->second.position;
+    auto last = std::next(first);
+    if (element.type == kTypeGroupHeader) {
+      last = std::next(elements_.at(element.groupEnd).position);
+      bool enclosesNewGroup = false;
+      for (auto p = first; p != last; ++p) enclosesNewGroup = enclosesNewGroup || *p == group;
+      if (enclosesNewGroup) continue;
+    }
+    order_.splice(endPosition, order_, first, last);
+    element.parent = group;
+  }
+  return group;
+}
+
+void Drawing::ForEach(const std::function<void(const Element&)>& visit) const {
+  for (int32_t handle : order_) visit(elements_.at(handle).element);
+}
+
+void Drawing::Clear() {
+  order_.clear();
+  elements_.clear();
+  nextHandle_ = 1;
+  parameterBlocks_.clear();
+  nextBlock_ = 1;
+  fileInfo.clear();
+  fileInfoHostPart.fill(0);
+  layers.clear();
+  groups.clear();
+  fileName.clear();
+}
+
+int16_t Drawing::AddParameterBlock(StoredParameterBlock block) {
+  const int16_t handle = nextBlock_;
+  if (nextBlock_ < INT16_MAX) ++nextBlock_;
+  parameterBlocks_[handle] = std::move(block);
+  return handle;
+}
+
+const StoredParameterBlock* Drawing::FindParameterBlock(int16_t handle) const {
+  auto it = parameterBlocks_.find(handle);
+  return it == parameterBlocks_.end() ? nullptr : &it->second;
+}
+
+void Drawing::PutParameterBlock(int16_t handle, StoredParameterBlock block) {
+  parameterBlocks_[handle] = std::move(block);
+  if (handle >= nextBlock_ && handle < INT16_MAX) nextBlock_ = static_cast<int16_t>(handle + 1);
+}
+
+}  // namespace qv

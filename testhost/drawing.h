@@ -1,0 +1,111 @@
+// The stand-in host's drawing: elements in drawing order with their groups, parameter blocks, file information,
+// layer and group tables, scale and unit, and the current attributes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "hostapi/records.h"
+
+namespace qv {
+
+// One element as the host keeps it: its own deep copy of the data a library handed over.
+struct Element {
+  int32_t handle = 0;
+  int16_t type = 0;
+  AttributeSet attributes{};             // handleOrMask: the parameter-block handle
+  std::vector<uint8_t> record;           // the type's fixed record; pointer fields and text buffers zeroed
+  std::vector<PolylineVertex> vertices;  // polylines and hatches
+  std::string text;                      // dimension and text string, hatch pattern name, group name
+  std::vector<std::string> info;         // group headers: the information entries (OEM)
+  int32_t parent = 0;                    // the enclosing group header, 0 at top level
+  int32_t groupEnd = 0;                  // group headers: the handle of their end
+  // Host-owned text buffer handed to a library with a read record (dimension text, group name).
+  std::shared_ptr<std::array<char, 256>> textBuffer;
+
+  template <class T>
+  T& As() {
+    return *reinterpret_cast<T*>(record.data());
+  }
+  template <class T>
+  const T& As() const {
+    return *reinterpret_cast<const T*>(record.data());
+  }
+};
+
+// A parameter block as stored: its lines without the NUL separators.
+struct StoredParameterBlock {
+  uint16_t reserved = 0;
+  std::vector<std::string> lines;
+};
+
+// One entry of the layer or group table.
+struct TableEntry {
+  int16_t number = 0;
+  uint8_t flags = 1;  // bit 0: shown
+  std::string name;
+};
+
+class Drawing {
+ public:
+  Drawing();
+
+  // Adds an element at the end of the drawing, or at the end of a group (before its end) when group is a
+  // header's handle. A handle of 0 is assigned; a given handle is kept (loading a drawing file).
+  int32_t Add(Element element, int32_t group = 0);
+  // Adds a group: its header and its end, both empty of members; returns the header's handle.
+  int32_t AddGroup(Element header, Element end, int32_t group = 0);
+
+  Element* Find(int32_t handle);
+  const Element* Find(int32_t handle) const;
+  // The handles in drawing order from the given element on (0: the whole drawing); empty for an unknown start.
+  std::vector<int32_t> Handles(int32_t from = 0) const;
+  // Removes an element; a group header or group end removes its whole group with its members.
+  bool Erase(int32_t handle);
+  // Moves existing elements (a header with its group) into a new group at the end of the drawing.
+  int32_t Regroup(const std::vector<int32_t>& handles, const std::string& name, const AttributeSet& attributes);
+  void ForEach(const std::function<void(const Element&)>& visit) const;
+  std::size_t Size() const { return order_.size(); }
+  // Empties the drawing (elements, blocks, file information, tables) and starts handles at 1 again;
+  // scale, unit and current attributes stay.
+  void Clear();
+  int32_t LastHandle() const { return nextHandle_ - 1; }
+
+  int16_t AddParameterBlock(StoredParameterBlock block);
+  const StoredParameterBlock* FindParameterBlock(int16_t handle) const;
+  const std::map<int16_t, StoredParameterBlock>& ParameterBlocks() const { return parameterBlocks_; }
+  // Keeps a block under a given handle (loading a drawing file).
+  void PutParameterBlock(int16_t handle, StoredParameterBlock block);
+
+  std::vector<std::string> fileInfo;  // the drawing file's information entries (OEM)
+  std::array<uint8_t, 122> fileInfoHostPart{};
+  std::vector<TableEntry> layers;
+  std::vector<TableEntry> groups;
+  double scale = 1.0;
+  int16_t unit = kUnitMillimetre;
+  AttributeSet current{1, 0, 1, 1, 0, 0, 0};  // line style, pen, colour, width, layer, group, handle
+  std::string fileName;                       // Windows path of the drawing file, empty when there is none
+
+ private:
+  struct Slot {
+    Element element;
+    std::list<int32_t>::iterator position;
+  };
+  std::list<int32_t>::iterator InsertPosition(int32_t group);
+  int32_t Claim(int32_t handle);
+
+  std::list<int32_t> order_;
+  std::unordered_map<int32_t, Slot> elements_;
+  int32_t nextHandle_ = 1;
+  std::map<int16_t, StoredParameterBlock> parameterBlocks_;
+  int16_t nextBlock_ = 1;
+};
+
+}  // namespace qv

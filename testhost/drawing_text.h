@@ -1,0 +1,27 @@
+// The drawing's text form: the host's drawing file, its macro file and the dump of golden-file tests.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "testhost/drawing.h"
+
+namespace qv {
+
+struct TextFormatOptions {
+  bool handles = true;  // write "#handle" after each element's type; a dump for tests may leave them out
+};
+
+std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options = {});
+
+// Replaces the drawing's content by the text's (scale, unit and current attributes included). Elements keep the
+// handles the text gives them; elements without one get new handles. Throws TextFormatError.
+void ReadDrawingText(const std::string& text, Drawing& drawing);
+
+class TextFormatError : public std::runtime_error {
+ public:
+  TextFormatError(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
+};
+
+}  // namespace qv

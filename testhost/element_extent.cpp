@@ -1,0 +1,105 @@
+// Element extents: exact for lines, circles, arcs and rise segments; texts count their insertion point and laid
+// out width, ellipses their bounding circle.
+#include "testhost/element_extent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "testhost/element_types.h"
+
+namespace qv {
+namespace {
+
+double Get(const Element& e, std::size_t offset) {
+  double v;
+  std::memcpy(&v, e.record.data() + offset, sizeof v);
+  return v;
+}
+
+}  // namespace
+
+Box ElementBox(const Element& e) {
+  Box box;
+  if (e.type == kTypePolyline || e.type == kTypeHatch) {
+    return PolylineBox(e.vertices.data(), static_cast<int>(e.vertices.size()));
+  }
+  const ElementLayout* layout = LayoutOf(e.type);
+  if (layout == nullptr || e.record.size() != layout->recordBytes) return box;
+  switch (e.type) {
+    case kTypePoint:
+      box.Add(Point2{Get(e, 0), Get(e, 8)});
+      break;
+    case kTypeLine:
+    case kTypeCentreLine:
+      box.Add(Point2{Get(e, 0), Get(e, 8)});
+      box.Add(Point2{Get(e, 16), Get(e, 24)});
+      break;
+    case kTypeCircle: {
+      const double r = std::fabs(Get(e, 16));
+      box.Add(Point2{Get(e, 0) - r, Get(e, 8) - r});
+      box.Add(Point2{Get(e, 0) + r, Get(e, 8) + r});
+      break;
+    }
+    case kTypeArc:
+      box = ArcBox(ArcFromRecord(e.As<ArcData>()));
+      break;
+    case kTypeEllipse:
+    case kTypeEllipticArc: {
+      const double r = std::max(std::fabs(Get(e, 16)), std::fabs(Get(e, 24)));
+      box.Add(Point2{Get(e, 0) - r, Get(e, 8) - r});
+      box.Add(Point2{Get(e, 0) + r, Get(e, 8) + r});
+      break;
+    }
+    case kTypeTextLine:
+    case kTypeTextBlock: {
+      const auto& t = e.As<TextData>();
+      box.Add(Point2{t.x, t.y});
+      box.Add(Point2{t.x + t.width * std::cos(t.angle1), t.y + t.width * std::sin(t.angle1)});
+      break;
+    }
+    default:
+      if (IsDimension(e.type)) {
+        const auto& d = e.As<DimensionData>();
+        box.Add(Point2{d.x1, d.y1});
+        box.Add(Point2{d.x2, d.y2});
+        box.Add(Point2{d.lineX1, d.lineY1});
+        box.Add(Point2{d.lineX2, d.lineY2});
+      }
+      break;
+  }
+  return box;
+}
+
+double ElementDistance(const Element& e, Point2 p) {
+  if (e.type == kTypePolyline || e.type == kTypeHatch) {
+    double best = e.vertices.empty() ? HUGE_VAL : std::hypot(p.x - e.vertices[0].x, p.y - e.vertices[0].y);
+    for (std::size_t i = 1; i < e.vertices.size(); ++i) {
+      const Point2 a{e.vertices[i - 1].x, e.vertices[i - 1].y}, b{e.vertices[i].x, e.vertices[i].y};
+      const auto arc =
+          IsHiddenSegment(e.vertices[i].segment) ? std::nullopt : ArcFromSegment(a, b, e.vertices[i].segment);
+      best = std::min(best, arc ? ArcDistance(p, *arc) : SegmentDistance(p, a, b));
+    }
+    return best;
+  }
+  const ElementLayout* layout = LayoutOf(e.type);
+  if (layout == nullptr || e.record.size() != layout->recordBytes) return HUGE_VAL;
+  switch (e.type) {
+    case kTypeLine:
+    case kTypeCentreLine:
+      return SegmentDistance(p, {Get(e, 0), Get(e, 8)}, {Get(e, 16), Get(e, 24)});
+    case kTypeCircle:
+      return std::fabs(std::hypot(p.x - Get(e, 0), p.y - Get(e, 8)) - std::fabs(Get(e, 16)));
+    case kTypeArc:
+      return ArcDistance(p, ArcFromRecord(e.As<ArcData>()));
+    default: {
+      const Box box = ElementBox(e);
+      if (box.empty) return HUGE_VAL;
+      const double dx = std::max({box.x1 - p.x, 0.0, p.x - box.x2});
+      const double dy = std::max({box.y1 - p.y, 0.0, p.y - box.y2});
+      return std::hypot(dx, dy);
+    }
+  }
+}
+
+}  // namespace qv

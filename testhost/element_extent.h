@@ -1,0 +1,15 @@
+// The extent of an element in the drawing, as the host's extent answers and the SVG view see it.
+#pragma once
+
+#include "testhost/drawing.h"
+#include "testhost/host_geometry.h"
+
+namespace qv {
+
+// The box around one element's geometry (a group header or end has none of its own).
+Box ElementBox(const Element& element);
+
+// Distance from a point to an element's geometry; elements without geometry are infinitely far.
+double ElementDistance(const Element& element, Point2 point);
+
+}  // namespace qv

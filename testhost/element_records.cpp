@@ -1,0 +1,154 @@
+// Deep copies between library records and the host's elements, bounded by the host's limits.
+#include "testhost/element_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "testhost/element_types.h"
+
+namespace qv {
+namespace {
+
+std::string BoundedText(const char* text, std::size_t limit = kMaxTextChars) {
+  if (text == nullptr) return {};
+  return std::string(text, strnlen(text, limit));
+}
+
+// The vertex count a record claims, bounded to what a polyline of the host can hold.
+int VertexCount(int16_t count) { return std::clamp<int>(count, 0, INT16_MAX); }
+
+void ZeroSkipped(Element& element, const ElementLayout& layout) {
+  for (auto [offset, length] : layout.skipped) {
+    if (offset + length <= element.record.size()) std::memset(element.record.data() + offset, 0, length);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ReadInfoEntries(const char* text, int count) {
+  std::vector<std::string> entries;
+  if (text == nullptr) return entries;
+  std::size_t offset = 0;
+  for (int i = 0; i < count && offset < kInfoBlockBytes; ++i) {
+    const std::size_t length = strnlen(text + offset, kInfoBlockBytes - offset);
+    entries.emplace_back(text + offset, length);
+    offset += length + 1;
+  }
+  return entries;
+}
+
+int WriteInfoEntries(const std::vector<std::string>& entries, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  std::size_t used = 0;
+  int written = 0;
+  for (const std::string& entry : entries) {
+    if (used + entry.size() + 1 > static_cast<std::size_t>(size)) break;
+    std::memcpy(buffer + used, entry.c_str(), entry.size() + 1);
+    used += entry.size() + 1;
+    ++written;
+  }
+  if (used < static_cast<std::size_t>(size)) buffer[used] = '\0';
+  return written;
+}
+
+void TakeLibraryData(Element& element, const void* data) {
+  element.record.clear();
+  element.vertices.clear();
+  element.text.clear();
+  element.info.clear();
+  if (element.type == kTypeGroupHeader) {
+    if (data == nullptr) return;
+    const auto& header = *static_cast<const MacroHeaderData*>(data);
+    element.text = BoundedText(header.name);
+    element.info = ReadInfoEntries(header.infoText, header.infoCount);
+    return;
+  }
+  const ElementLayout* layout = LayoutOf(element.type);
+  if (layout == nullptr) return;
+  element.record.assign(layout->recordBytes, 0);
+  if (data == nullptr) return;
+  std::memcpy(element.record.data(), data, layout->recordBytes);
+  if (IsDimension(element.type)) {
+    element.text = BoundedText(static_cast<const DimensionData*>(data)->text);
+  } else if (IsText(element.type)) {
+    const auto& text = *static_cast<const TextData*>(data);
+    element.text = BoundedText(text.text != nullptr ? text.text : text.buffer);
+  } else if (element.type == kTypePolyline) {
+    const auto& polyline = *static_cast<const PolylineData*>(data);
+    if (polyline.vertices != nullptr) {
+      element.vertices.assign(polyline.vertices, polyline.vertices + VertexCount(polyline.vertexCount));
+    }
+  } else if (element.type == kTypeHatch) {
+    const auto& hatch = *static_cast<const HatchData*>(data);
+    element.text = BoundedText(hatch.patternName, sizeof(hatch.patternName) - 1);
+    if (hatch.vertices != nullptr) {
+      element.vertices.assign(hatch.vertices, hatch.vertices + VertexCount(hatch.vertexCount));
+    }
+  }
+  ZeroSkipped(element, *layout);
+}
+
+void FillRecord(Element& element, ElementRecord* record, char* info, int infoSize) {
+  std::memset(record, 0, sizeof(ElementRecord));
+  record->head.type = element.type;
+  record->head.attributes = element.attributes;
+  record->head.handle = element.handle;
+  if (!element.textBuffer) element.textBuffer = std::make_shared<std::array<char, 256>>();
+  char* textBuffer = element.textBuffer->data();
+  std::memset(textBuffer, 0, element.textBuffer->size());
+  std::memcpy(textBuffer, element.text.c_str(), std::min(element.text.size(), kMaxTextChars));
+
+  if (element.type == kTypeGroupHeader) {
+    auto& header = record->As<MacroHeaderData>();
+    header.name = textBuffer;
+    header.infoCount = static_cast<int16_t>(WriteInfoEntries(element.info, info, infoSize));
+    header.infoText = info;
+    return;
+  }
+  const std::size_t bytes = std::min(element.record.size(), sizeof(record->data));
+  if (bytes > 0) std::memcpy(record->data, element.record.data(), bytes);
+  if (IsDimension(element.type)) {
+    record->As<DimensionData>().text = textBuffer;
+  } else if (IsText(element.type)) {
+    auto& text = record->As<TextData>();
+    std::memcpy(text.buffer, element.text.c_str(), std::min(element.text.size(), sizeof(text.buffer) - 1));
+    text.text = text.buffer;
+  } else if (element.type == kTypePolyline) {
+    auto& polyline = record->As<PolylineData>();
+    polyline.vertexCount = static_cast<int16_t>(std::min<std::size_t>(element.vertices.size(), INT16_MAX));
+    polyline.vertices = element.vertices.data();
+  } else if (element.type == kTypeHatch) {
+    auto& hatch = record->As<HatchData>();
+    std::memcpy(hatch.patternName, element.text.c_str(), std::min(element.text.size(), sizeof(hatch.patternName) - 1));
+    hatch.vertexCount = static_cast<int16_t>(std::min<std::size_t>(element.vertices.size(), INT16_MAX));
+    hatch.vertices = element.vertices.data();
+  }
+}
+
+StoredParameterBlock TakeParameterBlock(const ParameterBlock& block) {
+  StoredParameterBlock stored;
+  stored.reserved = block.reserved;
+  std::size_t offset = 0;
+  for (int i = 0; i < block.lineCount && offset < kInfoBlockBytes; ++i) {
+    const std::size_t length = strnlen(block.text + offset, kInfoBlockBytes - offset);
+    stored.lines.emplace_back(block.text + offset, length);
+    offset += length + 1;
+  }
+  return stored;
+}
+
+void FillParameterBlock(const StoredParameterBlock& stored, ParameterBlock* out) {
+  std::memset(out, 0, sizeof(ParameterBlock));
+  out->reserved = stored.reserved;
+  std::size_t offset = 0;
+  uint16_t count = 0;
+  for (const std::string& line : stored.lines) {
+    if (offset + line.size() + 1 > kInfoBlockBytes) break;
+    std::memcpy(out->text + offset, line.c_str(), line.size() + 1);
+    offset += line.size() + 1;
+    ++count;
+  }
+  out->lineCount = count;
+}
+
+}  // namespace qv

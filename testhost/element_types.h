@@ -1,0 +1,50 @@
+// The element kinds the stand-in host stores: record size, named fields and where strings and vertices hang.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// A point's record: x and y, then the 12 bytes of point style the host fills (code 57): style number, size.
+constexpr std::size_t kPointStyleOffset = 16;
+constexpr std::size_t kPointSizeOffset = 20;
+constexpr std::size_t kPointRecordBytes = 28;
+
+enum class FieldKind { F64, U8, I16, I32 };
+
+struct RecordField {
+  const char* name;
+  std::size_t offset;
+  FieldKind kind;
+  bool always;  // written even when zero (the geometry a reader needs)
+};
+
+// How one element type's data record is laid out, as far as the host reads it.
+struct ElementLayout {
+  int16_t type;
+  const char* name;         // the type's word in the drawing's text form
+  std::size_t recordBytes;  // bytes of the fixed record copied from the library
+  std::vector<RecordField> fields;
+  // Byte ranges of the record that never go to the text form (pointers, the text buffer): {offset, length}.
+  std::vector<std::pair<std::size_t, std::size_t>> skipped;
+  bool hasText = false;      // dimensions and texts carry a string
+  bool hasVertices = false;  // polylines and hatches carry vertices
+};
+
+// The layout of a type, or null for a type the host keeps without data (group header and end, unknown types).
+const ElementLayout* LayoutOf(int16_t type);
+
+// The word of a type in the text form ("line", "group", "type13" for a type without a name).
+std::string TypeName(int16_t type);
+
+// The type of a word of the text form; 0 when the word names no type.
+int16_t TypeFromName(std::string_view name);
+
+bool IsDimension(int16_t type);
+bool IsText(int16_t type);
+
+}  // namespace qv

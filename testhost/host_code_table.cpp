@@ -1,0 +1,82 @@
+// The one table of host codes the stand-in host answers, with the function names it records them under.
+#include <map>
+
+#include "hostapi/host_codes.h"
+#include "testhost/host_codes.h"
+
+namespace qv {
+namespace {
+
+struct CodeEntry {
+  const char* name;
+  HostCodes::Handler handler;
+};
+
+const std::map<int32_t, CodeEntry>& Table() {
+  using H = HostCodes;
+  static const std::map<int32_t, CodeEntry> table = {
+      {kCodeInputPointWithPreview, {"HostInputPointWithPreview", &H::InputPointWithPreview}},
+      {kCodeDrawPreview, {"HostDrawPreview", &H::DrawPreview}},
+      {kCodeSelectFile, {"HostSelectFile", &H::SelectFile}},
+      {kCodeExecuteCommand, {"HostExecuteCommand", &H::ExecuteCommand}},
+      {kCodeMessageBox, {"HostMessageBox", &H::MessageBox}},
+      {kCodeSetMouseTexts, {"HostSetMouseTexts", &H::SetMouseTexts}},
+      {kCodeInputPoint, {"HostInputPoint", &H::InputPoint}},
+      {kCodeFinishChanges, {"HostFinishChanges", &H::FinishChanges}},
+      {kCodeShowPrompt, {"HostShowPrompt", &H::ShowPrompt}},
+      {kCodeCreateElement, {"HostCreateElement", &H::CreateElement}},
+      {kCodeAddPolylineVertex, {"HostAddPolylineVertex", &H::AddPolylineVertex}},
+      {kCodeLayoutDimension, {"HostLayoutDimension", &H::LayoutDimension}},
+      {kCodeFormatDimensionValue, {"HostFormatDimensionValue", &H::FormatDimensionValue}},
+      {kCodeUpdateElement, {"HostUpdateElement", &H::UpdateElement}},
+      {kCodeForEachElement, {"HostForEachElement", &H::ForEachElement}},
+      {kCodeInsertMacroFile, {"HostInsertMacroFile", &H::InsertMacroFile}},
+      {kCodeComputePolylineLength, {"HostComputePolylineLength", &H::ComputePolylineLength}},
+      {kCodeDeleteElement, {"HostDeleteElement", &H::DeleteElement}},
+      {kCodeReadElement, {"HostReadElement", &H::ReadElement}},
+      {kCodeReadParameterBlock, {"HostReadParameterBlock", &H::ReadParameterBlock}},
+      {kCodeRegisterParameterBlock, {"HostRegisterParameterBlock", &H::RegisterParameterBlock}},
+      {kCodeGetCurrentAttributes, {"HostGetCurrentAttributes", &H::GetCurrentAttributes}},
+      {kCodeSetCurrentAttributes, {"HostSetCurrentAttributes", &H::SetCurrentAttributes}},
+      {kCodeGetDrawingSettings, {"HostGetDrawingSettings", &H::GetDrawingSettings}},
+      {kCodeIntersectElements, {"HostIntersectElements", &H::IntersectElements}},
+      {kCodeGetDrawingFileName, {"HostGetDrawingFileName", &H::GetDrawingFileName}},
+      {kCodeInsertElementGroup, {"HostInsertElementGroup", &H::InsertElementGroup}},
+      {kCodeForEachElementFrom, {"HostForEachElementFrom", &H::ForEachElementFrom}},
+      {kCodeEvaluateNumber, {"HostEvaluateNumber", &H::EvaluateNumber}},
+      {kCodeDeleteGroup, {"HostDeleteGroup", &H::DeleteGroup}},
+      {kCodeGetFileDBInfo, {"HostGetFileDBInfo", &H::GetFileDBInfo}},
+      {kCodeSetFileDBInfo, {"HostSetFileDBInfo", &H::SetFileDBInfo}},
+      {kCodeGetPointStyle, {"HostGetPointStyle", &H::GetPointStyle}},
+      {kCodeSetTextCharset, {"HostSetTextCharset", &H::SetTextCharset}},
+      {kCodePickLayer, {"HostPickLayer", &H::PickLayer}},
+      {kCodePickGroup, {"HostPickGroup", &H::PickGroup}},
+      {kCodePickPen, {"HostPickPen", &H::PickPen}},
+      {kCodePickWidth, {"HostPickWidth", &H::PickWidth}},
+      {kCodePickLineStyle, {"HostPickLineStyle", &H::PickLineStyle}},
+      {kCodePickColour, {"HostPickColour", &H::PickColour}},
+      {kCodeSelectElementHandles, {"HostSelectElementHandles", &H::SelectElementHandles}},
+      {kCodeGetLastCreatedElements, {"HostGetLastCreatedElements", &H::GetLastCreatedElements}},
+      {kCodePickContour, {"HostPickContour", &H::PickContour}},
+      {kCodeDrawAttributeSample, {"HostDrawAttributeSample", &H::DrawAttributeSample}},
+      {kCodeGetElementsExtent, {"HostGetElementsExtent", &H::GetElementsExtent}},
+      {kCodeGroupElements, {"HostGroupElements", &H::GroupElements}},
+      {kCodeOffsetPolyline, {"HostOffsetPolyline", &H::OffsetPolyline}},
+      {kCodeGetSharedBufferSize, {"HostGetSharedBufferSize", &H::GetSharedBufferSize}},
+  };
+  return table;
+}
+
+}  // namespace
+
+HostCodes::Handler HostCodes::Find(int32_t code) {
+  auto it = Table().find(code);
+  return it == Table().end() ? nullptr : it->second.handler;
+}
+
+std::string HostCodeName(int32_t code) {
+  auto it = Table().find(code);
+  return it == Table().end() ? "Host?" : it->second.name;
+}
+
+}  // namespace qv

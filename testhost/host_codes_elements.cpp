@@ -1,0 +1,361 @@
+// Host codes of the drawing itself: creating, changing, reading, walking and deleting elements, inserting
+// groups and macro files, parameter blocks and the current attributes.
+#include <algorithm>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "hostapi/host_codes.h"
+#include "platform/event_log.h"
+#include "platform/user_script.h"
+#include "testhost/element_records.h"
+#include "testhost/host_codes.h"
+#include "testhost/placement.h"
+#include "testhost/quoted_text.h"
+
+namespace qv {
+namespace {
+
+bool IsUserPlaced(int32_t flags) { return flags == kPlaceInteractiveAssembly || flags == kPlaceInteractiveScaled; }
+
+// Where an insertion lands: the block's point, or where the user points for the flags that let the user place
+// the group (no answer: the origin). A zero scale is taken as 1, so that nothing collapses to a point.
+Placement PlacementOf(const PlacementBlock* block) {
+  Placement placement;
+  if (block == nullptr) return placement;
+  placement.scale = block->scale == 0.0 ? 1.0 : block->scale;
+  placement.rotation = block->rotation;
+  if (IsUserPlaced(block->flags)) {
+    if (std::optional<nlohmann::json> step = UserScript::Instance().Take("point")) {
+      const nlohmann::json& point = (*step)["point"];
+      if (!point.is_array() || point.size() < 2 || !point[0].is_number() || !point[1].is_number()) {
+        throw std::runtime_error("script step " + step->dump() + ": a point is [x, y]");
+      }
+      placement.x = point[0].get<double>();
+      placement.y = point[1].get<double>();
+      Events().Add("place", FormatNumber(placement.x) + ", " + FormatNumber(placement.y));
+    } else {
+      Events().Add("place", "at the origin");
+    }
+  } else {
+    placement.x = block->x;
+    placement.y = block->y;
+  }
+  return placement;
+}
+
+std::string PlacementText(const PlacementBlock* block) {
+  if (block == nullptr) return " placement=none";
+  return " flags=" + std::to_string(block->flags) + " scale=" + FormatNumber(block->scale) +
+         " rotation=" + FormatNumber(block->rotation) + " x=" + FormatNumber(block->x) + " y=" + FormatNumber(block->y);
+}
+
+bool Delivered(int32_t mask, int16_t type) {
+  // Group headers and ends reach every walk: callers count the nesting by them and find groups by name.
+  if (type == kTypeGroupHeader || type == kTypeGroupEnd) return true;
+  if (mask == -1) return true;
+  return type >= 0 && type < 32 && ((static_cast<uint32_t>(mask) >> type) & 1u) != 0;
+}
+
+}  // namespace
+
+void HostCodes::Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
+                     char* info, int infoSize) {
+  if (callback == nullptr || record == nullptr) return;
+  // Over a snapshot: the callback may insert, change and delete; what it deleted is passed over.
+  for (int32_t handle : host.drawing().Handles(start)) {
+    Element* element = host.drawing().Find(handle);
+    if (element == nullptr || !Delivered(mask, element->type)) continue;
+    FillRecord(*element, record, info, infoSize);
+    if (static_cast<int16_t>(callback(record)) == 2) break;
+  }
+}
+
+int32_t HostCodes::CreateElement(TestHost& host, ArgReader& args) {
+  const int16_t type = args.I16();
+  const AttributeSet* attributes = args.Ptr<const AttributeSet>();
+  const void* data = args.Ptr<const void>();
+  args.Ptr<void>();
+  args.Ptr<SideBlock>();
+  const int32_t group = args.I32();
+  Record(host, kCodeCreateElement, "type=" + std::to_string(type) + " group=" + std::to_string(group));
+  if (type == kTypeGroupHeader || type == kTypeGroupEnd || type <= 0) return 0;
+  Element element;
+  element.type = type;
+  element.attributes = attributes != nullptr ? *attributes : host.drawing().current;
+  TakeLibraryData(element, data);
+  return host.drawing().Add(std::move(element), group);
+}
+
+int32_t HostCodes::AddPolylineVertex(TestHost& host, ArgReader& args) {
+  auto* polyline = args.Ptr<PolylineData>();
+  const double* segment = args.Ptr<double>();
+  const double x = args.F64();
+  const double y = args.F64();
+  Record(host, kCodeAddPolylineVertex,
+         "x=" + FormatNumber(x) + " y=" + FormatNumber(y) +
+             (segment ? " segment=" + FormatNumber(*segment) : std::string()));
+  if (polyline == nullptr || polyline->vertices == nullptr) return 0;
+  // The vertex storage behind a polyline of the suite holds kMaxPolylineVertices: never write past it.
+  if (polyline->vertexCount < 0 || polyline->vertexCount >= kMaxPolylineVertices) return 0;
+  polyline->vertices[polyline->vertexCount] = {segment != nullptr ? *segment : 0.0, x, y};
+  ++polyline->vertexCount;
+  return polyline->vertexCount;
+}
+
+int32_t HostCodes::UpdateElement(TestHost& host, ArgReader& args) {
+  const ElementRecord* record = args.Ptr<const ElementRecord>();
+  args.Ptr<SideBlock>();
+  if (record == nullptr) {
+    Record(host, kCodeUpdateElement, "record=null");
+    return 0;
+  }
+  const int32_t handle = record->head.handle;
+  Record(host, kCodeUpdateElement, "handle=" + std::to_string(handle) + " type=" + std::to_string(record->head.type));
+  Element* element = host.drawing().Find(handle);
+  if (element == nullptr) return 0;
+  if (record->head.type == -1) {
+    host.drawing().Erase(handle);
+    return handle;
+  }
+  Element updated = *element;
+  updated.attributes = record->head.attributes;
+  if (element->type == kTypeGroupHeader) {
+    const auto& header = record->As<MacroHeaderData>();
+    if (header.name != nullptr) updated.text = std::string(header.name, strnlen(header.name, kMaxTextChars));
+    updated.info = ReadInfoEntries(header.infoText, header.infoCount);
+  } else if (element->type != kTypeGroupEnd) {
+    // A record read from the host points at the host's own vertices: it can hold no more than they are.
+    ElementRecord copy;
+    std::memcpy(&copy, record, sizeof copy);
+    if (element->type == kTypePolyline && copy.As<PolylineData>().vertices == element->vertices.data()) {
+      auto& polyline = copy.As<PolylineData>();
+      polyline.vertexCount = static_cast<int16_t>(
+          std::min<std::size_t>(std::max<int16_t>(polyline.vertexCount, 0), element->vertices.size()));
+    }
+    if (element->type == kTypeHatch && copy.As<HatchData>().vertices == element->vertices.data()) {
+      auto& hatch = copy.As<HatchData>();
+      hatch.vertexCount = static_cast<int16_t>(
+          std::min<std::size_t>(std::max<int16_t>(hatch.vertexCount, 0), element->vertices.size()));
+    }
+    TakeLibraryData(updated, copy.data);
+  }
+  *element = std::move(updated);
+  return handle;
+}
+
+int32_t HostCodes::ForEachElement(TestHost& host, ArgReader& args) {
+  const int32_t mask = args.I32();
+  args.I32();
+  auto callback = args.Ptr<int32_t(void*)>();
+  auto* record = args.Ptr<ElementRecord>();
+  char* info = args.Ptr<char>();
+  args.Ptr<SideBlock>();
+  const int16_t infoSize = args.I16();
+  Record(host, kCodeForEachElement, "mask=" + std::to_string(mask));
+  Walk(host, mask, 0, callback, record, info, infoSize);
+  return 0;
+}
+
+int32_t HostCodes::ForEachElementFrom(TestHost& host, ArgReader& args) {
+  const int32_t mask = args.I32();
+  args.I32();
+  const int32_t start = args.I32();
+  auto callback = args.Ptr<int32_t(void*)>();
+  auto* record = args.Ptr<ElementRecord>();
+  char* info = args.Ptr<char>();
+  args.I32();
+  const int16_t infoSize = args.I16();
+  Record(host, kCodeForEachElementFrom, "mask=" + std::to_string(mask) + " start=" + std::to_string(start));
+  Walk(host, mask, start, callback, record, info, infoSize);
+  return 0;
+}
+
+int32_t HostCodes::InsertMacroFile(TestHost& host, ArgReader& args) {
+  const char* path = args.Ptr<const char>();
+  auto callback = args.Ptr<int32_t(void*)>();
+  auto* record = args.Ptr<ElementRecord>();
+  char* info = args.Ptr<char>();
+  args.Ptr<SideBlock>();
+  const int16_t infoSize = args.I16();
+  const PlacementBlock* block = args.Ptr<const PlacementBlock>();
+  const int32_t group = args.I32();
+  Record(host, kCodeInsertMacroFile,
+         std::string("file=") + (path ? path : "") + PlacementText(block) + " group=" + std::to_string(group));
+  if (path == nullptr) return 0;
+  const Placement placement = PlacementOf(block);
+  const int32_t header = host.Insert(path, placement.scale, placement.rotation, placement.x, placement.y, group);
+  if (header == 0) return 0;
+  if (callback != nullptr && record != nullptr) {
+    const Element* inserted = host.drawing().Find(header);
+    const int32_t end = inserted != nullptr ? inserted->groupEnd : 0;
+    for (int32_t handle : host.drawing().Handles(header)) {
+      Element* element = host.drawing().Find(handle);
+      if (element == nullptr) continue;
+      FillRecord(*element, record, info, infoSize);
+      if (static_cast<int16_t>(callback(record)) == 2 || handle == end) break;
+    }
+  }
+  return 1;
+}
+
+int32_t HostCodes::DeleteElement(TestHost& host, ArgReader& args) {
+  const int32_t handle = args.I32();
+  Record(host, kCodeDeleteElement, "handle=" + std::to_string(handle));
+  host.drawing().Erase(handle);
+  return 0;
+}
+
+int32_t HostCodes::DeleteGroup(TestHost& host, ArgReader& args) {
+  const int32_t handle = args.I32();
+  Record(host, kCodeDeleteGroup, "handle=" + std::to_string(handle));
+  host.drawing().Erase(handle);
+  return 0;
+}
+
+int32_t HostCodes::ReadElement(TestHost& host, ArgReader& args) {
+  const int32_t handle = args.I32();
+  auto* record = args.Ptr<ElementRecord>();
+  char* info = args.Ptr<char>();
+  const int16_t infoSize = args.I16();
+  Record(host, kCodeReadElement, "handle=" + std::to_string(handle));
+  if (record == nullptr) return 0;
+  Element* element = host.drawing().Find(handle);
+  if (element == nullptr) {
+    std::memset(record, 0, sizeof(ElementRecordHead));
+    return 0;
+  }
+  FillRecord(*element, record, info, infoSize);
+  return 1;
+}
+
+int32_t HostCodes::ReadParameterBlock(TestHost& host, ArgReader& args) {
+  const int16_t handle = args.I16();
+  auto* block = args.Ptr<ParameterBlock>();
+  Record(host, kCodeReadParameterBlock, "handle=" + std::to_string(handle));
+  const StoredParameterBlock* stored = host.drawing().FindParameterBlock(handle);
+  if (stored == nullptr || block == nullptr) return 0;
+  FillParameterBlock(*stored, block);
+  return 1;
+}
+
+int32_t HostCodes::RegisterParameterBlock(TestHost& host, ArgReader& args) {
+  const ParameterBlock* block = args.Ptr<const ParameterBlock>();
+  if (block == nullptr) {
+    Record(host, kCodeRegisterParameterBlock, "block=null");
+    return 0;
+  }
+  StoredParameterBlock stored = TakeParameterBlock(*block);
+  Record(host, kCodeRegisterParameterBlock,
+         "lines=" + std::to_string(stored.lines.size()) + (stored.lines.empty() ? "" : " name=" + stored.lines[0]));
+  return host.drawing().AddParameterBlock(std::move(stored));
+}
+
+int32_t HostCodes::GetCurrentAttributes(TestHost& host, ArgReader& args) {
+  args.I16();
+  auto* out = args.Ptr<AttributeSet>();
+  Record(host, kCodeGetCurrentAttributes, "");
+  if (out != nullptr) {
+    const uint16_t mask = out->handleOrMask;
+    *out = host.drawing().current;
+    out->handleOrMask = mask;
+  }
+  return 0;
+}
+
+int32_t HostCodes::SetCurrentAttributes(TestHost& host, ArgReader& args) {
+  args.I16();
+  const AttributeSet* in = args.Ptr<const AttributeSet>();
+  if (in == nullptr) return 0;
+  Record(host, kCodeSetCurrentAttributes, "mask=" + std::to_string(in->handleOrMask));
+  AttributeSet& current = host.drawing().current;
+  const uint16_t mask = in->handleOrMask;
+  if (mask & kFieldGroup) current.group = in->group;
+  if (mask & kFieldLayer) current.layer = in->layer;
+  if (mask & kFieldPen) current.pen = in->pen;
+  if (mask & kFieldLineStyle) current.lineStyle = in->lineStyle;
+  if (mask & kFieldColour) current.colour = in->colour;
+  if (mask & kFieldWidth) current.width = in->width;
+  return 0;
+}
+
+int32_t HostCodes::InsertElementGroup(TestHost& host, ArgReader& args) {
+  const MacroHeaderData* nameBlock = args.Ptr<const MacroHeaderData>();
+  const ElementEntry* entries = args.Ptr<const ElementEntry>();
+  const int32_t count = std::max(args.I32(), 0);
+  const PlacementBlock* block = args.Ptr<const PlacementBlock>();
+  Element header;
+  header.type = kTypeGroupHeader;
+  TakeLibraryData(header, nameBlock);
+  Record(host, kCodeInsertElementGroup,
+         "name=" + header.text + " count=" + std::to_string(count) + PlacementText(block));
+  const Placement placement = PlacementOf(block);
+
+  Drawing& drawing = host.drawing();
+  header.attributes = drawing.current;
+  header.attributes.handleOrMask = 0;
+  Element end;
+  end.attributes = header.attributes;
+  const int32_t group = drawing.AddGroup(std::move(header), std::move(end));
+  // Nested 16 ... 33 entries open and close sub-groups; an end without an open sub-group is passed over and
+  // sub-groups left open end with the list.
+  std::vector<int32_t> open = {group};
+  for (int32_t i = 0; entries != nullptr && i < count; ++i) {
+    const ElementEntry& entry = entries[i];
+    const AttributeSet attributes = entry.attributes != nullptr ? *entry.attributes : drawing.current;
+    if (entry.type == kTypeGroupEnd) {
+      if (open.size() > 1) {
+        if (Element* header = drawing.Find(open.back())) {
+          if (Element* subEnd = drawing.Find(header->groupEnd)) subEnd->attributes = attributes;
+        }
+        open.pop_back();
+      }
+      continue;
+    }
+    Element element;
+    element.type = entry.type;
+    element.attributes = attributes;
+    TakeLibraryData(element, entry.data);
+    if (entry.type == kTypeGroupHeader) {
+      Element subEnd;
+      subEnd.attributes = attributes;
+      open.push_back(drawing.AddGroup(std::move(element), std::move(subEnd), open.back()));
+      continue;
+    }
+    PlaceElement(element, placement);
+    drawing.Add(std::move(element), open.back());
+  }
+  return group;
+}
+
+int32_t HostCodes::GetLastCreatedElements(TestHost& host, ArgReader& args) {
+  auto* handles = args.Ptr<int32_t>();
+  const int32_t count = args.I32();
+  const int32_t type = args.I32();
+  Record(host, kCodeGetLastCreatedElements, "count=" + std::to_string(count) + " type=" + std::to_string(type));
+  std::vector<int32_t> found;
+  host.drawing().ForEach([&](const Element& e) {
+    if (e.type == type) found.push_back(e.handle);
+  });
+  std::sort(found.rbegin(), found.rend());
+  int32_t written = 0;
+  for (; handles != nullptr && written < count && written < static_cast<int32_t>(found.size()); ++written) {
+    handles[written] = found[written];
+  }
+  return written;
+}
+
+int32_t HostCodes::GroupElements(TestHost& host, ArgReader& args) {
+  const int32_t* handles = args.Ptr<const int32_t>();
+  const int32_t count = args.I32();
+  const char* name = args.Ptr<const char>();
+  const std::string groupName = name != nullptr ? std::string(name, strnlen(name, kMaxTextChars)) : std::string();
+  Record(host, kCodeGroupElements, "name=" + groupName + " count=" + std::to_string(count));
+  std::vector<int32_t> members;
+  for (int32_t i = 0; handles != nullptr && i < count; ++i) members.push_back(handles[i]);
+  AttributeSet attributes = host.drawing().current;
+  attributes.handleOrMask = 0;
+  return host.drawing().Regroup(members, groupName, attributes);
+}
+
+}  // namespace qv

@@ -1,0 +1,228 @@
+// Host codes that answer questions about the drawing: settings, dimension layout and texts, expressions, file
+// information, and the geometry of lengths, extents, intersections and offsets.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "hostapi/host_codes.h"
+#include "testhost/element_extent.h"
+#include "testhost/element_records.h"
+#include "testhost/expression.h"
+#include "testhost/host_codes.h"
+#include "testhost/host_geometry.h"
+#include "testhost/quoted_text.h"
+
+namespace qv {
+namespace {
+
+// The point style the host hands out for new points: style number and size.
+constexpr int32_t kPointStyle = 1;
+constexpr double kPointSize = 1.0;
+
+// "%.2f" without trailing zeros and point: 100, 12.5, 0.33.
+std::string DimensionText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string out = text;
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  if (out == "-0") out = "0";
+  return out;
+}
+
+double MeasuredValue(int16_t type, const DimensionData& d) {
+  switch (type) {
+    case kTypeDimHorizontal:
+      return std::fabs(d.x2 - d.x1);
+    case kTypeDimVertical:
+      return std::fabs(d.y2 - d.y1);
+    default:
+      return std::hypot(d.x2 - d.x1, d.y2 - d.y1);
+  }
+}
+
+}  // namespace
+
+int32_t HostCodes::FinishChanges(TestHost& host, ArgReader&) {
+  Record(host, kCodeFinishChanges, "");
+  return 0;
+}
+
+int32_t HostCodes::LayoutDimension(TestHost& host, ArgReader& args) {
+  const int16_t type = args.I16();
+  const int16_t mode = args.I16();
+  auto* d = args.Ptr<DimensionData>();
+  Record(host, kCodeLayoutDimension, "type=" + std::to_string(type) + " mode=" + std::to_string(mode));
+  // Mode 1 gives a zeroed record the host's defaults: this host has none beyond the zeros. The other modes
+  // complete a record whose points and text are set: a missing dimension line runs through the measured points,
+  // a missing value is measured; points and text stay as given.
+  if (d == nullptr || mode == 1) return 0;
+  if (d->lineX1 == 0 && d->lineY1 == 0 && d->lineX2 == 0 && d->lineY2 == 0) {
+    d->lineX1 = d->x1;
+    d->lineY1 = d->y1;
+    d->lineX2 = d->x2;
+    d->lineY2 = d->y2;
+  }
+  if (d->value == 0) d->value = MeasuredValue(type, *d);
+  return 0;
+}
+
+int32_t HostCodes::FormatDimensionValue(TestHost& host, ArgReader& args) {
+  const double value = args.F64();
+  char* text = args.Ptr<char>();
+  char* upper = args.Ptr<char>();
+  char* lower = args.Ptr<char>();
+  const std::string formatted = DimensionText(value);
+  Record(host, kCodeFormatDimensionValue, "value=" + FormatNumber(value) + " text=" + formatted);
+  if (text != nullptr) std::memcpy(text, formatted.c_str(), formatted.size() + 1);
+  // No fits: both fit texts read "". Callers pass literals for them, so an empty one is not written again.
+  if (upper != nullptr && upper[0] != '\0') upper[0] = '\0';
+  if (lower != nullptr && lower[0] != '\0') lower[0] = '\0';
+  return 0;
+}
+
+int32_t HostCodes::ComputePolylineLength(TestHost& host, ArgReader& args) {
+  args.I16();
+  const int16_t count = args.I16();
+  const PolylineVertex* vertices = args.Ptr<const PolylineVertex>();
+  double* out = args.Ptr<double>();
+  const double length = vertices != nullptr ? PolylineLength(vertices, count) : 0.0;
+  Record(host, kCodeComputePolylineLength, "count=" + std::to_string(count) + " length=" + FormatNumber(length));
+  if (out != nullptr) *out = length;
+  return 0;
+}
+
+int32_t HostCodes::GetDrawingSettings(TestHost& host, ArgReader& args) {
+  auto* settings = args.Ptr<DrawingSettings>();
+  Record(host, kCodeGetDrawingSettings, "");
+  if (settings != nullptr) {
+    settings->scale = host.drawing().scale;
+    settings->unit = host.drawing().unit;
+  }
+  return 0;
+}
+
+int32_t HostCodes::IntersectElements(TestHost& host, ArgReader& args) {
+  const ElementRecord* first = args.Ptr<const ElementRecord>();
+  const ElementRecord* second = args.Ptr<const ElementRecord>();
+  args.I32();
+  auto* out = args.Ptr<PointXYZ>();
+  if (first == nullptr || second == nullptr) {
+    Record(host, kCodeIntersectElements, "record=null");
+    return 0;
+  }
+  const std::vector<Point2> points =
+      qv::IntersectElements(first->head.type, first->data, second->head.type, second->data);
+  Record(host, kCodeIntersectElements,
+         "types=" + std::to_string(first->head.type) + "," + std::to_string(second->head.type) +
+             " points=" + std::to_string(points.size()));
+  for (std::size_t i = 0; out != nullptr && i < points.size(); ++i) out[i] = {points[i].x, points[i].y, 0.0};
+  return static_cast<int32_t>(points.size());
+}
+
+int32_t HostCodes::GetDrawingFileName(TestHost& host, ArgReader& args) {
+  char* out = args.Ptr<char>();
+  Record(host, kCodeGetDrawingFileName, "");
+  if (out != nullptr) {
+    const std::string& name = host.drawing().fileName;
+    const std::size_t n = std::min(name.size(), kMaxTextChars - 1);
+    std::memcpy(out, name.c_str(), n);
+    out[n] = '\0';
+  }
+  return 0;
+}
+
+int32_t HostCodes::EvaluateNumber(TestHost& host, ArgReader& args) {
+  const char* text = args.Ptr<const char>();
+  double* out = args.Ptr<double>();
+  const std::string expression = text != nullptr ? std::string(text, strnlen(text, 4096)) : std::string();
+  const std::optional<double> value = EvaluateExpression(expression);
+  Record(host, kCodeEvaluateNumber, "text=" + expression + " value=" + (value ? FormatNumber(*value) : "none"));
+  if (value && out != nullptr) *out = *value;
+  return 0;
+}
+
+int32_t HostCodes::GetFileDBInfo(TestHost& host, ArgReader& args) {
+  auto* info = args.Ptr<FileDBInfo>();
+  Record(host, kCodeGetFileDBInfo, "");
+  if (info == nullptr) return 0;
+  const Drawing& drawing = host.drawing();
+  std::memcpy(info->hostPart, drawing.fileInfoHostPart.data(), sizeof info->hostPart);
+  std::memset(info->entries, 0, sizeof info->entries);
+  info->entryCount = static_cast<uint16_t>(WriteInfoEntries(drawing.fileInfo, info->entries, sizeof info->entries));
+  return 0;
+}
+
+int32_t HostCodes::SetFileDBInfo(TestHost& host, ArgReader& args) {
+  const FileDBInfo* info = args.Ptr<const FileDBInfo>();
+  if (info == nullptr) {
+    Record(host, kCodeSetFileDBInfo, "info=null");
+    return 0;
+  }
+  Record(host, kCodeSetFileDBInfo, "count=" + std::to_string(info->entryCount));
+  Drawing& drawing = host.drawing();
+  std::memcpy(drawing.fileInfoHostPart.data(), info->hostPart, sizeof info->hostPart);
+  drawing.fileInfo = ReadInfoEntries(info->entries, info->entryCount);
+  return 0;
+}
+
+int32_t HostCodes::GetPointStyle(TestHost& host, ArgReader& args) {
+  auto* style = args.Ptr<uint8_t>();
+  Record(host, kCodeGetPointStyle, "");
+  if (style != nullptr) {
+    std::memcpy(style, &kPointStyle, sizeof kPointStyle);
+    std::memcpy(style + sizeof kPointStyle, &kPointSize, sizeof kPointSize);
+  }
+  return 0;
+}
+
+int32_t HostCodes::GetElementsExtent(TestHost& host, ArgReader& args) {
+  const int32_t* handles = args.Ptr<const int32_t>();
+  const int32_t count = args.I32();
+  auto* out = args.Ptr<ExtentBox>();
+  Box box;
+  const Drawing& drawing = host.drawing();
+  for (int32_t i = 0; handles != nullptr && i < count; ++i) {
+    const Element* element = drawing.Find(handles[i]);
+    if (element == nullptr) continue;
+    if (element->type != kTypeGroupHeader) {
+      box.Add(ElementBox(*element));
+      continue;
+    }
+    for (int32_t member : drawing.Handles(element->handle)) {
+      if (member == element->groupEnd) break;
+      if (const Element* m = drawing.Find(member)) box.Add(ElementBox(*m));
+    }
+  }
+  Record(host, kCodeGetElementsExtent,
+         "count=" + std::to_string(count) + " box=" + FormatNumber(box.x1) + "," + FormatNumber(box.y1) + "," +
+             FormatNumber(box.x2) + "," + FormatNumber(box.y2));
+  if (out != nullptr) *out = {box.x1, box.y1, box.x2, box.y2};
+  return 0;
+}
+
+int32_t HostCodes::OffsetPolyline(TestHost& host, ArgReader& args) {
+  const PolylineVertex* in = args.Ptr<const PolylineVertex>();
+  const int32_t count = args.I32();
+  auto* out = args.Ptr<PolylineVertex>();
+  const int32_t maximum = args.I32();
+  const double distance = args.F64();
+  const int32_t mode = args.I32();
+  Record(host, kCodeOffsetPolyline,
+         "count=" + std::to_string(count) + " distance=" + FormatNumber(distance) + " mode=" + std::to_string(mode));
+  if (in == nullptr || out == nullptr || count <= 0) return 0;
+  const std::vector<PolylineVertex> result = qv::OffsetPolyline(std::vector<PolylineVertex>(in, in + count), distance);
+  const int32_t written = std::min<int32_t>(static_cast<int32_t>(result.size()), std::max(maximum, 0));
+  std::copy(result.begin(), result.begin() + written, out);
+  return written;
+}
+
+int32_t HostCodes::GetSharedBufferSize(TestHost& host, ArgReader&) {
+  Record(host, kCodeGetSharedBufferSize, "");
+  return SharedBufferSize(host);
+}
+
+}  // namespace qv

@@ -1,0 +1,140 @@
+// Host commands: "CallDll" with the plug-in loader, the drawing-file commands, and the commands the host only
+// records ("RegenAll", "AutoZoom", "Exec ...").
+#include <cctype>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/library_loader.h"
+#include "platform/paths.h"
+#include "testhost/plugin_library.h"
+#include "testhost/test_host.h"
+
+namespace qv {
+namespace {
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// Splits "word rest" at the first blank.
+std::pair<std::string, std::string> SplitWord(const std::string& text) {
+  const auto blank = text.find_first_of(" \t");
+  if (blank == std::string::npos) return {text, {}};
+  return {text.substr(0, blank), Trim(text.substr(blank + 1))};
+}
+
+// A path at the start of the text, in double quotes or up to the first blank; the rest follows.
+std::pair<std::string, std::string> SplitPath(const std::string& text) {
+  if (!text.empty() && text[0] == '"') {
+    const auto close = text.find('"', 1);
+    if (close == std::string::npos) return {text.substr(1), {}};
+    return {text.substr(1, close - 1), Trim(text.substr(close + 1))};
+  }
+  return SplitWord(text);
+}
+
+bool HasDrive(const std::string& path) {
+  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+// The full Windows path of a library named in a command: relative names lie in the host's work folder, and
+// the spelling of the files found is taken, so that any spelling of a name finds one library.
+std::string LibraryPath(const std::string& given) {
+  std::string path = given;
+  if (!HasDrive(path) && (path.empty() || path[0] != '\\')) {
+    if (path.rfind(".\\", 0) == 0) path = path.substr(2);
+    path = Paths().workFolder + "\\" + path;
+  }
+  const std::string posix = MapToFileSystem(path);
+  if (!posix.empty()) {
+    const std::string windows = ToWindowsPath(posix);
+    if (HasDrive(windows)) return windows;
+  }
+  return path;
+}
+
+}  // namespace
+
+TestHost::Library::~Library() {
+  if (entry != nullptr) entry(kRequestRelease, nullptr);
+  if (module != nullptr) FreeLibrary(module);
+}
+
+int32_t TestHost::Execute(const std::string& hostCommand) {
+  const std::string command = Trim(hostCommand);
+  commands_.push_back(hostCommand);
+  Events().Add("host command", command);
+  const auto [word, rest] = SplitWord(command);
+  auto is = [&](const char* name) { return AnsiEqualNoCase(word, name); };
+
+  if (is("CallDll")) return CallDll(rest, true);
+  if (is("LoadDll")) return CallDll(rest, false);
+  if (is("RegenAll") || is("Redraw") || is("AutoZoom")) return 1;
+  if (word.size() >= 4 && AnsiEqualNoCase(word.substr(0, 4), "Exec")) return 1;  // recorded only, nothing runs yet
+  if (is("PrtNew")) {
+    drawing_.Clear();
+    return 1;
+  }
+  const std::string path = SplitPath(rest).first;
+  if (is("PrtSave")) return !path.empty() && Save(path) ? 1 : 0;
+  if (is("MacSave")) {
+    // A macro file written from the drawing does not become the drawing's file.
+    const std::string drawingFile = drawing_.fileName;
+    const bool saved = !path.empty() && Save(path);
+    drawing_.fileName = drawingFile;
+    return saved ? 1 : 0;
+  }
+  if (is("PrtLoad") || is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
+  if (is("MacIns")) return !path.empty() && Insert(path) != 0 ? 1 : 0;
+  Events().Add("host", "unknown host command: " + command);
+  return 0;
+}
+
+TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {
+  for (const auto& library : libraries_) {
+    if (AnsiEqualNoCase(library->windowsPath, windowsPath)) return library.get();
+  }
+  auto library = std::make_unique<Library>();
+  library->windowsPath = windowsPath;
+  library->module = LoadLibraryA(windowsPath.c_str());
+  if (library->module == nullptr) {
+    Events().Add("host", "cannot load " + windowsPath + ": " + LastLoaderError());
+    errors_.push_back("cannot load " + windowsPath + ": " + LastLoaderError());
+    return nullptr;
+  }
+  library->entry = reinterpret_cast<EntryFunction>(GetProcAddress(library->module, kEntryName));
+  if (library->entry == nullptr) {
+    Events().Add("host", windowsPath + " has no entry " + kEntryName);
+    errors_.push_back(windowsPath + " has no entry " + kEntryName);
+    return nullptr;
+  }
+  library->entry(kRequestVersion, nullptr);
+  HostBinding binding{&TestHost::Callback, reinterpret_cast<intptr_t>(this)};
+  library->entry(kRequestBind, &binding);
+  libraries_.push_back(std::move(library));
+  return libraries_.back().get();
+}
+
+int32_t TestHost::CallDll(const std::string& arguments, bool run) {
+  const auto [given, parameter] = SplitPath(arguments);
+  if (given.empty()) {
+    Events().Add("host", "CallDll without a library");
+    return -1;
+  }
+  Library* library = LoadPlugin(LibraryPath(given));
+  if (library == nullptr) return -1;
+  if (!run) return 1;
+  // The library copies both texts into its own buffers and points the request at them.
+  std::vector<char> path(library->windowsPath.begin(), library->windowsPath.end());
+  path.push_back('\0');
+  std::vector<char> parameterText(parameter.begin(), parameter.end());
+  parameterText.push_back('\0');
+  StartRequest request{path.data(), parameter.empty() ? nullptr : parameterText.data()};
+  return library->entry(kRequestStart, &request);
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// Macro insertion: the source drawing's elements, placed, under one new group header.
+#include "testhost/macro_insert.h"
+
+#include <map>
+
+namespace qv {
+
+int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string& name, const Placement& placement,
+                      int32_t intoGroup, std::vector<int32_t>* inserted) {
+  std::map<uint16_t, uint16_t> blockHandles;
+  for (const auto& [handle, block] : source.ParameterBlocks()) {
+    blockHandles[static_cast<uint16_t>(handle)] = static_cast<uint16_t>(target.AddParameterBlock(block));
+  }
+  auto rehome = [&](AttributeSet attributes) {
+    auto it = blockHandles.find(attributes.handleOrMask);
+    attributes.handleOrMask = it == blockHandles.end() ? 0 : it->second;
+    return attributes;
+  };
+
+  Element header;
+  header.text = name;
+  header.info = source.fileInfo;
+  header.attributes = target.current;
+  header.attributes.handleOrMask = 0;
+  Element end;
+  end.attributes = header.attributes;
+  const int32_t group = target.AddGroup(std::move(header), std::move(end), intoGroup);
+  if (inserted != nullptr) inserted->push_back(group);
+
+  // Source group headers map to the new ones, so that members land in their copied group.
+  std::map<int32_t, int32_t> groups;
+  source.ForEach([&](const Element& original) {
+    if (original.type == kTypeGroupEnd) return;
+    const auto parent = groups.find(original.parent);
+    const int32_t into = parent == groups.end() ? group : parent->second;
+    Element copy = original;
+    copy.handle = 0;
+    copy.textBuffer.reset();
+    copy.attributes = rehome(copy.attributes);
+    PlaceElement(copy, placement);
+    if (original.type == kTypeGroupHeader) {
+      const Element* originalEnd = source.Find(original.groupEnd);
+      Element endCopy;
+      if (originalEnd != nullptr) endCopy.attributes = rehome(originalEnd->attributes);
+      groups[original.handle] = target.AddGroup(std::move(copy), std::move(endCopy), into);
+      if (inserted != nullptr) inserted->push_back(groups[original.handle]);
+    } else {
+      const int32_t handle = target.Add(std::move(copy), into);
+      if (inserted != nullptr) inserted->push_back(handle);
+    }
+  });
+  return group;
+}
+
+}  // namespace qv

@@ -1,0 +1,163 @@
+// The stand-in host object: work folder and path world, the callback the libraries are bound to, the record of
+// calls, and the drawing's files.
+#include "testhost/test_host.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "hostapi/arg_block.h"
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/paths.h"
+#include "testhost/drawing_text.h"
+#include "testhost/host_codes.h"
+#include "testhost/macro_insert.h"
+#include "testhost/plugin_library.h"
+#include "testhost/svg_writer.h"
+#include "testhost/work_folder.h"
+
+#ifndef QV_PLUGIN_DIR_DEFAULT
+#define QV_PLUGIN_DIR_DEFAULT ""
+#endif
+#ifndef QV_SOURCE_DIR
+#define QV_SOURCE_DIR "."
+#endif
+
+namespace qv {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& posixPath, bool* ok) {
+  std::ifstream file(posixPath, std::ios::binary);
+  *ok = static_cast<bool>(file);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The last component of a Windows path.
+std::string FileNameOf(const std::string& windowsPath) {
+  const auto cut = windowsPath.find_last_of("\\/");
+  return cut == std::string::npos ? windowsPath : windowsPath.substr(cut + 1);
+}
+
+}  // namespace
+
+TestHost::TestHost(TestHostOptions options) {
+  std::error_code error;
+  workFolder_ = options.workFolder.empty() ? fs::current_path(error).string() : options.workFolder;
+  workFolder_ = fs::absolute(workFolder_, error).lexically_normal().string();
+  if (workFolder_.size() > 1 && workFolder_.back() == '/') workFolder_.pop_back();
+  pluginFolder_ = options.pluginFolder.empty() ? QV_PLUGIN_DIR_DEFAULT : options.pluginFolder;
+  dataFolder_ = options.dataFolder.empty() ? std::string(QV_SOURCE_DIR) + "/data" : options.dataFolder;
+
+  SeedWorkFolder(workFolder_, dataFolder_);
+  LinkPlugins(workFolder_, pluginFolder_);
+  const std::string driveC = workFolder_ + "/.drive-c";
+  fs::create_directories(driveC + "/WINDOWS", error);
+
+  PathConfig paths;
+  paths.mounts = {{"C:\\QUORVIS", workFolder_}, {"C:\\", driveC}};
+  paths.workFolder = "C:\\QUORVIS";
+  paths.windowsFolder = "C:\\WINDOWS";
+  ConfigurePaths(paths);
+}
+
+TestHost::~TestHost() {
+  // Libraries leave in the reverse order of loading, each told first that it is released.
+  while (!libraries_.empty()) libraries_.pop_back();
+}
+
+int32_t QV_STDCALL TestHost::Callback(void* argBlock, intptr_t context, int32_t code) {
+  auto* host = reinterpret_cast<TestHost*>(context);
+  if (host == nullptr || argBlock == nullptr) return 0;
+  try {
+    return host->Answer(code, argBlock);
+  } catch (const std::exception& fault) {
+    // Nothing may unwind through a library's frames: the call fails and the fault is kept.
+    host->errors_.push_back(HostCodeName(code) + ": " + fault.what());
+    Events().Add("error", HostCodeName(code) + ": " + fault.what());
+    return 0;
+  }
+}
+
+int32_t TestHost::Answer(int32_t code, void* argBlock) {
+  ArgReader args(argBlock);
+  if (HostCodes::Handler handler = HostCodes::Find(code)) return handler(*this, args);
+  Record(code, "");
+  Events().Add("host", "unknown host code " + std::to_string(code) + " answered 0");
+  return 0;
+}
+
+void TestHost::Record(int32_t code, std::string args) { calls_.push_back({code, HostCodeName(code), std::move(args)}); }
+
+bool TestHost::Called(int code, std::string_view text) const {
+  for (const HostCall& call : calls_) {
+    if (call.code == code && call.args.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string TestHost::Shown(const char* text) const {
+  if (text == nullptr) return {};
+  return charset_ == 0 ? std::string(text) : OemToAnsi(text);
+}
+
+std::string TestHost::Dump(bool withHandles) const {
+  return WriteDrawingText(drawing_, TextFormatOptions{withHandles});
+}
+
+bool TestHost::Save(const std::string& windowsPath) {
+  const std::string posixPath = MapToFileSystem(windowsPath);
+  if (posixPath.empty()) return false;
+  std::ofstream file(posixPath, std::ios::binary);
+  file << WriteDrawingText(drawing_);
+  if (!file) return false;
+  drawing_.fileName = windowsPath;
+  return true;
+}
+
+bool TestHost::Load(const std::string& windowsPath) {
+  const std::string posixPath = MapToFileSystem(windowsPath);
+  bool ok = false;
+  const std::string text = posixPath.empty() ? std::string() : ReadFile(posixPath, &ok);
+  if (!ok) return false;
+  try {
+    Drawing loaded;
+    loaded.current = drawing_.current;
+    ReadDrawingText(text, loaded);
+    drawing_ = std::move(loaded);
+  } catch (const TextFormatError& fault) {
+    Events().Add("host", "cannot load " + windowsPath + ": " + fault.what());
+    return false;
+  }
+  drawing_.fileName = windowsPath;
+  return true;
+}
+
+int32_t TestHost::Insert(const std::string& windowsPath, double scale, double rotation, double x, double y,
+                         int32_t intoGroup) {
+  const std::string posixPath = MapToFileSystem(windowsPath);
+  bool ok = false;
+  const std::string text = posixPath.empty() ? std::string() : ReadFile(posixPath, &ok);
+  if (!ok) return 0;
+  Drawing macro;
+  try {
+    ReadDrawingText(text, macro);
+  } catch (const TextFormatError& fault) {
+    Events().Add("host", "cannot insert " + windowsPath + ": " + fault.what());
+    return 0;
+  }
+  return InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), Placement{scale, rotation, x, y}, intoGroup);
+}
+
+bool TestHost::WriteSvg(const std::string& posixPath) const { return WriteSvgFile(drawing_, posixPath); }
+
+void TestHost::SetDrawingUnit(double scale, int16_t unit) {
+  drawing_.scale = scale;
+  drawing_.unit = unit;
+}
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+// The stand-in host: an in-memory drawing that answers the host codes, runs host commands and loads plug-in
+// libraries, recording every call. Tests and the qvhost program make one.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostapi/host_callback.h"
+#include "hostapi/records.h"
+#include "testhost/drawing.h"
+
+namespace qv {
+
+// One call of a library into the host: the code, the function's name and a short text of its arguments
+// ("name=Gitterfeld count=12 flags=10").
+struct HostCall {
+  int32_t code = 0;
+  std::string name;
+  std::string args;
+};
+
+struct TestHostOptions {
+  std::string workFolder;    // file-system folder behind "C:\QUORVIS"; "" = the current directory
+  std::string pluginFolder;  // where the built libraries lie; "" = the build's plug-in folder
+  std::string dataFolder;    // what a new work folder is seeded from; "" = the source tree's data/
+};
+
+// A temporary element drawn by a preview callback (code 2).
+struct PreviewRecord {
+  int16_t type = 0;
+  int16_t mode = 0;
+  std::vector<double> values;  // a line's x1 y1 x2 y2, a circle's cx cy r; empty for other types
+};
+
+// A request to draw an attribute sample into an owner-drawn button (code 109).
+struct SampleRequest {
+  int32_t field = 0;
+  void* window = nullptr;
+  void* deviceContext = nullptr;
+  AttributeSet attributes{};
+};
+
+class TestHost {
+ public:
+  explicit TestHost(TestHostOptions options = {});
+  ~TestHost();
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
+
+  // Runs one host command ("CallDll C:\QUORVIS\Strevo.dll 100", "RegenAll", "PrtLoad ..."). The result of a
+  // "CallDll" is the library's answer to the start request (-1 when the library could not be loaded); other
+  // commands give 1 when done, 0 when they failed or are unknown.
+  int32_t Execute(const std::string& hostCommand);
+
+  Drawing& drawing() { return drawing_; }
+  const Drawing& drawing() const { return drawing_; }
+
+  const std::vector<HostCall>& Calls() const { return calls_; }
+  // True when a call with the code was made whose argument text contains the given text.
+  bool Called(int code, std::string_view text = {}) const;
+  void ClearCalls() { calls_.clear(); }
+  // The host commands run, in order, as given.
+  const std::vector<std::string>& Commands() const { return commands_; }
+  const std::vector<PreviewRecord>& Previews() const { return previews_; }
+  const std::vector<SampleRequest>& SampleRequests() const { return samples_; }
+  // Faults met while answering: a script step that cannot be read, a command that failed in the host.
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+  // The drawing's text form; without handles for dumps that must not depend on them.
+  std::string Dump(bool withHandles = true) const;
+  // Drawing files by Windows path (mapped through the platform's path world). Save and Load return false when
+  // the file cannot be written or read; Load leaves the drawing unchanged then.
+  bool Save(const std::string& windowsPath);
+  bool Load(const std::string& windowsPath);
+  // Inserts a macro file as a group named after the file, with the file's information, at the placement;
+  // returns the group header's handle, 0 when the file cannot be read.
+  int32_t Insert(const std::string& windowsPath, double scale = 1.0, double rotation = 0.0, double x = 0.0,
+                 double y = 0.0, int32_t intoGroup = 0);
+  bool WriteSvg(const std::string& posixPath) const;
+
+  void SetSharedBufferSize(int bytes) { sharedBufferSize_ = bytes; }
+  void SetDrawingUnit(double scale, int16_t unit);
+  AttributeSet& CurrentAttributes() { return drawing_.current; }
+  // The host's text charset for prompts and mouse texts: 255 OEM (default), 0 ANSI.
+  uint8_t TextCharset() const { return charset_; }
+
+  const std::string& WorkFolder() const { return workFolder_; }
+  const std::string& PluginFolder() const { return pluginFolder_; }
+
+  // The callback and context a library is bound to; the context identifies this host.
+  static int32_t QV_STDCALL Callback(void* argBlock, intptr_t context, int32_t code);
+  // Answers one host code with an argument block (what the callback does after finding the host).
+  int32_t Answer(int32_t code, void* argBlock);
+
+ private:
+  friend struct HostCodes;
+  struct Library;
+
+  void Record(int32_t code, std::string args);
+  int32_t CallDll(const std::string& arguments, bool run);
+  Library* LoadPlugin(const std::string& windowsPath);
+  // The text of a prompt or mouse text as a person reads it (converted from the host's charset to ANSI).
+  std::string Shown(const char* text) const;
+
+  Drawing drawing_;
+  std::string workFolder_;
+  std::string pluginFolder_;
+  std::string dataFolder_;
+  std::vector<HostCall> calls_;
+  std::vector<std::string> commands_;
+  std::vector<PreviewRecord> previews_;
+  std::vector<SampleRequest> samples_;
+  std::vector<std::string> errors_;
+  std::vector<std::unique_ptr<Library>> libraries_;
+  int sharedBufferSize_ = 0;
+  uint8_t charset_ = 255;
+};
+
+// The name of a host function code ("HostInsertElementGroup"), "Host?" for a code the host does not know.
+std::string HostCodeName(int32_t code);
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+// Seeding and linking of the work folder, so that the shipped defaults and the built libraries are found at
+// "C:\QUORVIS\..." out of the box.
+#include "testhost/work_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/codepage.h"
+
+namespace qv {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The entry of a folder whose name equals the given one without case, or an empty path.
+fs::path FindNoCase(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (AnsiEqualNoCase(entry.path().filename().string(), name)) return entry.path();
+  }
+  return {};
+}
+
+}  // namespace
+
+bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder) {
+  std::error_code error;
+  const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
+  fs::create_directories(workFolder, error);
+  if (!isNew) return false;
+  if (!dataFolder.empty() && fs::is_directory(dataFolder, error)) {
+    fs::copy(dataFolder, workFolder, fs::copy_options::recursive | fs::copy_options::skip_existing, error);
+  }
+  return true;
+}
+
+void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder) {
+  std::error_code error;
+  if (pluginFolder.empty() || !fs::is_directory(pluginFolder, error)) return;
+  const fs::path root = fs::absolute(pluginFolder, error);
+  for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const fs::path relative = fs::relative(it->path(), root, error);
+    // Walk down the work folder component by component, matching names without case.
+    fs::path target = workFolder;
+    bool present = true;
+    for (auto component = relative.begin(); component != relative.end(); ++component) {
+      fs::path found = present ? FindNoCase(target, component->string()) : fs::path();
+      if (found.empty()) {
+        present = false;
+        target /= *component;
+      } else {
+        target = found;
+      }
+    }
+    if (present || fs::is_symlink(target, error)) continue;
+    fs::create_directories(target.parent_path(), error);
+    fs::create_symlink(it->path(), target, error);
+  }
+}
+
+}  // namespace qv

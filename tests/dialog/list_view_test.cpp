@@ -1,0 +1,161 @@
+// List views: columns and rows, texts, deletion, selection walks, state-change notifications from code and from
+// the user's clicks, scrolling into view, the hot row and column widths.
+#include "dialog_fixture.h"
+
+namespace {
+
+const qv::DialogTemplate kEditor{
+    400,
+    "Profildaten",
+    {0, 0, 400, 200},
+    {
+        {4045, qv::ControlKind::ListView, "", LVS_REPORT, {0, 0, 300, 60}},
+        {4011, qv::ControlKind::Edit},
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+    }};
+
+using ListViews = DialogFixture;
+
+class EditorDialog : public TestDialog {
+ public:
+  EditorDialog() : TestDialog(kEditor) {
+    AddNotify(4045, LVN_ITEMCHANGED, [this](NMHDR* header, LRESULT*) {
+      const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+      log.push_back("row " + std::to_string(change->iItem) + " " + std::to_string(change->uOldState) + "->" +
+                    std::to_string(change->uNewState));
+    });
+    MapEvent(4045, qv::ControlEvent::Click, [this] { log.push_back("click"); });
+  }
+
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    DDX();
+    list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
+    list.InsertColumn(0, "Nr.");
+    list.InsertColumn(1, "Matchcode");
+    list.InsertColumn(2, "Norm");
+    const char* rows[][3] = {{"1", "HEA 100", "DIN 1025"}, {"2", "IPE 80", "DIN 1025-5"}, {"3", "FL 40x5", ""}};
+    for (const auto& row : rows) {
+      const int item = list.InsertItem(list.GetItemCount(), row[0]);
+      list.SetItemText(item, 1, row[1]);
+      list.SetItemText(item, 2, row[2]);
+    }
+    if (onInit) onInit(*this);
+    return TRUE;
+  }
+
+  void DDX() {
+    CDataExchange exchange(this, FALSE);
+    DDX_Control(&exchange, 4045, list);
+  }
+
+  CListCtrl list;
+};
+
+TEST_F(ListViews, RowsTextsAndDeletion) {
+  EditorDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    CListCtrl& list = static_cast<EditorDialog&>(d).list;
+    EXPECT_EQ(d.GetDlgItem(4045), &list) << "the bound member speaks for the control";
+    EXPECT_EQ(list.GetExtendedStyle(), LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
+    EXPECT_EQ(qv::ListViewHeadings(list.m_hWnd), (std::vector<std::string>{"Nr.", "Matchcode", "Norm"}));
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(list.GetItemText(1, 1), "IPE 80");
+    EXPECT_EQ(list.GetItemText(2, 2), "");
+    EXPECT_FALSE(list.SetItemText(1, 3, "no such column"));
+    EXPECT_FALSE(list.SetItemText(3, 1, "no such row"));
+    EXPECT_EQ(list.GetItemText(7, 0), "");
+
+    EXPECT_TRUE(list.DeleteItem(1));
+    EXPECT_FALSE(list.DeleteItem(5));
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(1, 0), "3") << "the rows after move up; their texts stay";
+    EXPECT_EQ(list.InsertItem(9, "4"), 2) << "past the end appends";
+    char buffer[4];
+    EXPECT_EQ(list.GetItemText(0, 1, buffer, sizeof buffer), 3);
+    EXPECT_STREQ(buffer, "HEA");
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.list.m_hWnd, nullptr) << "the member lets go of the control when the dialog closes";
+}
+
+TEST_F(ListViews, StateChangesFromCodeNotifyAndSelectionCanBeWalked) {
+  EditorDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    CListCtrl& list = static_cast<EditorDialog&>(d).list;
+    d.log.clear();
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(d.log, (std::vector<std::string>{"row 0 0->2", "row 2 0->2"})) << "an unchanged state notifies nothing";
+    EXPECT_EQ(list.GetSelectedCount(), 2u);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_EQ(list.GetNextItem(0, LVNI_SELECTED), 2);
+    EXPECT_EQ(list.GetNextItem(2, LVNI_SELECTED), -1);
+    EXPECT_EQ(list.GetNextItem(0, LVNI_ALL), 1);
+    std::vector<int> walked;
+    for (POSITION at = list.GetFirstSelectedItemPosition(); at != nullptr;) walked.push_back(list.GetNextSelectedItem(at));
+    EXPECT_EQ(walked, (std::vector<int>{0, 2}));
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+    EXPECT_EQ(list.GetSelectedCount(), 0u);
+    EXPECT_EQ(list.GetFirstSelectedItemPosition(), nullptr);
+    list.SetItemState(1, LVIS_FOCUSED, LVIS_FOCUSED);
+    list.SetItemState(2, LVIS_FOCUSED, LVIS_FOCUSED);
+    EXPECT_EQ(list.GetItemState(1, LVIS_FOCUSED), 0u) << "one row has the focus mark";
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 2);
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(ListViews, AUsersClickSelectsOneRowNotifiesTheChangesThenTheClick) {
+  EditorDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    static_cast<EditorDialog&>(d).list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    d.log.clear();
+  };
+  Script(R"([{"dialog": 400, "actions": [{"select": 4045, "row": 2}, {"select": 4045, "row": 1, "ctrl": true},
+                                         {"select": 4045, "row": -1}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  const std::vector<std::string> expected = {
+      "row 0 2->0", "row 2 0->3", "click",                      // a plain click: only row 2, focused
+      "row 2 3->2", "row 1 0->3", "click",                      // with Ctrl: row 1 joins, the focus moves
+      "row 1 3->1", "row 2 2->0", "click"};                     // the empty area: nothing selected
+  EXPECT_EQ(dialog.log, expected);
+}
+
+TEST_F(ListViews, ScrollingHotRowAndColumnWidths) {
+  EditorDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    CListCtrl& list = static_cast<EditorDialog&>(d).list;
+    for (int i = 3; i < 20; ++i) list.InsertItem(i, std::to_string(i + 1).c_str());
+    // 60 dialog units are 98 pixels: a heading of 20 and four rows of 17.
+    EXPECT_TRUE(list.EnsureVisible(10, FALSE));
+    EXPECT_EQ(list.GetTopIndex(), 7);
+    EXPECT_TRUE(list.EnsureVisible(2, FALSE));
+    EXPECT_EQ(list.GetTopIndex(), 2);
+    EXPECT_FALSE(list.EnsureVisible(20, FALSE));
+
+    EXPECT_EQ(list.SetHotItem(4), -1);
+    EXPECT_EQ(list.GetHotItem(), 4);
+    list.DeleteItem(0);
+    EXPECT_EQ(list.GetHotItem(), 3) << "the hot row follows its row";
+
+    list.SetColumnWidth(1, LVSCW_AUTOSIZE);
+    const int fitted = list.GetColumnWidth(1);
+    list.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
+    EXPECT_GT(list.GetColumnWidth(1), 0);
+    EXPECT_GT(list.GetColumnWidth(1), fitted) << "\"Matchcode\" is longer than the matchcodes left";
+    int order[3] = {2, 0, 1};
+    EXPECT_TRUE(list.SetColumnOrderArray(3, order));
+    int read[3] = {};
+    EXPECT_TRUE(list.GetColumnOrderArray(read));
+    EXPECT_EQ(read[0], 2);
+    EXPECT_EQ(list.GetItemText(1, 1), "FL 40x5") << "the display order does not move the texts";
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+}  // namespace

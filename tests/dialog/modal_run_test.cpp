@@ -1,0 +1,224 @@
+// The modal run and its user: the default user accepts each dialog once, a script's step answers the dialog it
+// names, a dialog left open is cancelled, message boxes and nested dialogs take their answers from the running
+// dialog's actions first, members outlive the windows, and faults of a script fail loudly.
+#include "dialog_fixture.h"
+
+namespace {
+
+const qv::DialogTemplate kGap{
+    4029,
+    "Abstand",
+    {0, 0, 119, 76},
+    {
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+        {4000, qv::ControlKind::Edit},
+        {IDC_STATIC, qv::ControlKind::Static, "Abstand"},
+    }};
+
+const qv::DialogTemplate kGrid{
+    4000,
+    "Gitter grade",
+    {0, 0, 417, 266},
+    {
+        {4000, qv::ControlKind::Edit},
+        {4033, qv::ControlKind::PushButton, "AB"},
+        {4034, qv::ControlKind::PushButton, "Frage"},
+        {4035, qv::ControlKind::PushButton, "Ende"},
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+    }};
+
+// The constant-gap dialog: one distance.
+class GapDialog : public CDialog {
+ public:
+  GapDialog() : CDialog(kGap) {}
+  double distance = 0.0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, 4000, distance); }
+};
+
+// A grid dialog whose "AB" opens the gap dialog, "Frage" asks a question and "Ende" ends with a code of its own.
+class GridDialog : public CDialog {
+ public:
+  GridDialog() : CDialog(kGrid) {
+    MapClick(4033, &GridDialog::OnAb);
+    MapClick(4034, &GridDialog::OnQuestion);
+    MapClick(4035, &GridDialog::OnEnd);
+  }
+
+  double length = 1000;
+  double gap = 104.5;
+  std::vector<int> answers;
+  std::vector<INT_PTR> nestedResults;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, 4000, length); }
+
+ private:
+  void OnAb() {
+    GapDialog nested;
+    nested.distance = gap;
+    const INT_PTR result = nested.DoModal();
+    nestedResults.push_back(result);
+    if (result != IDOK) return;
+    gap = nested.distance;
+    SetDlgItemText(4000, qv::FormatDialogDouble(gap * 10));
+  }
+  void OnQuestion() { answers.push_back(AfxMessageBox("Weiter?", MB_YESNO)); }
+  void OnEnd() { EndDialog(42); }
+};
+
+using ModalRun = DialogFixture;
+
+TEST_F(ModalRun, TheDefaultUserAcceptsEachDialogOnceThenCancels) {
+  GapDialog first;
+  first.distance = 12.5;
+  EXPECT_EQ(first.DoModal(), IDOK);
+  EXPECT_EQ(first.distance, 12.5);
+  GapDialog again;
+  EXPECT_EQ(again.DoModal(), IDCANCEL) << "the same template shown a second time";
+  GridDialog other;
+  EXPECT_EQ(other.DoModal(), IDOK) << "another template is new to the user";
+
+  const std::vector<qv::Event>& events = qv::Events().All();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, "dialog opened");
+  EXPECT_EQ(events[0].text, "Abstand");
+  EXPECT_EQ(events[1].kind, "dialog closed");
+  EXPECT_EQ(events[1].text, "Abstand -> OK");
+}
+
+TEST_F(ModalRun, TheDefaultUserCancelsADialogThatRefusesOk) {
+  TestDialog dialog(kGap);
+  double distance = 0;
+  dialog.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, 4000, distance); };
+  dialog.onInit = [](TestDialog& d) { d.SetDlgItemText(4000, "10+5"); };
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Enter a number."});
+  EXPECT_EQ(qv::MessageBoxes()[0].answer, IDOK);
+}
+
+TEST_F(ModalRun, AScriptWithoutAnAnswerCancels) {
+  GapDialog dialog;
+  dialog.distance = 3;
+  Script("[]");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "no step left";
+
+  Script(R"([{"dialog": 4029, "actions": [{"set": 4000, "text": "7"}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the actions ended with the dialog open";
+  EXPECT_EQ(dialog.distance, 3) << "a cancelled dialog exchanges nothing";
+
+  Script(R"([{"dialog": 4000, "actions": [{"ok": true}]}, {"dialog": 4029, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the next step answers another dialog";
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << "and stays for it";
+}
+
+TEST_F(ModalRun, AStepNamesItsDialogByTemplateIdOrCaption) {
+  GridDialog grid;
+  // "Gitter grade" in UTF-8, as a script file holds it.
+  Script(R"([{"dialog": "Gitter grade", "actions": [{"set": 4000, "text": "2000"}, {"ok": true}]}])");
+  EXPECT_EQ(grid.DoModal(), IDOK);
+  EXPECT_EQ(grid.length, 2000);
+
+  qv::DialogTemplate umlaut = kGap;
+  umlaut.caption = "Höhe";
+  TestDialog dialog(umlaut);
+  Script(R"([{"dialog": "H\u00f6he", "actions": [{"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(ModalRun, TheObjectKeepsItsMembersBetweenShowings) {
+  GapDialog dialog;
+  dialog.distance = 5;
+  Script(R"([{"dialog": 4029, "actions": [{"expect": 4000, "text": "5"}, {"set": 4000, "text": "7.25"}, {"ok": true}]},
+             {"dialog": 4029, "actions": [{"expect": 4000, "text": "7.25"}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.m_hWnd, nullptr) << "the windows are gone between showings";
+  EXPECT_EQ(dialog.distance, 7.25);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.distance, 7.25);
+}
+
+TEST_F(ModalRun, EndDialogsValueIsReturned) {
+  GridDialog dialog;
+  Script(R"([{"dialog": 4000, "actions": [{"click": 4035}]}])");
+  EXPECT_EQ(dialog.DoModal(), 42);
+  EXPECT_EQ(qv::Events().All().back().text, "Gitter grade -> 42");
+}
+
+TEST_F(ModalRun, ANestedDialogTakesTheNextActionOfItsParentOrTheNextStep) {
+  GridDialog dialog;
+  Script(R"([{"dialog": 4000, "actions": [
+               {"click": 4033},
+               {"dialog": 4029, "actions": [{"expect": 4000, "text": "104.5"}, {"set": 4000, "text": "100"}, {"ok": true}]},
+               {"expect": 4000, "text": "1000"},
+               {"click": 4033},
+               {"click": 4033},
+               {"ok": true}]},
+             {"dialog": 4029, "actions": [{"set": 4000, "text": "50"}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.nestedResults, (std::vector<INT_PTR>{IDOK, IDOK, IDCANCEL}))
+      << "the second opening took the next global step, the third found none";
+  EXPECT_EQ(dialog.gap, 50);
+  EXPECT_EQ(dialog.length, 500);
+
+  // Without a script the default user accepts the nested dialog the first time it shows, and only then.
+  qv::UserScript::Instance().Reset();
+  TestDialog outer(kGrid);
+  std::vector<INT_PTR> results;
+  outer.MapEvent(4033, qv::ControlEvent::Click, [&] {
+    GapDialog nested;
+    results.push_back(nested.DoModal());
+  });
+  outer.onInit = [](TestDialog& d) {
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(4033, BN_CLICKED), 0);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(4033, BN_CLICKED), 0);
+  };
+  EXPECT_EQ(outer.DoModal(), IDOK);
+  EXPECT_EQ(results, (std::vector<INT_PTR>{IDOK, IDCANCEL}));
+}
+
+TEST_F(ModalRun, AMessageBoxTakesItsAnswerFromTheDialogsActionsFirst) {
+  GridDialog dialog;
+  Script(R"([{"dialog": 4000, "actions": [
+               {"click": 4034}, {"message": "no"},
+               {"click": 4034},
+               {"click": 4034}, {"message": 6},
+               {"ok": true}]},
+             {"message": "yes"}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.answers, (std::vector<int>{IDNO, IDYES, IDYES}))
+      << "the second box found no answer in the actions and took the global step";
+  EXPECT_EQ(qv::MessageBoxes()[0].caption, "Testapp");
+}
+
+TEST_F(ModalRun, FaultsOfAScriptFailLoudly) {
+  const char* faults[] = {
+      R"([{"dialog": 4000, "actions": [{"expect": 4000, "text": "999"}]}])",
+      R"([{"dialog": 4000, "actions": [{"click": 4035}, {"ok": true}]}])",
+      R"([{"dialog": 4000, "actions": [{"message": "yes"}]}])",
+      R"([{"dialog": 4000, "actions": [{"dialog": 4029}]}])",
+      R"([{"dialog": 4000, "actions": [{"jump": 4000}]}])",
+      R"([{"dialog": 4000, "actions": [{"click": "OK"}]}])",
+      R"([{"dialog": 4000, "actions": {"ok": true}}])",
+      R"([{"dialog": 4000, "actions": [{"choose": 4000, "entry": 0}]}])",
+  };
+  for (const char* steps : faults) {
+    GridDialog dialog;
+    Script(steps);
+    EXPECT_THROW(dialog.DoModal(), std::runtime_error) << steps;
+    EXPECT_FALSE(dialog.IsOpen()) << steps;
+  }
+}
+
+TEST_F(ModalRun, ADialogEndedWhileOpeningTakesNoStep) {
+  TestDialog dialog(kGap);
+  dialog.onInit = [](TestDialog& d) { d.EndDialog(5); };
+  Script(R"([{"dialog": 4029, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), 5);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u);
+}
+
+}  // namespace

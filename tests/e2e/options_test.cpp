@@ -1,0 +1,109 @@
+// Command 90 of Strevo.dll, the line-attribute options, run through the stand-in host with a scripted user: OK
+// writes all six keys of the four attribute-set sections, Cancel leaves the settings file as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/profile.h"
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+
+namespace {
+
+constexpr const char* kCommand = "CallDll C:\\QUORVIS\\Strevo.dll 90";
+constexpr const char* kSettings = "C:\\QUORVIS\\Strevo.ini";
+const char* const kSections[] = {"VODADOZ-VOLLLINIE-DICK", "VODADOZ-MITTE", "VODADOZ-Punkte", "Fuellung"};
+
+class OptionsCommand : public ::testing::Test {
+ protected:
+  OptionsCommand() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-options-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    qv::UserScript::Instance().Reset();
+    // A new work folder is seeded from the shipped data.
+    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{(root_ / "work").string(), "", ""});
+  }
+  ~OptionsCommand() override {
+    host_.reset();
+    qv::UserScript::Instance().Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // A settings file with one partial set: the rest must come from the defaults.
+  void WritePartialSettings() {
+    WriteSettings("[Standards]\r\nStahlprofile1=.\\Stahlprofile1.dat\r\n[VODADOZ-VOLLLINIE-DICK]\r\nColor=3\r\n"
+                  "Pen=5\r\n");
+  }
+  void WriteSettings(const std::string& bytes) {
+    std::ofstream out(root_ / "work" / "Strevo.ini", std::ios::binary);
+    out << bytes;
+  }
+  std::string Settings() const {
+    std::ifstream in(root_ / "work" / "Strevo.ini", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  void Script(const char* json) { qv::UserScript::Instance().Load(nlohmann::json::parse(json)); }
+  std::string Key(const char* section, const char* key) {
+    return qv::ReadProfileString(kSettings, section, key, "(missing)");
+  }
+
+  qv::TestHost& host() { return *host_; }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<qv::TestHost> host_;
+};
+
+TEST_F(OptionsCommand, PenChosenThroughTheHostAndOkWritesAllFourSets) {
+  WritePartialSettings();
+  Script(R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})");
+  host().Execute(kCommand);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_TRUE(host().Called(87, "pen=5")) << "the picker opens at the stored pen, counted from 1";
+  EXPECT_GE(host().SampleRequests().size(), 24u) << "every button shows its sample";
+  for (const char* section : kSections) {
+    // Keys already in a section keep their place; the others follow.
+    std::vector<std::string> keys = qv::ProfileKeys(kSettings, section);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Color", "Gruppe", "Layer", "Lstyle", "Pen", "Width"})) << section;
+  }
+  EXPECT_EQ(Key("VODADOZ-VOLLLINIE-DICK", "Pen"), "7");
+  EXPECT_EQ(Key("VODADOZ-VOLLLINIE-DICK", "Color"), "3");
+  EXPECT_EQ(Key("Fuellung", "Pen"), "1");
+  EXPECT_EQ(Key("Standards", "Stahlprofile1"), ".\\Stahlprofile1.dat");
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
+TEST_F(OptionsCommand, CancelLeavesTheSettingsFileByteIdentical) {
+  WritePartialSettings();
+  const std::string before = Settings();
+  Script(R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"click": 4047}, {"colour": 2},
+           {"cancel": true}]}]})");
+  host().Execute(kCommand);
+  EXPECT_TRUE(host().Called(87));
+  EXPECT_TRUE(host().Called(90));
+  EXPECT_EQ(Settings(), before);
+}
+
+TEST_F(OptionsCommand, ShippedSetsSurviveAnUnchangedOk) {
+  // The shipped settings hold all four sets, so OK without a change rewrites them as they stand.
+  const std::string shipped = Settings();
+  for (const char* section : kSections) EXPECT_EQ(qv::ProfileKeys(kSettings, section).size(), 6u) << section;
+  Script(R"({"steps": [{"dialog": "Optionen", "actions": [{"ok": true}]}]})");
+  host().Execute(kCommand);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(Settings(), shipped);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Commands 91 (profile editor) and 500 (steel-profile sketch) of Strevo.dll, run through the stand-in host with a
+// scripted user: the profile table file after OK and after Cancel, and the sketch group where the user points.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+
+namespace {
+
+constexpr const char* kTable = "C:\\QUORVIS\\Stahlprofile1.dat";
+const std::string kThreeRecords =
+    "[Profile]\r\nAnz=3\r\n"
+    "1=VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;\r\n"
+    "2=FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;\r\n"
+    "3=RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;\r\n";
+
+class ProfileCommands : public ::testing::Test {
+ protected:
+  ProfileCommands() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-profiles-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    qv::UserScript::Instance().Reset();
+    // A new work folder is seeded from the shipped data (settings, profile table, material list).
+    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{(root_ / "work").string(), "", ""});
+  }
+  ~ProfileCommands() override {
+    host_.reset();
+    qv::UserScript::Instance().Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  void WriteWorkFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(root_ / "work" / name, std::ios::binary);
+    out << bytes;
+  }
+  std::string ReadWorkFile(const std::string& name) const {
+    std::ifstream in(root_ / "work" / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  void Script(const char* json) { qv::UserScript::Instance().Load(nlohmann::json::parse(json)); }
+  std::string Key(const char* key) const { return qv::ReadProfileString(kTable, "Profile", key, "(missing)"); }
+  void ExpectNoErrors() {
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "a step was not taken";
+  }
+
+  qv::TestHost& host() { return *host_; }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<qv::TestHost> host_;
+};
+
+TEST_F(ProfileCommands, EditorDeletesTheSecondOfThreeOnOk) {
+  WriteWorkFile("Stahlprofile1.dat", kThreeRecords);
+  Script(R"({"steps": [{"dialog": 4012, "actions": [{"select": 4045, "row": 1}, {"click": 4026}, {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+  ExpectNoErrors();
+  EXPECT_EQ(Key("Anz"), "2");
+  EXPECT_EQ(Key("1"), "VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;");
+  EXPECT_EQ(Key("2"), "RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;");
+  EXPECT_EQ(qv::ProfileKeys(kTable, "Profile"), (std::vector<std::string>{"Anz", "1", "2"}));
+}
+
+TEST_F(ProfileCommands, EditorCancelledAfterEditsLeavesTheFileAsItWas) {
+  WriteWorkFile("Stahlprofile1.dat", kThreeRecords);
+  Script(R"({"steps": [{"dialog": 4012, "actions": [
+      {"select": 4045, "row": 0}, {"set": 4010, "text": "VKT 40x40x4.0"}, {"click": 4025},
+      {"select": 4045, "row": 1}, {"click": 4026},
+      {"set": 4010, "text": "HEA 100"}, {"click": 4027},
+      {"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+  ExpectNoErrors();
+  EXPECT_EQ(ReadWorkFile("Stahlprofile1.dat"), kThreeRecords);
+}
+
+TEST_F(ProfileCommands, SketchWithAllOptionsIsPlacedWhereTheUserPoints) {
+  Script(R"({"steps": [
+      {"dialog": 4027, "actions": [{"choose": 4028, "entry": "S235JR"}, {"click": 4015}, {"click": 4031},
+                                   {"click": 4032}, {"ok": true}]},
+      {"point": [10, 10]}, {"point": [70, 40]}, {"point": [250, 120]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 500");
+  ExpectNoErrors();
+
+  std::vector<int16_t> types;
+  std::string group;
+  const LineData* firstLine = nullptr;
+  host().drawing().ForEach([&](const qv::Element& e) {
+    types.push_back(e.type);
+    if (e.type == kTypeGroupHeader) group = e.text;
+    if (e.type == kTypeLine && firstLine == nullptr) firstLine = &e.As<LineData>();
+  });
+  EXPECT_EQ(group, "Baugruppe");
+  EXPECT_EQ(types, (std::vector<int16_t>{kTypeGroupHeader, kTypePolyline, kTypePolyline, kTypeHatch, kTypePolyline,
+                                         kTypeHatch, kTypeLine, kTypeLine, kTypeLine, kTypeLine, kTypeGroupEnd}));
+  ASSERT_NE(firstLine, nullptr);
+  EXPECT_DOUBLE_EQ(firstLine->x1, 250);
+  EXPECT_DOUBLE_EQ(firstLine->y1, 120);
+  EXPECT_DOUBLE_EQ(firstLine->x2, 310);
+  EXPECT_DOUBLE_EQ(firstLine->y2, 120);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Strevo.dll loaded by the stand-in host: the entry's requests and the command dispatch as the host sees them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "hostapi/host_callback.h"
+#include "platform/event_log.h"
+#include "platform/heap.h"
+#include "platform/library_loader.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+
+namespace {
+
+constexpr const char* kLibrary = "C:\\QUORVIS\\Strevo.dll";
+
+// The usage text as the user reads it (the library's own text is code page 1252).
+const std::string kUsage =
+    "Aufrufparameter f\xFCr Strevo-DLL:\n\n90= Optionen\n91= Stahlprofile editieren\n100= Gitter Grade\n"
+    "101= Gitter mit Stichbogen\n102= Gitter mit Schweifbogen\n\n200= Doppeltor gerade\n"
+    "201= Doppeltor mit Stichbogen\n202= Doppeltor mit Schweifbogen\n\n300= freies Gitterfeld\n\n"
+    "400= Polygonprofil\n\nAufruf in Quorvis:\nCallDll Strevo.dll <Parameternummer>\n";
+
+class StrevoEntry : public ::testing::Test {
+ protected:
+  StrevoEntry() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-entry-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    qv::UserScript::Instance().Reset();
+    qv::ClearMessageBoxes();
+    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{(root_ / "work").string(), "", ""});
+  }
+  ~StrevoEntry() override {
+    host_.reset();
+    qv::UserScript::Instance().Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  std::filesystem::path root_;
+  std::unique_ptr<qv::TestHost> host_;
+};
+
+TEST_F(StrevoEntry, WithoutParameterShowsTheUsageWithTheApplicationAsCaption) {
+  host_->Execute(std::string("CallDll ") + kLibrary);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].caption, "Strevo");
+  EXPECT_EQ(qv::MessageBoxes()[0].text, kUsage);
+  EXPECT_EQ(qv::MessageBoxes()[0].type & 0xF, static_cast<UINT>(MB_OK));
+}
+
+TEST_F(StrevoEntry, TextsThatAreNoCommandDoNothingButCompactTheHeap) {
+  for (const char* parameter : {"\" 100\"", "\"100 \"", "\"\"", "99", "abc"}) {
+    const int before = qv::HeapCompactions();
+    EXPECT_EQ(host_->Execute(std::string("CallDll ") + kLibrary + " " + parameter), 0) << parameter;
+    EXPECT_EQ(qv::HeapCompactions(), before + 1) << parameter;
+  }
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(host_->drawing().Size(), 0u);
+  EXPECT_TRUE(host_->Errors().empty());
+}
+
+int32_t AnswerWide(void* value) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(value)); }
+
+int g_hostCalls = 0;
+int32_t QV_STDCALL CountingHost(void*, intptr_t, int32_t) {
+  ++g_hostCalls;
+  return 1;
+}
+
+TEST_F(StrevoEntry, AnswersTheRequestsOfTheProtocol) {
+  HMODULE module = LoadLibraryA(kLibrary);
+  ASSERT_NE(module, nullptr) << qv::LastLoaderError();
+  auto entry = reinterpret_cast<EntryFunction>(GetProcAddress(module, kEntryName));
+  ASSERT_NE(entry, nullptr);
+
+  EXPECT_EQ(entry(kRequestVersion, nullptr), 7);
+
+  CallbackRequest call{&AnswerWide, reinterpret_cast<void*>(intptr_t{0x10002})};
+  EXPECT_EQ(entry(kRequestCallback, &call), 2) << "only the low 16 bits carry the answer";
+
+  EXPECT_EQ(entry(kRequestRelease, nullptr), -1);
+  EXPECT_EQ(entry(kRequestRelease, nullptr), -1) << "nothing left to free the second time";
+  for (int32_t other : {0, 5, 6, 8, 1000}) EXPECT_EQ(entry(other, nullptr), -1) << other;
+
+  HostBinding binding{&CountingHost, 42};
+  EXPECT_EQ(entry(kRequestBind, &binding), 1);
+  FreeLibrary(module);
+}
+
+// Before the host binds, every host call answers 0: the options dialog's pen picker then leaves the pen alone
+// and OK writes it back unchanged.
+TEST_F(StrevoEntry, HostCallsBeforeBindingYieldZero) {
+  HMODULE module = LoadLibraryA(kLibrary);
+  ASSERT_NE(module, nullptr) << qv::LastLoaderError();
+  auto entry = reinterpret_cast<EntryFunction>(GetProcAddress(module, kEntryName));
+  ASSERT_NE(entry, nullptr);
+
+  qv::UserScript::Instance().Load(nlohmann::json::parse(
+      R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"ok": true}]}, {"pen": 9}]})"));
+  const std::string penBefore =
+      qv::ReadProfileString("C:\\QUORVIS\\Strevo.ini", "VODADOZ-VOLLLINIE-DICK", "Pen", "1");
+  char path[] = "C:\\QUORVIS\\Strevo.dll";
+  char parameter[] = "90";
+  StartRequest start{path, parameter};
+  EXPECT_EQ(entry(kRequestStart, &start), 0);
+  EXPECT_TRUE(host_->Calls().empty()) << "an unbound library never reaches the host";
+  EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Strevo.ini", "VODADOZ-VOLLLINIE-DICK", "Pen", "?"), penBefore);
+  FreeLibrary(module);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The Windows path world: mounts, relative paths, components matched without case, and the way back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PathsTest : public ::testing::Test {
+ protected:
+  PathsTest() {
+    fs::create_directories(Work() / "Kelvrin");
+    fs::create_directories(Drive() / "windows");
+    fs::create_directories(Data());
+    qv::test::WriteBytes(Work() / "Kelvrin" / "Warenkorb.INI", "");
+    // A name with an umlaut lies on disk in UTF-8.
+    fs::create_directories(Work() / "Gr\xC3\xB6\xC3\x9F" "e");
+    qv::PathConfig config;
+    // The work folder's mount is spelt with a trailing backslash and slash, which count for nothing.
+    config.mounts = {
+        {"C:\\", Drive().string()}, {"C:\\QUORVIS\\", Work().string() + "/"}, {"D:\\DATA", Data().string()}};
+    config.workFolder = "C:\\QUORVIS";
+    config.windowsFolder = "C:\\WINDOWS";
+    qv::ConfigurePaths(config);
+  }
+
+  fs::path Drive() const { return folder_.path() / "drive"; }
+  fs::path Work() const { return folder_.path() / "work"; }
+  fs::path Data() const { return folder_.path() / "data"; }
+
+  qv::test::TempFolder folder_;
+};
+
+TEST_F(PathsTest, WindowsPathsMapThroughTheLongestMount) {
+  struct Case {
+    std::string windows;
+    fs::path expected;
+  } cases[] = {
+      {"C:\\QUORVIS\\Strevo.dll", Work() / "Strevo.dll"},
+      {"c:\\Quorvis\\strevo.ini", Work() / "strevo.ini"},
+      {"C:/QUORVIS/a.ini", Work() / "a.ini"},
+      {"C:\\QUORVIS", Work()},
+      {".\\Kelvrin\\Warenkorb.INI", Work() / "Kelvrin" / "Warenkorb.INI"},
+      {".\\kelvrin\\warenkorb.ini", Work() / "Kelvrin" / "Warenkorb.INI"},   // one file, whatever the case
+      {"KELVRIN\\neu.ini", Work() / "Kelvrin" / "neu.ini"},                  // a new file keeps its spelling
+      {".\\kelvrin\\neu\\x.ini", Work() / "Kelvrin" / "neu" / "x.ini"},
+      {"a.ini", Work() / "a.ini"},
+      {"\\temp\\x.txt", Drive() / "temp" / "x.txt"},                        // the work folder's drive root
+      {"C:\\QUORVISX\\a", Drive() / "QUORVISX" / "a"},                        // a mount ends at a backslash
+      {"C:\\QUORVIS\\..\\..\\..\\etc\\passwd", Drive() / "etc" / "passwd"},   // no climbing out of the drive
+      {".\\.\\Kelvrin\\..\\b.ini", Work() / "b.ini"},
+      {"d:\\data\\sub\\x", Data() / "sub" / "x"},
+      {"C:\\QUORVIS\\GRÖßE\\x", Work() / "Gr\xC3\xB6\xC3\x9F" "e" / "x"},     // umlauts matched over 1252
+      {"C:\\QUORVIS\\Maß.ini", Work() / "Ma\xC3\x9F.ini"},                    // 1252 in, UTF-8 on disk
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::MapToFileSystem(c.windows), c.expected.string()) << c.windows;
+}
+
+TEST_F(PathsTest, PathsOnNoMountMapToNothing) {
+  EXPECT_EQ(qv::MapToFileSystem("E:\\x.ini"), "");
+  EXPECT_EQ(qv::MapToFileSystem("\\\\server\\share\\x.ini"), "");
+  EXPECT_EQ(qv::MapToFileSystem(""), "");
+}
+
+TEST_F(PathsTest, PosixPathsPassUnchanged) {
+  EXPECT_EQ(qv::MapToFileSystem("/tmp/Some/File.txt"), "/tmp/Some/File.txt");
+  EXPECT_EQ(qv::MapSettingsFile("/tmp/s.ini"), "/tmp/s.ini");
+}
+
+TEST_F(PathsTest, BareSettingsNameLiesInTheWindowsFolder) {
+  EXPECT_EQ(qv::MapSettingsFile("quorvis.ini"), (Drive() / "windows" / "quorvis.ini").string());
+  EXPECT_EQ(qv::MapSettingsFile(".\\quorvis.ini"), (Work() / "quorvis.ini").string());
+  EXPECT_EQ(qv::MapSettingsFile("Kelvrin\\x.ini"), (Work() / "Kelvrin" / "x.ini").string());
+  EXPECT_EQ(qv::MapToFileSystem("quorvis.ini"), (Work() / "quorvis.ini").string());
+}
+
+TEST_F(PathsTest, FileSystemPathsMapBackToWindowsPaths) {
+  EXPECT_EQ(qv::ToWindowsPath((Work() / "Strevo.dll").string()), "C:\\QUORVIS\\Strevo.dll");
+  EXPECT_EQ(qv::ToWindowsPath((Work() / "Kelvrin" / "a.ini").string()), "C:\\QUORVIS\\Kelvrin\\a.ini");
+  EXPECT_EQ(qv::ToWindowsPath(Work().string()), "C:\\QUORVIS");
+  EXPECT_EQ(qv::ToWindowsPath((Drive() / "temp" / "x").string()), "C:\\temp\\x");
+  EXPECT_EQ(qv::ToWindowsPath(Drive().string()), "C:\\");
+  EXPECT_EQ(qv::ToWindowsPath((Work() / "Gr\xC3\xB6\xC3\x9F" "e").string()), "C:\\QUORVIS\\Größe");
+  EXPECT_EQ(qv::ToWindowsPath("/elsewhere/x"), "/elsewhere/x");
+  EXPECT_EQ(qv::ToWindowsPath((Work() / ".." / "work" / "x").string()), "C:\\QUORVIS\\x");
+}
+
+TEST_F(PathsTest, MappingBackAndForthFindsTheSameFile) {
+  const fs::path file = Work() / "Kelvrin" / "Warenkorb.INI";
+  EXPECT_EQ(qv::MapToFileSystem(qv::ToWindowsPath(file.string())), file.string());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Settings files: reading, listing, writing and deleting with the rules of the Windows profile functions.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/profile.h"
+#include "tests/platform/windows_drive.h"
+
+namespace {
+
+using qv::test::ReadBytes;
+using qv::test::WriteBytes;
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  std::string Read(const char* section, const char* key, const char* def, const char* file = ".\\s.ini") {
+    char buffer[256];
+    GetPrivateProfileStringA(section, key, def, buffer, sizeof buffer, file);
+    return buffer;
+  }
+  std::filesystem::path File() const { return drive_.work() / "s.ini"; }
+
+  qv::test::WindowsDrive drive_;
+};
+
+TEST_F(ProfileTest, ValuesAreReadAsWindowsReadsThem) {
+  struct Case {
+    const char* content;
+    const char* section;
+    const char* key;
+    const char* def;
+    std::string expected;
+  } cases[] = {
+      {"[A]\r\nk=v\r\n", "A", "k", "d", "v"},
+      {"[A]\nk=v\n", "A", "k", "d", "v"},                             // LF alone ends a line too
+      {"[A]\r\n  k  =  v w  \r\n", "A", "k", "d", "v w"},            // blanks around key and value go
+      {"[A]\r\nk=\" quoted \"\r\n", "A", "k", "d", " quoted "},      // one pair of quotes goes, blanks inside stay
+      {"[A]\r\nk='single'\r\n", "A", "k", "d", "single"},
+      {"[A]\r\nk=\"\"twice\"\"\r\n", "A", "k", "d", "\"twice\""},    // only one pair
+      {"[A]\r\nk=\"open\r\n", "A", "k", "d", "\"open"},              // unmatched quote stays
+      {"[A]\r\nk=a=b\r\n", "A", "k", "d", "a=b"},                    // the first '=' ends the key
+      {"[A]\r\nk=\r\n", "A", "k", "d", ""},                          // present but empty: not the default
+      {"[A]\r\nk=first\r\nk=second\r\n", "A", "k", "d", "first"},
+      {"[A]\r\nk=1\r\n[A]\r\nk=2\r\n", "A", "k", "d", "1"},
+      {"[A]\r\n;k=comment\r\n", "A", "k", "d", "d"},
+      {"k=outside\r\n[A]\r\n", "A", "k", "d", "d"},                  // a key before any section belongs to none
+      {"[A]\r\nk=v\r\n", "A", "missing", " ", " "},                  // a default is returned as given
+      {"[A]\r\nk=v\r\n", "B", "k", "  x  ", "  x  "},
+      {"[A]\r\nk=v\r\n", "A", "missing", nullptr, ""},
+      {"[Größe]\r\nLänge=12\r\n", "GRÖßE", "LÄNGE", "d", "12"},      // names compare without case over 1252
+      {"[ Spaced ]\r\nk=v\r\n", "spaced", "K", "d", "v"},
+      {"[A]\r\nk=v", "A", "k", "d", "v"},                            // no line end after the last line
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File(), c.content);
+    EXPECT_EQ(Read(c.section, c.key, c.def), c.expected) << c.content;
+  }
+}
+
+TEST_F(ProfileTest, MissingFileGivesTheDefault) {
+  EXPECT_EQ(Read("A", "k", " "), " ");
+  EXPECT_EQ(Read("A", "k", "Vorgabe", ".\\nowhere\\none.ini"), "Vorgabe");
+}
+
+TEST_F(ProfileTest, ValueLongerThanTheBufferIsCutAndCounted) {
+  WriteBytes(File(), "[A]\r\nk=abcdef\r\n");
+  char buffer[8];
+  std::memset(buffer, 'X', sizeof buffer);
+  EXPECT_EQ(GetPrivateProfileStringA("A", "k", "", buffer, 4, ".\\s.ini"), 3u);
+  EXPECT_STREQ(buffer, "abc");
+  EXPECT_EQ(buffer[4], 'X');
+  EXPECT_EQ(GetPrivateProfileStringA("A", "k", "", buffer, 1, ".\\s.ini"), 0u);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(GetPrivateProfileStringA("A", "none", "defaulted", buffer, 5, ".\\s.ini"), 4u);
+  EXPECT_STREQ(buffer, "defa");
+  EXPECT_EQ(GetPrivateProfileStringA("A", "k", "", buffer, 7, ".\\s.ini"), 6u);
+  EXPECT_STREQ(buffer, "abcdef");
+}
+
+TEST_F(ProfileTest, NullSectionListsSectionsAndNullKeyListsKeys) {
+  WriteBytes(File(), "[One]\r\na=1\r\nb=2\r\n;c=3\r\n[Two]\r\n[one]\r\nd=4\r\n");
+  char buffer[64];
+  DWORD count = GetPrivateProfileStringA(nullptr, "ignored", "def", buffer, sizeof buffer, ".\\s.ini");
+  EXPECT_EQ(std::string(buffer, count + 1), std::string("One\0Two\0\0", 9));
+  EXPECT_EQ(buffer[count], '\0');
+
+  count = GetPrivateProfileStringA("ONE", nullptr, "def", buffer, sizeof buffer, ".\\s.ini");
+  EXPECT_EQ(std::string(buffer, count + 1), std::string("a\0b\0\0", 5));
+
+  count = GetPrivateProfileStringA("Two", nullptr, "def", buffer, sizeof buffer, ".\\s.ini");
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(std::string(buffer, 2), std::string("\0\0", 2));
+}
+
+TEST_F(ProfileTest, ListThatDoesNotFitIsCutWithTwoNuls) {
+  WriteBytes(File(), "[Alpha]\r\n[Beta]\r\n");
+  char buffer[16];
+  std::memset(buffer, 'X', sizeof buffer);
+  const DWORD count = GetPrivateProfileStringA(nullptr, nullptr, nullptr, buffer, 9, ".\\s.ini");
+  EXPECT_EQ(count, 7u);
+  EXPECT_EQ(std::string(buffer, 9), std::string("Alpha\0B\0\0", 9));
+  EXPECT_EQ(buffer[9], 'X');
+}
+
+TEST_F(ProfileTest, IntegersAreReadFromTheStartOfTheValue) {
+  WriteBytes(File(), "[N]\r\na=12\r\nb=  -5\r\nc=0x1F\r\nd=12abc\r\ne=abc\r\nf=\r\ng=\"7\"\r\nh=+3\r\n");
+  struct Case {
+    const char* key;
+    int expected;
+  } cases[] = {{"a", 12}, {"b", -5}, {"c", 31}, {"d", 12}, {"e", 0}, {"f", 99}, {"g", 7}, {"h", 3}, {"none", 99}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("N", c.key, 99, ".\\s.ini")), c.expected) << c.key;
+  }
+}
+
+TEST_F(ProfileTest, WriteCreatesFileAndSectionWithCrLf) {
+  ASSERT_TRUE(WritePrivateProfileStringA("Standards", "Hilfe", "C:\\help\\metal.chm", ".\\s.ini"));
+  EXPECT_EQ(ReadBytes(File()), "[Standards]\r\nHilfe=C:\\help\\metal.chm\r\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("Standards", "Ini-File", "", ".\\s.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("Tor_Typ1", "Länge", "1000.000000", ".\\s.ini"));
+  // Bytes as given: the umlaut is the single 1252 byte E4.
+  EXPECT_EQ(ReadBytes(File()),
+            "[Standards]\r\nHilfe=C:\\help\\metal.chm\r\nIni-File=\r\n[Tor_Typ1]\r\nL\xE4nge=1000.000000\r\n");
+}
+
+TEST_F(ProfileTest, WriteKeepsKeyOrderAndOtherLines) {
+  WriteBytes(File(), "; settings\n[A]\nfirst=1\nsecond=2\n\n[B]\nx=1\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("a", "FIRST", "one", ".\\s.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "third", "3", ".\\s.ini"));
+  EXPECT_EQ(ReadBytes(File()), "; settings\r\n[A]\r\nfirst=one\r\nsecond=2\r\nthird=3\r\n\r\n[B]\r\nx=1\r\n");
+  EXPECT_EQ(qv::ProfileKeys("C:\\QUORVIS\\s.ini", "A"), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(ProfileTest, NullValueDeletesKeyAndNullKeyDeletesSection) {
+  WriteBytes(File(), "[A]\r\nk=1\r\nl=2\r\n[B]\r\nm=3\r\n[C]\r\nn=4\r\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "K", nullptr, ".\\s.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("b", nullptr, nullptr, ".\\s.ini"));
+  EXPECT_EQ(ReadBytes(File()), "[A]\r\nl=2\r\n[C]\r\nn=4\r\n");
+  EXPECT_EQ(Read("B", "m", "gone"), "gone");
+}
+
+TEST_F(ProfileTest, DeletingFromAMissingFileCreatesNothing) {
+  EXPECT_TRUE(WritePrivateProfileStringA("A", "k", nullptr, ".\\s.ini"));
+  EXPECT_TRUE(WritePrivateProfileStringA("A", nullptr, nullptr, ".\\s.ini"));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(ProfileTest, WriteFailsWithoutSectionOrFolder) {
+  EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", ".\\s.ini"));
+  EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v", ".\\missing\\s.ini"));
+  EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v", "Q:\\nodrive.ini"));
+}
+
+TEST_F(ProfileTest, BareFileNameLiesInTheWindowsFolder) {
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "windows", "quorvis.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "work", ".\\quorvis.ini"));
+  EXPECT_EQ(ReadBytes(drive_.drive() / "WINDOWS" / "quorvis.ini"), "[A]\r\nk=windows\r\n");
+  EXPECT_EQ(ReadBytes(drive_.work() / "quorvis.ini"), "[A]\r\nk=work\r\n");
+  EXPECT_EQ(Read("A", "k", "", "QUORVIS.INI"), "windows");
+}
+
+TEST_F(ProfileTest, ConveniencesReadWithoutLimit) {
+  const std::string longValue(1000, 'x');
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", longValue.c_str(), ".\\s.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("Zwei", "k", "v", ".\\s.ini"));
+  EXPECT_EQ(qv::ReadProfileString(".\\s.ini", "a", "K", ""), longValue);
+  EXPECT_EQ(qv::ReadProfileString(".\\s.ini", "a", "none", " "), " ");
+  EXPECT_EQ(qv::ProfileSections(".\\S.INI"), (std::vector<std::string>{"A", "Zwei"}));
+  EXPECT_TRUE(qv::ProfileKeys(".\\s.ini", "Drei").empty());
+}
+
+}  // namespace

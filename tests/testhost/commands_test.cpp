@@ -1,0 +1,116 @@
+// Host commands: "CallDll" with its path quoted or not and matched without case, the drawing-file commands,
+// and the commands that are only recorded.
+#include <filesystem>
+#include <fstream>
+
+#include "hostapi/binding.h"
+#include "hostapi/host_functions.h"
+#include "platform/event_log.h"
+#include "test_support.h"
+
+namespace qv::testing {
+namespace {
+
+class CommandsTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    host.reset();
+    host = std::make_unique<TestHost>(TestHostOptions{work.path(), QV_PROBE_PLUGIN_DIR, data.path()});
+  }
+  // The prompts the probe library showed, in order.
+  std::vector<std::string> Prompts() const {
+    std::vector<std::string> prompts;
+    for (const HostCall& call : host->Calls()) {
+      if (call.code == 11) prompts.push_back(call.args);
+    }
+    return prompts;
+  }
+};
+
+TEST_F(CommandsTest, CallDllStartsTheLibraryWithItsPathAndParameter) {
+  struct Case {
+    const char* command;
+    const char* prompt;
+  } cases[] = {
+      {"CallDll C:\\QUORVIS\\Probe.dll 100", "C:\\QUORVIS\\Probe.dll|100|1"},
+      {"CallDll \"C:\\QUORVIS\\Probe.dll\" 101", "C:\\QUORVIS\\Probe.dll|101|2"},
+      {"calldll c:\\quorvis\\PROBE.DLL 102", "C:\\QUORVIS\\Probe.dll|102|3"},
+      {"CallDll .\\probe.dll   103 und mehr ", "C:\\QUORVIS\\Probe.dll|103 und mehr|4"},
+      {"CALLDLL Probe.dll", "C:\\QUORVIS\\Probe.dll|(null)|5"},
+      {"CallDll \"Probe.dll\"", "C:\\QUORVIS\\Probe.dll|(null)|6"},
+  };
+  for (const Case& c : cases) {
+    host->ClearCalls();
+    EXPECT_EQ(host->Execute(c.command), 42) << c.command;
+    EXPECT_EQ(Prompts(), std::vector<std::string>{c.prompt}) << c.command;
+  }
+  // One library for every spelling: it was loaded and bound once, so its run count went on.
+  EXPECT_TRUE(host->Errors().empty());
+}
+
+TEST_F(CommandsTest, ALibraryRunsHostCommandsNested) {
+  EXPECT_EQ(host->Execute("CallDll Probe.dll nested"), 42);
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"C:\\QUORVIS\\Probe.dll|nested|1", "C:\\QUORVIS\\Probe.dll|inner|2"}));
+  EXPECT_TRUE(host->Called(6, "CallDll Probe.dll inner"));
+}
+
+TEST_F(CommandsTest, AMissingLibraryIsAFault) {
+  EXPECT_EQ(host->Execute("CallDll C:\\QUORVIS\\Fehlt.dll 100"), -1);
+  EXPECT_EQ(host->Execute("CallDll"), -1);
+  EXPECT_EQ(host->Errors().size(), 1u);
+}
+
+TEST_F(CommandsTest, RecordedCommandsAndUnknownOnes) {
+  EXPECT_EQ(host->Execute("RegenAll"), 1);
+  EXPECT_EQ(host->Execute("AutoZoom"), 1);
+  EXPECT_EQ(host->Execute("Exec wcg,C:\\Perfomat\\Perfomat.exe C:\\QUORVIS\\cam\\r.csv"), 1);
+  EXPECT_EQ(host->Execute("Frobnicate now"), 0);
+  EXPECT_EQ(host->Commands().size(), 4u);
+  EXPECT_EQ(host->Commands()[2], "Exec wcg,C:\\Perfomat\\Perfomat.exe C:\\QUORVIS\\cam\\r.csv");
+  bool loggedUnknown = false;
+  for (const Event& e : Events().All())
+    loggedUnknown = loggedUnknown || e.text == "unknown host command: Frobnicate now";
+  EXPECT_TRUE(loggedUnknown);
+}
+
+TEST_F(CommandsTest, DrawingFileCommands) {
+  BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host.get()));
+  DrawEveryKind(*host);
+  const std::string drawing = host->Dump();
+  EXPECT_EQ(host->Execute("PrtSave \"C:\\QUORVIS\\Tor 1.qvd\""), 1);
+  EXPECT_EQ(host->Execute("PrtNew"), 1);
+  EXPECT_EQ(host->drawing().Size(), 0u);
+  EXPECT_EQ(host->Execute("PrtLoad \"c:\\quorvis\\TOR 1.QVD\""), 1);
+  EXPECT_EQ(host->Dump(), drawing);
+  EXPECT_EQ(host->Execute("PrtLoad C:\\QUORVIS\\fehlt.qvd"), 0);
+  EXPECT_EQ(host->Dump(), drawing);
+}
+
+TEST_F(CommandsTest, MacInsInsertsAMacroFileAsAGroup) {
+  BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host.get()));
+  DrawEveryKind(*host);
+  ASSERT_EQ(host->Execute("MacSave C:\\QUORVIS\\Zierstab.mac"), 1);
+  host->Execute("PrtNew");
+  LineData line{0, 0, 1, 1};
+  HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0);
+  ParameterBlock block{};
+  std::strcpy(block.text, "[OTHER]");
+  block.lineCount = 1;
+  HostRegisterParameterBlock(&block);
+
+  ASSERT_EQ(host->Execute("MacIns C:\\QUORVIS\\Zierstab.mac"), 1);
+  const std::vector<int32_t> order = host->drawing().Handles();
+  const Element& header = At(order[1]);
+  EXPECT_EQ(header.text, "Zierstab.mac");
+  EXPECT_EQ(header.info, (std::vector<std::string>{"Zeichnung:Tor", "Kunde:M\x81ller"}));
+  // The macro's parameter block is registered anew and its elements point at the new handle.
+  EXPECT_EQ(host->drawing().FindParameterBlock(2)->lines[0], "[BM100]");
+  EXPECT_EQ(At(order[2]).attributes.handleOrMask, 2);
+  EXPECT_EQ(At(order[2]).parent, header.handle);
+  EXPECT_EQ(At(order.back()).type, kTypeGroupEnd);
+  EXPECT_EQ(host->Execute("MacIns C:\\QUORVIS\\fehlt.mac"), 0);
+}
+
+}  // namespace
+}  // namespace qv::testing

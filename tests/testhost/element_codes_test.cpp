@@ -1,0 +1,180 @@
+// The element codes around the group insertion: creating into groups, vertices up to the limit, dimension
+// texts, parameter blocks, attributes, file information, macro files and the picks of the user.
+#include <fstream>
+
+#include "hostapi/host_functions.h"
+#include "platform/user_script.h"
+#include "test_support.h"
+
+namespace qv::testing {
+namespace {
+
+class ElementCodesTest : public HostTest {};
+
+TEST_F(ElementCodesTest, VerticesAreAppendedUpToThePolylineLimit) {
+  struct {
+    PolylineData header;
+    PolylineVertex storage[kMaxPolylineVertices];
+  } polyline{};
+  polyline.header.vertices = polyline.storage;
+  double rise = 2.5;
+  EXPECT_EQ(HostAddPolylineVertex(&polyline.header, nullptr, 1, 2), 1);
+  EXPECT_EQ(HostAddPolylineVertex(&polyline.header, &rise, 3, 4), 2);
+  EXPECT_EQ(polyline.storage[1].segment, 2.5);
+  EXPECT_EQ(polyline.storage[0].segment, 0);
+  for (int i = 2; i < kMaxPolylineVertices; ++i) HostAddPolylineVertex(&polyline.header, nullptr, i, i);
+  EXPECT_EQ(polyline.header.vertexCount, kMaxPolylineVertices);
+  // The storage is full: the host refuses rather than writing past it.
+  EXPECT_EQ(HostAddPolylineVertex(&polyline.header, nullptr, 0, 0), 0);
+  EXPECT_EQ(polyline.header.vertexCount, kMaxPolylineVertices);
+}
+
+TEST_F(ElementCodesTest, DimensionTextsAndLayout) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{100, "100"}, {12.5, "12.5"}, {0.333, "0.33"}, {1000.004, "1000"}, {-0.001, "0"}, {-7.25, "-7.25"}};
+  for (const Case& c : cases) {
+    char text[255] = "old";
+    HostFormatDimensionValue(c.value, text, "", "");  // literal fit texts: the host must not write them
+    EXPECT_STREQ(text, c.text) << c.value;
+  }
+  char upper[8] = "+0.1", lower[8] = "-0.1", text[255];
+  HostFormatDimensionValue(5, text, upper, lower);
+  EXPECT_STREQ(upper, "");
+  EXPECT_STREQ(lower, "");
+
+  struct {
+    DimensionData d;
+    char text[255];
+  } dimension{};
+  HostLayoutDimension(kTypeDimVertical, 1, &dimension.d);
+  dimension.d.x1 = 5;
+  dimension.d.y2 = 40;
+  dimension.d.text = dimension.text;
+  std::strcpy(dimension.text, "40");
+  HostLayoutDimension(kTypeDimVertical, 7, &dimension.d);
+  EXPECT_EQ(dimension.d.value, 40);
+  EXPECT_EQ(dimension.d.lineX1, 5);
+  EXPECT_EQ(dimension.d.lineY2, 40);
+  EXPECT_EQ(dimension.d.text, dimension.text);
+  EXPECT_STREQ(dimension.text, "40");
+}
+
+TEST_F(ElementCodesTest, ParameterBlocksAreCopiedAndCountFromOne) {
+  ParameterBlock block{};
+  const std::string lines = InfoText({"[LB100]", "Breite=500.000000"});
+  std::memcpy(block.text, lines.data(), lines.size());
+  block.lineCount = 2;
+  EXPECT_EQ(HostRegisterParameterBlock(&block), 1);
+  std::memset(block.text, 0, 20);
+  EXPECT_EQ(HostRegisterParameterBlock(&block), 2);
+  ParameterBlock back{};
+  EXPECT_EQ(HostReadParameterBlock(1, &back), 1);
+  EXPECT_EQ(back.lineCount, 2);
+  EXPECT_EQ(std::string(back.text, lines.size()), lines);
+  EXPECT_EQ(HostReadParameterBlock(9, &back), 0);
+}
+
+TEST_F(ElementCodesTest, CurrentAttributesByFieldMask) {
+  AttributeSet set{9, 9, 9, 9, 9, 9, kFieldColour | kFieldLayer};
+  HostSetCurrentAttributes(240, &set);
+  AttributeSet current{};
+  current.handleOrMask = kFieldAll;
+  HostGetCurrentAttributes(240, &current);
+  EXPECT_EQ(current.colour, 9);
+  EXPECT_EQ(current.layer, 9);
+  EXPECT_EQ(current.pen, 0);
+  EXPECT_EQ(current.lineStyle, 1);
+  EXPECT_EQ(current.handleOrMask, kFieldAll);
+}
+
+TEST_F(ElementCodesTest, FileInformationRoundTrip) {
+  FileDBInfo info{};
+  info.hostPart[0] = 7;
+  const std::string entries = InfoText({"Bezeichnung:Tor", "Laenge:1000"});
+  std::memcpy(info.entries, entries.data(), entries.size());
+  info.entryCount = 2;
+  HostSetFileDBInfo(&info);
+  FileDBInfo back{};
+  std::memset(&back, 0xAB, sizeof back);
+  HostGetFileDBInfo(&back);
+  EXPECT_EQ(back.entryCount, 2);
+  EXPECT_EQ(back.hostPart[0], 7);
+  EXPECT_EQ(std::string(back.entries, entries.size() + 1), entries + '\0');
+}
+
+TEST_F(ElementCodesTest, ElementsCreatedIntoAGroupAndDeleted) {
+  MacroHeaderData name{"Stab", 0, 0, nullptr};
+  PlacementBlock placement{};
+  placement.scale = 1;
+  placement.flags = kPlaceAtPoint;
+  const int32_t group = HostInsertElementGroup(&name, nullptr, 0, &placement, 0, 0);
+  LineData line{0, 0, 5, 5};
+  const int32_t inside = HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, group);
+  const int32_t outside = HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0);
+  EXPECT_EQ(Types(), (std::vector<int16_t>{16, 3, 33, 3}));
+  EXPECT_EQ(At(inside).parent, group);
+  EXPECT_EQ(HostCreateElement(kTypeGroupHeader, nullptr, &name, nullptr, nullptr, 0), 0);
+  HostDeleteElement(outside);
+  EXPECT_EQ(Types(), (std::vector<int16_t>{16, 3, 33}));
+  HostDeleteGroup(group);
+  EXPECT_EQ(host->drawing().Size(), 0u);
+}
+
+TEST_F(ElementCodesTest, MacroFileInsertedAtAPointIntoAGroupIsTheNewestGroup) {
+  std::ofstream(work.path() + "/zier.mac") << "quorvis-drawing 1\nfileinfo \"Art:Zierstab\"\nelements\n"
+                                              "line a=1,0,7,1,0,0 x1=0 y1=0 x2=0 y2=100\n";
+  MacroHeaderData name{"Gitterfeld", 0, 0, nullptr};
+  PlacementBlock placement{};
+  placement.scale = 1;
+  placement.flags = kPlaceAtPoint;
+  const int32_t grid = HostInsertElementGroup(&name, nullptr, 0, &placement, 0, 0);
+  placement.x = 250;
+  placement.y = 40;
+  placement.flags = kPlaceAtPointUnrotated;
+  ElementRecord record{};
+  EXPECT_EQ(HostInsertMacroFile("C:\\QUORVIS\\ZIER.MAC", nullptr, &record, nullptr, nullptr, 0, &placement, grid), 1);
+  int32_t newest = 0;
+  EXPECT_EQ(HostGetLastCreatedElements(&newest, 1, kTypeGroupHeader), 1);
+  const Element& macro = At(newest);
+  EXPECT_EQ(macro.text, "ZIER.MAC");
+  EXPECT_EQ(macro.parent, grid);
+  EXPECT_EQ(macro.info, std::vector<std::string>{"Art:Zierstab"});
+  const LineData& bar = At(host->drawing().Handles(newest)[1]).As<LineData>();
+  EXPECT_EQ(bar.x1, 250);
+  EXPECT_EQ(bar.y2, 140);
+  EXPECT_EQ(HostInsertMacroFile("C:\\QUORVIS\\Fehler!", nullptr, &record, nullptr, nullptr, 0, &placement, 0), 0);
+}
+
+TEST_F(ElementCodesTest, PicksOfTheUser) {
+  LineData near{0, 0, 10, 0}, far{0, 50, 10, 50};
+  const int32_t a = HostCreateElement(kTypeLine, nullptr, &near, nullptr, nullptr, 0);
+  const int32_t b = HostCreateElement(kTypeLine, nullptr, &far, nullptr, nullptr, 0);
+  Script({{{"pick", {5, 40}}},
+          {{"pick", {{"handles", {a, b}}}}},
+          {{"contour", {{0, 0, 0}, {0, 10, 0}, {5, 10, 10}, {0, 0, 0}}}}});
+  int32_t handles[2]{};
+  EXPECT_EQ(HostSelectElementHandles(handles, 1), 1);
+  EXPECT_EQ(handles[0], b);
+  EXPECT_EQ(HostSelectElementHandles(handles, 1), 1);  // the maximum holds
+  EXPECT_EQ(handles[0], a);
+  PolylineVertex contour[3]{};
+  EXPECT_EQ(HostPickContour(contour, 3, 6, nullptr), 3);
+  EXPECT_EQ(contour[2].segment, 5);
+  EXPECT_EQ(HostSelectElementHandles(handles, 1), 0);  // no answer left: cancelled
+}
+
+TEST_F(ElementCodesTest, AttributeSamplesAreRecordedWithTheirButton) {
+  AttributeSet set{1, 2, 3, 4, 5, 6, kFieldAll};
+  int button = 0, dc = 0;
+  HostDrawAttributeSample(&set, 2, &button, &dc, 0);
+  ASSERT_EQ(host->SampleRequests().size(), 1u);
+  EXPECT_EQ(host->SampleRequests()[0].field, 2);
+  EXPECT_EQ(host->SampleRequests()[0].window, &button);
+  EXPECT_EQ(host->SampleRequests()[0].deviceContext, &dc);
+  EXPECT_EQ(host->SampleRequests()[0].attributes.colour, 3);
+}
+
+}  // namespace
+}  // namespace qv::testing

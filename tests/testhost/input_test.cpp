@@ -1,0 +1,131 @@
+// The user's side of the host: expressions, pickers, point input with preview, file choice, the host's message
+// box, and prompts as a person reads them.
+#include "hostapi/host_functions.h"
+#include "platform/event_log.h"
+#include "test_support.h"
+
+namespace qv::testing {
+namespace {
+
+class InputTest : public HostTest {};
+
+TEST_F(InputTest, ExpressionsEvaluateAndInvalidTextLeavesTheOutput) {
+  struct Case {
+    const char* text;
+    double expected;  // 4711 = left untouched
+  } cases[] = {
+      {"12.5", 12.5}, {"2*500", 1000}, {"(1+2)*3", 9}, {"10/4", 2.5}, {" -3 + 1 ", -2}, {"", 4711},
+      {"   ", 4711},  {"abc", 4711},   {"2*", 4711},   {"1/0", 4711}, {"12,5", 4711},   {"L\xE4nge", 4711},
+  };
+  for (const Case& c : cases) {
+    double value = 4711;
+    HostEvaluateNumber(c.text, &value);
+    EXPECT_DOUBLE_EQ(value, c.expected) << "text: " << c.text;
+  }
+}
+
+TEST_F(InputTest, PickersTakeTheirStepOrKeepTheValue) {
+  Script({{{"layer", 12}}, {{"pen", 7}}, {{"colour", 3}}});
+  int32_t layer = 1, group = 5, pen = 2, colour = 1;
+  HostPickLayer(&layer);
+  HostPickGroup(&group);  // the next step answers no group question: unchanged
+  EXPECT_EQ(layer, 12);
+  EXPECT_EQ(group, 5);
+  HostPickPen(&pen);
+  HostPickColour(&colour, 0);
+  EXPECT_EQ(pen, 7);
+  EXPECT_EQ(colour, 3);
+  int32_t width = 4, style = 2;
+  HostPickWidth(&width);
+  HostPickLineStyle(&style);
+  EXPECT_EQ(width, 4);
+  EXPECT_EQ(style, 2);
+}
+
+struct PreviewData {
+  LineData line;
+  std::vector<std::pair<double, double>> cursors;
+};
+
+int32_t RubberLine(void* data) {
+  auto* preview = static_cast<PreviewData*>(data);
+  preview->cursors.emplace_back(preview->line.x2, preview->line.y2);
+  HostDrawPreview(kTypeLine, &preview->line, 3072, kTypeLine);
+  return 0;
+}
+
+TEST_F(InputTest, PointInputShowsEachCursorPositionToThePreviewFirst) {
+  Script({{{"point", {100, 50}}, {"cursor", {{10, 10}, {20, 15}}}}});
+  PreviewData data{{1, 2, 0, 0}, {}};
+  // The caller lets the host write the cursor into the line's end point, as the rubber line does.
+  auto* end = reinterpret_cast<PointXY*>(&data.line.x2);
+  EXPECT_EQ(HostInputPointWithPreview(end, 1, &RubberLine, &data), 1);
+  EXPECT_EQ(data.cursors, (std::vector<std::pair<double, double>>{{10, 10}, {20, 15}}));
+  EXPECT_EQ(data.line.x2, 100);
+  EXPECT_EQ(data.line.y2, 50);
+  ASSERT_EQ(host->Previews().size(), 2u);
+  EXPECT_EQ(host->Previews()[1].values, (std::vector<double>{1, 2, 20, 15}));
+  EXPECT_EQ(host->Previews()[1].mode, 3072);
+  EXPECT_TRUE(host->Called(2, "values=1,2,10,10"));
+}
+
+TEST_F(InputTest, PointInputWithoutAnAnswerIsCancelled) {
+  PointXY point{7, 7};
+  EXPECT_EQ(HostInputPoint(&point, 0, 0), 0);  // the default user cancels point input
+  Script({{{"file", "C:\\x"}}});
+  EXPECT_EQ(HostInputPoint(&point, 0, 1), 0);  // the next step answers another question
+  EXPECT_EQ(point.x, 7);
+  Script({{{"point", {3, 4}}}});
+  EXPECT_EQ(HostInputPoint(&point, 0, 1), 1);
+  EXPECT_EQ(point.y, 4);
+}
+
+TEST_F(InputTest, FileChoiceTakesAFileStep) {
+  char path[256] = ".\\cam\\*.csv";
+  EXPECT_EQ(HostSelectFile("Datei w\x84hlen", path), 0);
+  EXPECT_STREQ(path, ".\\cam\\*.csv");
+  Script({{{"file", "C:\\QUORVIS\\cam\\Bohrung.csv"}}});
+  EXPECT_EQ(HostSelectFile("Datei", path), 1);
+  EXPECT_STREQ(path, "C:\\QUORVIS\\cam\\Bohrung.csv");
+}
+
+TEST_F(InputTest, HostMessageBoxAnswersTheButtonNumber) {
+  // The default: the first button given.
+  EXPECT_EQ(HostMessageBox("Frage", "Weiter?", nullptr, "Ja", "Nein", 2), 2);
+  Script({{{"message", 3}}, {{"message", "nein"}}, {{"message", 1}}});
+  EXPECT_EQ(HostMessageBox("Frage", "Weiter?", nullptr, "Ja", "Nein", 2), 3);
+  EXPECT_EQ(HostMessageBox("Frage", "Weiter?", nullptr, "Ja", "Nein", 2), 3);
+  // A button the box does not have is the script's fault: the call fails and the fault is kept.
+  EXPECT_EQ(HostMessageBox("Frage", "Weiter?", nullptr, "Ja", "Nein", 2), 0);
+  EXPECT_FALSE(host->Errors().empty());
+}
+
+TEST_F(InputTest, PromptsAreLoggedAsAPersonReadsThem) {
+  HostShowPrompt("L\x84nge w\x84hlen");  // OEM, the host's default charset
+  HostShowPrompt(" ");
+  HostSetTextCharset(0);
+  HostSetMouseTexts("Punkt",
+                    "Zur\xFC"
+                    "ck",
+                    116);  // ANSI after the switch
+  HostSetTextCharset(255);
+  std::vector<std::string> lines;
+  for (const Event& e : Events().All()) lines.push_back(e.kind + ": " + e.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"prompt: L\xE4nge w\xE4hlen",
+                                             "mouse: Punkt | Zur\xFC"
+                                             "ck"}));
+}
+
+TEST_F(InputTest, SharedBufferSizeIsZeroUnlessSet) {
+  EXPECT_EQ(HostGetSharedBufferSize(), 0);
+  host->SetSharedBufferSize(65536);
+  EXPECT_EQ(HostGetSharedBufferSize(), 65536);
+}
+
+TEST_F(InputTest, UnknownCodesAnswerZeroAndAreRecorded) {
+  EXPECT_EQ(HostIs2DMode(), 0);
+  EXPECT_TRUE(host->Called(103));
+}
+
+}  // namespace
+}  // namespace qv::testing

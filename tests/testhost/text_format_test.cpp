@@ -1,0 +1,123 @@
+// The drawing's text form: what it looks like, that every element kind survives a save and a load, and that a
+// faulty file is refused with its line.
+#include <fstream>
+
+#include "hostapi/host_functions.h"
+#include "test_support.h"
+#include "testhost/drawing_text.h"
+
+namespace qv::testing {
+namespace {
+
+class TextFormatTest : public HostTest {
+ protected:
+  void FillEveryKind() { DrawEveryKind(*host); }
+};
+
+TEST_F(TextFormatTest, SmallDrawingReadsAsDocumented) {
+  LineData line{0, 0, 1000, 0.5};
+  AttributeSet a{1, 4, 15, 5, 0, 0, 0};
+  HostCreateElement(kTypeLine, &a, &line, nullptr, nullptr, 0);
+  Entries list;
+  list.Line(0, -0.0, 1.0 / 3, 2);
+  MacroHeaderData name{"Stab", 0, 1, "Laenge:12.5"};
+  PlacementBlock placement{};
+  placement.scale = 1;
+  placement.flags = kPlaceAtPoint;
+  HostInsertElementGroup(&name, list.entries.data(), 1, &placement, 0, 0);
+  EXPECT_EQ(host->Dump(false),
+            "quorvis-drawing 1\n"
+            "scale 1\n"
+            "unit 1\n"
+            "current a=1,0,1,1,0,0\n"
+            "elements\n"
+            "line a=1,4,15,5,0,0 x1=0 y1=0 x2=1000 y2=0.5\n"
+            "group a=1,0,1,1,0,0 \"Stab\"\n"
+            "  info \"Laenge:12.5\"\n"
+            "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=0.3333333333 y2=2\n"
+            "end a=1,0,1,1,0,0\n");
+  EXPECT_NE(host->Dump(true).find("line #1 a="), std::string::npos);
+}
+
+TEST_F(TextFormatTest, EveryKindSurvivesSaveAndLoad) {
+  FillEveryKind();
+  const std::string saved = host->Dump();
+  ASSERT_TRUE(host->Save("C:\\QUORVIS\\Zeichnung.qvd"));
+  host->Execute("PrtNew");
+  EXPECT_EQ(host->drawing().Size(), 0u);
+  ASSERT_TRUE(host->Load(".\\ZEICHNUNG.QVD"));
+  EXPECT_EQ(host->Dump(), saved);
+  // Texts come back byte for byte in the host's code pages.
+  bool sawText = false;
+  host->drawing().ForEach([&](const Element& e) {
+    if (e.type == kTypeTextLine) {
+      EXPECT_EQ(e.text,
+                "Gr\x94\xE1"
+                "e \"1\"\\2");
+      EXPECT_EQ(e.As<TextData>().part40[2], 0x2A);
+      sawText = true;
+    }
+    if (e.type == kTypePolyline) {
+      EXPECT_EQ(e.vertices.size(), 3u);
+      EXPECT_EQ(e.vertices[1].x, 100);
+    }
+  });
+  EXPECT_TRUE(sawText);
+  EXPECT_EQ(host->drawing().fileInfo[1], "Kunde:M\x81ller");
+  EXPECT_EQ(host->drawing().FindParameterBlock(1)->lines[2], "Bezeichnung=R\xF6hre");
+  EXPECT_EQ(host->drawing().LastHandle(), 13);  // new elements continue after the loaded handles
+}
+
+TEST_F(TextFormatTest, TheFileIsUtf8ForAPerson) {
+  FillEveryKind();
+  ASSERT_TRUE(host->Save("C:\\QUORVIS\\z.qvd"));
+  std::ifstream file(work.path() + "/z.qvd", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"Gr\xC3\xB6\xC3\x9F"
+                      "e \\\"1\\\"\\\\2\""),
+            std::string::npos);  // "Größe \"1\"\\2"
+  EXPECT_NE(text.find("fileinfo \"Kunde:M\xC3\xBCller\""), std::string::npos);
+  EXPECT_NE(text.find("\"Bezeichnung=R\xC3\xB6hre\""), std::string::npos);
+  EXPECT_NE(text.find("v skip 100 0"), std::string::npos);
+  EXPECT_NE(text.find("layer 3 1 \"Kontur\""), std::string::npos);
+  EXPECT_NE(text.find("arc #3 a=1,4,15,5,2,0 p=1 cx=500"), std::string::npos);
+}
+
+TEST_F(TextFormatTest, FaultyFilesAreRefusedWithTheirLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"hello\n", "line 1: not a drawing file"},
+      {"quorvis-drawing 1\nline a=1,0,1,1,0,0 x1=zero\n", "line 2: not a number: zero"},
+      {"quorvis-drawing 1\ngroup a=1,0,1,1,0,0 \"G\"\n", "group not closed: G"},
+      {"quorvis-drawing 1\nend a=1,0,1,1,0,0\n", "line 2: end without a group"},
+      {"quorvis-drawing 1\nline x1=0\n", "line 2: element without attributes"},
+      {"quorvis-drawing 1\nline a=1,0,1 x1=0\n", "line 2: attributes need six numbers"},
+      {"quorvis-drawing 1\nwidget a=1,0,1,1,0,0\n", "line 2: unknown word: widget"},
+      {"quorvis-drawing 1\nline a=1,0,1,1,0,0 colour=3\n", "line 2: unknown field colour"},
+      {"quorvis-drawing 1\ntext a=1,0,1,1,0,0 \"open\n", "line 2: unterminated string"},
+      {"quorvis-drawing 1\nv 0 1 2\n", "line 2: vertex outside a polyline"},
+  };
+  for (const Case& c : cases) {
+    Drawing drawing;
+    try {
+      ReadDrawingText(c.text, drawing);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const TextFormatError& fault) {
+      EXPECT_NE(std::string(fault.what()).find(c.message), std::string::npos) << fault.what();
+    }
+  }
+}
+
+TEST_F(TextFormatTest, LoadingAFaultyFileKeepsTheDrawing) {
+  LineData line{0, 0, 1, 1};
+  HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0);
+  std::ofstream(work.path() + "/bad.qvd") << "quorvis-drawing 1\nline a=1\n";
+  EXPECT_FALSE(host->Load("C:\\QUORVIS\\bad.qvd"));
+  EXPECT_FALSE(host->Load("C:\\QUORVIS\\missing.qvd"));
+  EXPECT_EQ(host->drawing().Size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what the suite needs to build and test on a fresh Debian machine (run as root, or with sudo).
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  g++ cmake ninja-build pkg-config make \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  nlohmann-json3-dev libmuparser-dev \
+  g++-mingw-w64-i686 binutils-mingw-w64-i686 >/dev/null
