@@ -53,7 +53,7 @@ TEST_F(DataExchange, ShowsDoublesWithFifteenDigitsAndIntegersInDecimal) {
       EXPECT_EQ(TextOf(d, 4001), "-42");
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(number, c.value) << "a number shown and read back unchanged keeps its value";
+    EXPECT_EQ(number, *qv::ParsePlainDouble(c.shown)) << "OK reads back what was shown, 15 digits";
   }
 }
 
