@@ -1,15 +1,32 @@
 // The library's application object and its load and unload.
 #include "foundation/module_app.h"
 
+#include <dlfcn.h>
+
+#include <string>
+
+#include "platform/paths.h"
+
 namespace {
 CWinApp* g_moduleApp = nullptr;
+
+// The framework names a library's Windows help file after the library: its path with the extension "hlp".
+std::string HelpFileOfThisModule() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&HelpFileOfThisModule), &info) == 0 || info.dli_fname == nullptr) return {};
+  std::string path = qv::ToWindowsPath(info.dli_fname);
+  const std::size_t dot = path.find_last_of(".\\");
+  if (dot != std::string::npos && path[dot] == '.') path.erase(dot);
+  return path + ".hlp";
 }
+}  // namespace
 
 CWinApp* ModuleApp() { return g_moduleApp; }
 void SetModuleApp(CWinApp* app) { g_moduleApp = app; }
 
 ModuleLifetime::ModuleLifetime(CWinApp& app) : app_(app) {
   SetModuleApp(&app);
+  app.helpFilePath = HelpFileOfThisModule();
   AfxModuleScope scope(&app);
   app.InitInstance();
 }

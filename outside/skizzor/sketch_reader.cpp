@@ -1,4 +1,5 @@
 // Reader of the element lines of the host's drawing text form, as far as a preview needs them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

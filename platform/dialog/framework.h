@@ -1,4 +1,4 @@
-// The dialog framework in one include: windows, dialogs, data exchange, controls, device contexts.
+// The dialog framework in one include: windows, dialogs, data exchange, controls (drawing: device_context.h).
 #pragma once
 
 #include "platform/dialog/cbutton.h"
@@ -8,7 +8,6 @@
 #include "platform/dialog/cstatic.h"
 #include "platform/dialog/cwnd.h"
 #include "platform/dialog/data_exchange.h"
-#include "platform/dialog/device_context.h"
 #include "platform/dialog/dialog_template.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"

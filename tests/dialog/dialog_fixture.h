@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app.h"
+#include "platform/dialog/device_context.h"
 #include "platform/dialog/framework.h"
 #include "platform/event_log.h"
 #include "platform/help.h"

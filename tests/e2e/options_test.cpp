@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/help.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
@@ -104,6 +105,16 @@ TEST_F(OptionsCommand, ShippedSetsSurviveAnUnchangedOk) {
   host().Execute(kCommand);
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
   EXPECT_EQ(Settings(), shipped);
+}
+
+TEST_F(OptionsCommand, F1ShowsTheLibrarysWindowsHelpAtItsContext) {
+  qv::ClearHelpRequests();
+  Script(R"({"steps": [{"dialog": 4011, "actions": [{"f1": true}, {"cancel": true}]}]})");
+  host().Execute(kCommand);
+  ASSERT_EQ(qv::HelpRequests().size(), 1u);
+  EXPECT_EQ(qv::HelpRequests()[0].viewer, "WinHelp");
+  EXPECT_EQ(qv::HelpRequests()[0].file, "C:\\QUORVIS\\Strevo.hlp");
+  EXPECT_EQ(qv::HelpRequests()[0].data, 131188u);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_F(ProfilePicker, BoxesStartUntickedWhateverTheFlagsHold) {
 
 TEST_F(ProfilePicker, EmptyTableShowsNothingAndRefusesOk) {
   WriteWorkFile("Profile.dat", "[Profile]\r\nAnz=0\r\n");
-  Script(R"({"steps": [{"dialog": 4028, "actions": [{"expect": 4007, "text": ""}, {"click": 4024}, {"enter": true}]}]})");
+  Script(R"({"steps": [{"dialog": 4028, "actions": [{"expect": 4007, "text": ""}, {"expect": 1, "enabled": false},
+      {"click": 4024}, {"enter": true}]}]})");
   CProfilbestimmung picker;
   EXPECT_EQ(picker.DoModal(), IDCANCEL);
   EXPECT_EQ(picker.profileTable.GetSize(), 0);

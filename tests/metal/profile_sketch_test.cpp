@@ -227,6 +227,16 @@ TEST_F(ProfileSketch, CancelDrawsNothing) {
   EXPECT_FALSE(host().Called(47));
 }
 
+TEST_F(ProfileSketch, OptionenOpensTheLineAttributeOptions) {
+  Script(R"({"steps": [{"dialog": 4027, "actions": [{"click": 4024}, {"cancel": true}]},
+                       {"dialog": 4011, "actions": [{"ok": true}]}]})");
+  RunSteelProfileSketch();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  // The options write all four sets on OK, those the sketch does not read included.
+  EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Test.ini", "VODADOZ-MITTE", "Pen", "(missing)"), "1");
+  EXPECT_EQ(host().drawing().Size(), 0u);
+}
+
 // The material list is left out of the other tests (an empty "Werkstoffe"); these name their own.
 using SketchMaterials = ProfileSketch;
 
