@@ -212,6 +212,7 @@ void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin
   // What does not fit the field's limit is not taken, as the edit control refuses further keystrokes.
   const std::size_t room = edit.textLimit > kept ? edit.textLimit - kept : 0;
   const std::string taken = typed.substr(0, std::min(room, typed.size()));
+  if (taken.empty() && start == end) return;  // a keystroke the full field refuses changes nothing
   edit.text = edit.text.substr(0, start) + taken + edit.text.substr(end);
   edit.selStart = edit.selEnd = start + taken.size();
   if (edit.kind == ControlKind::Edit) {

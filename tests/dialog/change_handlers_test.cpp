@@ -165,6 +165,21 @@ TEST_F(ChangeHandlers, AHandlerLoopStopsWithAnErrorAndTheDialogCanOpenAgain) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+TEST_F(ChangeHandlers, TypingStopsAtTheFieldsLimitAndABufferTakesWhatFits) {
+  TestDialog dialog(kGrid);
+  char buffer[4] = "abc";
+  dialog.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, 4012, buffer, sizeof buffer); };
+  dialog.MapEvent(4012, qv::ControlEvent::Change, [&] { dialog.log.push_back(TextOf(dialog, 4012)); });
+  dialog.onInit = [](TestDialog& d) {
+    static_cast<CEdit*>(d.GetDlgItem(4012))->LimitText(5);
+    d.log.clear();
+  };
+  Script(R"([{"dialog": 200, "actions": [{"type": 4012, "text": "1234567"}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.log, (std::vector<std::string>{"1", "12", "123", "1234", "12345"}));
+  EXPECT_STREQ(buffer, "123") << "the buffer gets what fits with its NUL";
+}
+
 TEST_F(ChangeHandlers, ReadOnlyFieldsTakeWritesFromCodeButNoTyping) {
   TestDialog dialog(kGrid);
   dialog.onInit = [](TestDialog& d) { d.SetDlgItemText(4013, "12.5"); };

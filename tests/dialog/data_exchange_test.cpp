@@ -26,6 +26,8 @@ const qv::DialogTemplate kChoices{
         {4020, qv::ControlKind::RadioButton, "hochkant"},
         {4021, qv::ControlKind::RadioButton, "flachkant"},
         {4022, qv::ControlKind::RadioButton, "schräg"},
+        {4023, qv::ControlKind::RadioButton, "oben", WS_GROUP},
+        {4024, qv::ControlKind::RadioButton, "unten"},
         {4007, qv::ControlKind::ComboBox, "", CBS_DROPDOWN, {}, {"HEA 100", "HEA 120", "IPE 80"}},
         {4008, qv::ControlKind::ComboBox, "", CBS_DROPDOWNLIST, {}, {"S235", "S355"}},
     }};
@@ -199,14 +201,16 @@ TEST_F(DataExchange, CheckBoxRadioGroupAndCombosRoundTrip) {
     EXPECT_EQ(d.IsDlgButtonChecked(4015), BST_CHECKED);
     EXPECT_EQ(d.GetCheckedRadioButton(4020, 4022), 4022);
     EXPECT_EQ(TextOf(d, 4008), "S355");
+    d.CheckDlgButton(4023, BST_CHECKED);
   };
   Script(R"([{"dialog": 101, "actions": [
       {"expect": 4007, "text": "HEA 120", "selection": 1},
       {"check": 4015, "value": false}, {"check": 4021, "value": true},
-      {"choose": 4008, "entry": "S235"}, {"choose": 4007, "entry": "IPE 80"}, {"ok": true}]}])");
+      {"choose": 4008, "entry": "S235"}, {"choose": 4007, "entry": "IPE 80"},
+      {"expect": 4023, "checked": true}, {"expect": 4020, "checked": false}, {"ok": true}]}])");
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(links, 0);
-  EXPECT_EQ(orientation, 1);
+  EXPECT_EQ(orientation, 1) << "the group ends where WS_GROUP starts the next";
   EXPECT_EQ(profile, "IPE 80");
   EXPECT_EQ(material, "S235");
   EXPECT_EQ(profileIndex, 2);
