@@ -62,10 +62,17 @@ int16_t IniToHostButtonTexts(char* leftText, char* rightText, const char* sectio
 }
 
 int ShowIniMessage(const char* defaultText, const char* section, const char* key, const char* file) {
-  std::string text = ReadText(defaultText, section, key, file);
+  const std::string stored = ReadText(defaultText, section, key, file);
   // Settings files hold a line break as the two characters backslash and n.
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-    text.replace(at, 2, "\n");
+  std::string text;
+  text.reserve(stored.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == '\\' && i + 1 < stored.size() && stored[i + 1] == 'n') {
+      text += '\n';
+      ++i;
+    } else {
+      text += stored[i];
+    }
   }
   return AfxMessageBox(text, MB_OK);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <list>
 #include <map>
@@ -38,6 +40,13 @@ struct Element {
   const T& As() const {
     return *reinterpret_cast<const T*>(record.data());
   }
+  // The double at a byte offset of the record, copied: a field of the packed record need not be aligned.
+  double DoubleAt(std::size_t offset) const {
+    double value;
+    std::memcpy(&value, record.data() + offset, sizeof value);
+    return value;
+  }
+  void SetDoubleAt(std::size_t offset, double value) { std::memcpy(record.data() + offset, &value, sizeof value); }
 };
 
 // A parameter block as stored: its lines without the NUL separators.

@@ -4,20 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "testhost/element_types.h"
 
 namespace qv {
-namespace {
-
-double Get(const Element& e, std::size_t offset) {
-  double v;
-  std::memcpy(&v, e.record.data() + offset, sizeof v);
-  return v;
-}
-
-}  // namespace
 
 Box ElementBox(const Element& e) {
   Box box;
@@ -28,17 +18,17 @@ Box ElementBox(const Element& e) {
   if (layout == nullptr || e.record.size() != layout->recordBytes) return box;
   switch (e.type) {
     case kTypePoint:
-      box.Add(Point2{Get(e, 0), Get(e, 8)});
+      box.Add(Point2{e.DoubleAt(0), e.DoubleAt(8)});
       break;
     case kTypeLine:
     case kTypeCentreLine:
-      box.Add(Point2{Get(e, 0), Get(e, 8)});
-      box.Add(Point2{Get(e, 16), Get(e, 24)});
+      box.Add(Point2{e.DoubleAt(0), e.DoubleAt(8)});
+      box.Add(Point2{e.DoubleAt(16), e.DoubleAt(24)});
       break;
     case kTypeCircle: {
-      const double r = std::fabs(Get(e, 16));
-      box.Add(Point2{Get(e, 0) - r, Get(e, 8) - r});
-      box.Add(Point2{Get(e, 0) + r, Get(e, 8) + r});
+      const double r = std::fabs(e.DoubleAt(16));
+      box.Add(Point2{e.DoubleAt(0) - r, e.DoubleAt(8) - r});
+      box.Add(Point2{e.DoubleAt(0) + r, e.DoubleAt(8) + r});
       break;
     }
     case kTypeArc:
@@ -46,9 +36,9 @@ Box ElementBox(const Element& e) {
       break;
     case kTypeEllipse:
     case kTypeEllipticArc: {
-      const double r = std::max(std::fabs(Get(e, 16)), std::fabs(Get(e, 24)));
-      box.Add(Point2{Get(e, 0) - r, Get(e, 8) - r});
-      box.Add(Point2{Get(e, 0) + r, Get(e, 8) + r});
+      const double r = std::max(std::fabs(e.DoubleAt(16)), std::fabs(e.DoubleAt(24)));
+      box.Add(Point2{e.DoubleAt(0) - r, e.DoubleAt(8) - r});
+      box.Add(Point2{e.DoubleAt(0) + r, e.DoubleAt(8) + r});
       break;
     }
     case kTypeTextLine:
@@ -87,9 +77,9 @@ double ElementDistance(const Element& e, Point2 p) {
   switch (e.type) {
     case kTypeLine:
     case kTypeCentreLine:
-      return SegmentDistance(p, {Get(e, 0), Get(e, 8)}, {Get(e, 16), Get(e, 24)});
+      return SegmentDistance(p, {e.DoubleAt(0), e.DoubleAt(8)}, {e.DoubleAt(16), e.DoubleAt(24)});
     case kTypeCircle:
-      return std::fabs(std::hypot(p.x - Get(e, 0), p.y - Get(e, 8)) - std::fabs(Get(e, 16)));
+      return std::fabs(std::hypot(p.x - e.DoubleAt(0), p.y - e.DoubleAt(8)) - std::fabs(e.DoubleAt(16)));
     case kTypeArc:
       return ArcDistance(p, ArcFromRecord(e.As<ArcData>()));
     default: {

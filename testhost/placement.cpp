@@ -2,21 +2,13 @@
 #include "testhost/placement.h"
 
 #include <cmath>
-#include <cstring>
+#include <cstddef>
 
 #include "testhost/element_types.h"
 #include "testhost/host_geometry.h"
 
 namespace qv {
 namespace {
-
-double Get(const Element& e, std::size_t offset) {
-  double v;
-  std::memcpy(&v, e.record.data() + offset, sizeof v);
-  return v;
-}
-
-void Set(Element& e, std::size_t offset, double v) { std::memcpy(e.record.data() + offset, &v, sizeof v); }
 
 void MovePoint(double& x, double& y, const Placement& p) {
   const double sx = x * p.scale, sy = y * p.scale;
@@ -26,16 +18,16 @@ void MovePoint(double& x, double& y, const Placement& p) {
 }
 
 void MovePointAt(Element& e, std::size_t xOffset, std::size_t yOffset, const Placement& p) {
-  double x = Get(e, xOffset), y = Get(e, yOffset);
+  double x = e.DoubleAt(xOffset), y = e.DoubleAt(yOffset);
   MovePoint(x, y, p);
-  Set(e, xOffset, x);
-  Set(e, yOffset, y);
+  e.SetDoubleAt(xOffset, x);
+  e.SetDoubleAt(yOffset, y);
 }
 
-void ScaleAt(Element& e, std::size_t offset, double factor) { Set(e, offset, Get(e, offset) * factor); }
+void ScaleAt(Element& e, std::size_t offset, double factor) { e.SetDoubleAt(offset, e.DoubleAt(offset) * factor); }
 
 void TurnAt(Element& e, std::size_t offset, double rotation) {
-  if (rotation != 0.0) Set(e, offset, Get(e, offset) + rotation);
+  if (rotation != 0.0) e.SetDoubleAt(offset, e.DoubleAt(offset) + rotation);
 }
 
 }  // namespace

@@ -1,28 +1,11 @@
 // CComboBox: its calls, as the combo-box messages to its window.
 #include "platform/dialog/combo_box.h"
 
-#include "platform/dialog/window_functions.h"
-#include "platform/dialog/window_state.h"
+#include "platform/dialog/list_messages.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
-namespace {
-
-LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-  return ::SendMessageA(window, message, wParam, lParam);
-}
-
-WPARAM Index(int index) { return static_cast<WPARAM>(static_cast<intptr_t>(index)); }
-
-LPARAM Text(const char* text) { return reinterpret_cast<LPARAM>(text); }
-
-std::string EntryOf(HWND window, int index) {
-  const qv::detail::WindowState* list = qv::detail::Lookup(window);
-  if (list == nullptr || index < 0 || static_cast<std::size_t>(index) >= list->items.size()) return {};
-  return list->items[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
+using namespace qv::detail::list_messages;
 
 int CComboBox::AddString(const char* text) { return static_cast<int>(Send(m_hWnd, CB_ADDSTRING, 0, Text(text))); }
 

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "platform/help.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "tests/support/e2e_host.h"
 
 namespace {
 
@@ -22,48 +17,18 @@ constexpr const char* kCommand = "CallDll C:\\QUORVIS\\Strevo.dll 90";
 constexpr const char* kSettings = "C:\\QUORVIS\\Strevo.ini";
 const char* const kSections[] = {"VODADOZ-VOLLLINIE-DICK", "VODADOZ-MITTE", "VODADOZ-Punkte", "Fuellung"};
 
-class OptionsCommand : public ::testing::Test {
+class OptionsCommand : public qv::test::E2eHostTest {
  protected:
-  OptionsCommand() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-options-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    qv::UserScript::Instance().Reset();
-    // A new work folder is seeded from the shipped data.
-    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{(root_ / "work").string(), "", ""});
-  }
-  ~OptionsCommand() override {
-    host_.reset();
-    qv::UserScript::Instance().Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
   // A settings file with one partial set: the rest must come from the defaults.
   void WritePartialSettings() {
-    WriteSettings("[Standards]\r\nStahlprofile1=.\\Stahlprofile1.dat\r\n[VODADOZ-VOLLLINIE-DICK]\r\nColor=3\r\n"
+    WriteWorkFile("Strevo.ini",
+                  "[Standards]\r\nStahlprofile1=.\\Stahlprofile1.dat\r\n[VODADOZ-VOLLLINIE-DICK]\r\nColor=3\r\n"
                   "Pen=5\r\n");
   }
-  void WriteSettings(const std::string& bytes) {
-    std::ofstream out(root_ / "work" / "Strevo.ini", std::ios::binary);
-    out << bytes;
-  }
-  std::string Settings() const {
-    std::ifstream in(root_ / "work" / "Strevo.ini", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  void Script(const char* json) { qv::UserScript::Instance().Load(nlohmann::json::parse(json)); }
+  std::string Settings() const { return ReadWorkFile("Strevo.ini"); }
   std::string Key(const char* section, const char* key) {
     return qv::ReadProfileString(kSettings, section, key, "(missing)");
   }
-
-  qv::TestHost& host() { return *host_; }
-
- private:
-  std::filesystem::path root_;
-  std::unique_ptr<qv::TestHost> host_;
 };
 
 TEST_F(OptionsCommand, PenChosenThroughTheHostAndOkWritesAllFourSets) {

@@ -2,18 +2,13 @@
 // scripted user: the profile table file after OK and after Cancel, and the sketch group where the user points.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "tests/support/e2e_host.h"
 
 namespace {
 
@@ -24,45 +19,13 @@ const std::string kThreeRecords =
     "2=FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;\r\n"
     "3=RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;\r\n";
 
-class ProfileCommands : public ::testing::Test {
+class ProfileCommands : public qv::test::E2eHostTest {
  protected:
-  ProfileCommands() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-profiles-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    qv::UserScript::Instance().Reset();
-    // A new work folder is seeded from the shipped data (settings, profile table, material list).
-    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{(root_ / "work").string(), "", ""});
-  }
-  ~ProfileCommands() override {
-    host_.reset();
-    qv::UserScript::Instance().Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
-  void WriteWorkFile(const std::string& name, const std::string& bytes) {
-    std::ofstream out(root_ / "work" / name, std::ios::binary);
-    out << bytes;
-  }
-  std::string ReadWorkFile(const std::string& name) const {
-    std::ifstream in(root_ / "work" / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  void Script(const char* json) { qv::UserScript::Instance().Load(nlohmann::json::parse(json)); }
   std::string Key(const char* key) const { return qv::ReadProfileString(kTable, "Profile", key, "(missing)"); }
   void ExpectNoErrors() {
     EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
     EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "a step was not taken";
   }
-
-  qv::TestHost& host() { return *host_; }
-
- private:
-  std::filesystem::path root_;
-  std::unique_ptr<qv::TestHost> host_;
 };
 
 TEST_F(ProfileCommands, EditorDeletesTheSecondOfThreeOnOk) {

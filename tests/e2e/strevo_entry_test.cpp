@@ -1,10 +1,6 @@
 // Strevo.dll loaded by the stand-in host: the entry's requests and the command dispatch as the host sees them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "hostapi/host_callback.h"
@@ -13,8 +9,8 @@
 #include "platform/library_loader.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "tests/support/e2e_host.h"
 
 namespace {
 
@@ -27,29 +23,13 @@ const std::string kUsage =
     "201= Doppeltor mit Stichbogen\n202= Doppeltor mit Schweifbogen\n\n300= freies Gitterfeld\n\n"
     "400= Polygonprofil\n\nAufruf in Quorvis:\nCallDll Strevo.dll <Parameternummer>\n";
 
-class StrevoEntry : public ::testing::Test {
+class StrevoEntry : public qv::test::E2eHostTest {
  protected:
-  StrevoEntry() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-entry-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    qv::UserScript::Instance().Reset();
-    qv::ClearMessageBoxes();
-    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{(root_ / "work").string(), "", ""});
-  }
-  ~StrevoEntry() override {
-    host_.reset();
-    qv::UserScript::Instance().Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
-  std::filesystem::path root_;
-  std::unique_ptr<qv::TestHost> host_;
+  StrevoEntry() { qv::ClearMessageBoxes(); }
 };
 
 TEST_F(StrevoEntry, WithoutParameterShowsTheUsageWithTheApplicationAsCaption) {
-  host_->Execute(std::string("CallDll ") + kLibrary);
+  host().Execute(std::string("CallDll ") + kLibrary);
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].caption, "Strevo");
   EXPECT_EQ(qv::MessageBoxes()[0].text, kUsage);
@@ -59,12 +39,12 @@ TEST_F(StrevoEntry, WithoutParameterShowsTheUsageWithTheApplicationAsCaption) {
 TEST_F(StrevoEntry, TextsThatAreNoCommandDoNothingButCompactTheHeap) {
   for (const char* parameter : {"\" 100\"", "\"100 \"", "\"\"", "99", "abc"}) {
     const int before = qv::HeapCompactions();
-    EXPECT_EQ(host_->Execute(std::string("CallDll ") + kLibrary + " " + parameter), 0) << parameter;
+    EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " " + parameter), 0) << parameter;
     EXPECT_EQ(qv::HeapCompactions(), before + 1) << parameter;
   }
   EXPECT_TRUE(qv::MessageBoxes().empty());
-  EXPECT_EQ(host_->drawing().Size(), 0u);
-  EXPECT_TRUE(host_->Errors().empty());
+  EXPECT_EQ(host().drawing().Size(), 0u);
+  EXPECT_TRUE(host().Errors().empty());
 }
 
 int32_t AnswerWide(void* value) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(value)); }
@@ -103,15 +83,14 @@ TEST_F(StrevoEntry, HostCallsBeforeBindingYieldZero) {
   auto entry = reinterpret_cast<EntryFunction>(GetProcAddress(module, kEntryName));
   ASSERT_NE(entry, nullptr);
 
-  qv::UserScript::Instance().Load(nlohmann::json::parse(
-      R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"ok": true}]}, {"pen": 9}]})"));
+  Script(R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"ok": true}]}, {"pen": 9}]})");
   const std::string penBefore =
       qv::ReadProfileString("C:\\QUORVIS\\Strevo.ini", "VODADOZ-VOLLLINIE-DICK", "Pen", "1");
   char path[] = "C:\\QUORVIS\\Strevo.dll";
   char parameter[] = "90";
   StartRequest start{path, parameter};
   EXPECT_EQ(entry(kRequestStart, &start), 0);
-  EXPECT_TRUE(host_->Calls().empty()) << "an unbound library never reaches the host";
+  EXPECT_TRUE(host().Calls().empty()) << "an unbound library never reaches the host";
   EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Strevo.ini", "VODADOZ-VOLLLINIE-DICK", "Pen", "?"), penBefore);
   FreeLibrary(module);
 }

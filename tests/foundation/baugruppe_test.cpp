@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "foundation/baugruppe.h"
@@ -18,8 +17,9 @@
 #include "hostapi/binding.h"
 #include "hostapi/entry.h"
 #include "hostapi/host_codes.h"
-#include "platform/paths.h"
 #include "testhost/test_host.h"
+#include "tests/support/callback_host_test.h"
+#include "tests/support/temp_drive.h"
 
 // This test program stands in for a library: its command worker is never run.
 int16_t ExecuteCallParameter(char*, char*) { return 0; }
@@ -31,24 +31,12 @@ constexpr const char* kSettings = "C:\\Strevo.ini";
 class AssemblyBuilder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("qv_assembly_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    qv::PathConfig config;
-    config.mounts = {{"C:\\", root_.string()}};
-    config.workFolder = "C:\\";
-    qv::ConfigurePaths(config);
-    std::ofstream(root_ / "Strevo.ini", std::ios::binary)
-        << "[VODADOZ-VOLLLINIE-DICK]\r\nColor=3\r\nLstyle=2\r\nWidth=1\r\nPen=2\r\nLayer=300\r\nGruppe=7\r\n"
-        << "[Fuellung]\r\nColor=200\r\nPen=0\r\n";
+    drive_.Write("Strevo.ini",
+                 "[VODADOZ-VOLLLINIE-DICK]\r\nColor=3\r\nLstyle=2\r\nWidth=1\r\nPen=2\r\nLayer=300\r\nGruppe=7\r\n"
+                 "[Fuellung]\r\nColor=200\r\nPen=0\r\n");
     BindHost(&qv::TestHost::Callback, reinterpret_cast<intptr_t>(&host_));
   }
-  void TearDown() override {
-    BindHost(&NullHostCallback, 0);
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { BindHost(&NullHostCallback, 0); }
 
   int CallsOf(int code) const {
     int n = 0;
@@ -56,8 +44,8 @@ class AssemblyBuilder : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path root_;
   qv::TestHost host_;
+  qv::test::TempDrive drive_;  // after the host, whose own mounts it replaces
 };
 
 TEST_F(AssemblyBuilder, StartsEmptyWithoutAttributes) {
@@ -249,7 +237,7 @@ TEST_F(AssemblyBuilder, NothingBegunNothingChanged) {
 }
 
 // A host that keeps what one group insertion handed it.
-class InsertionHost : public ::testing::Test {
+class InsertionHost : public qv::test::CallbackHostTest<InsertionHost> {
  protected:
   // Copied out of the host's packed records field by field, so that nothing refers into them unaligned.
   struct Entry {
@@ -272,15 +260,7 @@ class InsertionHost : public ::testing::Test {
     int32_t zero1 = -1, zero2 = -1;
   };
 
-  void SetUp() override {
-    current_ = this;
-    BindHost(&Callback, 0);
-  }
-  void TearDown() override {
-    BindHost(&NullHostCallback, 0);
-    current_ = nullptr;
-  }
-
+ public:
   static int32_t QV_STDCALL Callback(void* block, intptr_t, int32_t code) {
     if (code == kCodeRegisterParameterBlock) return 42;
     if (code != kCodeInsertElementGroup) return 0;
@@ -305,7 +285,7 @@ class InsertionHost : public ::testing::Test {
     return 77;
   }
 
-  static inline InsertionHost* current_ = nullptr;
+ protected:
   std::vector<Insertion> insertions;
 };
 

@@ -15,6 +15,7 @@
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
 #include "testhost/test_host.h"
+#include "tests/support/callback_host_test.h"
 
 // This test program stands in for a library: its command worker is never run.
 int16_t ExecuteCallParameter(char*, char*) { return 0; }
@@ -179,17 +180,8 @@ TEST(InfoBlock, EntryLongerThanAnEntryMayBeIsRefused) {
 }
 
 // A host that answers the drawing file's information with a block of its own making.
-class FileInfoHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    current_ = this;
-    BindHost(&Callback, 0);
-  }
-  void TearDown() override {
-    BindHost(&NullHostCallback, 0);
-    current_ = nullptr;
-  }
-
+class FileInfoHost : public qv::test::CallbackHostTest<FileInfoHost> {
+ public:
   static int32_t QV_STDCALL Callback(void* block, intptr_t, int32_t code) {
     ArgReader args(block);
     if (code == kCodeGetFileDBInfo) {
@@ -200,7 +192,7 @@ class FileInfoHost : public ::testing::Test {
     return 0;
   }
 
-  static inline FileInfoHost* current_ = nullptr;
+ protected:
   std::unique_ptr<FileDBInfo> fileInfo = std::make_unique<FileDBInfo>();
 };
 
@@ -248,17 +240,8 @@ TEST_F(FileInfoHost, EntryWithoutAColonHasAnEmptyName) {
 }
 
 // A host whose element read hands back more information than a block can hold.
-class OverfullGroupHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    current_ = this;
-    BindHost(&Callback, 0);
-  }
-  void TearDown() override {
-    BindHost(&NullHostCallback, 0);
-    current_ = nullptr;
-  }
-
+class OverfullGroupHost : public qv::test::CallbackHostTest<OverfullGroupHost> {
+ public:
   static int32_t QV_STDCALL Callback(void* block, intptr_t, int32_t code) {
     if (code != kCodeReadElement) return 0;
     ArgReader args(block);
@@ -274,7 +257,7 @@ class OverfullGroupHost : public ::testing::Test {
     return 1;
   }
 
-  static inline OverfullGroupHost* current_ = nullptr;
+ protected:
   std::string text;
   int16_t count = 0;
 };

@@ -3,35 +3,21 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/config_dateien.h"
 #include "foundation/module_app.h"
 #include "foundation/settings_setup.h"
 #include "platform/help.h"
-#include "platform/paths.h"
+#include "tests/support/temp_drive.h"
 
 namespace {
 
 class SettingsSetup : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("qv_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "plugins");
-    qv::PathConfig config;
-    config.mounts = {{"C:\\", root_.string()}};
-    config.workFolder = "C:\\";
-    qv::ConfigurePaths(config);
+    std::filesystem::create_directories(drive_.root() / "plugins");
     SetModuleApp(&app_);
     qv::ClearHelpRequests();
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-
-  void Write(const std::string& relative, const std::string& text) {
-    std::ofstream(root_ / relative, std::ios::binary) << text;
   }
 
   // Runs the setup on a copy of the path in a 256-byte buffer, as the entry hands it over.
@@ -42,7 +28,7 @@ class SettingsSetup : public ::testing::Test {
     return buffer_;
   }
 
-  std::filesystem::path root_;
+  qv::test::TempDrive drive_;
   CWinApp app_{"Before"};
   char buffer_[256];
 };
@@ -57,8 +43,8 @@ TEST_F(SettingsSetup, ReplacesTheLastThreeCharactersWhateverTheyAre) {
 }
 
 TEST_F(SettingsSetup, IniFileRedirectsEveryLaterReadIncludingHelp) {
-  Write("plugins/Strevo.ini", "[Standards]\r\nIni-File=C:\\shared.ini\r\nHilfe=C:\\wrong.chm\r\n");
-  Write("shared.ini", "[Standards]\r\nHilfe=C:\\help\\metal.chm\r\n");
+  drive_.Write("plugins/Strevo.ini", "[Standards]\r\nIni-File=C:\\shared.ini\r\nHilfe=C:\\wrong.chm\r\n");
+  drive_.Write("shared.ini", "[Standards]\r\nHilfe=C:\\help\\metal.chm\r\n");
 
   EXPECT_EQ(Setup("C:\\plugins\\Strevo.dll"), "C:\\shared.ini");
   EXPECT_EQ(app_.profileName, "C:\\shared.ini");

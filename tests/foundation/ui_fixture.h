@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace qv::test {
 
@@ -31,12 +28,9 @@ using Call = std::pair<int32_t, std::string>;
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-ui-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
     // An empty data folder: the work folder holds only what a test puts there (and the linked libraries).
-    std::filesystem::create_directories(root_ / "data");
-    host_ = std::make_unique<TestHost>(TestHostOptions{(root_ / "work").string(), "", (root_ / "data").string()});
+    std::filesystem::create_directories(root() / "data");
+    host_ = std::make_unique<TestHost>(TestHostOptions{work().string(), "", (root() / "data").string()});
     BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host_.get()));
     app_.profileName = "C:\\QUORVIS\\Test.ini";
     app_.helpFilePath = "C:\\QUORVIS\\Strevo.hlp";
@@ -51,26 +45,14 @@ class UiFixture : public ::testing::Test {
     UserScript::Instance().Reset();
     BindHost(&NullHostCallback, 0);
     host_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
   TestHost& host() { return *host_; }
-  std::filesystem::path work() const { return root_ / "work"; }
+  std::filesystem::path work() const { return root() / "work"; }
 
   // A file of the work folder ("C:\QUORVIS\<name>") with exactly these bytes.
-  void WriteWorkFile(const std::string& name, const std::string& bytes) {
-    std::filesystem::path file = work() / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-  }
-  std::string ReadWorkFile(const std::string& name) const {
-    std::ifstream in(work() / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  void WriteWorkFile(const std::string& name, const std::string& bytes) { WriteBytes(work() / name, bytes); }
+  std::string ReadWorkFile(const std::string& name) const { return ReadBytes(work() / name); }
 
   void Script(const char* json) { UserScript::Instance().Load(nlohmann::json::parse(json)); }
 
@@ -89,7 +71,9 @@ class UiFixture : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path root_;
+  const std::filesystem::path& root() const { return folder_.path(); }
+
+  TempFolder folder_;
   std::unique_ptr<TestHost> host_;
   CWinApp app_{"Test"};
   AfxModuleScope scope_{&app_};

@@ -1,7 +1,6 @@
 // Two loaded libraries: each exports the entry under its plain name and keeps its own binding.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "hostapi/arg_block.h"
 #include "hostapi/host_callback.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -30,11 +30,9 @@ int32_t QV_STDCALL Host(void* block, intptr_t context, int32_t code) {
 class LoadedCopies : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("qv_hostapi_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
     for (const char* name : {"First.dll", "Second.dll"}) {
-      fs::copy_file(QV_PROBE_PLUGIN, folder_ / name, fs::copy_options::overwrite_existing);
-      void* module = dlopen((folder_ / name).c_str(), RTLD_NOW | RTLD_LOCAL);
+      fs::copy_file(QV_PROBE_PLUGIN, folder_.path() / name, fs::copy_options::overwrite_existing);
+      void* module = dlopen((folder_.path() / name).c_str(), RTLD_NOW | RTLD_LOCAL);
       ASSERT_NE(module, nullptr) << dlerror();
       modules_.push_back(module);
       entries_.push_back(reinterpret_cast<EntryFunction>(dlsym(module, kEntryName)));
@@ -44,7 +42,6 @@ class LoadedCopies : public ::testing::Test {
   }
   void TearDown() override {
     for (void* module : modules_) dlclose(module);
-    fs::remove_all(folder_);
   }
 
   int32_t Run(EntryFunction entry, const char* parameter) {
@@ -54,7 +51,7 @@ class LoadedCopies : public ::testing::Test {
     return entry(kRequestStart, &request);
   }
 
-  fs::path folder_;
+  qv::test::TempFolder folder_;
   std::vector<void*> modules_;
   std::vector<EntryFunction> entries_;
 };

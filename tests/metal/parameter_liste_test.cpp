@@ -3,15 +3,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "metal/parameter_liste.h"
-#include "platform/paths.h"
 #include "platform/profile.h"
+#include "tests/support/temp_drive.h"
 
 namespace {
 
@@ -112,19 +110,7 @@ TEST(ParameterList, BlockThatWouldOverflowEndsAtAWholeLine) {
 
 class ParameterListSettings : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("qv_params_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    qv::PathConfig config;
-    config.mounts = {{"C:\\", root_.string()}};
-    config.workFolder = "C:\\";
-    qv::ConfigurePaths(config);
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-  std::filesystem::path root_;
+  qv::test::TempDrive drive_;
 };
 
 TEST_F(ParameterListSettings, PairsGoIntoTheSectionInOrderAndTheLaterValueWins) {
@@ -144,7 +130,7 @@ TEST_F(ParameterListSettings, PairsGoIntoTheSectionInOrderAndTheLaterValueWins) 
 TEST_F(ParameterListSettings, EmptyListWritesNothing) {
   CParameterListe list;
   list.WriteToIni("Tor_Typ1", "C:\\Strevo.ini");
-  EXPECT_FALSE(std::filesystem::exists(root_ / "Strevo.ini"));
+  EXPECT_FALSE(std::filesystem::exists(drive_.root() / "Strevo.ini"));
 }
 
 }  // namespace

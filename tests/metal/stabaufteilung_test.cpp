@@ -3,34 +3,20 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "metal/stabaufteilung.h"
 #include "platform/app.h"
-#include "platform/paths.h"
+#include "tests/support/temp_drive.h"
 
 namespace {
 
 class BarDivision : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("qv_bars_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    qv::PathConfig config;
-    config.mounts = {{"C:\\", root_.string()}};
-    config.workFolder = "C:\\";
-    qv::ConfigurePaths(config);
-    app_.profileName = "C:\\Strevo.ini";
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  void SetUp() override { app_.profileName = "C:\\Strevo.ini"; }
 
-  void WriteSettings(const std::string& text) { std::ofstream(root_ / "Strevo.ini", std::ios::binary) << text; }
+  void WriteSettings(const std::string& text) { drive_.Write("Strevo.ini", text); }
 
-  std::filesystem::path root_;
+  qv::test::TempDrive drive_;
   CWinApp app_{"Strevo"};
   AfxModuleScope scope_{&app_};
 };
@@ -96,7 +82,7 @@ TEST_F(BarDivision, LimitComesFromTheSettingsFile) {
       {"[Stabaufteilung]\r\nMinAbstand=weit\r\n", 0},         // not a number
   };
   for (const auto& c : cases) {
-    std::filesystem::remove(root_ / "Strevo.ini");
+    std::filesystem::remove(drive_.root() / "Strevo.ini");
     if (c.file != nullptr) WriteSettings(c.file);
     CStabaufteilung s;
     EXPECT_EQ(s.MinAbstand, c.limit) << (c.file ? c.file : "(no file)");

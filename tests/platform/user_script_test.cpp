@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/user_script.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

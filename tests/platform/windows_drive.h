@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/paths.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace qv::test {
 

@@ -1,8 +1,7 @@
 // The stand-in host's test fixture and element builders.
 #include "test_support.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <stdexcept>
 
 #include "hostapi/binding.h"
 #include "hostapi/host_functions.h"
@@ -10,17 +9,6 @@
 #include "platform/user_script.h"
 
 namespace qv::testing {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qvtesthost-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
 
 void HostTest::SetUp() {
   UserScript::Instance().Reset();

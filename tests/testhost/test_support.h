@@ -12,18 +12,17 @@
 
 #include "hostapi/records.h"
 #include "testhost/test_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace qv::testing {
 
-// A fresh folder below the system's temporary folder, removed with the object.
+// A fresh folder below the system's temporary folder, removed with the object; its path as the host takes it.
 class TempFolder {
  public:
-  TempFolder();
-  ~TempFolder();
-  const std::string& path() const { return path_; }
+  std::string path() const { return folder_.path().string(); }
 
  private:
-  std::string path_;
+  test::TempFolder folder_;
 };
 
 class HostTest : public ::testing::Test {

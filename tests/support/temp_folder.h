@@ -1,4 +1,4 @@
-// A fresh folder for one test, with the helpers to put bytes into files and read them back.
+// A fresh temporary folder for one test, and the helpers to put bytes into files and read them back.
 #pragma once
 
 #include <cstdlib>
@@ -10,10 +10,11 @@
 
 namespace qv::test {
 
+// Made below the system's temporary folder with a unique name; removed with everything in it.
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvplatform-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "qvtest-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
   }
@@ -30,7 +31,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// A file with exactly these bytes; missing folders on the way are made.
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   if (!out) throw std::runtime_error("cannot write " + file.string());

@@ -1,0 +1,44 @@
+// Fixture of the end-to-end tests: the stand-in host in a fresh work folder seeded from the shipped data, with the
+// built plug-ins linked, and the scripted user reset around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+#include "tests/support/temp_folder.h"
+
+namespace qv::test {
+
+class E2eHostTest : public ::testing::Test {
+ protected:
+  E2eHostTest() {
+    UserScript::Instance().Reset();
+    host_ = std::make_unique<TestHost>(TestHostOptions{work().string(), "", ""});
+  }
+  ~E2eHostTest() override {
+    host_.reset();
+    UserScript::Instance().Reset();
+  }
+
+  TestHost& host() { return *host_; }
+  // Where "C:\QUORVIS" lies.
+  std::filesystem::path work() const { return folder_.path() / "work"; }
+
+  // A file of the work folder ("C:\QUORVIS\<name>") with exactly these bytes.
+  void WriteWorkFile(const std::string& name, const std::string& bytes) { WriteBytes(work() / name, bytes); }
+  std::string ReadWorkFile(const std::string& name) const { return ReadBytes(work() / name); }
+
+  // The user's answers for this test.
+  void Script(const char* json) { UserScript::Instance().Load(nlohmann::json::parse(json)); }
+
+ private:
+  TempFolder folder_;
+  std::unique_ptr<TestHost> host_;
+};
+
+}  // namespace qv::test
