@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/faults.h"
 #include "platform/user_script.h"
 
 namespace {
@@ -37,14 +38,14 @@ bool HasButton(UINT type, int id) {
 int ScriptedAnswer(const nlohmann::json& answer, UINT type, const std::string& text) {
   if (answer.is_number_integer()) return answer.get<int>();
   if (!answer.is_string()) {
-    throw std::runtime_error("user script: message answer is neither a name nor a number: " + answer.dump());
+    qv::ThrowFault("user script: message answer is neither a name nor a number: " + answer.dump());
   }
   const std::optional<int> id = qv::ButtonFromName(answer.get<std::string>());
-  if (!id) throw std::runtime_error("user script: unknown message answer \"" + answer.get<std::string>() + "\"");
+  if (!id) qv::ThrowFault("user script: unknown message answer \"" + answer.get<std::string>() + "\"");
   if (HasButton(type, *id)) return *id;
   // Escape closes a box that has only OK, with OK's answer.
   if (*id == IDCANCEL && (type & MB_TYPEMASK) == MB_OK) return IDOK;
-  throw std::runtime_error("user script: answer \"" + answer.get<std::string>() +
+  qv::ThrowFault("user script: answer \"" + answer.get<std::string>() +
                            "\" for a message box without that button: " + qv::AnsiToUtf8(text));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/faults.h"
 #include "platform/library_loader.h"
 #include "platform/paths.h"
 #include "testhost/plugin_library.h"
@@ -134,7 +135,11 @@ int32_t TestHost::CallDll(const std::string& arguments, bool run) {
   std::vector<char> parameterText(parameter.begin(), parameter.end());
   parameterText.push_back('\0');
   StartRequest request{path.data(), parameter.empty() ? nullptr : parameterText.data()};
-  return library->entry(kRequestStart, &request);
+  // The entry catches what a command throws; a fault of the script or the stand-ins must still show.
+  const std::size_t faultsBefore = Faults().size();
+  const int32_t answer = library->entry(kRequestStart, &request);
+  for (std::size_t i = faultsBefore; i < Faults().size(); ++i) errors_.push_back(Faults()[i]);
+  return answer;
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/window_state.h"
+#include "platform/faults.h"
 #include "platform/user_script.h"
 
 namespace qv::detail {
@@ -25,7 +26,7 @@ std::string DialogName(const CDialog& dialog) {
 }
 
 [[noreturn]] void ScriptFault(const CDialog& dialog, const std::string& what) {
-  throw std::runtime_error("user script, dialog " + DialogName(dialog) + ": " + what);
+  qv::ThrowFault("user script, dialog " + DialogName(dialog) + ": " + what);
 }
 
 bool AnswersDialog(const json& wanted, const DialogTemplate& t) {

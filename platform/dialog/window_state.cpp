@@ -14,6 +14,7 @@
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/window_functions.h"
+#include "platform/faults.h"
 
 namespace qv::detail {
 
@@ -67,7 +68,7 @@ class NotificationDepth {
   NotificationDepth() {
     if (++TheRegistry().notificationDepth > kMaxNotificationDepth) {
       --TheRegistry().notificationDepth;
-      throw std::runtime_error("dialog handlers nest deeper than " + std::to_string(kMaxNotificationDepth) +
+      qv::ThrowFault("dialog handlers nest deeper than " + std::to_string(kMaxNotificationDepth) +
                                " notifications: a handler loop");
     }
   }

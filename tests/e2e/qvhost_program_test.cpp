@@ -69,4 +69,12 @@ TEST_F(QvhostProgram, AnUnreadableScriptIsRefusedWithAnError) {
   EXPECT_NE(Run("--user '" + (root_ / "bad.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 0);
 }
 
+TEST_F(QvhostProgram, AScriptThatFitsNoDialogFailsTheRunLoudly) {
+  // The library's entry catches what a command throws; the host still reports the script's fault.
+  std::ofstream(root_ / "wrong.json") << R"({"steps": [{"dialog": 4027, "actions": [{"click": 9999}]}]})";
+  EXPECT_NE(Run("--user '" + (root_ / "wrong.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0);
+  const std::string output = ReadFile(root_ / "out.txt");
+  EXPECT_NE(output.find("9999"), std::string::npos) << output;
+}
+
 }  // namespace
