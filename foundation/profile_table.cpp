@@ -9,8 +9,6 @@
 #include "platform/dialog/window_functions.h"
 #include "platform/profile.h"
 
-IMPLEMENT_DYNAMIC(CQuorProfilliste, CObject)
-
 CQuorProfilliste::CQuorProfilliste() { Clear(); }
 
 CQuorProfilliste::~CQuorProfilliste() { Clear(); }

@@ -14,9 +14,8 @@
 #include "platform/object.h"
 #include "platform/win_types.h"
 
+// A plain record: it keeps the run-time class and serialisation of CObject; only its destructor is its own.
 class CQuorProfilliste : public CObject {
-  DECLARE_DYNAMIC(CQuorProfilliste)
-
  public:
   // The record's text fields: 49 characters and a terminating zero, the Typ 9 and a zero. A longer text from
   // the file is cut to its field.

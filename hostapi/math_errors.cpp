@@ -15,8 +15,12 @@ double Guarded(F function, Args... args) {
   const int savedErrno = errno;
   const double result = function(args...);
   errno = savedErrno;
-  if (!std::isfinite(result) && (std::isfinite(args) && ...)) return 0.0;
-  return result;
+  // A NaN that no NaN argument carried in is a domain error, also for an infinite argument (the square root of
+  // minus infinity, the cosine of infinity); an infinite result of finite arguments is a pole or an overflow.
+  // An infinite result of an infinite argument (the square root of infinity) is no error and stays.
+  const bool domainError = std::isnan(result) && !(std::isnan(args) || ...);
+  const bool rangeError = std::isinf(result) && (std::isfinite(args) && ...);
+  return domainError || rangeError ? 0.0 : result;
 }
 
 }  // namespace

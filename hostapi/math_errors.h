@@ -1,8 +1,9 @@
 // Math functions of the suite that yield 0.0 on a domain or range error once the library asked for it.
 #pragma once
 
-// From now on, a math function below whose result would be NaN or infinite for finite arguments (a square root
-// of a negative number, an arc cosine outside -1 to 1, an overflow) returns 0.0, and none of them sets errno.
+// From now on, a math function below with a domain error (a NaN result from arguments that are no NaN: a square
+// root of a negative number, an arc cosine outside -1 to 1, a sine of infinity) or a range error (an infinite
+// result from finite arguments: an overflow, a logarithm of 0) returns 0.0, and none of them sets errno.
 // Libraries that never call this get the C library's results and errno unchanged.
 void InstallMathErrorHandler();
 bool MathErrorsYieldZero();

@@ -26,7 +26,8 @@ CStabaufteilung::CStabaufteilung() {
 
 double CStabaufteilung::ComputeGap() {
   const double s = ((L - a) - b) + t;
-  gap = s / static_cast<double>(n + 1);
+  // n + 1 in double: a count typed as the largest int must not overflow.
+  gap = s / (static_cast<double>(n) + 1.0);
   gap = gap - t;
   return gap;
 }

@@ -47,6 +47,45 @@ TEST_F(StrevoEntry, TextsThatAreNoCommandDoNothingButCompactTheHeap) {
   EXPECT_TRUE(host().Errors().empty());
 }
 
+int CountEvents(const char* kind) {
+  int n = 0;
+  for (const qv::Event& event : qv::Events().All()) n += event.kind == kind;
+  return n;
+}
+
+// The host trims its command lines, so the exact texts go straight to the entry of the library the host loaded
+// and bound (the same module).
+TEST_F(StrevoEntry, TheParameterIsComparedAsExactText) {
+  ASSERT_EQ(host().Execute(std::string("LoadDll ") + kLibrary), 1);
+  HMODULE module = LoadLibraryA(kLibrary);
+  ASSERT_NE(module, nullptr) << qv::LastLoaderError();
+  auto entry = reinterpret_cast<EntryFunction>(GetProcAddress(module, kEntryName));
+  ASSERT_NE(entry, nullptr);
+  Script(R"({"steps": []})");  // every dialog is cancelled
+
+  struct Case {
+    const char* parameter;
+    int dialogs;     // dialogs the command opened
+    bool compacted;  // heap compacted at the end
+  } cases[] = {
+      {"90", 1, false},  {"91", 1, false},   {"500", 1, true}, {"", 0, true},     {" 100", 0, true},
+      {"100 ", 0, true}, {"500 ", 0, true},  {" 90", 0, true}, {"090", 0, true}, {"9", 0, true},
+  };
+  for (const Case& c : cases) {
+    qv::Events().Clear();
+    const int before = qv::HeapCompactions();
+    char path[] = "C:\\QUORVIS\\Strevo.dll";
+    std::string parameter = c.parameter;
+    StartRequest start{path, parameter.data()};
+    EXPECT_EQ(entry(kRequestStart, &start), 0) << '"' << c.parameter << '"';
+    EXPECT_EQ(CountEvents("dialog opened"), c.dialogs) << '"' << c.parameter << '"';
+    EXPECT_EQ(qv::HeapCompactions(), before + (c.compacted ? 1 : 0)) << '"' << c.parameter << '"';
+  }
+  EXPECT_TRUE(qv::MessageBoxes().empty()) << "only a missing parameter shows the usage";
+  EXPECT_TRUE(host().Errors().empty());
+  FreeLibrary(module);
+}
+
 int32_t AnswerWide(void* value) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(value)); }
 
 int g_hostCalls = 0;

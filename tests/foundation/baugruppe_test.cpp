@@ -44,7 +44,8 @@ class AssemblyBuilder : public ::testing::Test {
     return n;
   }
 
-  qv::TestHost host_;
+  qv::test::TempFolder hostFolder_;  // the host's work folder, away from the current directory
+  qv::TestHost host_{qv::TestHostOptions{hostFolder_.path().string(), "", ""}};
   qv::test::TempDrive drive_;  // after the host, whose own mounts it replaces
 };
 

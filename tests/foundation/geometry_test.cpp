@@ -9,6 +9,7 @@
 #include "hostapi/binding.h"
 #include "hostapi/math_errors.h"
 #include "testhost/test_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ TEST_F(Geometry, FilletOfCollinearLinesKeepsTheVertex) {
 }
 
 TEST_F(Geometry, RubberLineRunsFromTheFirstPointToTheCursor) {
-  qv::TestHost host;
+  qv::test::TempFolder hostFolder;  // the host's work folder, away from the current directory
+  qv::TestHost host{qv::TestHostOptions{hostFolder.path().string(), "", ""}};
   BindHost(&qv::TestHost::Callback, reinterpret_cast<intptr_t>(&host));
   LineData line{1, 2, 30, 40};
   EXPECT_EQ(DrawRubberLineCallback(&line), 0);

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "testhost/test_host.h"
 #include "tests/support/callback_host_test.h"
+#include "tests/support/temp_folder.h"
 
 // This test program stands in for a library: its command worker is never run.
 int16_t ExecuteCallParameter(char*, char*) { return 0; }
@@ -299,7 +300,8 @@ class InfoBlockInDrawing : public ::testing::Test {
     return host_.drawing().AddGroup(std::move(header), std::move(end));
   }
 
-  qv::TestHost host_;
+  qv::test::TempFolder hostFolder_;  // the host's work folder, away from the current directory
+  qv::TestHost host_{qv::TestHostOptions{hostFolder_.path().string(), "", ""}};
 };
 
 TEST_F(InfoBlockInDrawing, UmlautsSurviveTheDrawingUnderBothSettings) {
@@ -360,6 +362,20 @@ TEST_F(InfoBlockInDrawing, FieldNamesInTheOrderFirstMet) {
   EXPECT_EQ(info->CollectFieldNames(), 0);
   EXPECT_TRUE(info->FieldNames().empty());
   EXPECT_EQ(info->LastNameIndex(), -1);
+}
+
+TEST_F(InfoBlockInDrawing, NamesBeyondTheFirst201AreNotComparedAndMayRepeat) {
+  // 202 distinct names: the 202nd is collected, but later names are compared with the first 201 only.
+  std::vector<std::string> many;
+  for (int i = 0; i < 202; ++i) many.push_back("N" + std::to_string(1000 + i) + ":x");
+  AddGroup("Viele", many);
+  AddGroup("Wieder", {"N1000:y", "N1201:y", "N1200:y"});
+  auto info = std::make_unique<CQuorInfo>();
+  EXPECT_EQ(info->CollectFieldNames(), 0);
+  ASSERT_EQ(info->FieldNames().size(), 203u);
+  EXPECT_EQ(info->LastNameIndex(), 202);
+  EXPECT_EQ(info->FieldNames()[201], "N1201");
+  EXPECT_EQ(info->FieldNames()[202], "N1201") << "met again after the first 201 names: listed twice";
 }
 
 }  // namespace

@@ -68,6 +68,11 @@ TEST_F(Optionen, PenPickerCountsFromOne) {
   EXPECT_EQ(Run(R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})"), IDOK);
   EXPECT_TRUE(host().Called(kCodePickPen, "pen=5"));
   EXPECT_EQ(Key("VODADOZ-VOLLLINIE-DICK", "Pen"), "7");
+  // The clicked button is drawn again with the picked pen.
+  const auto& samples = host().SampleRequests();
+  ASSERT_GT(samples.size(), 24u);
+  EXPECT_EQ(samples.back().field, 1);
+  EXPECT_EQ(samples.back().attributes.pen, 6);
 }
 
 TEST_F(Optionen, PickerClosedWithoutChangeKeepsTheValue) {

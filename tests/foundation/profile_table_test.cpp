@@ -2,9 +2,12 @@
 // their fields, and the file name taken from the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +52,12 @@ void ExpectRecord(const CQuorProfilliste& r, const char* matchcode, const char* 
   EXPECT_DOUBLE_EQ(r.preisProKg, preis);
   EXPECT_STREQ(r.norm, norm);
   EXPECT_STREQ(r.hersteller, hersteller);
+}
+
+TEST(ProfileRecord, NewRecordIsEmptyAndKeepsTheRunTimeClassOfCObject) {
+  const CQuorProfilliste record;
+  ExpectRecord(record, "", "", 0, 0, 0, 0, "", 0, 0, 0, "", "");
+  EXPECT_EQ(record.GetRuntimeClass(), RUNTIME_CLASS(CObject));
 }
 
 TEST(ProfileRecordSplit, FieldsAreTakenFromTheRight) {
@@ -175,19 +184,42 @@ TEST_F(ProfileTable, ShippedTableHasSensibleRecords) {
   bytes << in.rdbuf();
   WriteWorkFile("Stahlprofile1.dat", bytes.str());
 
-  const int count = LoadProfileTable("C:\\QUORVIS\\Stahlprofile1.dat", &table);
+  const char* const file = "C:\\QUORVIS\\Stahlprofile1.dat";
+  const int count = LoadProfileTable(file, &table);
   ASSERT_GT(count, 0);
   ASSERT_EQ(table.GetSize(), count);
+  std::set<std::string> matchcodes;
   for (int i = 0; i < count; ++i) {
     const CQuorProfilliste& r = Record(i);
     SCOPED_TRACE(r.matchcode);
+    // Every record written out in full: twelve fields, nothing the readers would cut.
+    const std::string line = qv::ReadProfileRecordLine(file, i + 1);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ';'), qv::kProfileFieldCount - 1);
+    EXPECT_LT(line.size(), static_cast<std::size_t>(qv::kProfileLineBytes - 1));
+    // A part finds its record by matchcode, so two records of one matchcode would hide one of them.
+    EXPECT_TRUE(matchcodes.insert(r.matchcode).second) << "matchcode twice";
     EXPECT_NE(r.matchcode[0], '\0');
+    EXPECT_EQ(std::string(r.matchcode).rfind(std::string(r.typ) + " ", 0), 0u) << "Typ " << r.typ;
     EXPECT_GT(r.breite, 0);
     EXPECT_GT(r.hoehe, 0);
     EXPECT_GT(r.wandstaerke, 0);
     EXPECT_GT(r.gewichtProMeter, 0);
     // No weight above the solid bar of the same outline (weights are given to three decimals).
     EXPECT_LE(r.gewichtProMeter, r.breite * r.hoehe * 7.85e-3 + 0.0005);
+    // Where the section is a plain formula, the weight is steel's 7.85 kg/dm3 times the area.
+    const std::string typ = r.typ;
+    const double t = r.wandstaerke;
+    double area = 0;
+    if (typ == "VKT" || typ == "RR") {
+      area = 2 * t * (r.breite + r.hoehe - 2 * t) - (4 - std::numbers::pi) * (r.ra * r.ra - r.ri * r.ri);
+    } else if (typ == "FL" || typ == "VK") {
+      area = r.breite * r.hoehe;
+    } else if (typ == "RO") {
+      area = std::numbers::pi * (r.breite - t) * t;
+    }
+    if (area > 0) {
+      EXPECT_NEAR(r.gewichtProMeter, area * 7.85e-3, 0.001 * r.gewichtProMeter);
+    }
   }
 }
 

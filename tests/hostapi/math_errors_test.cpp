@@ -62,11 +62,33 @@ TEST_F(MathErrorsTest, ValidArgumentsKeepTheirResults) {
   EXPECT_DOUBLE_EQ(qv::Log(std::numbers::e), 1.0);
 }
 
+// Infinite arguments outside a function's domain are domain errors as much as finite ones are.
+TEST_F(MathErrorsTest, InfiniteArgumentsOutsideTheDomainYieldZero) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"Sqrt(-inf)", [] { return qv::Sqrt(-inf); }, 0.0},
+      {"Acos(inf)", [] { return qv::Acos(inf); }, 0.0},
+      {"Asin(-inf)", [] { return qv::Asin(-inf); }, 0.0},
+      {"Log(-inf)", [] { return qv::Log(-inf); }, 0.0},
+      {"Sin(inf)", [] { return qv::Sin(inf); }, 0.0},
+      {"Cos(-inf)", [] { return qv::Cos(-inf); }, 0.0},
+      {"Tan(inf)", [] { return qv::Tan(inf); }, 0.0},
+      {"Fmod(inf, 1)", [] { return qv::Fmod(inf, 1); }, 0.0},
+  };
+  for (const Case& c : cases) {
+    errno = 0;
+    EXPECT_EQ(c.compute(), c.expected) << c.call;
+    EXPECT_EQ(errno, 0) << c.call;
+  }
+}
+
 TEST_F(MathErrorsTest, NonFiniteArgumentsPassThrough) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(qv::Sqrt(inf), inf);
   EXPECT_EQ(qv::Exp(inf), inf);
   EXPECT_TRUE(std::isnan(qv::Sqrt(std::nan(""))));
+  EXPECT_TRUE(std::isnan(qv::Acos(std::nan(""))));
+  EXPECT_EQ(qv::Atan(inf), std::numbers::pi / 2);
   EXPECT_TRUE(MathErrorsYieldZero());
 }
 

@@ -1,4 +1,5 @@
-// Parameter list: the block's bytes, the settings section, and values or lists beyond their limits.
+// Parameter list: the block's bytes and its registration with the host, the settings section, and values or lists
+// beyond their limits.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/binding.h"
+#include "hostapi/host_codes.h"
 #include "metal/parameter_liste.h"
 #include "platform/profile.h"
+#include "testhost/test_host.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -106,6 +110,31 @@ TEST(ParameterList, BlockThatWouldOverflowEndsAtAWholeLine) {
   EXPECT_EQ(lines.back(), list.keys[126] + std::string("=") + list.values[126]);
   const std::size_t used = 8 + 127 * 120;
   for (std::size_t i = used; i < kInfoBlockBytes; ++i) ASSERT_EQ(block->text[i], 0) << i;
+}
+
+class ParameterListHost : public ::testing::Test {
+ protected:
+  void SetUp() override { BindHost(&qv::TestHost::Callback, reinterpret_cast<intptr_t>(&host_)); }
+  void TearDown() override { BindHost(&NullHostCallback, 0); }
+  qv::test::TempFolder hostFolder_;  // the host's work folder, away from the current directory
+  qv::TestHost host_{qv::TestHostOptions{hostFolder_.path().string(), "", ""}};
+};
+
+TEST_F(ParameterListHost, SendRegistersTheBlockAndReturnsTheHostsHandle) {
+  CParameterListe list;
+  list.AddDouble("Laenge", 1000);
+  list.AddInt("Stabzahl_Gewaehlt", 12);
+  const int16_t first = list.SendParameterBlock("BM100");
+  const int16_t second = CParameterListe().SendParameterBlock("BM201");
+  const auto& blocks = host_.drawing().ParameterBlocks();
+  ASSERT_EQ(blocks.size(), 2u);
+  ASSERT_EQ(blocks.count(first), 1u);
+  EXPECT_EQ(blocks.at(first).reserved, 0);
+  EXPECT_EQ(blocks.at(first).lines,
+            (std::vector<std::string>{"[BM100]", "Laenge=1000.000000", "Stabzahl_Gewaehlt=12"}));
+  ASSERT_EQ(blocks.count(second), 1u);
+  EXPECT_EQ(blocks.at(second).lines, std::vector<std::string>{"[BM201]"});
+  EXPECT_TRUE(host_.Called(kCodeRegisterParameterBlock, "lines=3 name=[BM100]"));
 }
 
 class ParameterListSettings : public ::testing::Test {

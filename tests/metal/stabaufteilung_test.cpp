@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "metal/stabaufteilung.h"
 #include "platform/app.h"
@@ -68,6 +69,20 @@ TEST_F(BarDivision, GapKeepsTheFieldBalanced) {
   const double gap = s.ComputeGap();
   EXPECT_EQ(gap, s.gap);
   EXPECT_NEAR(s.a + s.b + s.n * s.t + (s.n + 1) * gap, s.L, 1e-9);
+}
+
+TEST_F(BarDivision, CountsOutsideTheSearchAreComputedUnchecked) {
+  // No count is refused: -1 bars divide by zero, which the dialogs show as it comes out.
+  CStabaufteilung s = Field(1000, 40, 40, 12, 120);
+  s.n = -1;
+  EXPECT_TRUE(std::isinf(s.ComputeGap()));
+  s.L = 68;  // nothing left to divide: 0 / 0
+  EXPECT_TRUE(std::isnan(s.ComputeGap()));
+  // The largest int as the count still gets its gap: the count plus one is taken without overflow.
+  s = Field(1000, 40, 40, 12, 120);
+  s.n = std::numeric_limits<int32_t>::max();
+  EXPECT_NEAR(s.ComputeGap(), 932.0 / 2147483648.0 - 12, 1e-12);
+  EXPECT_GT(s.gap, -12.0);
 }
 
 TEST_F(BarDivision, LimitComesFromTheSettingsFile) {
