@@ -3,17 +3,21 @@
 
 #include <cerrno>
 #include <cmath>
+#include <math.h>
 
 namespace {
 
 // One per loaded library, as each library decides for itself whether it wants the handler.
 bool g_yieldZero = false;
 
-template <class F, class... Args>
-double Guarded(F function, Args... args) {
-  if (!g_yieldZero) return function(args...);
+template <class... Args>
+double Guarded(double (*function)(Args...), Args... args) {
+  // Called through a volatile pointer: the compiler takes some math functions (the sine) for pure ones that leave
+  // errno alone, and would move them past the save of errno or drop its restore as redundant.
+  double (*volatile call)(Args...) = function;
+  if (!g_yieldZero) return call(args...);
   const int savedErrno = errno;
-  const double result = function(args...);
+  const double result = call(args...);
   errno = savedErrno;
   // A NaN that no NaN argument carried in is a domain error, also for an infinite argument (the square root of
   // minus infinity, the cosine of infinity); an infinite result of finite arguments is a pole or an overflow.
@@ -31,43 +35,43 @@ bool MathErrorsYieldZero() { return g_yieldZero; }
 namespace qv {
 
 double Sqrt(double x) {
-  return Guarded([](double a) { return std::sqrt(a); }, x);
+  return Guarded(&::sqrt, x);
 }
 double Acos(double x) {
-  return Guarded([](double a) { return std::acos(a); }, x);
+  return Guarded(&::acos, x);
 }
 double Asin(double x) {
-  return Guarded([](double a) { return std::asin(a); }, x);
+  return Guarded(&::asin, x);
 }
 double Atan(double x) {
-  return Guarded([](double a) { return std::atan(a); }, x);
+  return Guarded(&::atan, x);
 }
 double Atan2(double y, double x) {
-  return Guarded([](double a, double b) { return std::atan2(a, b); }, y, x);
+  return Guarded(&::atan2, y, x);
 }
 double Log(double x) {
-  return Guarded([](double a) { return std::log(a); }, x);
+  return Guarded(&::log, x);
 }
 double Log10(double x) {
-  return Guarded([](double a) { return std::log10(a); }, x);
+  return Guarded(&::log10, x);
 }
 double Pow(double base, double exponent) {
-  return Guarded([](double a, double b) { return std::pow(a, b); }, base, exponent);
+  return Guarded(&::pow, base, exponent);
 }
 double Fmod(double x, double y) {
-  return Guarded([](double a, double b) { return std::fmod(a, b); }, x, y);
+  return Guarded(&::fmod, x, y);
 }
 double Exp(double x) {
-  return Guarded([](double a) { return std::exp(a); }, x);
+  return Guarded(&::exp, x);
 }
 double Tan(double x) {
-  return Guarded([](double a) { return std::tan(a); }, x);
+  return Guarded(&::tan, x);
 }
 double Sin(double x) {
-  return Guarded([](double a) { return std::sin(a); }, x);
+  return Guarded(&::sin, x);
 }
 double Cos(double x) {
-  return Guarded([](double a) { return std::cos(a); }, x);
+  return Guarded(&::cos, x);
 }
 
 }  // namespace qv
