@@ -4,32 +4,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using qv::test::ReadBytes;
+using qv::test::WriteBytes;
 
 class QvhostProgram : public ::testing::Test {
  protected:
-  QvhostProgram() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-e2e-qvhost-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-  }
-  ~QvhostProgram() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
   // Runs qvhost with the given options and host commands in a new work folder; answers its exit code.
   int Run(const std::string& arguments) {
     const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (root_ / "work").string() +
@@ -40,12 +25,13 @@ class QvhostProgram : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::filesystem::path root_;
+  qv::test::TempFolder folder_;
+  const std::filesystem::path& root_ = folder_.path();
 };
 
 TEST_F(QvhostProgram, CallDllWithoutParameterLogsTheUsageMessage) {
-  ASSERT_EQ(Run(R"(-EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 0) << ReadFile(root_ / "out.txt");
-  const std::string log = ReadFile(root_ / "log.txt");
+  ASSERT_EQ(Run(R"(-EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 0) << ReadBytes(root_ / "out.txt");
+  const std::string log = ReadBytes(root_ / "log.txt");
   EXPECT_NE(log.find("CallDll C:\\QUORVIS\\Strevo.dll"), std::string::npos) << log;
   EXPECT_NE(log.find("[Strevo] Aufrufparameter f\xC3\xBCr Strevo-DLL:"), std::string::npos) << "UTF-8 in the log";
   EXPECT_NE(log.find("CallDll Strevo.dll <Parameternummer>"), std::string::npos) << log;
@@ -55,25 +41,25 @@ TEST_F(QvhostProgram, CallDllWithoutParameterLogsTheUsageMessage) {
 TEST_F(QvhostProgram, TheReadmeDemoDrawsTheSketchWhereTheUserPoints) {
   const std::string script = std::string(QV_TEST_SOURCE_DIR) + "/tools/demo_user.json";
   ASSERT_EQ(Run("--user '" + script + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0)
-      << ReadFile(root_ / "out.txt");
-  const std::string drawing = ReadFile(root_ / "drawing.txt");
+      << ReadBytes(root_ / "out.txt");
+  const std::string drawing = ReadBytes(root_ / "drawing.txt");
   EXPECT_NE(drawing.find("\"Baugruppe\""), std::string::npos) << drawing;
   EXPECT_NE(drawing.find("x1=200 y1=100 x2=260 y2=100"), std::string::npos) << "placed at the user's point";
-  const std::string svg = ReadFile(root_ / "drawing.svg");
+  const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("<title>Baugruppe</title>"), std::string::npos);
 }
 
 TEST_F(QvhostProgram, AnUnreadableScriptIsRefusedWithAnError) {
-  std::ofstream(root_ / "bad.json") << "{ not json";
+  WriteBytes(root_ / "bad.json", "{ not json");
   EXPECT_NE(Run("--user '" + (root_ / "bad.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 0);
 }
 
 TEST_F(QvhostProgram, AScriptThatFitsNoDialogFailsTheRunLoudly) {
   // The library's entry catches what a command throws; the host still reports the script's fault.
-  std::ofstream(root_ / "wrong.json") << R"({"steps": [{"dialog": 4027, "actions": [{"click": 9999}]}]})";
+  WriteBytes(root_ / "wrong.json", R"({"steps": [{"dialog": 4027, "actions": [{"click": 9999}]}]})");
   EXPECT_NE(Run("--user '" + (root_ / "wrong.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0);
-  const std::string output = ReadFile(root_ / "out.txt");
+  const std::string output = ReadBytes(root_ / "out.txt");
   EXPECT_NE(output.find("9999"), std::string::npos) << output;
 }
 
