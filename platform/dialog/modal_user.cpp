@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/codepage.h"
+#include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/window_state.h"
@@ -312,6 +313,7 @@ void RunUser(CDialog& dialog) {
       }
       const json action = std::move(actions.front());
       actions.pop_front();
+      Events().Add("user", Utf8ToAnsi(action.dump()));
       person.Perform(action);
     }
   }

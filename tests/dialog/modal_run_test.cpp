@@ -87,7 +87,9 @@ TEST_F(ModalRun, TheDefaultUserAcceptsEachDialogOnceThenCancels) {
   EXPECT_EQ(events[0].kind, "dialog opened");
   EXPECT_EQ(events[0].text, "Abstand");
   EXPECT_EQ(events[1].kind, "dialog closed");
-  EXPECT_EQ(events[1].text, "Abstand -> OK");
+  EXPECT_EQ(events[1].text.substr(0, 13), "Abstand -> OK");
+  EXPECT_NE(events[1].text.find("\n4000: \"12.5\""), std::string::npos)
+      << events[1].text << "\nthe values the controls held on OK follow, one line each";
 }
 
 TEST_F(ModalRun, TheDefaultUserCancelsADialogThatRefusesOk) {
@@ -135,6 +137,8 @@ TEST_F(ModalRun, TheObjectKeepsItsMembersBetweenShowings) {
   Script(R"([{"dialog": 4029, "actions": [{"expect": 4000, "text": "5"}, {"set": 4000, "text": "7.25"}, {"ok": true}]},
              {"dialog": 4029, "actions": [{"expect": 4000, "text": "7.25"}, {"ok": true}]}])");
   EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(qv::Events().All()[2].kind, "user");
+  EXPECT_EQ(qv::Events().All()[2].text, R"({"set":4000,"text":"7.25"})") << "each scripted action is shown";
   EXPECT_EQ(dialog.m_hWnd, nullptr) << "the windows are gone between showings";
   EXPECT_EQ(dialog.distance, 7.25);
   EXPECT_EQ(dialog.DoModal(), IDOK);
