@@ -61,6 +61,13 @@ TEST_F(QvhostProgram, TheReadmeDemoDrawsTheSketchWhereTheUserPoints) {
   const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("<title>Baugruppe</title>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>TYP1</title>"), std::string::npos) << "the demo ticks the hatch";
+  // A common renderer draws it (rsvg-convert, Debian librsvg2-bin, installed by tools/setup.sh).
+  const std::string png = (root_ / "drawing.png").string();
+  ASSERT_EQ(std::system(("rsvg-convert '" + (root_ / "drawing.svg").string() + "' -o '" + png + "'").c_str()), 0);
+  const std::string picture = ReadBytes(png);
+  ASSERT_GT(picture.size(), 1000u) << "a picture with something on it";
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
 }
 
 TEST_F(QvhostProgram, AnUnreadableScriptIsRefusedWithAnError) {
