@@ -170,8 +170,11 @@ class DialogUser {
     }
   }
 
+  // Enter presses the push button that has the focus, as Windows does; otherwise the default button.
   void Enter() {
-    const int id = static_cast<int>(dialog_.GetDefID());
+    const WindowState* focus = Window()->focus;
+    int id = static_cast<int>(dialog_.GetDefID());
+    if (focus != nullptr && focus->kind == ControlKind::PushButton) id = focus->id;
     const WindowState* button = Child(*Window(), id);
     if (button != nullptr && (!button->enabled || !button->visible)) return;
     SendCommand(*Window(), id, BN_CLICKED);

@@ -145,6 +145,16 @@ TEST_F(ModalRun, TheObjectKeepsItsMembersBetweenShowings) {
   EXPECT_EQ(dialog.distance, 7.25);
 }
 
+TEST_F(ModalRun, EnterPressesTheFocusedPushButtonElseTheDefault) {
+  GridDialog dialog;
+  // Tab from "Frage" puts the focus on "Ende": Enter presses it, not OK.
+  Script(R"([{"dialog": 4000, "actions": [{"leave": 4034}, {"enter": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), 42);
+  GridDialog other;
+  Script(R"([{"dialog": 4000, "actions": [{"enter": true}]}])");
+  EXPECT_EQ(other.DoModal(), IDOK) << "the focus on no push button: the default button";
+}
+
 TEST_F(ModalRun, EndDialogsValueIsReturned) {
   GridDialog dialog;
   Script(R"([{"dialog": 4000, "actions": [{"click": 4035}]}])");
