@@ -188,4 +188,16 @@ TEST_F(BarField, TooManyBarsAreRefused) {
   EXPECT_FALSE(host().Called(29, "handle=0"));
 }
 
+TEST_F(BarField, ContourOfMoreThan200SegmentsIsRefused) {
+  // An outline of 10 mm segments, open on its left side: 202 segments.
+  std::string contour = R"({"contour": [)";
+  for (int i = 0; i <= 101; ++i) contour += "[0, " + std::to_string(i * 10) + ", 0], ";
+  for (int i = 101; i >= 2; --i) contour += "[0, " + std::to_string(i * 10) + ", 100], ";
+  contour += "[0, 0, 100]]}";
+  Run(contour + R"(, {"dialog": 4013, "actions": [{"ok": true}]}, {"message": "ok"})");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Kontur hat mehr als 200 Segmente.");
+  EXPECT_EQ(host().drawing().Size(), 0u);
+}
+
 }  // namespace

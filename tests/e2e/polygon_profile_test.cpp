@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -219,6 +220,37 @@ TEST_F(PolygonProfile, CancelWritesNothing) {
   LoadCorner();
   Run(R"({"dialog": 4022, "actions": [{"set": 4017, "text": "60"}, {"cancel": true}]})");
   EXPECT_EQ(ReadWorkFile("Strevo.ini"), before);
+  EXPECT_EQ(host().drawing().Size(), 1u);
+}
+
+// A drawing with one open polyline of the given vertices, as handle 1.
+std::string PolylineDrawing(const std::vector<std::pair<double, double>>& points) {
+  std::string text = "quorvis-drawing 1\nelements\npolyline #1 a=1,0,1,1,0,0 closed=0\n";
+  for (const auto& [x, y] : points) text += "  v 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  return text;
+}
+
+TEST_F(PolygonProfile, PathOfMoreThan500VerticesIsRefused) {
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < 501; ++i) points.emplace_back(i * 10.0, 0.0);
+  WriteWorkFile("long.qvd", PolylineDrawing(points));
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\long.qvd"), 1);
+  Run(R"({"dialog": 4022, "actions": [{"click": 4024}]}, {"pick": {"handle": 1}}, {"message": "ok"})");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Der Polygonzug hat mehr als 500 Punkte.");
+  EXPECT_EQ(host().drawing().Size(), 1u) << "the polyline stays, nothing is drawn";
+}
+
+TEST_F(PolygonProfile, BentPartWithMoreCornersThanItsPathHoldsIsRefused) {
+  // 260 vertices of a zigzag: 258 corners of two tangent points each do not fit 500 vertices.
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < 260; ++i) points.emplace_back(i * 100.0, i % 2 == 0 ? 0.0 : 100.0);
+  WriteWorkFile("zigzag.qvd", PolylineDrawing(points));
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\zigzag.qvd"), 1);
+  Run(R"({"dialog": 4022, "actions": [{"click": 4015}, {"set": 4008, "text": "1"}, {"click": 4024}]},
+         {"pick": {"handle": 1}}, {"message": "ok"})");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Biegeteil hat zu viele Ecken (höchstens 500 Punkte).");
   EXPECT_EQ(host().drawing().Size(), 1u);
 }
 
