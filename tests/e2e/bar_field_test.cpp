@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -198,6 +201,27 @@ TEST_F(BarField, ContourOfMoreThan200SegmentsIsRefused) {
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Kontur hat mehr als 200 Segmente.");
   EXPECT_EQ(host().drawing().Size(), 0u);
+}
+
+TEST(BarFieldProgram, QvhostDrawsTheRectangleFromAUserScript) {
+  qv::test::TempFolder folder;
+  const std::filesystem::path root = folder.path();
+  qv::test::WriteBytes(root / "user.json", std::string(R"({"steps": [)") + kRectangle +
+                                               R"(, {"dialog": 4013, "actions": [{"ok": true}]}]})");
+  const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (root / "work").string() +
+                              "' --user '" + (root / "user.json").string() + "' --dump '" +
+                              (root / "drawing.txt").string() + "' --log '" + (root / "log.txt").string() +
+                              R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 300" > /dev/null 2>&1)";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string drawing = qv::test::ReadBytes(root / "drawing.txt");
+  std::size_t groups = 0;
+  for (std::size_t at = drawing.find("\"Stab\""); at != std::string::npos; at = drawing.find("\"Stab\"", at + 1)) {
+    ++groups;
+  }
+  EXPECT_EQ(groups, 7u) << drawing;
+  EXPECT_NE(drawing.find("a=1,1,1,3,0,0 x1=114.5 y1=0 x2=114.5 y2=800"), std::string::npos) << drawing;
+  EXPECT_EQ(drawing.find("polyline"), std::string::npos);
+  EXPECT_NE(qv::test::ReadBytes(root / "log.txt").find("host command: RegenAll"), std::string::npos);
 }
 
 }  // namespace
