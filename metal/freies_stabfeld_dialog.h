@@ -50,7 +50,7 @@ class CFreiesStabfeld : public CDialog {
   double overhangTop = 0;
   double overhangBottom = 0;
   int centreLine = 0;
-  qv::ProfileSlots profiles{qv::kProfileSlots2499};
+  qv::ProfileSlots profiles{qv::kDialogProfileSlots};
   CComboBox barProfileList;
   CStabaufteilung division;
 

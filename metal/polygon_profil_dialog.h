@@ -40,7 +40,7 @@ class CPolygonProfilDlg : public CDialog {
   explicit CPolygonProfilDlg(CWnd* parent = nullptr);
 
   int ausrichtung = 0;  // 0 "rechts", 1 "links", 2 "mittig", 3 "Versatz"
-  qv::ProfileSlots profiles{qv::kProfileSlots2499};
+  qv::ProfileSlots profiles{qv::kDialogProfileSlots};
   double hoehe = 0;
   double breite = 0;
   CString profiltyp;

@@ -9,8 +9,8 @@
 
 namespace qv {
 
-// The slots of the polygon profile, free bar field and arched double-gate dialogs.
-constexpr int kProfileSlots2499 = 2499;
+// The slots of the polygon profile and free bar field dialogs: at most this many profiles.
+constexpr int kDialogProfileSlots = 2499;
 
 class ProfileSlots {
  public:

@@ -34,14 +34,14 @@ TEST_F(ProfileSlotFile, RecordsFillTheSlotsInFileOrderToTheirLimit) {
 }
 
 TEST_F(ProfileSlotFile, MissingFileGivesOneDefaultRecord) {
-  qv::ProfileSlots slots(qv::kProfileSlots2499);
+  qv::ProfileSlots slots(qv::kDialogProfileSlots);
   EXPECT_EQ(slots.Load("C:\\QUORVIS\\none.dat"), 1);
   EXPECT_STREQ(slots.Slot(1)->hersteller, "Profil");
   EXPECT_STREQ(slots.Slot(1)->matchcode, "");
 }
 
 TEST_F(ProfileSlotFile, LastExactMatchWins) {
-  qv::ProfileSlots slots(qv::kProfileSlots2499);
+  qv::ProfileSlots slots(qv::kDialogProfileSlots);
   slots.Load("C:\\QUORVIS\\Profile.dat");
   ASSERT_NE(slots.FindLast("VK 12"), nullptr);
   EXPECT_STREQ(slots.FindLast("VK 12")->artikelnummer, "D");
