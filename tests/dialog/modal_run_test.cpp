@@ -90,6 +90,31 @@ TEST_F(ModalRun, TheDefaultUserAcceptsEachDialogOnceThenCancels) {
   EXPECT_EQ(events[1].text, "Abstand -> OK");
 }
 
+// Libraries number their dialog templates each on its own: the same id in two libraries is two dialogs.
+TEST_F(ModalRun, DialogsOfTwoLibrariesWithOneIdAreTwoDialogs) {
+  CWinApp pormeda{"Pormeda"};
+  CWinApp dadodaridi{"Dadodaridi"};
+  pormeda.appName = "QuorORNIVO";  // the application name changes, the library stays
+  auto show = [](CWinApp& library) {
+    AfxModuleScope scope(&library);
+    GapDialog dialog;
+    return dialog.DoModal();
+  };
+  EXPECT_EQ(show(pormeda), IDOK);
+  EXPECT_EQ(show(pormeda), IDCANCEL) << "the second showing in the same library";
+  EXPECT_EQ(show(dadodaridi), IDOK) << "the first showing in the other library";
+
+  // A step that names a library answers only that library's dialog; one without answers either.
+  Script(R"([{"dialog": 4029, "library": "dadodaridi", "actions": [{"ok": true}]},
+             {"dialog": 4029, "library": "Dadodaridi", "actions": [{"ok": true}]},
+             {"dialog": 4029, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(show(pormeda), IDCANCEL);
+  EXPECT_EQ(show(dadodaridi), IDOK) << "library names compare without case";
+  EXPECT_EQ(show(dadodaridi), IDOK);
+  EXPECT_EQ(show(pormeda), IDOK);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
 TEST_F(ModalRun, TheDefaultUserCancelsADialogThatRefusesOk) {
   TestDialog dialog(kGap);
   double distance = 0;
