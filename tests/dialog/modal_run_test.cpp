@@ -3,6 +3,10 @@
 // dialog's actions first, members outlive the windows, and faults of a script fail loudly.
 #include "dialog_fixture.h"
 
+#include <stdexcept>
+
+#include "platform/exception.h"
+
 namespace {
 
 const qv::DialogTemplate kGap{
@@ -236,6 +240,26 @@ TEST_F(ModalRun, FaultsOfAScriptFailLoudly) {
     EXPECT_THROW(dialog.DoModal(), std::runtime_error) << steps;
     EXPECT_FALSE(dialog.IsOpen()) << steps;
   }
+}
+
+TEST_F(ModalRun, AFrameworkExceptionLeavingAHandlerIsReportedAndTheDialogStays) {
+  auto withHandlers = [](TestDialog& dialog) {
+    dialog.AddCommand(4033, BN_CLICKED, [] { throw new CException("Ungültiger Index"); });
+    dialog.AddCommand(4034, BN_CLICKED, [] { throw new CException(); });
+    dialog.AddCommand(4035, BN_CLICKED, [] { throw std::runtime_error("a fault of the stand-ins"); });
+  };
+  TestDialog dialog(kGrid);
+  withHandlers(dialog);
+  Script(R"([{"dialog": 4000, "actions": [{"click": 4033}, {"click": 4034}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK) << "the dialog stayed open for the next click";
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Ungültiger Index", "No error message is available."}));
+  EXPECT_EQ(qv::MessageBoxes()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+
+  // Any other exception goes on to the caller.
+  TestDialog again(kGrid);
+  withHandlers(again);
+  Script(R"([{"dialog": 4000, "actions": [{"click": 4035}]}])");
+  EXPECT_THROW(again.DoModal(), std::runtime_error);
 }
 
 TEST_F(ModalRun, ADialogEndedWhileOpeningTakesNoStep) {
