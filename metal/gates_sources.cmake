@@ -1,0 +1,4 @@
+# The double gates of Strevo.dll: leaf balancing, the three dialogs, geometry and commands 200 to 202.
+qv_add_static_library(qv_metal_gates
+  ${CMAKE_CURRENT_LIST_DIR}/double_gate_leaves.cpp)
+target_link_libraries(qv_metal_gates PUBLIC qv_metal_model qv_profiles qv_foundation_core qv_foundation_ui)
