@@ -5,6 +5,7 @@
 #include "foundation/optionen_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
+#include "metal/double_gates.h"
 #include "metal/profil_edit.h"
 #include "metal/profile_sketch.h"
 #include "metal/strevo_app.h"
@@ -46,6 +47,7 @@ constexpr Command kDialogs[] = {
 
 // The generators, in the order their numbers are compared.
 constexpr Command kGenerators[] = {
+    {"200", &GenerateStraightDoubleGate},
     {"500", &RunSteelProfileSketch},
 };
 

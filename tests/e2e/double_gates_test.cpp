@@ -1,0 +1,264 @@
+// Commands 200, 201 and 202 of Strevo.dll, the double gates, run through the stand-in host with a scripted user:
+// the leaves balanced in the dialog, the parts and their information in the drawing, the parameter block and
+// the settings written, and Cancel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hostapi/records.h"
+#include "platform/profile.h"
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kSettings = "C:\\QUORVIS\\Strevo.ini";
+
+// One sub-group of the gate: its name, information and the elements directly in it.
+struct Part {
+  std::string name;
+  std::map<std::string, std::string> info;
+  std::vector<const qv::Element*> elements;
+
+  std::vector<LineData> Lines() const {
+    std::vector<LineData> lines;
+    for (const qv::Element* e : elements) {
+      if (e->type == kTypeLine) lines.push_back(e->As<LineData>());
+    }
+    return lines;
+  }
+  std::vector<ArcData> Arcs() const {
+    std::vector<ArcData> arcs;
+    for (const qv::Element* e : elements) {
+      if (e->type == kTypeArc) arcs.push_back(e->As<ArcData>());
+    }
+    return arcs;
+  }
+  double MinX() const { return Extent([](const LineData& l) { return std::min(l.x1, l.x2); }, true); }
+  double MaxX() const { return Extent([](const LineData& l) { return std::max(l.x1, l.x2); }, false); }
+  double MinY() const { return Extent([](const LineData& l) { return std::min(l.y1, l.y2); }, true); }
+  double MaxY() const { return Extent([](const LineData& l) { return std::max(l.y1, l.y2); }, false); }
+  double Number(const std::string& key) const { return std::stod(info.at(key)); }
+
+ private:
+  template <class F>
+  double Extent(F of, bool lowest) const {
+    double best = lowest ? 1e300 : -1e300;
+    for (const LineData& l : Lines()) best = lowest ? std::min(best, of(l)) : std::max(best, of(l));
+    return best;
+  }
+};
+
+// The gate group as the user sees it.
+struct Gate {
+  int groups = 0;  // top-level groups in the drawing
+  std::string name;
+  std::vector<Part> parts;                   // sub-groups in drawing order
+  std::vector<const qv::Element*> loose;     // elements directly in the gate group
+
+  std::vector<const Part*> Named(const std::string& wanted) const {
+    std::vector<const Part*> found;
+    for (const Part& p : parts) {
+      if (p.name == wanted) found.push_back(&p);
+    }
+    return found;
+  }
+};
+
+Gate ReadGate(const qv::Drawing& drawing) {
+  Gate gate;
+  int32_t top = 0;
+  std::map<int32_t, std::size_t> partOf;
+  drawing.ForEach([&](const qv::Element& e) {
+    if (e.type == kTypeGroupHeader && e.parent == 0) {
+      ++gate.groups;
+      gate.name = e.text;
+      top = e.handle;
+      return;
+    }
+    if (e.type == kTypeGroupEnd) return;
+    if (e.type == kTypeGroupHeader && e.parent == top) {
+      Part part;
+      part.name = e.text;
+      for (const std::string& entry : e.info) {
+        const auto colon = entry.find(':');
+        part.info[entry.substr(0, colon)] = entry.substr(colon + 1);
+      }
+      partOf[e.handle] = gate.parts.size();
+      gate.parts.push_back(part);
+      return;
+    }
+    if (e.parent == top) {
+      gate.loose.push_back(&e);
+    } else if (partOf.count(e.parent) != 0) {
+      gate.parts[partOf[e.parent]].elements.push_back(&e);
+    }
+  });
+  return gate;
+}
+
+// The bar count the bar division gives a leaf: the first whose gap lies below 120.
+int DivisionCount(double length, double t, double a, double b) {
+  int n = 10000;
+  while (n > 1 && (length - a - b + t) / n - t < 120) --n;
+  return n;
+}
+
+// The gate of the examples: B 3500, AB = ABT = 10, H 2000, t 12, stiles 40, rails hU 50 and hO 60.
+std::string GateActions(int templateId, const std::string& more) {
+  return "{\"steps\": [{\"dialog\": " + std::to_string(templateId) + R"(, "actions": [
+      {"set": 4000, "text": "3500"}, {"set": 4047, "text": "10"}, {"set": 4050, "text": "10"},
+      {"set": 4001, "text": "2000"}, {"set": 4014, "text": "12"}, {"set": 4017, "text": "40"},
+      {"set": 4019, "text": "40"}, {"set": 4021, "text": "50"}, {"set": 4023, "text": "60"}, )" +
+         more + R"(, {"ok": true}]}, {"point": [0, 0]}]})";
+}
+
+class DoubleGates : public qv::test::E2eHostTest {
+ protected:
+  void Run(const std::string& number) { host().Execute("CallDll C:\\QUORVIS\\Strevo.dll " + number); }
+  void ExpectNoErrors() {
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "a step was not taken";
+  }
+  std::string Setting(const char* section, const char* key) const {
+    return qv::ReadProfileString(kSettings, section, key, "(missing)");
+  }
+  // The lines of the parameter block with this name.
+  std::vector<std::string> ParameterBlock(const std::string& name) {
+    for (const auto& [handle, block] : host().drawing().ParameterBlocks()) {
+      if (!block.lines.empty() && block.lines.front() == "[" + name + "]") return block.lines;
+    }
+    return {};
+  }
+};
+
+// In one leaf: the bars' clear gaps to each other and to both stile faces.
+std::vector<double> ClearGaps(std::vector<const Part*> bars, double leftFace, double rightFace) {
+  std::sort(bars.begin(), bars.end(), [](const Part* a, const Part* b) { return a->MinX() < b->MinX(); });
+  std::vector<double> gaps;
+  double previous = leftFace;
+  for (const Part* bar : bars) {
+    gaps.push_back(bar->MinX() - previous);
+    previous = bar->MaxX();
+  }
+  gaps.push_back(rightFace - previous);
+  return gaps;
+}
+
+TEST_F(DoubleGates, StraightGateWithBalancedLeaves) {
+  Script(GateActions(4006, R"({"type": 4039, "text": "800"}, {"click": 4036})").c_str());
+  Run("200");
+  ExpectNoErrors();
+
+  const Gate gate = ReadGate(host().drawing());
+  EXPECT_EQ(gate.groups, 1);
+  EXPECT_EQ(gate.name, "Doppel-Tor");
+  const auto members = gate.Named("Profil");
+  const auto bars = gate.Named("Stab");
+  ASSERT_EQ(members.size(), 8u);
+  EXPECT_EQ(gate.parts.size(), 8u + bars.size());
+  EXPECT_TRUE(gate.loose.empty());
+
+  // Rails: the left leaf from AB to AB + B1, the right one from X0 to X0 + B2, both together 3470.
+  const Part& leftRail = *members[0];
+  const Part& rightRail = *members[6];
+  const double b1 = leftRail.MaxX() - leftRail.MinX();
+  const double b2 = rightRail.MaxX() - rightRail.MinX();
+  EXPECT_NEAR(leftRail.MinX(), 10, 1e-9);
+  EXPECT_NEAR(rightRail.MinX(), 10 + b1 + 10, 1e-9);
+  EXPECT_NEAR(b1 + b2, 3470, 1e-9);
+  EXPECT_NEAR(leftRail.MaxY(), 50, 1e-9);
+  EXPECT_NEAR(members[2]->MinY(), 2000 - 60, 1e-9);
+
+  std::vector<const Part*> leftBars;
+  std::vector<const Part*> rightBars;
+  for (const Part* bar : bars) (bar->MinX() < 10 + b1 ? leftBars : rightBars).push_back(bar);
+  EXPECT_EQ(static_cast<int>(leftBars.size()), DivisionCount(b1, 12, 40, 40));
+  EXPECT_EQ(static_cast<int>(rightBars.size()), DivisionCount(b2, 12, 40, 40));
+  EXPECT_GT(bars.front()->MinX(), 10 + b1) << "the right leaf's bars come first";
+  const std::vector<double> left = ClearGaps(leftBars, 10 + 40, 10 + b1 - 40);
+  const std::vector<double> right = ClearGaps(rightBars, 20 + b1 + 40, 3490 - 40);
+  for (double gap : left) EXPECT_NEAR(gap, left.front(), 1e-4);
+  for (double gap : right) EXPECT_NEAR(gap, right.front(), 1e-4);
+  EXPECT_LT(std::fabs(left.front() - right.front()), 0.01);
+  for (const Part* bar : bars) {
+    EXPECT_NEAR(bar->MinY(), 50 - 10, 1e-9);
+    EXPECT_NEAR(bar->MaxY(), 2000 - 60 + 10, 1e-9);
+    EXPECT_EQ(bar->info.at("Laenge"), "1910.0");
+  }
+
+  // Mitres: at each corner the two cuts add up to a right angle.
+  auto angle = [&](int member, const char* key) { return members[static_cast<std::size_t>(member - 1)]->Number(key); };
+  const std::pair<double, double> corners[] = {
+      {angle(1, "GehrWinkel1"), angle(2, "GehrWinkel2")}, {angle(2, "GehrWinkel1"), angle(3, "GehrWinkel2")},
+      {angle(3, "GehrWinkel1"), angle(4, "GehrWinkel2")}, {angle(4, "GehrWinkel1"), angle(1, "GehrWinkel2")},
+      {angle(5, "GehrWinkel2"), angle(7, "GehrWinkel1")}, {angle(5, "GehrWinkel1"), angle(6, "GehrWinkel2")},
+      {angle(6, "GehrWinkel1"), angle(8, "GehrWinkel2")}, {angle(7, "GehrWinkel2"), angle(8, "GehrWinkel1")},
+  };
+  for (const auto& [first, second] : corners) {
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "%.2f", first + second);
+    EXPECT_STREQ(sum, "90.00") << first << " + " << second;
+  }
+  EXPECT_EQ(members[0]->info.at("GehrWinkel1"), "38.66");  // atan(40 / 50)
+  EXPECT_EQ(members[1]->info.at("Laenge"), "2000.0");
+  EXPECT_EQ(members[0]->info.at("IDNR"), "VKT-040-040-30");
+  EXPECT_EQ(members[0]->info.at("Gewicht"), "2.766");  // 3.303 kg/m over 837.34 mm
+
+  const std::vector<std::string> block = ParameterBlock("BM200");
+  const std::vector<std::string> keys = {
+      "Laenge", "AB", "ABT", "Breite 1", "Breite 2", "Hoehe", "Stabstaerke", "StabAbstand_Links",
+      "StabAbstand_Rechts", "Stabzahl_Gewaehlt_Links", "Stabzahl_Gewaehlt_Rechts", "Stabzahl_Vorschlag_Links",
+      "Stabzahl_Vorschlag_Rechts", "Profil_Links_Breite", "Profil_Links_Hoehe", "Profil_Rechts_Breite",
+      "Profil_Rechts_Hoehe", "Profil_Oben_Breite", "Profil_Oben_Hoehe", "Profil_Unten_Breite", "Profil_Unten_Hoehe",
+      "Profil_Links", "Profil_Rechts", "Profil_Oben", "Profil_Unten", "Profil_Werkstoff", "Stab_Werkstoff",
+      "Stab_Profil", "Stab_Zeichnen", "Stab_MittellinieZeichnen", "FarbigFuellen", "Verdecken", "UeberStandOben",
+      "UeberStandUnten"};
+  ASSERT_EQ(block.size(), keys.size() + 1);
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(block[i + 1].substr(0, block[i + 1].find('=')), keys[i]);
+  EXPECT_EQ(block[4], "Breite 1=837.340000");
+  EXPECT_EQ(block[10], "Stabzahl_Gewaehlt_Links=5.000000");
+  EXPECT_EQ(block[13], "Stabzahl_Vorschlag_Rechts=19.000000");
+  EXPECT_EQ(Setting("DoppelTor_Typ1", "Breite 2"), "2632.660000");
+  EXPECT_EQ(Setting("DoppelTor_Typ1", "Profil_Oben_Hoehe"), "60.000000");
+}
+
+TEST_F(DoubleGates, StraightGateDrawsFillOutlinesAndAxesAsChosen) {
+  Script(GateActions(4006, R"({"click": 4065}, {"click": 4066}, {"click": 4031}, {"click": 4015})").c_str());
+  Run("200");
+  ExpectNoErrors();
+  const Gate gate = ReadGate(host().drawing());
+  // Bars not drawn: only their axes, loose in the gate group.
+  EXPECT_TRUE(gate.Named("Stab").empty());
+  ASSERT_EQ(gate.loose.size(), 24u);  // 12 + 12 bars of the shipped settings' even split
+  for (const qv::Element* axis : gate.loose) {
+    EXPECT_EQ(axis->type, kTypeLine);
+    EXPECT_EQ(axis->attributes.colour, 4) << "the centre-line set";
+  }
+  const Part& member = *gate.Named("Profil").front();
+  ASSERT_EQ(member.elements.size(), 6u);
+  EXPECT_EQ(member.elements[0]->type, kTypePolyline);
+  EXPECT_EQ(member.elements[1]->type, kTypeHatch);
+  EXPECT_EQ(member.elements[1]->text, "_SOLID_");
+}
+
+TEST_F(DoubleGates, CancelWritesAndDrawsNothing) {
+  const std::string before = ReadWorkFile("Strevo.ini");
+  for (const char* number : {"200", "201", "202"}) {
+    Script(R"({"steps": [{"dialog": "x", "actions": []}]})");  // the dialog is not "x": the user cancels it
+    Run(number);
+    EXPECT_EQ(host().drawing().Size(), 0u) << number;
+    EXPECT_TRUE(host().drawing().ParameterBlocks().empty()) << number;
+    EXPECT_EQ(ReadWorkFile("Strevo.ini"), before) << number;
+  }
+  EXPECT_TRUE(host().Errors().empty());
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u);
+}
+
+}  // namespace
