@@ -12,11 +12,19 @@ CQuorInfo& GateElementList::NewInfo() {
 }
 
 void GateElementList::OpenGroup(const char* name, const CQuorInfo* info) {
+  if (info == nullptr) {
+    OpenGroup(name, nullptr, 0);
+  } else {
+    OpenGroup(name, info->Text(), static_cast<int16_t>(info->Count()));
+  }
+}
+
+void GateElementList::OpenGroup(const char* name, const char* infoText, int16_t infoCount) {
   auto block = std::make_unique<MacroHeaderData>();
   block->name = name;
   block->reserved = 0;
-  block->infoCount = info != nullptr ? static_cast<int16_t>(info->Count()) : 0;
-  block->infoText = info != nullptr ? info->Text() : nullptr;
+  block->infoCount = infoCount;
+  block->infoText = infoText;
   Add(nullptr, block.get(), kTypeGroupHeader);
   nameBlocks_.push_back(std::move(block));
 }

@@ -20,6 +20,8 @@ class GateElementList {
   CQuorInfo& NewInfo();
   // A group header (its name block naming the group and carrying the information block, if any).
   void OpenGroup(const char* name, const CQuorInfo* info);
+  // A group header whose information text the caller keeps (a bar's own text).
+  void OpenGroup(const char* name, const char* infoText, int16_t infoCount);
   void CloseGroup();
   void Add(AttributeSet* attributes, void* data, int16_t type);
 

@@ -48,6 +48,8 @@ constexpr Command kDialogs[] = {
 // The generators, in the order their numbers are compared.
 constexpr Command kGenerators[] = {
     {"200", &GenerateStraightDoubleGate},
+    {"201", &GenerateArchedDoubleGate},
+    {"202", &GenerateSweptArchDoubleGate},
     {"500", &RunSteelProfileSketch},
 };
 
