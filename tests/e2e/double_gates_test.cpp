@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hostapi/records.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
@@ -246,6 +247,173 @@ TEST_F(DoubleGates, StraightGateDrawsFillOutlinesAndAxesAsChosen) {
   EXPECT_EQ(member.elements[0]->type, kTypePolyline);
   EXPECT_EQ(member.elements[1]->type, kTypeHatch);
   EXPECT_EQ(member.elements[1]->text, "_SOLID_");
+}
+
+// The outer circle of the arched gates: r = h/2 + s^2/(8h) about (B/2, H + h - r), s = B - 2 AB.
+struct Circle {
+  double cx, cy, r;
+};
+Circle OuterArch(double b, double ab, double h, double rise) {
+  const double s = b - 2 * ab;
+  const double r = rise / 2 + s * s / (8 * rise);
+  return {b / 2, h + rise - r, r};
+}
+PointXY ArcPoint(const ArcData& arc, double angle) {
+  return {arc.cx + std::fabs(arc.r) * std::cos(angle), arc.cy + std::fabs(arc.r) * std::sin(angle)};
+}
+
+TEST_F(DoubleGates, SegmentalArchOverBothLeaves) {
+  Script(GateActions(4007, R"({"set": 4021, "text": "40"}, {"set": 4023, "text": "40"},
+                              {"set": 4053, "text": "300"}, {"click": 4055})").c_str());
+  Run("201");
+  ExpectNoErrors();
+  const Gate gate = ReadGate(host().drawing());
+  EXPECT_EQ(gate.name, "Doppel-Tor");
+  const auto members = gate.Named("Profil");
+  const auto bars = gate.Named("Stab");
+  ASSERT_EQ(members.size(), 8u);
+  ASSERT_EQ(bars.size(), 24u);
+
+  const Circle outer = OuterArch(3500, 10, 2000, 300);
+  const std::vector<ArcData> left = members[0]->Arcs();
+  const std::vector<ArcData> right = members[1]->Arcs();
+  ASSERT_EQ(left.size(), 2u);
+  ASSERT_EQ(right.size(), 2u);
+  for (const ArcData& arc : {left[0], right[0]}) {
+    EXPECT_NEAR(arc.cx, outer.cx, 1e-9);
+    EXPECT_NEAR(arc.cy, outer.cy, 1e-9);
+    EXPECT_NEAR(arc.r, outer.r, 1e-9);
+    EXPECT_NEAR(arc.cy + arc.r, 2300, 1e-9) << "apex at H + h";
+  }
+  const PointXY leftFoot = ArcPoint(left[0], left[0].end);
+  const PointXY rightFoot = ArcPoint(right[0], right[0].start);
+  EXPECT_NEAR(leftFoot.x, 10, 1e-9);
+  EXPECT_NEAR(leftFoot.y, 2000, 1e-9);
+  EXPECT_NEAR(rightFoot.x, 3490, 1e-9);
+  EXPECT_NEAR(rightFoot.y, 2000, 1e-9);
+  EXPECT_NEAR(left[1].r, outer.r - 40, 1e-9);
+  EXPECT_EQ(members[0]->info.at("Bezeichnung"), "VKT 40x40x3.0");
+
+  // Each bar's top corners under the inner arch, raised by Uo; with Uo the top is squared at the left corner.
+  auto innerY = [&](double x) { return outer.cy + std::sqrt((outer.r - 40) * (outer.r - 40) - (x - 1750) * (x - 1750)); };
+  for (const Part* bar : bars) {
+    const std::vector<LineData> lines = bar->Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    const LineData& leftEdge = lines[0];
+    const LineData& rightEdge = lines[1];
+    EXPECT_NEAR(rightEdge.x1 - leftEdge.x1, 12, 1e-9);
+    EXPECT_NEAR(leftEdge.y2, innerY(leftEdge.x1) + 10, 1e-9);
+    EXPECT_NEAR(rightEdge.y2, leftEdge.y2, 1e-9);
+    EXPECT_NEAR(leftEdge.y1, 40 - 10, 1e-9);
+    EXPECT_EQ(bar->info.at("GehrWinkel1"), "90.0");
+  }
+
+  const std::vector<std::string> block = ParameterBlock("BM201");
+  ASSERT_EQ(block.size(), 36u);
+  EXPECT_EQ(block[1], "Stichhoehe=300.000000");
+  EXPECT_EQ(block[2], "Laenge=3500.000000");
+  EXPECT_EQ(block[11], "Stabzahl_Gewaehlt_Links=12");
+  EXPECT_EQ(block[14], "Stabzahl_Vorschlag_Rechts=12");
+  EXPECT_EQ(block[35], "UeberStandUnten=10.000000");
+  EXPECT_EQ(Setting("DoppelTor_Typ2", "Stichhoehe"), "300.000000");
+  EXPECT_EQ(Setting("DoppelTor_Typ2", "Stabzahl_Gewaehlt_Links"), "12");
+}
+
+TEST_F(DoubleGates, NegativeRiseDrawsTheSag) {
+  Script(GateActions(4007, R"({"set": 4021, "text": "40"}, {"set": 4023, "text": "40"},
+                              {"set": 4053, "text": "-300"}, {"click": 4055})").c_str());
+  Run("201");
+  ExpectNoErrors();
+  const Gate gate = ReadGate(host().drawing());
+  const auto members = gate.Named("Profil");
+  ASSERT_EQ(members.size(), 8u);
+  const ArcData a = members[0]->Arcs().at(0);
+  const ArcData c = members[1]->Arcs().at(0);
+  // Chord between the stiles' inner faces (50 to 3450), dipping to H + h in the middle.
+  const double chord = 3500 - 20 - 80;
+  const double r = -300.0 / 2 + chord * chord / (8 * -300.0);
+  for (const ArcData& arc : {a, c}) {
+    EXPECT_NEAR(arc.r, r, 1e-9) << "the sag keeps its negative radius";
+    EXPECT_NEAR(arc.cx, 1750, 1e-9);
+    EXPECT_NEAR(arc.cy - std::fabs(arc.r), 1700, 1e-9);
+  }
+  // The left rail runs from the left inner stile's face to the outer stile's face, where the sag meets H.
+  const PointXY start = ArcPoint(a, a.start);
+  const PointXY end = ArcPoint(a, a.end);
+  EXPECT_NEAR(end.x, 50, 1e-9);
+  EXPECT_NEAR(end.y, 2000, 1e-9);
+  EXPECT_NEAR(start.x, 1745 - 40, 1e-9);
+  EXPECT_LT(start.y, 2000);
+  // The outer stiles run up to H; the inner stiles end flat at the top of the band.
+  EXPECT_NEAR(members[3]->MaxY(), 2000, 1e-9);
+  EXPECT_NEAR(members[4]->MaxY(), start.y, 1e-9);
+  const std::vector<LineData> innerStile = members[4]->Lines();
+  EXPECT_NEAR(innerStile[1].y1, innerStile[0].y2, 1e-9);
+}
+
+TEST_F(DoubleGates, SweptArchIsDrawnInLinesAndArcsAndWrittenKeyByKey) {
+  WritePrivateProfileStringA("DoppelTor_Typ3", nullptr, nullptr, kSettings);
+  Script(GateActions(4008, R"({"set": 4021, "text": "40"}, {"set": 4023, "text": "40"},
+                              {"set": 4053, "text": "300"}, {"click": 4054})").c_str());
+  Run("202");
+  ExpectNoErrors();
+  EXPECT_TRUE(host().drawing().ParameterBlocks().empty());
+  const std::vector<std::string> keys = qv::ProfileKeys(kSettings, "DoppelTor_Typ3");
+  ASSERT_EQ(keys.size(), 33u);
+  EXPECT_EQ(keys.front(), "Stichh\xF6he");
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "FarbigFuellen"), 0);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "Verdecken"), 0);
+  EXPECT_NE(ReadWorkFile("Strevo.ini").find("[DoppelTor_Typ3]\r\nStichh\xF6he=300.000000\r\n"), std::string::npos);
+  EXPECT_EQ(Setting("DoppelTor_Typ3", "Stabzahl_Vorschlag_Links"), "12");
+
+  const Gate gate = ReadGate(host().drawing());
+  const auto members = gate.Named("Profil");
+  const auto bars = gate.Named("Stab");
+  ASSERT_EQ(members.size(), 8u);
+  ASSERT_EQ(bars.size(), 24u);
+  EXPECT_EQ(gate.parts.front().name, "Profil") << "top rails and members come first";
+  EXPECT_EQ(members[0]->Arcs().size(), 2u);
+  for (const Part* member : members) {
+    for (const qv::Element* e : member->elements) EXPECT_TRUE(e->type == kTypeLine || e->type == kTypeArc);
+  }
+  const Circle outer = OuterArch(3500, 10, 2000, 300);
+  auto innerY = [&](double x) { return outer.cy + std::sqrt((outer.r - 40) * (outer.r - 40) - (x - 1750) * (x - 1750)); };
+  for (const Part* bar : bars) {
+    ASSERT_EQ(bar->elements.size(), 3u);
+    const LineData& axis = bar->elements[0]->As<LineData>();
+    EXPECT_EQ(bar->elements[0]->attributes.colour, 4) << "the centre-line set";
+    EXPECT_DOUBLE_EQ(axis.x1, axis.x2);
+    EXPECT_NEAR(axis.y1, 40, 1e-9);
+    EXPECT_NEAR(axis.y2, innerY(axis.x1), 1e-9);
+    EXPECT_EQ(bar->info.at("Laenge"), "1940.0");
+    EXPECT_EQ(bar->info.count("GehrWinkel1"), 0u);
+  }
+}
+
+TEST_F(DoubleGates, RiseOfZeroAndTooManyBarsAreRefused) {
+  const std::string before = ReadWorkFile("Strevo.ini");
+  struct Case {
+    const char* number;
+    int templateId;
+    const char* actions;
+    const char* message;
+  } cases[] = {
+      {"201", 4007, R"({"set": 4053, "text": "0"})", "Eine Stichh\xF6he von 0 ergibt keinen Bogen."},
+      {"202", 4008, R"({"set": 4053, "text": "0"})", "Eine Stichh\xF6he von 0 ergibt keinen Bogen."},
+      {"200", 4006, R"({"set": 4034, "text": "10001"})", "Zu viele St\xE4" "be: h\xF6" "chstens 10000 je Fl\xFC" "gel."},
+  };
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    Script(("{\"steps\": [{\"dialog\": " + std::to_string(c.templateId) + ", \"actions\": [" + c.actions +
+            R"(, {"ok": true}]}, {"message": "ok"}]})")
+               .c_str());
+    Run(c.number);
+    ExpectNoErrors();
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.number;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.message);
+    EXPECT_EQ(host().drawing().Size(), 0u) << c.number;
+    EXPECT_EQ(ReadWorkFile("Strevo.ini"), before) << c.number;
+  }
 }
 
 TEST_F(DoubleGates, CancelWritesAndDrawsNothing) {
