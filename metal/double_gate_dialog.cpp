@@ -235,7 +235,10 @@ BOOL CDoppelTorDialog::OnInitDialog() {
                                 &values.topProfile, &values.barProfile};
   const int combos[] = {kRowControls[kOuter].combo, kRowControls[kInner].combo, kRowControls[kBottom].combo,
                         kRowControls[kTop].combo, kStabProfil};
-  for (int i = 0; i < 5; ++i) Combo(combos[i])->SelectString(0, names[i]->c_str());
+  // An empty name would select the second entry (every text begins with it): it selects nothing.
+  for (int i = 0; i < 5; ++i) {
+    if (!names[i]->empty()) Combo(combos[i])->SelectString(0, names[i]->c_str());
+  }
 
   const double heights[kRows] = {values.outerHeight, values.innerHeight, values.bottomHeight, values.topHeight};
   const double breiten[kRows] = {values.outerBreite, values.innerBreite, values.bottomBreite, values.topBreite};

@@ -429,4 +429,20 @@ TEST_F(DoubleGates, CancelWritesAndDrawsNothing) {
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u);
 }
 
+TEST_F(DoubleGates, EachGateRunsUnderTheDefaultUser) {
+  for (const char* number : {"200", "201", "202"}) {
+    qv::UserScript::Instance().Reset();
+    qv::ClearMessageBoxes();
+    host().Execute("PrtNew");
+    Run(number);
+    EXPECT_TRUE(host().Errors().empty()) << number;
+    EXPECT_TRUE(qv::MessageBoxes().empty()) << number << ": " << qv::MessageBoxes().front().text;
+    const Gate gate = ReadGate(host().drawing());
+    EXPECT_EQ(gate.name, "Doppel-Tor") << number;
+    EXPECT_EQ(gate.Named("Profil").size(), 8u) << number;
+    EXPECT_EQ(gate.Named("Stab").size(), 24u) << number;
+    EXPECT_FALSE(gate.Named("Stab").front()->info.at("IDNR").empty()) << number << ": the bar profile is found";
+  }
+}
+
 }  // namespace

@@ -51,7 +51,8 @@ TEST(ArchedDoubleGate, TopRailOutlinesFollowTheirArcs) {
         EXPECT_NEAR(p.y, y, 1e-6) << rise << " at " << p.x;
       }
     }
-    EXPECT_EQ(rail.hatch.vertices, rail.vertices);
+    const PolylineVertex* hatchVertices = rail.hatch.vertices;  // a packed record's field: read it by value
+    EXPECT_EQ(hatchVertices, rail.vertices);
   }
 }
 

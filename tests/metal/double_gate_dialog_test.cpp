@@ -210,6 +210,14 @@ TEST_F(DoubleGateDialog, SwapButtonTurnsTheRowsProfile) {
   ExpectScriptUsed();
 }
 
+TEST_F(DoubleGateDialog, EmptyProfileNameSelectsNoEntry) {
+  auto dialog = Make<CRahmenDoppelTor_Typ1>();
+  dialog->values.barProfile = "";  // a blank name written back is read as an empty one
+  EXPECT_EQ(Run(*dialog, R"([{"expect": 4030, "text": "", "selection": -1}, {"ok": true}])"), IDOK);
+  EXPECT_EQ(dialog->values.barProfile, "");
+  ExpectScriptUsed();
+}
+
 TEST_F(DoubleGateDialog, SwapWithoutSelectionLeavesTheRowAlone) {
   auto dialog = Make<CRahmenDoppelTor_Typ1>();
   dialog->values.bottomProfile = "Eigenes Profil";  // not in the list: nothing selected
@@ -354,6 +362,31 @@ TEST_F(DoubleGateDialog, SweptArchGateTakesMaterialsFromTheSettingsAndProfilesFr
                             {"ok": true}])"),
             IDOK);
   ExpectScriptUsed();
+}
+
+TEST_F(DoubleGateDialog, OptionenShowsTheLineAttributesAndChangesNothing) {
+  auto dialog = Make<CRahmenDoppelTor_Typ2>();
+  EXPECT_EQ(Run(*dialog, R"([
+      {"click": 4037}, {"dialog": 4011, "actions": [{"cancel": true}]},
+      {"expect": 4044, "text": "2670.000000"}, {"ok": true}])"),
+            IDOK);
+  ExpectScriptUsed();
+}
+
+TEST_F(DoubleGateDialog, ProfileSlotsStopAtTheirLimit) {
+  qv::ProfileSlots slots(2);
+  EXPECT_EQ(slots.Fill("C:\\QUORVIS\\Profile.dat"), 4);
+  EXPECT_EQ(slots.Filled(), 2);
+  ASSERT_NE(slots.Slot(2), nullptr);
+  EXPECT_STREQ(slots.Slot(2)->matchcode, "RR 60x40x3.0");
+  EXPECT_EQ(slots.Slot(3), nullptr);
+  EXPECT_EQ(slots.Slot(0), nullptr);
+  // Without a file one slot holds the default record text.
+  qv::ProfileSlots missing(qv::kStraightGateProfileSlots);
+  EXPECT_EQ(missing.Fill("C:\\QUORVIS\\fehlt.dat"), 1);
+  ASSERT_NE(missing.Slot(1), nullptr);
+  EXPECT_EQ(qv::FindProfile(slots, 4, "RR 60x40x3.0"), slots.Slot(2));
+  EXPECT_EQ(qv::FindProfile(slots, 1, "RR 60x40x3.0"), nullptr) << "searched within the count only";
 }
 
 }  // namespace
