@@ -24,7 +24,7 @@ std::string SettingsFileName() {
 
 bool ShowDoubleGateDialog(CDoppelTorDialog& dialog) {
   const DoubleGateKind kind = dialog.Layout().kind;
-  dialog.profileCount = dialog.profileSlots.Fill(ProfileTableFileName());
+  dialog.profileCount = dialog.profileSlots.Load(ProfileTableFileName());
   dialog.values = ReadDoubleGateSettings(kind, SettingsFileName());
   dialog.SetUpDivisions();
   return dialog.DoModal() == IDOK;

@@ -282,7 +282,7 @@ void CDoppelTorDialog::FillProfileCombos() {
     for (int id : combos) FillProfileCombo(m_hWnd, id, &profileTable);
     return;
   }
-  const int last = std::min(profileCount, profileSlots.Filled());
+  const int last = std::min(profileCount, profileSlots.Count());
   for (int key = 1; key <= last; ++key) {
     for (int id : combos) Combo(id)->AddString(profileSlots.Slot(key)->matchcode);
   }

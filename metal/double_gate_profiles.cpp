@@ -6,23 +6,6 @@
 
 namespace qv {
 
-int ProfileSlots::Fill(const std::string& file) {
-  records_.clear();
-  const int count = ReadProfileCount(file, 1);
-  const int filled = std::min(count, highestKey_);
-  for (int key = 1; key <= filled; ++key) {
-    auto record = std::make_unique<CQuorProfilliste>();
-    ParseProfileRecord(ReadProfileRecordLine(file, key), record.get());
-    records_.push_back(std::move(record));
-  }
-  return count;
-}
-
-const CQuorProfilliste* ProfileSlots::Slot(int key) const {
-  if (key < 1 || key > Filled()) return nullptr;
-  return records_[static_cast<std::size_t>(key - 1)].get();
-}
-
 const CQuorProfilliste* FindProfile(const CProfilTabelle& table, int count, const std::string& matchcode) {
   const CQuorProfilliste* found = nullptr;
   const INT_PTR last = std::min<INT_PTR>(count, table.GetSize());
@@ -34,7 +17,7 @@ const CQuorProfilliste* FindProfile(const CProfilTabelle& table, int count, cons
 
 const CQuorProfilliste* FindProfile(const ProfileSlots& slots, int count, const std::string& matchcode) {
   const CQuorProfilliste* found = nullptr;
-  const int last = std::min(count, slots.Filled());
+  const int last = std::min(count, slots.Count());
   for (int key = 1; key <= last; ++key) {
     if (matchcode == slots.Slot(key)->matchcode) found = slots.Slot(key);
   }

@@ -6,6 +6,8 @@
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "metal/double_gates.h"
+#include "metal/polygon_bar_field.h"
+#include "metal/polygon_profile.h"
 #include "metal/profil_edit.h"
 #include "metal/profile_sketch.h"
 #include "metal/strevo_app.h"
@@ -50,6 +52,8 @@ constexpr Command kGenerators[] = {
     {"200", &GenerateStraightDoubleGate},
     {"201", &GenerateArchedDoubleGate},
     {"202", &GenerateSweptArchDoubleGate},
+    {"300", &GeneratePolygonBarField},
+    {"400", &RunPolygonProfile},
     {"500", &RunSteelProfileSketch},
 };
 

@@ -48,7 +48,7 @@ class DoubleGateDialog : public qv::test::UiFixture {
     v.barProfile = " ";
     v.chosenLeft = v.chosenRight = 12;
     v.rise = 300;
-    dialog->profileCount = dialog->profileSlots.Fill("C:\\QUORVIS\\Profile.dat");
+    dialog->profileCount = dialog->profileSlots.Load("C:\\QUORVIS\\Profile.dat");
     dialog->SetUpDivisions();
     return dialog;
   }
@@ -373,20 +373,18 @@ TEST_F(DoubleGateDialog, OptionenShowsTheLineAttributesAndChangesNothing) {
   ExpectScriptUsed();
 }
 
-TEST_F(DoubleGateDialog, ProfileSlotsStopAtTheirLimit) {
-  qv::ProfileSlots slots(2);
-  EXPECT_EQ(slots.Fill("C:\\QUORVIS\\Profile.dat"), 4);
-  EXPECT_EQ(slots.Filled(), 2);
-  ASSERT_NE(slots.Slot(2), nullptr);
-  EXPECT_STREQ(slots.Slot(2)->matchcode, "RR 60x40x3.0");
-  EXPECT_EQ(slots.Slot(3), nullptr);
-  EXPECT_EQ(slots.Slot(0), nullptr);
-  // Without a file one slot holds the default record text.
-  qv::ProfileSlots missing(qv::kStraightGateProfileSlots);
-  EXPECT_EQ(missing.Fill("C:\\QUORVIS\\fehlt.dat"), 1);
-  ASSERT_NE(missing.Slot(1), nullptr);
+TEST_F(DoubleGateDialog, ProfilesAreLookedUpWithinTheProfileCount) {
+  qv::ProfileSlots slots(qv::kStraightGateProfileSlots);
+  ASSERT_EQ(slots.Load("C:\\QUORVIS\\Profile.dat"), 4);
   EXPECT_EQ(qv::FindProfile(slots, 4, "RR 60x40x3.0"), slots.Slot(2));
-  EXPECT_EQ(qv::FindProfile(slots, 1, "RR 60x40x3.0"), nullptr) << "searched within the count only";
+  EXPECT_EQ(qv::FindProfile(slots, 1, "RR 60x40x3.0"), nullptr);
+  EXPECT_EQ(qv::FindProfile(slots, 99, "rr 60x40x3.0"), nullptr) << "case counts";
+  const qv::ProfileTexts none = qv::TextsForPart(nullptr, 1000);
+  EXPECT_TRUE(none.articleNumber.empty() && none.weight.empty() && none.price.empty());
+  const qv::ProfileTexts vkt = qv::TextsForPart(slots.Slot(1), 1200);
+  EXPECT_EQ(vkt.weight, "3.964");  // 3.303 kg/m
+  EXPECT_EQ(vkt.price, "9.91");    // 2.5 per kg
+  EXPECT_EQ(vkt.maker, "Stahlbau");
 }
 
 }  // namespace
