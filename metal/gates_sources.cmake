@@ -11,5 +11,5 @@ qv_add_static_library(qv_metal_gates
   ${CMAKE_CURRENT_LIST_DIR}/arched_double_gate_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/arched_double_gate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/swept_arch_double_gate.cpp)
-target_link_libraries(qv_metal_gates PUBLIC qv_metal_profiles qv_metal_model qv_profiles qv_foundation_core qv_foundation_ui
-  qv_settings_setup)
+target_link_libraries(qv_metal_gates PUBLIC qv_metal_profiles qv_metal_model qv_profiles qv_foundation_core
+  qv_foundation_ui qv_settings_setup)
