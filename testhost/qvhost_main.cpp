@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--keep] [--dump FILE] [--svg FILE] [--log FILE]\n"
-    "              [--quiet] -EXEC:\"<host command>\" ...\n"
+    "              [--calls FILE] [--quiet] -EXEC:\"<host command>\" ...\n"
     "\n"
     "Runs the host commands in order and shows what a person would have seen: message boxes, dialogs with the\n"
     "user's actions and the values on OK, prompts, points, help and host commands. The library's path in the\n"
@@ -34,6 +34,7 @@ constexpr const char* kUsage =
     "  --dump FILE         the drawing in its text form (docs/testhost.md)\n"
     "  --svg FILE          the drawing as SVG\n"
     "  --log FILE          write what a person would have seen into FILE instead of the terminal\n"
+    "  --calls FILE        the libraries' host calls, one a line: code, function, arguments (tab-separated)\n"
     "  --quiet             show nothing of it on the terminal\n"
     "  --help              this text\n"
     "Exit code: 0 when every command ran (a library's own message is its answer); 2 for a faulty command line,\n"
@@ -54,13 +55,22 @@ std::string ExecCommand(const std::string& argument) {
   return command;
 }
 
+// The host calls of the run, one a line: code, function name and argument text, tab-separated, UTF-8.
+std::string CallsText(const qv::TestHost& host) {
+  std::string text;
+  for (const qv::HostCall& call : host.Calls()) {
+    text += std::to_string(call.code) + "\t" + call.name + "\t" + qv::AnsiToUtf8(call.args) + "\n";
+  }
+  return text;
+}
+
 int CommandLineFault(const std::string& what) {
   std::cerr << "qvhost: " << what << "\n" << kUsage;
   return 2;
 }
 
 struct Options {
-  std::string script, workdir, dump, svg, log;
+  std::string script, workdir, dump, svg, log, calls;
   bool quiet = false;
   bool keep = false;
   std::vector<std::string> commands;
@@ -89,6 +99,8 @@ int main(int argc, char** argv) {
       value(o.svg);
     } else if (argument == "--log") {
       value(o.log);
+    } else if (argument == "--calls") {
+      value(o.calls);
     } else if (argument == "--quiet") {
       o.quiet = true;
     } else if (argument == "--keep") {
@@ -147,6 +159,10 @@ int main(int argc, char** argv) {
     }
     if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
       std::cerr << "qvhost: cannot write " << o.dump << "\n";
+      if (status == 0) status = 1;
+    }
+    if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
+      std::cerr << "qvhost: cannot write " << o.calls << "\n";
       if (status == 0) status = 1;
     }
     if (!o.svg.empty() && !host.WriteSvg(o.svg)) {

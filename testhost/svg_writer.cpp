@@ -252,7 +252,9 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
 
 std::string DrawingToSvg(const Drawing& drawing) {
   Box box;
-  drawing.ForEach([&](const Element& e) { box.Add(ElementBox(e)); });
+  drawing.ForEach([&](const Element& e) {
+    if (!e.hidden) box.Add(ElementBox(e));
+  });
   const bool empty = box.empty;
   if (empty) box = Box{false, 0, 0, 100, 100};
   const double size = std::max({box.x2 - box.x1, box.y2 - box.y1, 1.0});
@@ -270,6 +272,8 @@ std::string DrawingToSvg(const Drawing& drawing) {
   int depth = 1;
   int clipCount = 0;
   drawing.ForEach([&](const Element& e) {
+    // Hidden elements are left out; a hidden group's header and end stay, so that the nesting holds.
+    if (e.hidden && e.type != kTypeGroupHeader && e.type != kTypeGroupEnd) return;
     if (e.type == kTypeGroupHeader) {
       out << std::string(2 * depth, ' ') << "<g class=\"group\"><title>" << Xml(OemToUtf8(e.text)) << "</title>\n";
       ++depth;
@@ -284,7 +288,7 @@ std::string DrawingToSvg(const Drawing& drawing) {
   if (!empty) {
     out << "  <text class=\"extent\" x=\"" << N(box.x1 - margin + 6 * view.pixel) << "\" y=\""
         << N(-box.y1 + margin - 6 * view.pixel) << "\" font-size=\"" << N(11 * view.pixel)
-        << "\" font-family=\"sans-serif\" fill=\"#777777\">" << N(box.x2 - box.x1) << " x " << N(box.y2 - box.y1)
+        << "\" font-family=\"sans-serif\" fill=\"#808080\">" << N(box.x2 - box.x1) << " x " << N(box.y2 - box.y1)
         << " (" << N(box.x1) << ", " << N(box.y1) << " to " << N(box.x2) << ", " << N(box.y2) << ")</text>\n";
   }
   out << "</svg>\n";
