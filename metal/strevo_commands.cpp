@@ -5,8 +5,10 @@
 #include "foundation/optionen_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
+#include "metal/arched_grid.h"
 #include "metal/profil_edit.h"
 #include "metal/profile_sketch.h"
+#include "metal/straight_grid.h"
 #include "metal/strevo_app.h"
 #include "platform/heap.h"
 #include "platform/message_box.h"
@@ -46,6 +48,9 @@ constexpr Command kDialogs[] = {
 
 // The generators, in the order their numbers are compared.
 constexpr Command kGenerators[] = {
+    {"100", &GenerateStraightGrid},
+    {"101", &GenerateArchedGrid},
+    {"102", &GenerateOgeeGrid},
     {"500", &RunSteelProfileSketch},
 };
 
