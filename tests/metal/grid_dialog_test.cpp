@@ -212,6 +212,28 @@ TEST_F(GridDialog, PickedProfileGoesToTheChosenSidesAndTheThicknessFollowsTheBar
   EXPECT_EQ(dialog.values.linksBreite, 60);
 }
 
+// A dialog whose own table lost its last record after it opened, as when the file changed since.
+class ShorterTable : public CRahmen_Typ1 {
+ protected:
+  void OnOpened() override {
+    CRahmen_Typ1::OnOpened();
+    const int last = static_cast<int>(profileTable.GetSize()) - 1;
+    delete profileTable.GetAt(last);
+    profileTable.RemoveAt(last);
+  }
+};
+
+TEST_F(GridDialog, PickedIndexOutsideTheDialogsOwnTableChangesNothing) {
+  ShorterTable dialog;
+  dialog.values = Stored();
+  EXPECT_EQ(Run(dialog, R"([{"set": 4014, "text": "30"}, {"click": 4036},
+                             {"dialog": 4028, "actions": [{"choose": 4007, "entry": "VK 12"},
+                                                          {"check": 4015, "value": true}, {"ok": true}]},
+                             {"expect": 4007, "text": "VKT 40x40x3.0"}, {"expect": 4016, "text": "40"},
+                             {"expect": 4014, "text": "30.000000"}, {"cancel": true}])"),
+            IDCANCEL);
+}
+
 TEST_F(GridDialog, DrillingSwitchShowsOnlyWithTarnek) {
   CRahmen_Typ1 hidden;
   hidden.values = Stored();
