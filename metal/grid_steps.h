@@ -1,5 +1,5 @@
-// The decorative-bar and drilling steps the grid commands call at fixed points: which bars become markers for
-// decorative bars, the completion after the insertion, and the drilling recipe of the straight grid.
+// The decorative-bar steps the grid commands call at fixed points: which bars become markers for decorative
+// bars, and the completion after the insertion.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +22,5 @@ class GridDecorativeBars {
  private:
   GridKind kind_;
 };
-
-// The drilling recipe of the straight grid: writes it when the user accepts the drilling dialog. Returns true
-// when a recipe was written in this run.
-bool WriteStraightGridRecipe(const GridValues& values, double pitch);
-// Starts the drilling manager on the recipe written.
-void StartGridDrillManager();
 
 }  // namespace qv

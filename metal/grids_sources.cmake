@@ -1,4 +1,5 @@
-# The grids of Strevo.dll: their geometry, values, dialogs and commands 100, 101 and 102.
+# The grids of Strevo.dll: their geometry, values, dialogs and commands 100, 101 and 102 (with the recipe and the
+# decorative bars when those libraries are there).
 qv_add_static_library(qv_metal_grids
   ${CMAKE_CURRENT_LIST_DIR}/grid_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_values.cpp
@@ -14,3 +15,9 @@ qv_add_static_library(qv_metal_grids
   ${CMAKE_CURRENT_LIST_DIR}/swept_grid.cpp)
 target_link_libraries(qv_metal_grids PUBLIC qv_metal_model qv_metal_dialogs qv_profiles qv_foundation_core
   qv_foundation_ui qv_settings_setup qvplatform)
+if(TARGET qv_metal_recipe)
+  target_link_libraries(qv_metal_grids PUBLIC qv_metal_recipe)
+endif()
+if(TARGET qv_metal_decorative)
+  target_link_libraries(qv_metal_grids PUBLIC qv_metal_decorative)
+endif()

@@ -8,6 +8,7 @@
 
 #include "foundation/info_block.h"
 #include "metal/grid_command.h"
+#include "metal/drilling_recipe.h"
 #include "metal/grid_elements.h"
 #include "metal/grid_geometry.h"
 #include "metal/grid_steps.h"
@@ -109,7 +110,10 @@ int16_t GenerateStraightGrid() {
     FillMemberInfo(*memberInfos[m], kSides[m], v, f, dialog.profileTable);
   }
 
-  const bool recipeWritten = v.bohrprogramm == 1 && qv::WriteStraightGridRecipe(v, qv::GridPitch(f));
+  CTarnekBohrungen recipe;
+  if (v.bohrprogramm == 1) {
+    PrepareDrillingRecipe(recipe, {qv::BarAxisX(f, 0), qv::GridPitch(f), f.n, f.L});
+  }
   qv::GridDecorativeBars decorative(GridKind::kStraight);
   const bool markers = v.zierstab == 1 && v.stabZeichnen == 1;
   if (v.zierstab == 1) decorative.Read();
@@ -156,6 +160,7 @@ int16_t GenerateStraightGrid() {
   // A group the host did not take has no markers to complete and nothing to drill.
   if (group == 0) return 0;
   decorative.Complete(group);
-  if (recipeWritten) qv::StartGridDrillManager();
+  // Starts nothing unless the recipe was written in this run.
+  if (v.bohrprogramm == 1) recipe.StartDrillManager();
   return 0;
 }

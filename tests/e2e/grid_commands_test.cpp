@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,66 @@ TEST_F(GridCommands, SweptArchWithoutAMiddleCircleDrawsNothing) {
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(host().drawing().Size(), 0u);
   EXPECT_EQ(Setting("Tor_Typ3", "Lb"), "-10.000000");
+}
+
+}  // namespace
+
+namespace {
+
+class StraightGridRecipe : public GridCommands {
+ protected:
+  StraightGridRecipe() { WritePrivateProfileStringA("Tor_Typ1", "Tarnek", "1", kSettings); }
+
+  std::vector<std::string> ExecCommands() {
+    std::vector<std::string> found;
+    for (const std::string& command : host().Commands()) {
+      if (command.rfind("Exec", 0) == 0) found.push_back(command);
+    }
+    return found;
+  }
+  void RunWithController(const char* controller) {
+    Script((std::string(R"({"steps": [{"dialog": 4000, "actions": [
+        {"set": 4017, "text": "60"}, {"set": 4019, "text": "40"}, {"set": 4023, "text": "50"},
+        {"type": 4012, "text": "12"}, {"check": 4042, "value": true}, {"ok": true}]},
+        {"dialog": 4024, "actions": [{"set": 4011, "text": "C:\\QUORVIS\\gitter.csv"},
+                                     {"choose": 4008, "entry": ")") + controller + R"("}, {"ok": true}]}]})")
+               .c_str());
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+    ExpectNoErrors();
+  }
+};
+
+TEST_F(StraightGridRecipe, RecipeHoldsTheBarsHolesAndGoesToTheDrillingManager) {
+  RunWithController("RBV SV");
+  const std::string recipe = ReadWorkFile("gitter.csv");
+  // Hole 1 at the first axis, hL - t/2 + p, the series at the pitch p, in tenths of a millimetre.
+  EXPECT_NE(recipe.find(".Position;DINT;1241.54\r\n"), std::string::npos) << recipe;
+  EXPECT_NE(recipe.find(".Position;DINT;701.54\r\n"), std::string::npos);
+  EXPECT_NE(recipe.find(".Anzahl;USINT;11.0\r\n"), std::string::npos);
+  EXPECT_NE(recipe.find(".Rohrlaenge;DINT;10000.00\r\n"), std::string::npos);
+  EXPECT_NE(recipe.find(".Datensatz[19];"), std::string::npos);
+  EXPECT_EQ(recipe.find(".Datensatz[20];"), std::string::npos);
+  EXPECT_EQ(ExecCommands(),
+            (std::vector<std::string>{"Exec wc,.\\kelvrin\\Perfomat\\Perfomat.exe \"C:\\QUORVIS\\gitter.csv\""}));
+  EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u);
+}
+
+TEST_F(StraightGridRecipe, OtherControllerFillsFiftyRecords) {
+  RunWithController("RBV X6");
+  const std::string recipe = ReadWorkFile("gitter.csv");
+  EXPECT_NE(recipe.find(".Datensatz[49];"), std::string::npos);
+  EXPECT_EQ(recipe.find(".Datensatz[50];"), std::string::npos);
+}
+
+TEST_F(StraightGridRecipe, CancelInTheDrillingDialogWritesAndStartsNothing) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [{"check": 4042, "value": true}, {"ok": true}]},
+                       {"dialog": 4024, "actions": [{"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  EXPECT_TRUE(ExecCommands().empty());
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_FALSE(std::filesystem::exists(work() / ".drive-c" / "Testcnc.csv"));
+  EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u) << "the grid is drawn all the same";
 }
 
 }  // namespace
