@@ -78,6 +78,7 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   if (word.size() >= 4 && AnsiEqualNoCase(word.substr(0, 4), "Exec")) return 1;  // recorded only, nothing runs yet
   if (is("PrtNew")) {
     drawing_.Clear();
+    lastMacroHeader_ = lastMacroNewest_ = 0;
     return 1;
   }
   const std::string path = SplitPath(rest).first;

@@ -131,6 +131,7 @@ bool TestHost::Load(const std::string& windowsPath) {
     loaded.current = drawing_.current;
     ReadDrawingText(text, loaded);
     drawing_ = std::move(loaded);
+    lastMacroHeader_ = lastMacroNewest_ = 0;
   } catch (const TextFormatError& fault) {
     Events().Add("host", "cannot load " + windowsPath + ": " + fault.what());
     return false;
@@ -152,7 +153,11 @@ int32_t TestHost::Insert(const std::string& windowsPath, double scale, double ro
     Events().Add("host", "cannot insert " + windowsPath + ": " + fault.what());
     return 0;
   }
-  return InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), Placement{scale, rotation, x, y}, intoGroup);
+  const int32_t header =
+      InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), Placement{scale, rotation, x, y}, intoGroup);
+  lastMacroHeader_ = header;
+  lastMacroNewest_ = drawing_.LastHandle();
+  return header;
 }
 
 bool TestHost::WriteSvg(const std::string& posixPath) const { return WriteSvgFile(drawing_, posixPath); }
