@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "testhost/drawing_text.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_insert.h"
@@ -65,9 +66,13 @@ TestHost::TestHost(TestHostOptions options) {
   paths.windowsFolder = "C:\\WINDOWS";
   ConfigurePaths(paths);
   ConfigureOdbcSources(workFolder_);
+  // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
+  SetProgramFolders({pluginFolder_});
 }
 
 TestHost::~TestHost() {
+  // The host does not leave before the programs it started have ended.
+  WaitForPrograms();
   // Libraries leave in the reverse order of loading, each told first that it is released.
   while (!libraries_.empty()) libraries_.pop_back();
 }
