@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "foundation/geometry.h"
+#include "metal/zierstab_placement.h"
 
 namespace qv {
 
@@ -64,7 +65,7 @@ void FillBarInfo(CQuorInfo& info, GridKind kind, const GridValues& v, const CQuo
 }  // namespace
 
 void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, const InnerEdge& innerY,
-                       const CProfilTabelle& table, GridAttributes& sets, GridDecorativeBars& decorative,
+                       const CProfilTabelle& table, GridAttributes& sets, DecorativeBarMarkers& markers,
                        InfoBlocks& blocks, GridElementList& list) {
   const CQuorProfilliste* profile = FindProfile(table, v.stabProfil);
   const bool swept = kind == GridKind::kSwept;
@@ -81,9 +82,9 @@ void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, c
     FillBarInfo(info, kind, v, profile, length, secondAngle);
 
     if (v.stabZeichnen == 1) {
-      if (v.zierstab == 1 && decorative.NextIsMarker()) {
+      if (v.zierstab == 1 && markers.NextBarIsMarker()) {
         const LineData markerAxis{xc, f.hU, xc, std::max(left.y2, right.y2)};
-        list.OpenGroup(&sets.body, "??Hilfsstab", info);
+        list.OpenGroup(&sets.body, kMarkerGroupName, info);
         if (swept) list.AddPoint(&sets.third, xc, f.hU);
         list.AddLine(&sets.centre, markerAxis);
         list.CloseGroup(&sets.body);

@@ -9,7 +9,7 @@
 #include "foundation/profile_table.h"
 #include "metal/grid_command.h"
 #include "metal/grid_elements.h"
-#include "metal/grid_steps.h"
+#include "metal/zierstab_marker_rule.h"
 
 namespace qv {
 
@@ -22,7 +22,7 @@ using InfoBlocks = std::deque<CQuorInfo>;
 // Adds the bars of an arched grid after its members. The segmental arch puts a marker's axis before its foot
 // point, the swept arch after; with decorative bars and no bars drawn, the segmental arch also marks the axis.
 void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, const InnerEdge& innerY,
-                       const CProfilTabelle& table, GridAttributes& sets, GridDecorativeBars& decorative,
+                       const CProfilTabelle& table, GridAttributes& sets, DecorativeBarMarkers& markers,
                        InfoBlocks& blocks, GridElementList& list);
 
 // Starts a member's block: "Bezeichnung", "Werkstoff" and "Laenge".

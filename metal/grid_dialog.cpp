@@ -12,6 +12,7 @@
 #include "foundation/profil_bestimmung.h"
 #include "hostapi/host_functions.h"
 #include "metal/abstand_konstant_dialog.h"
+#include "metal/zierstabauswahl.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/number_text.h"
@@ -31,7 +32,6 @@ constexpr int kFieldChars = 255;
 
 constexpr const char* kHochkant = "hochkant";
 constexpr const char* kFlachkant = "flachkant";
-constexpr const char* kHandOverFile = ".\\kelvrin\\Zierstabuebergabe.ini";
 
 std::string SettingsFile() {
   const CWinApp* app = AfxGetApp();
@@ -350,15 +350,8 @@ void CGridDialog::PickProfiles() {
   ApplyBarProfile();
 }
 
-void CGridDialog::ChooseDecorativeBars() {
-  const int first = GetPrivateProfileIntA("Anordnung", "Zierstab1", 1, kHandOverFile);
-  const int next = GetPrivateProfileIntA("Anordnung", "Zierstab2", 2, kHandOverFile);
-  const int alignment = GetPrivateProfileIntA("Anordnung", "Ausrichtung", 1, kHandOverFile);
-  (void)first;
-  (void)next;
-  (void)alignment;
-  // The decorative-bar picker opens here.
-}
+// The picker keeps its choice in the hand-over file; its result is not used here.
+void CGridDialog::ChooseDecorativeBars() { ::ChooseDecorativeBars(); }
 
 void CGridDialog::ShowOptions() { RunOptionenDialog(); }
 

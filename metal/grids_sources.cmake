@@ -8,7 +8,6 @@ qv_add_static_library(qv_metal_grids
   ${CMAKE_CURRENT_LIST_DIR}/arched_grid_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_elements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_command.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/grid_steps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/straight_grid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/arched_grid_bars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/segmental_grid.cpp

@@ -7,6 +7,7 @@
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
+#include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -64,8 +65,8 @@ int16_t GenerateArchedGrid() {
   AddAngle(right, "GehrWinkel1", AtanDegrees(f.hU, f.hR));
   EndMemberInfo(right, v.profilRechts, table, f.H);
 
-  GridDecorativeBars decorative(GridKind::kSegmental);
-  if (v.zierstab == 1) decorative.Read();
+  DecorativeBarMarkers markers;
+  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SegmentalArch);
 
   CQuorInfo name;
   FillGateName(name, v);
@@ -105,12 +106,12 @@ int16_t GenerateArchedGrid() {
     list.CloseGroup(body);
 
     AddArchedGridBars(GridKind::kSegmental, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
-                      decorative, blocks, list);
+                      markers, blocks, list);
     group = list.Insert("Tor_Typ2", &name);
   } catch (const std::bad_alloc&) {
     AfxMessageBox(kElementMemoryMessage, MB_OK);
     return 0;
   }
-  if (group != 0) decorative.Complete(group);
+  if (group != 0) CompleteDecorativeBars(GridGenerator::SegmentalArch, group);
   return 0;
 }

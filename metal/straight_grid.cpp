@@ -11,9 +11,9 @@
 #include "metal/drilling_recipe.h"
 #include "metal/grid_elements.h"
 #include "metal/grid_geometry.h"
-#include "metal/grid_steps.h"
 #include "metal/part_model.h"
 #include "metal/straight_grid_dialog.h"
+#include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -114,17 +114,16 @@ int16_t GenerateStraightGrid() {
   if (v.bohrprogramm == 1) {
     PrepareDrillingRecipe(recipe, {qv::BarAxisX(f, 0), qv::GridPitch(f), f.n, f.L});
   }
-  qv::GridDecorativeBars decorative(GridKind::kStraight);
-  const bool markers = v.zierstab == 1 && v.stabZeichnen == 1;
-  if (v.zierstab == 1) decorative.Read();
+  DecorativeBarMarkers markers;
+  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::Straight);
 
   int32_t group = 0;
   try {
     qv::GridElementList list;
     for (auto& bar : bars) {
       if (v.stabZeichnen == 1) {
-        if (markers && decorative.NextIsMarker()) {
-          list.OpenGroup(nullptr, "??Hilfsstab", *barInfo);
+        if (v.zierstab == 1 && markers.NextBarIsMarker()) {
+          list.OpenGroup(nullptr, kMarkerGroupName, *barInfo);
           list.Add(&sets.centre, &bar->axis, kTypeLine);
           list.CloseGroup(nullptr);
           continue;
@@ -159,7 +158,7 @@ int16_t GenerateStraightGrid() {
 
   // A group the host did not take has no markers to complete and nothing to drill.
   if (group == 0) return 0;
-  decorative.Complete(group);
+  CompleteDecorativeBars(GridGenerator::Straight, group);
   // Starts nothing unless the recipe was written in this run.
   if (v.bohrprogramm == 1) recipe.StartDrillManager();
   return 0;

@@ -5,6 +5,7 @@
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
+#include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -59,8 +60,8 @@ int16_t GenerateOgeeGrid() {
   AddAngle(right, "GehrWinkel1", AtanDegrees(f.hU, f.hR));
   EndMemberInfo(right, v.profilRechts, table, f.H);
 
-  GridDecorativeBars decorative(GridKind::kSwept);
-  if (v.zierstab == 1) decorative.Read();
+  DecorativeBarMarkers markers;
+  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SweptArch);
 
   CQuorInfo name;
   FillGateName(name, v);
@@ -106,12 +107,12 @@ int16_t GenerateOgeeGrid() {
     list.CloseGroup(body);
 
     AddArchedGridBars(GridKind::kSwept, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
-                      decorative, blocks, list);
+                      markers, blocks, list);
     group = list.Insert("Tor_Typ3", &name);
   } catch (const std::bad_alloc&) {
     AfxMessageBox(kElementMemoryMessage, MB_OK);
     return 0;
   }
-  if (group != 0) decorative.Complete(group);
+  if (group != 0) CompleteDecorativeBars(GridGenerator::SweptArch, group);
   return 0;
 }
