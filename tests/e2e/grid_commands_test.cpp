@@ -378,3 +378,51 @@ TEST_F(StraightGridRecipe, CancelInTheDrillingDialogWritesAndStartsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kHandOver = "C:\\QUORVIS\\kelvrin\\Zierstabuebergabe.ini";
+
+TEST_F(GridCommands, DecorativeBarsChosenInTheDialogReplaceEveryOtherBar) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [
+      {"check": 4034, "value": true}, {"type": 4012, "text": "12"}, {"click": 4053},
+      {"dialog": 4014, "actions": [{"select": 4057, "row": 0}, {"type": 4011, "text": "1"},
+                                   {"type": 4012, "text": "3"}, {"click": 4059}, {"ok": true}]},
+      {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+
+  EXPECT_EQ(qv::ProfileKeys(kHandOver, "Uebergabe").size(), 28u);
+  EXPECT_EQ(qv::ReadProfileString(kHandOver, "Anordnung", "Zierstab1", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kHandOver, "Anordnung", "Zierstab2", ""), "3");
+  EXPECT_EQ(qv::ReadProfileString(kHandOver, "Anordnung", "Ausrichtung", ""), "2");
+  const std::string macro = qv::ReadProfileString(kHandOver, "Uebergabe", "Datei", "");
+  EXPECT_EQ(macro, "C:\\QUORVIS\\Mac\\zierstab_bluete.mac");
+  const double dx = std::atof(qv::ReadProfileString(kHandOver, "Uebergabe", "StabDX", "").c_str());
+  const double dy = std::atof(qv::ReadProfileString(kHandOver, "Uebergabe", "StabDY", "").c_str());
+
+  const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 1u);
+  const int32_t grid = grids[0]->handle;
+  EXPECT_TRUE(Groups(grid, "??Hilfsstab").empty());
+  EXPECT_EQ(Groups(grid, "Stab").size(), 6u);
+  const std::vector<const Element*> decorative = Groups(grid, "zierstab_bluete.mac");
+  ASSERT_EQ(decorative.size(), 6u);
+  const double pitch = (12.0 + 1000 - 40 - 40) / 13;
+  for (std::size_t k = 0; k < decorative.size(); ++k) {
+    // Bars 1, 3, 5, ...: their axis runs from y 30 to 770, its middle at 400.
+    const double axis = 40 - 6 + (2 * k + 1) * pitch;
+    const std::vector<const Element*> lines = OfType(Members(decorative[k]->handle), kTypeLine);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines[0]->As<LineData>().x1, axis + dx, 1e-9) << k;
+    EXPECT_NEAR(lines[0]->As<LineData>().y1, 400 - dy, 1e-9) << k;
+    std::vector<std::string> names;
+    for (const std::string& entry : decorative[k]->info) names.push_back(entry.substr(0, entry.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bezeichnung", "Werkstoff", "Hersteller", "Laenge", "Norm", "Preis",
+                                               "Gewicht", "Bemerkung", "Einheit", "Klasse", "HerstellerArtnr",
+                                               "IDNR", "Artikelnr"}));
+    EXPECT_EQ(Info(*decorative[k], "Bezeichnung"), "Zierstab Bl\x81te") << "in the OEM code page";
+  }
+}
+
+}  // namespace

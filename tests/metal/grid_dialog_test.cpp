@@ -294,7 +294,9 @@ TEST_F(GridDialog, PictureHolderLoadsTheButtonImageSilently) {
 TEST_F(GridDialog, PictureButtonClickOpensTheDecorativeBars) {
   CRahmen_Typ1 dialog;
   dialog.values = Stored();
-  EXPECT_EQ(Run(dialog, R"([{"click": 4053}, {"ok": true}])"), IDOK);
+  // The nested step is taken only when the picker opens.
+  EXPECT_EQ(Run(dialog, R"([{"click": 4053}, {"dialog": 4014, "actions": [{"cancel": true}]}, {"ok": true}])"),
+            IDOK);
 }
 
 TEST_F(GridDialog, RiseIsHeldBetweenATenthAndHalfTheLength) {
