@@ -19,12 +19,6 @@ const CQuorProfilliste* FindProfile(const CProfilTabelle& table, const std::stri
   return found;
 }
 
-std::string FormatNumber(const char* format, double value) {
-  char text[512];  // the widest "%f" of a double fits
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 PartTexts ProfileTexts(const CQuorProfilliste* profile, double length, const char* weightFormat) {
   PartTexts texts;
   if (profile == nullptr) return texts;

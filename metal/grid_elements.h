@@ -11,6 +11,7 @@
 #include "foundation/info_block.h"
 #include "foundation/profile_table.h"
 #include "hostapi/records.h"
+#include "metal/format_number.h"
 
 namespace qv {
 
@@ -24,8 +25,6 @@ struct PartTexts {
 };
 PartTexts ProfileTexts(const CQuorProfilliste* profile, double length, const char* weightFormat);
 
-// Numbers as the information blocks write them.
-std::string FormatNumber(const char* format, double value);
 
 // The elements of one grid in drawing order. Records added by value are kept here, at fixed addresses, until
 // the group has been inserted; records added by address must live as long.

@@ -6,6 +6,9 @@
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "metal/arched_grid.h"
+#include "metal/double_gates.h"
+#include "metal/polygon_bar_field.h"
+#include "metal/polygon_profile.h"
 #include "metal/profil_edit.h"
 #include "metal/profile_sketch.h"
 #include "metal/straight_grid.h"
@@ -51,6 +54,11 @@ constexpr Command kGenerators[] = {
     {"100", &GenerateStraightGrid},
     {"101", &GenerateArchedGrid},
     {"102", &GenerateOgeeGrid},
+    {"200", &GenerateStraightDoubleGate},
+    {"201", &GenerateArchedDoubleGate},
+    {"202", &GenerateSweptArchDoubleGate},
+    {"300", &GeneratePolygonBarField},
+    {"400", &RunPolygonProfile},
     {"500", &RunSteelProfileSketch},
 };
 
