@@ -68,6 +68,11 @@ TestHost::TestHost(TestHostOptions options) {
   ConfigureOdbcSources(workFolder_);
   // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
   SetProgramFolders({pluginFolder_});
+
+  // The host's text settings until a library sets its own (code 110): character width, height, spacing.
+  textSettings_.measure16 = kDefaultCharacterWidth;
+  textSettings_.height = kDefaultTextHeight;
+  textSettings_.measure32 = kDefaultCharacterSpacing;
 }
 
 TestHost::~TestHost() {
