@@ -132,7 +132,6 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     if (is(recorded)) return 1;
   }
   if (is("Exec")) return Exec(rest);
-  if (word.size() >= 4 && AnsiEqualNoCase(word.substr(0, 4), "Exec")) return 1;  // other Exec words: recorded
   if (is("PrtNew")) {
     drawing_.Clear();
     lastMacroHeader_ = lastMacroNewest_ = 0;
