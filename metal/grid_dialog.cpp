@@ -215,6 +215,8 @@ BOOL CGridDialog::OnInitDialog() {
   FillComboFromFile(m_hWnd, kStabWerkstoff, materials.c_str());
 
   const std::string table = qv::ReadProfileString(settings, "Standards", "Stahlprofile1", "Stahlprofile1.dat");
+  // Each opening loads the table afresh; the records of an earlier opening go first.
+  qv::DeleteProfileTable(&profileTable);
   LoadProfileTable(table.c_str(), &profileTable);
   for (const MemberRow& row : kMembers) FillProfileCombo(m_hWnd, row.combo, &profileTable);
   FillProfileCombo(m_hWnd, ids_.barProfile, &profileTable);
