@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the suite and runs the steel-profile sketch of Strevo.dll (command 500) through
-# the stand-in host, with the user's answers from tools/demo_user.json. Prints one line per stage, then what a
+# Sets up the machine, builds the suite and runs the straight grid of Strevo.dll (command 100) through the
+# stand-in host, with the user's answers from tools/demo_user.json. Prints one line per stage, then what a
 # person would have seen; writes demo/drawing.svg, demo/drawing.txt and demo/log.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,11 +24,11 @@ stage "installing packages (tools/setup.sh)" bash tools/setup.sh
 stage "configuring the build" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage "building qvhost, Strevo.dll and the preview library" \
   cmake --build build -j"$(nproc)" --target qvhost Strevo skizzor
-echo "== running: qvhost -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 500\" in the work folder demo/"
+echo "== running: qvhost -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\" in the work folder demo/"
 echo
 build/testhost/qvhost --workdir demo --user tools/demo_user.json \
   --svg demo/drawing.svg --dump demo/drawing.txt --log demo/log.txt \
-  -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500"
+  -EXEC:"CallDll C:\QUORVIS\Strevo.dll 100"
 cat demo/log.txt
 echo
 echo "The drawing: demo/drawing.svg (open it in a browser), its text form demo/drawing.txt, this transcript demo/log.txt."
