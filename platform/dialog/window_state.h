@@ -46,7 +46,10 @@ struct WindowState {
 
   UINT check = BST_UNCHECKED;
 
-  // Combo boxes and list boxes.
+  // Picture controls: the bitmap shown.
+  HBITMAP bitmap = nullptr;
+
+  // Combo boxes and list boxes; the tabs of a tab control.
   std::vector<std::string> items;
   std::vector<DWORD_PTR> itemData;
   int curSel = -1;
