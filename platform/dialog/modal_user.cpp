@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/codepage.h"
+#include "platform/dialog/bitmaps.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/window_state.h"
@@ -292,6 +293,12 @@ class DialogUser {
     flag("checked", control.check == BST_CHECKED);
     flag("enabled", control.enabled);
     flag("visible", control.visible);
+    if (const auto bitmap = action.find("bitmap"); bitmap != action.end()) {
+      if (!bitmap->is_number_integer()) Fault("\"bitmap\" needs a resource id: " + action.dump());
+      if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {
+        differs("bitmap", bitmap->dump(), std::to_string(BitmapResourceId(control.bitmap)));
+      }
+    }
     if (const auto selection = action.find("selection"); selection != action.end()) {
       if (!selection->is_number_integer()) Fault("\"selection\" needs an index: " + action.dump());
       if (selection->get<int>() != control.curSel) {
