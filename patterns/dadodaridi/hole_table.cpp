@@ -1,10 +1,18 @@
 // Reading the hole table: names of types, standards and executions, size names and a hole's diameters.
 #include "patterns/dadodaridi/hole_table.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "hostapi/host_functions.h"
 #include "patterns/common/daten_dat.h"
+
+namespace {
+
+int RecordsToRead(CDatenDat& table, const std::string& section) {
+  return std::min(table.ReadCount(section.c_str()), kMaxTableRecords);
+}
+
+}  // namespace
 
 std::string StandardsSection(const std::string& typeName) { return typeName + "_Norm"; }
 
@@ -17,7 +25,7 @@ std::string SizeSection(const std::string& standard, const std::string& executio
 std::vector<std::string> ReadTableNames(const char* file, const std::string& section) {
   CDatenDat table;
   table.SetFileName(file);
-  const int count = table.ReadCount(section.c_str());
+  const int count = RecordsToRead(table, section);
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
     table.ReadEntry(i, section.c_str(), kMissingTableName);
@@ -31,7 +39,7 @@ int SizeNameField(int typeIndex) { return typeIndex == kTypeCountersunk ? 1 : 0;
 std::vector<std::string> ReadSizeNames(const char* file, const std::string& section, int typeIndex) {
   CDatenDat table;
   table.SetFileName(file);
-  const int count = table.ReadCount(section.c_str());
+  const int count = RecordsToRead(table, section);
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
     if (table.ReadEntry(i, section.c_str(), "") != CDatenDat::kSplit) continue;
@@ -43,7 +51,7 @@ std::vector<std::string> ReadSizeNames(const char* file, const std::string& sect
 HoleDiameters LookUpHoleSize(const char* file, const std::string& section, int typeIndex, const std::string& size) {
   CDatenDat table;
   table.SetFileName(file);
-  const int count = table.ReadCount(section.c_str());
+  const int count = RecordsToRead(table, section);
   bool matched = false;
   for (int i = 1; i <= count && !matched; ++i) {
     if (table.ReadEntry(i, section.c_str(), "") != CDatenDat::kSplit) continue;

@@ -10,6 +10,10 @@ constexpr const char* kHoleTypesSection = "Dadodaridi_Typ";
 // A type, standard or execution key that is missing reads as this name.
 constexpr const char* kMissingTableName = "Fehler";
 
+// A section's "Anz" is read up to this many records: hole tables hold tens, and a damaged count (two billion)
+// must not keep the dialog reading missing keys for hours.
+constexpr int kMaxTableRecords = 1000;
+
 // Type indices: the position of the type name in the sorted type list. Index 1 is drawn with the thread arc,
 // index 2 with the countersink circle; any other index is read as a plain drilling.
 constexpr int kTypeDrilling = 0;

@@ -83,6 +83,16 @@ TEST_F(HoleTable, DiametersByTypeIndex) {
   }
 }
 
+TEST_F(HoleTable, ADamagedCountIsReadUpToTheLimit) {
+  WriteWorkFile("Tabelle.ini", "[Dadodaridi_Typ]\r\nAnz=2000000000\r\n1=Bohrung\r\n[A-B]\r\nAnz=2000000000\r\n");
+  const std::vector<std::string> types = ReadTableNames(kFixture, kHoleTypesSection);
+  ASSERT_EQ(types.size(), static_cast<std::size_t>(kMaxTableRecords));
+  EXPECT_EQ(types[0], "Bohrung");
+  EXPECT_EQ(types[1], "Fehler");
+  EXPECT_TRUE(ReadSizeNames(kFixture, "A-B", kTypeDrilling).empty());
+  EXPECT_FALSE(LookUpHoleSize(kFixture, "A-B", kTypeTapped, "M8").found);
+}
+
 TEST_F(HoleTable, SizeListSkipsRecordsThatDoNotSplit) {
   EXPECT_EQ(ReadSizeNames(kFixture, "DIN-fein", kTypeTapped), (std::vector<std::string>{"M8", "M12", "90"}));
   EXPECT_EQ(ReadSizeNames(kFixture, "DIN-fein", kTypeCountersunk), (std::vector<std::string>{"6.8", "10.2", "M6"}));
