@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,71 @@ TEST_F(Dadodaridi, HelpButtonAndF1) {
   EXPECT_EQ(help[3].file, "C:\\QUORVIS\\Dadodaridi.chm");
   EXPECT_EQ(help[3].command, 0x000Fu);
   EXPECT_EQ(help[3].data, 0x20000u + 3000u);
+}
+
+TEST_F(Dadodaridi, CountersinksDrawTheirChamferOnlyWhenAsked) {
+  for (const char* chamfer : {"0", "1"}) {
+    SCOPED_TRACE(chamfer);
+    host().drawing().Clear();
+    WritePrivateProfileStringA("Bohrbild", "Fasedarstellen", chamfer, kSettings);
+    Script(R"({"steps": [
+      {"dialog": 3000, "actions": [{"choose": 3000, "entry": "Senkung"}, {"choose": 3003, "entry": "M6"},
+        {"set": 3007, "text": "1"}, {"ok": true}]},
+      {"point": [0, 0]}]})");
+    host().Execute(kCommand);
+    ExpectNoFaults();
+    std::vector<int16_t> types;
+    std::vector<double> radii;
+    for (const qv::Element* e : Members()) {
+      types.push_back(e->type);
+      if (e->type == kTypeCircle) radii.push_back(e->DoubleAt(16));
+    }
+    if (std::string(chamfer) == "0") {
+      // The record's chamfer is 0: drill and countersink circles, the centre line, the bolt circle.
+      EXPECT_EQ(types, (std::vector<int16_t>{kTypeCircle, kTypeCircle, kTypeLine, kTypeCircle}));
+      EXPECT_EQ(radii, (std::vector<double>{3.3, 6.3, 30}));
+    } else {
+      EXPECT_EQ(types, (std::vector<int16_t>{kTypeCircle, kTypeCircle, kTypeCircle, kTypeLine, kTypeCircle}));
+      EXPECT_EQ(radii, (std::vector<double>{3.3, 0, 6.3, 30})) << "the chamfer of the record";
+    }
+    EXPECT_EQ(Key("Senkungdarstellen"), "1");
+    EXPECT_EQ(Key("Gewindedarstellen"), "0");
+  }
+}
+
+TEST_F(Dadodaridi, APatternOfTooManyHolesIsRefused) {
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [
+    {"dialog": 3000, "actions": [{"choose": 3005, "entry": "Matrix"}, {"set": 3017, "text": "200"},
+      {"set": 3019, "text": "200"}, {"ok": true}]},
+    {"message": "ok"}]})");
+  host().Execute(kCommand);
+  ExpectNoFaults();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_NE(qv::MessageBoxes()[0].text.find("10000"), std::string::npos) << qv::MessageBoxes()[0].text;
+  EXPECT_FALSE(host().Called(47));
+  EXPECT_EQ(Key("Mat_AnzHoriz"), "200") << "the values were stored before";
+}
+
+// The program a person runs: the README's drill-pattern demo on a fresh work folder.
+TEST(DadodaridiThroughQvhost, TheReadmeDemoDrawsBothPatterns) {
+  qv::test::TempFolder folder;
+  const std::filesystem::path& root = folder.path();
+  const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (root / "work").string() +
+                              "' --user '" + QV_TEST_SOURCE_DIR + "/tools/dadodaridi_user.json' --log '" +
+                              (root / "log.txt").string() + "' --dump '" + (root / "drawing.txt").string() +
+                              R"(' -EXEC:"CallDll C:\QUORVIS\Dadodaridi.dll" > ')" + (root / "out.txt").string() +
+                              "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << qv::test::ReadBytes(root / "out.txt");
+  const std::string drawing = qv::test::ReadBytes(root / "drawing.txt");
+  EXPECT_NE(drawing.find("circle #3 a=1,1,1,3,0,0 cx=130 cy=50 r=3.4"), std::string::npos) << drawing;
+  EXPECT_NE(drawing.find("cx=100 cy=50 r=30"), std::string::npos) << drawing;
+  EXPECT_NE(drawing.find("centreline #27 a=1,0,4,1,0,0 x1=210 y1=40 x2=2.125 y2=0.425 v4=2.55 v5=4.25"),
+            std::string::npos)
+      << drawing;
+  const std::string log = qv::test::ReadBytes(root / "log.txt");
+  EXPECT_NE(log.find("dialog closed: Bohrbild -> Cancel"), std::string::npos) << log;
 }
 
 }  // namespace
