@@ -36,6 +36,7 @@ class QV_PLATFORM_API CWinApp {
   // Asks the HTML help viewer for the application's help file with the command and its data.
   void HtmlHelp(uintptr_t data, UINT command = HH_HELP_CONTEXT);
 
+  std::string moduleName;    // the library's name as its object was made ("Pormeda"); the application name may change
   std::string appName;       // caption of the library's message boxes
   std::string profileName;   // the settings file in effect
   std::string helpFilePath;  // the help file (F1 of the dialogs): Windows help, or HTML help once enabled

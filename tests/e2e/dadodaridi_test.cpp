@@ -295,7 +295,8 @@ TEST(DadodaridiThroughQvhost, TheReadmeDemoDrawsBothPatterns) {
   qv::test::TempFolder folder;
   const std::filesystem::path& root = folder.path();
   const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (root / "work").string() +
-                              "' --user '" + QV_TEST_SOURCE_DIR + "/tools/dadodaridi_user.json' --log '" +
+                              "' --user '" + QV_TEST_SOURCE_DIR + "/tools/dadodaridi_user.json' --calls '" +
+                              (root / "calls.txt").string() + "' --log '" +
                               (root / "log.txt").string() + "' --dump '" + (root / "drawing.txt").string() +
                               R"(' -EXEC:"CallDll C:\QUORVIS\Dadodaridi.dll" > ')" + (root / "out.txt").string() +
                               "' 2>&1";
@@ -309,6 +310,15 @@ TEST(DadodaridiThroughQvhost, TheReadmeDemoDrawsBothPatterns) {
       << drawing;
   const std::string log = qv::test::ReadBytes(root / "log.txt");
   EXPECT_NE(log.find("dialog closed: Bohrbild -> Cancel"), std::string::npos) << log;
+  // Each pattern is one group placed by the user, at the drawing unit's scale.
+  const std::string calls = qv::test::ReadBytes(root / "calls.txt");
+  std::size_t groups = 0;
+  for (std::size_t at = calls.find("flags=10 scale=1"); at != std::string::npos;
+       at = calls.find("flags=10 scale=1", at + 1)) {
+    ++groups;
+  }
+  EXPECT_EQ(groups, 2u) << calls;
+  EXPECT_NE(calls.find("name=OrnivoBohrbild"), std::string::npos) << calls;
 }
 
 }  // namespace
