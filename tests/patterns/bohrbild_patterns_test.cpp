@@ -22,6 +22,12 @@ Centres CentresOf(const Pattern& pattern) {
   return centres;
 }
 
+// A field of a packed entry, read by value: a reference to it could be misaligned.
+template <class T>
+T Field(T value) {
+  return value;
+}
+
 void ExpectCentres(const Centres& actual, const Centres& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -139,25 +145,25 @@ TEST(HoleEntries, OrderAndAttributesFollowTheFlags) {
     const std::vector<ElementEntry> entries =
         HoleEntries(circle->holes, c.flags, CentreElement::RadialLine, thick, centre, thin);
     ASSERT_EQ(entries.size(), 2 * c.types.size());
-    for (std::size_t i = 0; i < c.types.size(); ++i) EXPECT_EQ(entries[i].type, c.types[i]) << i;
+    for (std::size_t i = 0; i < c.types.size(); ++i) EXPECT_EQ(Field(entries[i].type), c.types[i]) << i;
   }
   const std::vector<ElementEntry> all =
       HoleEntries(circle->holes, {1, 1, 1, 1}, CentreElement::RadialLine, thick, centre, thin);
   const CBohrungsdraufsicht& hole = *circle->holes[0];
   // Entries point straight into the hole record: drill, chamfer, countersink, thread, centre line.
-  EXPECT_EQ(all[0].data, &hole.drill);
-  EXPECT_EQ(all[1].data, &hole.chamfer);
-  EXPECT_EQ(all[2].data, &hole.countersink);
-  EXPECT_EQ(all[3].data, &hole.thread);
-  EXPECT_EQ(all[4].data, &hole.radialLine);
-  EXPECT_EQ(all[0].attributes, &thick);
-  EXPECT_EQ(all[2].attributes, &thick);
-  EXPECT_EQ(all[3].attributes, &thin);
-  EXPECT_EQ(all[4].attributes, &centre);
+  EXPECT_EQ(Field(all[0].data), &hole.drill);
+  EXPECT_EQ(Field(all[1].data), &hole.chamfer);
+  EXPECT_EQ(Field(all[2].data), &hole.countersink);
+  EXPECT_EQ(Field(all[3].data), &hole.thread);
+  EXPECT_EQ(Field(all[4].data), &hole.radialLine);
+  EXPECT_EQ(Field(all[0].attributes), &thick);
+  EXPECT_EQ(Field(all[2].attributes), &thick);
+  EXPECT_EQ(Field(all[3].attributes), &thin);
+  EXPECT_EQ(Field(all[4].attributes), &centre);
   const std::vector<ElementEntry> marks =
       HoleEntries(circle->holes, {0, 0, 0, 1}, CentreElement::CentreMark, thick, centre, thin);
-  EXPECT_EQ(marks[1].type, kTypeCentreLine);
-  EXPECT_EQ(marks[1].data, &hole.centreMark);
+  EXPECT_EQ(Field(marks[1].type), kTypeCentreLine);
+  EXPECT_EQ(Field(marks[1].data), &hole.centreMark);
 }
 
 class PatternDraw : public qv::test::UiFixture {
