@@ -194,11 +194,18 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
           << "\" fill=\"" << colour << "\"/>\n";
       break;
     }
-    case kTypeLine:
-    case kTypeCentreLine: {
+    case kTypeLine: {
       const auto& l = e.As<LineData>();
       out << indent << "<line x1=\"" << N(l.x1) << "\" y1=\"" << N(-l.y1) << "\" x2=\"" << N(l.x2) << "\" y2=\""
           << N(-l.y2) << "\" " << Stroke(e, view) << "/>\n";
+      break;
+    }
+    case kTypeCentreLine: {
+      // A centre mark: the cross of its two centre lines through the centre, each arm as long as the largest size.
+      const double x = e.DoubleAt(0), y = e.DoubleAt(8), arm = CentreMarkArm(e);
+      out << indent << "<path d=\"M " << N(x - arm) << " " << N(-y) << " L " << N(x + arm) << " " << N(-y) << " M "
+          << N(x) << " " << N(-(y - arm)) << " L " << N(x) << " " << N(-(y + arm)) << "\" " << Stroke(e, view)
+          << "/>\n";
       break;
     }
     case kTypeCircle: {

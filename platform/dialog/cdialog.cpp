@@ -62,6 +62,7 @@ std::pair<bool, UINT> ResolveEvent(qv::ControlKind kind, qv::ControlEvent event,
     case qv::ControlEvent::SelChange:
       if (kind == ControlKind::ComboBox) return {false, CBN_SELCHANGE};
       if (kind == ControlKind::ListBox) return {false, LBN_SELCHANGE};
+      if (kind == ControlKind::Tab) return {true, TCN_SELCHANGE};
       Unmappable(id, "list selection (a list view reports LVN_ITEMCHANGED: use MapNotify)");
   }
   Unmappable(id, "such event");
@@ -129,8 +130,12 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 BOOL CDialog::OnHelpInfo(HELPINFO*) {
-  const CWinApp* app = AfxGetApp();
+  CWinApp* app = AfxGetApp();
   const std::string helpFile = app != nullptr ? app->helpFilePath : std::string();
+  if (app != nullptr && app->HtmlHelpEnabled()) {
+    app->HtmlHelp(qv::kHelpContextBase + static_cast<UINT_PTR>(template_.id), HH_HELP_CONTEXT);
+    return TRUE;
+  }
   WinHelpA(m_hWnd, helpFile.c_str(), HELP_CONTEXT, qv::kHelpContextBase + static_cast<UINT_PTR>(template_.id));
   return TRUE;
 }

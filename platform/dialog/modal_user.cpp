@@ -9,6 +9,7 @@
 
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/dialog/bitmaps.h"
 #include "platform/dialog/grid_ctrl.h"
 #include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
@@ -204,6 +205,7 @@ class DialogUser {
   void Choose(const json& action) {
     WindowState& list = Target(action, "choose");
     Usable(list, action);
+    if (list.kind == ControlKind::Tab) return ChooseTab(list, action);
     if (list.kind != ControlKind::ComboBox && list.kind != ControlKind::ListBox) {
       Fault("control " + std::to_string(list.id) + " has no list to choose from: " + action.dump());
     }
@@ -223,6 +225,31 @@ class DialogUser {
     if (chosen == nullptr || !Open()) return;
     SelectEntry(*chosen, index);
     NotifyCommand(*chosen, chosen->kind == ControlKind::ComboBox ? CBN_SELCHANGE : LBN_SELCHANGE);
+  }
+
+  // A click on a tab: the focus moves to the tab control, the tab is selected, then TCN_SELCHANGE.
+  void ChooseTab(WindowState& tabs, const json& action) {
+    const auto entry = action.find("entry");
+    int index = -1;
+    if (entry != action.end() && entry->is_number_integer()) {
+      index = entry->get<int>();
+    } else if (entry != action.end() && entry->is_string()) {
+      const std::string wanted = Utf8ToAnsi(entry->get<std::string>());
+      for (std::size_t i = 0; i < tabs.items.size() && index < 0; ++i) {
+        if (AnsiEqualNoCase(tabs.items[i], wanted)) index = static_cast<int>(i);
+      }
+    } else {
+      Fault("\"entry\" (a text or an index) is missing in " + action.dump());
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= tabs.items.size()) Fault("no such tab: " + action.dump());
+    const HWND handle = tabs.handle;
+    Focus(tabs);
+    WindowState* chosen = Lookup(handle);
+    if (chosen == nullptr || !Open()) return;
+    chosen->curSel = index;
+    NMHDR header{};
+    header.code = TCN_SELCHANGE;
+    NotifyParent(*chosen, header);
   }
 
   void Check(const json& action) {
@@ -292,6 +319,12 @@ class DialogUser {
     flag("checked", control.check == BST_CHECKED);
     flag("enabled", control.enabled);
     flag("visible", control.visible);
+    if (const auto bitmap = action.find("bitmap"); bitmap != action.end()) {
+      if (!bitmap->is_number_integer()) Fault("\"bitmap\" needs a resource id: " + action.dump());
+      if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {
+        differs("bitmap", bitmap->dump(), std::to_string(BitmapResourceId(control.bitmap)));
+      }
+    }
     if (const auto selection = action.find("selection"); selection != action.end()) {
       if (!selection->is_number_integer()) Fault("\"selection\" needs an index: " + action.dump());
       if (selection->get<int>() != control.curSel) {
