@@ -57,7 +57,8 @@ void UserScript::LoadFile(const std::string& posixPath) {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(content.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax errors: a number beyond a double's range is refused as out of range.
     throw std::runtime_error("user script " + posixPath + ": not valid JSON: " + e.what());
   }
   try {

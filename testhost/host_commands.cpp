@@ -69,7 +69,10 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   const std::string command = Trim(hostCommand);
   commands_.push_back(hostCommand);
   Events().Add("host command", command);
-  const auto [word, rest] = SplitWord(command);
+  // Named references rather than a structured binding, which clang 14 cannot capture in a lambda.
+  const std::pair<std::string, std::string> split = SplitWord(command);
+  const std::string& word = split.first;
+  const std::string& rest = split.second;
   auto is = [&](const char* name) { return AnsiEqualNoCase(word, name); };
 
   if (is("CallDll")) return CallDll(rest, true);

@@ -83,6 +83,7 @@ TEST_F(UserScriptTest, BadScriptsAreRefusedWithTheReason) {
     const char* reason;
   } cases[] = {
       {"{\"steps\": [", "not valid JSON"},
+      {"{\"steps\": [{\"pen\": 1e999}]}", "not valid JSON"},  // a number beyond a double
       {"[1, 2]", "not a JSON object"},
       {"{\"answers\": []}", "\"steps\" is missing"},
       {"{\"steps\": {\"pen\": 1}}", "not a list"},
