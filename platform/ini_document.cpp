@@ -39,6 +39,15 @@ std::optional<std::string> KeyName(const std::string& line) {
   return Trim(line.substr(0, equals));
 }
 
+// The value of a "key=value" line: trimmed of blanks and of one pair of surrounding quotes.
+std::string ValueOf(const std::string& line) {
+  std::string value = Trim(line.substr(line.find('=') + 1));
+  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
 }  // namespace
 
 IniDocument IniDocument::Parse(const std::string& bytes) {
@@ -88,11 +97,7 @@ std::optional<std::string> IniDocument::Value(const std::string& section, const 
   if (!range) return std::nullopt;
   const std::optional<std::size_t> line = FindKey(*range, key);
   if (!line) return std::nullopt;
-  std::string value = Trim(lines_[*line].substr(lines_[*line].find('=') + 1));
-  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return value;
+  return ValueOf(lines_[*line]);
 }
 
 std::vector<std::string> IniDocument::Sections() const {
@@ -119,6 +124,16 @@ std::vector<std::string> IniDocument::Keys(const std::string& section) const {
     if (!known) names.push_back(*name);
   }
   return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(const std::string& section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const std::optional<Range> range = FindSection(section);
+  if (!range) return entries;
+  for (std::size_t i = range->header + 1; i < range->end; ++i) {
+    if (std::optional<std::string> name = KeyName(lines_[i])) entries.emplace_back(std::move(*name), ValueOf(lines_[i]));
+  }
+  return entries;
 }
 
 void IniDocument::Set(const std::string& section, const std::string& key, const std::string& value) {

@@ -147,4 +147,8 @@ std::vector<std::string> ProfileKeys(const std::string& file, const std::string&
   return Load(file.c_str()).Keys(section);
 }
 
+std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file, const std::string& section) {
+  return Load(file.c_str()).Entries(section);
+}
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -40,5 +41,9 @@ QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std
 QV_PLATFORM_API std::vector<std::string> ProfileSections(const std::string& file);
 // Key names of the section in file order.
 QV_PLATFORM_API std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section);
+// Every key of the section with its value as ReadProfileString gives it, in file order, from one reading of the
+// file; a key written twice is listed twice (a lookup takes its first).
+QV_PLATFORM_API std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file,
+                                                                                const std::string& section);
 
 }  // namespace qv

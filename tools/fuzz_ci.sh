@@ -23,9 +23,11 @@ mkdir -p "$out"
 run_one() {
   local target=$1 seconds=$2 out=$3
   local scratch=build-fuzz/corpus/$target
+  local dict=()
   mkdir -p "$scratch"
+  if [ -f "tests/fuzz/dict/$target.dict" ]; then dict=(-dict="tests/fuzz/dict/$target.dict"); fi
   if build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$out/$target-" "$scratch" "tests/fuzz/corpus/$target" \
+      -print_final_stats=1 "${dict[@]}" -artifact_prefix="$out/$target-" "$scratch" "tests/fuzz/corpus/$target" \
       >"$out/$target.log" 2>&1; then
     echo ok >"$out/$target.result"
   else
@@ -36,14 +38,17 @@ export -f run_one
 printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$out"
 
 failed=0
+passed=0
 printf '%-18s %10s %10s  %s\n' target runs exec/s result
 for target in $targets; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$target.log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$out/$target.log" | tail -1)
   result=$(cat "$out/$target.result" 2>/dev/null || echo missing)
   printf '%-18s %10s %10s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
-  if [ "$result" != ok ]; then
-    failed=1
+  if [ "$result" = ok ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
     echo "---- fuzz_$target failed; the end of its log:"
     tail -n 60 "$out/$target.log"
     for input in "$out/$target"-*; do
@@ -54,7 +59,9 @@ for target in $targets; do
   fi
 done
 if [ "$failed" -ne 0 ]; then
-  echo "fuzz lane: failed (rerun one input with: build-fuzz/tests/fuzz/fuzz_TARGET FILE)"
+  echo "fuzz lane: rerun an input with build-fuzz/tests/fuzz/fuzz_TARGET FILE"
+  echo "fuzz: $passed passed, $failed failed"
   exit 1
 fi
 echo "fuzz lane: every target ran ${seconds}s without a fault"
+echo "fuzz: $passed passed, 0 failed"

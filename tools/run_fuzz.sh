@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target by hand for longer: tools/run_fuzz.sh TARGET [SECONDS] [libFuzzer options...]
 # (TARGET as in tests/fuzz/CMakeLists.txt, e.g. profile_table; SECONDS default 600). Builds the fuzz targets
-# first. New inputs collect in build-fuzz/corpus/TARGET/; a failing input is written to build-fuzz/artifacts/.
+# first; the target's dictionary (tests/fuzz/dict/TARGET.dict), where there is one, is used. New inputs collect in build-fuzz/corpus/TARGET/; a failing input is written to build-fuzz/artifacts/.
 # A fault found: fix it, copy its input into tests/fuzz/corpus/TARGET/ and add a unit test of the case.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,5 +19,7 @@ fi
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 bash tools/build_fuzz.sh
 mkdir -p "build-fuzz/corpus/$target" build-fuzz/artifacts
-exec build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+dict=()
+if [ -f "tests/fuzz/dict/$target.dict" ]; then dict=(-dict="tests/fuzz/dict/$target.dict"); fi
+exec build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
   -artifact_prefix="build-fuzz/artifacts/$target-" "$@" "build-fuzz/corpus/$target" "tests/fuzz/corpus/$target"

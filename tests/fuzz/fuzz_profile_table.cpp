@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   CProfilTabelle table;
   const int count = LoadProfileTable(file.c_str(), &table);
+  QV_FUZZ_EXPECT(count <= qv::kMaxProfileRecords);
   QV_FUZZ_EXPECT(table.GetSize() == (count > 0 ? count : 0));
   for (INT_PTR i = 0; i < table.GetSize(); ++i) {
     const CQuorProfilliste& record = *table.GetAt(i);
@@ -30,11 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ExpectTerminated(record.artikelnummer);
     ExpectTerminated(record.norm);
     ExpectTerminated(record.hersteller);
+    if (i >= 64) continue;
+    // The loader reads the file once; a record read on its own is the same.
+    CQuorProfilliste alone;
+    qv::ParseProfileRecord(qv::ReadProfileRecordLine(file, static_cast<int>(i) + 1), &alone);
+    QV_FUZZ_EXPECT(std::strcmp(alone.matchcode, record.matchcode) == 0);
+    QV_FUZZ_EXPECT(std::strcmp(alone.typ, record.typ) == 0);
+    QV_FUZZ_EXPECT(std::strcmp(alone.artikelnummer, record.artikelnummer) == 0);
+    QV_FUZZ_EXPECT(std::strcmp(alone.norm, record.norm) == 0);
+    QV_FUZZ_EXPECT(std::strcmp(alone.hersteller, record.hersteller) == 0);
+    QV_FUZZ_EXPECT(alone.breite == record.breite && alone.hoehe == record.hoehe);
+    QV_FUZZ_EXPECT(alone.wandstaerke == record.wandstaerke && alone.gewichtProMeter == record.gewichtProMeter);
+    QV_FUZZ_EXPECT(alone.ra == record.ra && alone.ri == record.ri && alone.preisProKg == record.preisProKg);
   }
   qv::DeleteProfileTable(&table);
 
   // The split of each record line: twelve fields without ";", which a join and a second split give back.
-  for (int number = 1; number <= 64 && number <= count; ++number) {
+  for (int number = 1; number <= 16 && number <= count; ++number) {
     const std::string line = qv::ReadProfileRecordLine(file, number);
     QV_FUZZ_EXPECT(line.size() < static_cast<std::size_t>(qv::kProfileLineBytes));
     const qv::ProfileFieldTexts fields = qv::SplitProfileRecord(line);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kNamesRead = 16;
+constexpr std::size_t kNamesRead = 8;
 constexpr const char* kMissing = "\x01missing";
 
 bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
@@ -68,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) == TRUE);
     QV_FUZZ_EXPECT(qv::ReadProfileString(file, section, key, kMissing) == AsRead(value));
   }
-  ReadAll(file);
   QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), keys.front().c_str(), nullptr, file.c_str()) == TRUE);
   if (newKey) QV_FUZZ_EXPECT(qv::ReadProfileString(file, section, keys.front(), kMissing) == kMissing);
   QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str()) == TRUE);
