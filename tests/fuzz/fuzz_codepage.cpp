@@ -1,6 +1,7 @@
 // Fuzz target of the code-page conversions: the input is any text, taken as 1252, as 850 and as UTF-8.
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -34,24 +35,27 @@ bool IsUtf8(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  // The conversions read the fuzzer's own buffer, so that a read past its end is seen; `text` is a copy for the
+  // functions that take NUL-terminated texts.
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string text(bytes);
 
   // Byte for byte between 1252 and 850.
-  const std::string oem = qv::AnsiToOem(text);
-  const std::string ansi = qv::OemToAnsi(text);
+  const std::string oem = qv::AnsiToOem(bytes);
+  const std::string ansi = qv::OemToAnsi(bytes);
   QV_FUZZ_EXPECT(oem.size() == text.size());
   QV_FUZZ_EXPECT(ansi.size() == text.size());
 
   // 1252 and 850 to UTF-8 and back.
-  const std::string utf8 = qv::AnsiToUtf8(text);
+  const std::string utf8 = qv::AnsiToUtf8(bytes);
   QV_FUZZ_EXPECT(IsUtf8(utf8));
   QV_FUZZ_EXPECT(qv::Utf8ToAnsi(utf8) == text);
-  QV_FUZZ_EXPECT(IsUtf8(qv::OemToUtf8(text)));
+  QV_FUZZ_EXPECT(IsUtf8(qv::OemToUtf8(bytes)));
   // Any bytes as UTF-8: malformed ones become '?', never more characters than bytes.
-  QV_FUZZ_EXPECT(qv::Utf8ToAnsi(text).size() <= text.size());
+  QV_FUZZ_EXPECT(qv::Utf8ToAnsi(bytes).size() <= text.size());
 
   // Case rules: a text equals its upper case, and compares as it.
-  const std::string upper = qv::AnsiUpper(text);
+  const std::string upper = qv::AnsiUpper(bytes);
   QV_FUZZ_EXPECT(upper.size() == text.size());
   QV_FUZZ_EXPECT(qv::AnsiEqualNoCase(text, upper));
   QV_FUZZ_EXPECT(qv::AnsiCompareNoCase(text, upper) == 0);
