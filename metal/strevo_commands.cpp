@@ -5,6 +5,8 @@
 #include "foundation/optionen_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
+#include "metal/polygon_bar_field.h"
+#include "metal/polygon_profile.h"
 #include "metal/profil_edit.h"
 #include "metal/profile_sketch.h"
 #include "metal/strevo_app.h"
@@ -46,6 +48,8 @@ constexpr Command kDialogs[] = {
 
 // The generators, in the order their numbers are compared.
 constexpr Command kGenerators[] = {
+    {"300", &GeneratePolygonBarField},
+    {"400", &RunPolygonProfile},
     {"500", &RunSteelProfileSketch},
 };
 
