@@ -1,9 +1,12 @@
 // Fuzz target of the profile-table loader and its record split: the input is a profile table file, loaded into
-// a table with the stand-in host evaluating the numbers; each record line is split and joined again.
+// a table with the stand-in host evaluating the numbers, and into the dialogs' profile slots; each record line is
+// split and joined again.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "foundation/profile_table.h"
+#include "metal/profile_slots.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -44,6 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     QV_FUZZ_EXPECT(alone.wandstaerke == record.wandstaerke && alone.gewichtProMeter == record.gewichtProMeter);
     QV_FUZZ_EXPECT(alone.ra == record.ra && alone.ri == record.ri && alone.preisProKg == record.preisProKg);
   }
+
+  // The dialogs' slots: the same records, to the slots' limit ("Anz" missing counts one there).
+  qv::ProfileSlots slots(qv::kDialogProfileSlots);
+  const int filled = slots.Load(file);
+  QV_FUZZ_EXPECT(filled == std::clamp(qv::ReadProfileCount(file, 1), 0, qv::kDialogProfileSlots));
+  QV_FUZZ_EXPECT(filled == slots.Count());
+  for (int k = 1; k <= filled && k <= table.GetSize() && k <= 64; ++k) {
+    QV_FUZZ_EXPECT(std::strcmp(slots.Slot(k)->matchcode, table.GetAt(k - 1)->matchcode) == 0);
+    QV_FUZZ_EXPECT(slots.Slot(k)->breite == table.GetAt(k - 1)->breite);
+  }
+  if (filled > 0) QV_FUZZ_EXPECT(slots.FindLast(slots.Slot(1)->matchcode) != nullptr);
+  QV_FUZZ_EXPECT(slots.Slot(0) == nullptr && slots.Slot(filled + 1) == nullptr);
   qv::DeleteProfileTable(&table);
 
   // The split of each record line: twelve fields without ";", which a join and a second split give back.
