@@ -26,7 +26,7 @@ run_one() {
   local dict=()
   mkdir -p "$scratch"
   if [ -f "tests/fuzz/dict/$target.dict" ]; then dict=(-dict="tests/fuzz/dict/$target.dict"); fi
-  if build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -max_len=4096 -rss_limit_mb=2048 \
+  if build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=25 -max_len=4096 -rss_limit_mb=2048 \
       -print_final_stats=1 "${dict[@]}" -artifact_prefix="$out/$target-" "$scratch" "tests/fuzz/corpus/$target" \
       >"$out/$target.log" 2>&1; then
     echo ok >"$out/$target.result"

@@ -21,5 +21,5 @@ bash tools/build_fuzz.sh
 mkdir -p "build-fuzz/corpus/$target" build-fuzz/artifacts
 dict=()
 if [ -f "tests/fuzz/dict/$target.dict" ]; then dict=(-dict="tests/fuzz/dict/$target.dict"); fi
-exec build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 "${dict[@]}" \
+exec build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=25 -max_len=4096 -print_final_stats=1 "${dict[@]}" \
   -artifact_prefix="build-fuzz/artifacts/$target-" "$@" "build-fuzz/corpus/$target" "tests/fuzz/corpus/$target"

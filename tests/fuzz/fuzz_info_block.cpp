@@ -2,6 +2,7 @@
 // drawing file, from a group header, or in a walk over the group headers), then looks names up, sets and adds
 // values and hands the block back. Input: a flag byte, the byte that fills the host's buffer behind the block,
 // the entry count the host claims (two bytes), a name line, a value line, the block.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "hostapi/arg_block.h"
 #include "hostapi/binding.h"
 #include "hostapi/host_codes.h"
+#include "testhost/element_records.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -77,6 +79,9 @@ int32_t QV_STDCALL Answer(void* block, intptr_t, int32_t code) {
       const auto* record = args.Ptr<const ElementRecord>();
       const auto& header = record->As<MacroHeaderData>();
       ExpectWholeEntries(header.infoText, header.infoCount);
+      // The stand-in host's reading of the same block.
+      QV_FUZZ_EXPECT(qv::ReadInfoEntries(header.infoText, header.infoCount).size() ==
+                     static_cast<std::size_t>(std::max<int16_t>(header.infoCount, 0)));
       return 0;
     }
     case kCodeForEachElementFrom: {
