@@ -146,6 +146,7 @@ TEST_F(ProfileTable, DamagedCountMakesNoMoreThanTheLargestTable) {
   ASSERT_EQ(table.GetSize(), qv::kMaxProfileRecords);
   EXPECT_STREQ(Record(0).matchcode, "A");
   EXPECT_STREQ(Record(qv::kMaxProfileRecords - 1).hersteller, "Profil");
+  qv::DeleteProfileTable(&table);
   WriteTable("-5", {"A;B;1;2;3;4;X;5;6;7;N;H"});
   EXPECT_EQ(LoadProfileTable(kTable, &table), -5);
   EXPECT_EQ(table.GetSize(), 0);
