@@ -1,15 +1,32 @@
 // Fuzz target of the profile-table loader and its record split: the input is a profile table file, loaded into
-// a table with the stand-in host evaluating the numbers, and into the dialogs' profile slots; each record line is
-// split and joined again.
+// a table with the stand-in host's evaluator reading the numbers, and into the dialogs' profile slots; each record
+// line is split and joined again.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "foundation/profile_table.h"
+#include "hostapi/arg_block.h"
+#include "hostapi/binding.h"
+#include "hostapi/host_codes.h"
 #include "metal/profile_slots.h"
+#include "testhost/expression.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
+
+// The host as far as the table needs it: the stand-in host's evaluator of numbers, without its call records, which
+// would cost more than the loader itself.
+int32_t QV_STDCALL EvaluateOnly(void* block, intptr_t, int32_t code) {
+  if (code != kCodeEvaluateNumber) return 0;
+  ArgReader args(block);
+  const char* text = args.Ptr<const char>();
+  double* out = args.Ptr<double>();
+  if (text == nullptr || out == nullptr) return 0;
+  if (const std::optional<double> value = qv::EvaluateExpression(text)) *out = *value;
+  return 0;
+}
 
 template <std::size_t N>
 void ExpectTerminated(const char (&field)[N]) {
@@ -20,6 +37,7 @@ void ExpectTerminated(const char (&field)[N]) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::fuzz::FreshHost();
+  BindHost(&EvaluateOnly, 0);
   const std::string file =
       qv::fuzz::WriteWorkFile("Profile.dat", std::string_view(reinterpret_cast<const char*>(data), size));
 
