@@ -1,10 +1,11 @@
 // Fuzz target of the settings-file reader and writer: the input is a settings file. Every section, key and value
-// is read through the private-profile functions, then a key is written, read back and deleted, and a section
-// deleted.
+// is read through the private-profile functions and the number readers of the settings values, then a key is
+// written, read back and deleted, numbers are written and read back, and a section deleted.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "patterns/common/ini_values.h"
 #include "platform/profile.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -40,6 +41,7 @@ void ReadAll(const std::string& file) {
       QV_FUZZ_EXPECT(copied == std::min<std::size_t>(value.size(), sizeof small - 1));
       QV_FUZZ_EXPECT(small[copied] == '\0');
       GetPrivateProfileIntA(section.c_str(), keys[k].c_str(), -7, file.c_str());
+      if (k < 2) ReadIniDouble(-1.5, section.c_str(), keys[k].c_str(), file.c_str());
     }
   }
 }
@@ -68,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) == TRUE);
     QV_FUZZ_EXPECT(qv::ReadProfileString(file, section, key, kMissing) == AsRead(value));
   }
+  WriteIniDouble(-12.625, section.c_str(), "QvFuzzDouble", file.c_str());
+  QV_FUZZ_EXPECT(ReadIniDouble(0, section.c_str(), "QvFuzzDouble", file.c_str()) == -12.625);
+  WriteIniInt(-42, section.c_str(), "QvFuzzInt", file.c_str());
+  QV_FUZZ_EXPECT(ReadIniInt(0, section.c_str(), "QvFuzzInt", file.c_str()) == -42);
   QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), keys.front().c_str(), nullptr, file.c_str()) == TRUE);
   if (newKey) QV_FUZZ_EXPECT(qv::ReadProfileString(file, section, keys.front(), kMissing) == kMissing);
   QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str()) == TRUE);
