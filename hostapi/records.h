@@ -186,12 +186,23 @@ struct HatchData {
 };
 
 struct DimensionData {
-  uint8_t head[136];
+  uint8_t head[16];
+  double size16;      // a text size, scaled with the text height
+  double textHeight;  // the text height
+  double size32;      // a text size, scaled with the text height
+  uint8_t part40[96];
   double x1, y1, x2, y2;                  // the measured points
   double lineX1, lineY1, lineX2, lineY2;  // end points of the dimension line
   uint8_t middle[40];
   double value;
-  uint8_t tail[48];
+  uint8_t part248[16];
+  uint8_t extensionLineColour;  // the attributes of the extension lines and of the text: 0 = the host's own
+  uint8_t extensionLineWidth;
+  uint8_t extensionLinePen;  // from 0
+  uint8_t textColour;
+  uint8_t textWidth;
+  uint8_t textPen;  // from 0
+  uint8_t part270[26];
   char* text;  // the libraries point it at a 255-byte buffer kept right behind the record
 };
 
@@ -279,9 +290,14 @@ static_assert(sizeof(PolylineVertex) == 24);
 static_assert(offsetof(PolylineData, closed) == 64);
 static_assert(offsetof(PolylineData, vertexCount) == 70);
 static_assert(offsetof(PolylineData, vertices) == 72);
+static_assert(offsetof(DimensionData, size16) == 16);
+static_assert(offsetof(DimensionData, textHeight) == 24);
+static_assert(offsetof(DimensionData, size32) == 32);
 static_assert(offsetof(DimensionData, x1) == 136);
 static_assert(offsetof(DimensionData, lineX1) == 168);
 static_assert(offsetof(DimensionData, value) == 240);
+static_assert(offsetof(DimensionData, extensionLineColour) == 264);
+static_assert(offsetof(DimensionData, textPen) == 269);
 static_assert(offsetof(DimensionData, text) == 296);
 static_assert(offsetof(TextData, flag83) == 83);
 static_assert(offsetof(TextData, x) == 88);
