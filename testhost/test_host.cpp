@@ -13,6 +13,7 @@
 #include "testhost/drawing_text.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_insert.h"
+#include "testhost/odbc_setup.h"
 #include "testhost/plugin_library.h"
 #include "testhost/svg_writer.h"
 #include "testhost/work_folder.h"
@@ -63,6 +64,7 @@ TestHost::TestHost(TestHostOptions options) {
   paths.workFolder = "C:\\QUORVIS";
   paths.windowsFolder = "C:\\WINDOWS";
   ConfigurePaths(paths);
+  ConfigureOdbcSources(workFolder_);
 }
 
 TestHost::~TestHost() {
