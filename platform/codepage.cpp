@@ -231,6 +231,17 @@ int AnsiCompareNoCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(AnsiToLower(a[i]));
+    const auto y = static_cast<unsigned char>(AnsiToLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
 bool AnsiEqualNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && AnsiCompareNoCase(a, b) == 0;
 }
