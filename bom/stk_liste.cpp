@@ -3,7 +3,7 @@
 
 IMPLEMENT_DYNAMIC(CMyStkListe, CObject)
 
-CMyStkListe::CMyStkListe() : extraFields(kExtraFieldCount) {}
+CMyStkListe::CMyStkListe() = default;
 CMyStkListe::~CMyStkListe() = default;
 
 const std::string& CMyStkListe::ExtraField(int field) const {

@@ -8,7 +8,7 @@
 #include "bom/bom_settings.h"
 #include "platform/object.h"
 
-// The extra fields 9 to 78 of the parts-list settings file; an entry holds at least these and grows for more.
+// The extra fields 9 to 78 of the parts-list settings file; an entry holds those set and grows for more.
 constexpr int kExtraFieldCount = qv::bom::kLastExtraField - qv::bom::kFirstExtraField + 1;
 
 class CMyStkListe : public CObject {
@@ -30,7 +30,7 @@ class CMyStkListe : public CObject {
   std::string type;         // "Typ"
   int level = 0;            // nesting depth, 1 = outermost
   std::string locked;       // "Gesperrt"
-  std::vector<std::string> extraFields;  // field 9 + k at k
+  std::vector<std::string> extraFields;  // field 9 + k at k; grows as fields are set
   std::string displayKey;   // comparison key of the current view's fields
   std::string macroName;    // the group's name as the host gives it
   int isExclusive = 0;
