@@ -212,13 +212,20 @@ struct TextData {
   double measure16;
   double height;
   double measure32;
-  uint8_t part40[43];
+  uint8_t part40[40];
+  uint8_t oemText;  // not 0: the text is converted to the OEM code page before it is stored
+  uint8_t part81;
+  uint8_t oemText2;  // a second such flag
   uint8_t flag83;
-  uint8_t part84[4];
+  uint8_t part84[3];
+  uint8_t fillMark;  // list forms: the mark of a fill field, 0 plain text
   double x;
   double y;
   double width;  // written by the host's text layout
-  uint8_t part112[28];
+  uint8_t part112[8];
+  double layout120;  // written by the host's text layout: the offset of the text's left edge from x
+  uint8_t part128[10];
+  int16_t lineCount;  // text blocks: the number of lines
   char* text;  // the libraries point it at buffer
   char buffer[256];
 };
@@ -299,7 +306,12 @@ static_assert(offsetof(DimensionData, value) == 240);
 static_assert(offsetof(DimensionData, extensionLineColour) == 264);
 static_assert(offsetof(DimensionData, textPen) == 269);
 static_assert(offsetof(DimensionData, text) == 296);
+static_assert(offsetof(TextData, oemText) == 80);
+static_assert(offsetof(TextData, oemText2) == 82);
 static_assert(offsetof(TextData, flag83) == 83);
+static_assert(offsetof(TextData, fillMark) == 87);
+static_assert(offsetof(TextData, layout120) == 120);
+static_assert(offsetof(TextData, lineCount) == 138);
 static_assert(offsetof(TextData, x) == 88);
 static_assert(offsetof(TextData, width) == 104);
 static_assert(offsetof(TextData, text) == 140);

@@ -5,6 +5,7 @@
 #include "foundation/optionen_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
+#include "metal/double_gates.h"
 #include "metal/polygon_bar_field.h"
 #include "metal/polygon_profile.h"
 #include "metal/profil_edit.h"
@@ -48,6 +49,9 @@ constexpr Command kDialogs[] = {
 
 // The generators, in the order their numbers are compared.
 constexpr Command kGenerators[] = {
+    {"200", &GenerateStraightDoubleGate},
+    {"201", &GenerateArchedDoubleGate},
+    {"202", &GenerateSweptArchDoubleGate},
     {"300", &GeneratePolygonBarField},
     {"400", &RunPolygonProfile},
     {"500", &RunSteelProfileSketch},

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qv::detail {
 
 namespace {
@@ -44,6 +48,12 @@ class Connection {
       return;
     }
     std::string text = connection;
+    // The SQLite ODBC driver reads its data source through the driver manager's settings library, which it loads
+    // and unloads with each connection, and the settings cache that library keeps goes with it, never freed. That
+    // is not ours to mend, so the leak checker does not count what connecting allocates.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler notLeakChecked;
+#endif
     const SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
                                           static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
                                           SQL_DRIVER_NOPROMPT);

@@ -259,6 +259,14 @@ int32_t HostCodes::GetCurrentAttributes(TestHost& host, ArgReader& args) {
     const uint16_t mask = out->handleOrMask;
     *out = host.drawing().current;
     out->handleOrMask = mask;
+    // Fields a test marked unset: 255 in a byte field, -1 in layer and group.
+    const uint16_t unset = host.unsetAttributes_;
+    if (unset & kFieldGroup) out->group = -1;
+    if (unset & kFieldLayer) out->layer = -1;
+    if (unset & kFieldPen) out->pen = 255;
+    if (unset & kFieldLineStyle) out->lineStyle = 255;
+    if (unset & kFieldColour) out->colour = 255;
+    if (unset & kFieldWidth) out->width = 255;
   }
   return 0;
 }
@@ -333,11 +341,17 @@ int32_t HostCodes::GetLastCreatedElements(TestHost& host, ArgReader& args) {
   const int32_t count = args.I32();
   const int32_t type = args.I32();
   Record(host, kCodeGetLastCreatedElements, "count=" + std::to_string(count) + " type=" + std::to_string(type));
+  // Newest first by creation. The header of the macro file inserted last counts as the newest element of its
+  // insertion, as the host makes a macro's group last, around what the file holds.
+  auto created = [&](int32_t handle) {
+    const bool macroHeader = handle == host.LastMacroHeader();
+    return std::pair<int32_t, int>(macroHeader ? host.LastMacroNewest() : handle, macroHeader ? 1 : 0);
+  };
   std::vector<int32_t> found;
   host.drawing().ForEach([&](const Element& e) {
     if (e.type == type) found.push_back(e.handle);
   });
-  std::sort(found.rbegin(), found.rend());
+  std::sort(found.begin(), found.end(), [&](int32_t a, int32_t b) { return created(a) > created(b); });
   int32_t written = 0;
   for (; handles != nullptr && written < count && written < static_cast<int32_t>(found.size()); ++written) {
     handles[written] = found[written];

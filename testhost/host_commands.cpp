@@ -1,5 +1,6 @@
-// Host commands: "CallDll" with the plug-in loader, the drawing-file commands, and the commands the host only
-// records ("RegenAll", "AutoZoom", "Exec ...").
+// Host commands: "CallDll" with the plug-in loader, "Exec" with the program starter, the drawing-file commands,
+// and the commands the host only records ("RegenAll", "AutoZoom").
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/faults.h"
 #include "platform/library_loader.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "testhost/plugin_library.h"
 #include "testhost/test_host.h"
 
@@ -58,6 +60,58 @@ std::string LibraryPath(const std::string& given) {
   return path;
 }
 
+// A command line's arguments as Windows splits them: at blanks, double quotes grouping and removed.
+std::vector<std::string> SplitArguments(const std::string& text) {
+  std::vector<std::string> arguments;
+  std::string current;
+  bool quoted = false, any = false;
+  for (char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) arguments.push_back(current);
+      current.clear();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (any) arguments.push_back(current);
+  return arguments;
+}
+
+// "Exec [<options>,]<program> <arguments>": the option words before a comma ("wc", "wcg", ...), the program's
+// path in double quotes or up to the first blank, and its arguments. "wcg" and "wg" wait for the program.
+int32_t Exec(const std::string& rest) {
+  std::string text = rest;
+  std::string options;
+  const auto comma = text.find(',');
+  if (comma != std::string::npos) {
+    const std::string word = text.substr(0, comma);
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+      options = word;
+      text = Trim(text.substr(comma + 1));
+    }
+  }
+  const auto [program, arguments] = SplitPath(text);
+  if (program.empty()) {
+    Events().Add("host", "Exec without a program");
+    return 0;
+  }
+  const bool wait = AnsiEqualNoCase(options, "wcg") || AnsiEqualNoCase(options, "wg");
+  return StartProgram(program, SplitArguments(arguments), wait) ? 1 : 0;
+}
+
+// Commands the host knows and only records: attribute and dimension-attribute changes, and the commands that
+// create an element of each type (the user would go on to draw it).
+constexpr const char* kRecordedCommands[] = {
+    "RegenAll", "Redraw",  "AutoZoom", "ChgAttr", "DimEAtt",  "TxtLine",  "PntFree", "LinFree", "CirRMpt",
+    "ArcPPP",   "DimHor",  "DimVer",   "DimPar",  "DimPhi",   "DimDia",   "DimRad",  "DimTol",  "Splines",
+    "TxtBlock", "XHatch",  "ElpMpPP",  "ElaMpPP", "PolyCrea", "BmpMenu",  "MidLine",
+};
+
 }  // namespace
 
 TestHost::Library::~Library() {
@@ -72,12 +126,15 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   const auto [word, rest] = SplitWord(command);
   auto is = [&](const char* name) { return AnsiEqualNoCase(word, name); };
 
-  if (is("CallDll")) return CallDll(rest, true);
-  if (is("LoadDll")) return CallDll(rest, false);
-  if (is("RegenAll") || is("Redraw") || is("AutoZoom")) return 1;
-  if (word.size() >= 4 && AnsiEqualNoCase(word.substr(0, 4), "Exec")) return 1;  // recorded only, nothing runs yet
+  // "LoadDll" loads and runs a library as "CallDll" does.
+  if (is("CallDll") || is("LoadDll")) return CallDll(rest, true);
+  for (const char* recorded : kRecordedCommands) {
+    if (is(recorded)) return 1;
+  }
+  if (is("Exec")) return Exec(rest);
   if (is("PrtNew")) {
     drawing_.Clear();
+    lastMacroHeader_ = lastMacroNewest_ = 0;
     return 1;
   }
   const std::string path = SplitPath(rest).first;
@@ -89,7 +146,14 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     drawing_.fileName = drawingFile;
     return saved ? 1 : 0;
   }
-  if (is("PrtLoad") || is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
+  if (is("PrtLoad")) {
+    // Every loaded element gets a new handle: none of the file's or of the drawing before stands for it.
+    const int32_t before = drawing_.LastHandle();
+    if (path.empty() || !Load(path)) return 0;
+    drawing_.Renumber(std::max(before, drawing_.LastHandle()) + 1);
+    return 1;
+  }
+  if (is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
   if (is("MacIns")) return !path.empty() && Insert(path) != 0 ? 1 : 0;
   Events().Add("host", "unknown host command: " + command);
   return 0;
@@ -119,6 +183,8 @@ TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {
   libraries_.push_back(std::move(library));
   return libraries_.back().get();
 }
+
+int32_t TestHost::BindLibrary(const std::string& windowsPath) { return CallDll("\"" + windowsPath + "\"", false); }
 
 int32_t TestHost::CallDll(const std::string& arguments, bool run) {
   const auto [given, parameter] = SplitPath(arguments);

@@ -33,7 +33,7 @@ class PormedaEntry : public qv::test::E2eHostTest {
   // Runs the start request with exactly this parameter text (null: none) through the library the host loaded.
   int32_t Start(const char* parameter) {
     if (entry_ == nullptr) {
-      EXPECT_EQ(host().Execute(std::string("LoadDll ") + kLibrary), 1);
+      EXPECT_EQ(host().BindLibrary(kLibrary), 1);
       module_ = LoadLibraryA(kLibrary);
       EXPECT_NE(module_, nullptr) << qv::LastLoaderError();
       entry_ = reinterpret_cast<EntryFunction>(GetProcAddress(module_, kEntryName));

@@ -9,6 +9,7 @@
 #include "metal/tarnek_bohrungen.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
@@ -100,6 +101,9 @@ TEST_F(DrillingRecipe, DrillManagerGetsTheWrittenPathInQuotes) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"C:\\QUORVIS\\Mein Gitter.csv"}));
   EXPECT_EQ(ExecCommands(),
             (std::vector<std::string>{"Exec wc,.\\kelvrin\\Perfomat\\Perfomat.exe \"C:\\QUORVIS\\Mein Gitter.csv\""}));
+  qv::WaitForPrograms();
+  EXPECT_EQ(ReadWorkFile("kelvrin/Perfomat/Perfomat.log"), "C:\\QUORVIS\\Mein Gitter.csv;1\r\n")
+      << "the drilling manager read the one record";
 }
 
 TEST_F(DrillingRecipe, PathsTheCommandCannotCarryAreRefused) {

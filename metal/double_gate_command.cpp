@@ -1,0 +1,62 @@
+// Steps the three double-gate commands share.
+#include "metal/double_gate_command.h"
+
+#include "foundation/attribute_settings.h"
+#include "metal/double_gate_geometry.h"
+#include "metal/double_gate_settings.h"
+#include "platform/app.h"
+#include "platform/message_box.h"
+
+namespace qv {
+
+namespace {
+
+// Messages of the checks after OK.
+constexpr const char* kTooManyBarsMessage = "Zu viele Stäbe: höchstens 10000 je Flügel.";
+constexpr const char* kZeroRiseMessage = "Eine Stichhöhe von 0 ergibt keinen Bogen.";
+
+}  // namespace
+
+std::string SettingsFileName() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+
+bool ShowDoubleGateDialog(CDoppelTorDialog& dialog) {
+  const DoubleGateKind kind = dialog.Layout().kind;
+  dialog.profileCount = dialog.profileSlots.Load(ProfileTableFileName());
+  dialog.values = ReadDoubleGateSettings(kind, SettingsFileName());
+  dialog.SetUpDivisions();
+  return dialog.DoModal() == IDOK;
+}
+
+bool AcceptDoubleGate(const DoubleGateValues& v, DoubleGateKind kind) {
+  if (v.chosenLeft > kMaxBarsPerLeaf || v.chosenRight > kMaxBarsPerLeaf) {
+    AfxMessageBox(kTooManyBarsMessage, MB_OK);
+    return false;
+  }
+  if (kind != DoubleGateKind::kStraight && v.rise == 0.0) {
+    AfxMessageBox(kZeroRiseMessage, MB_OK);
+    return false;
+  }
+  return true;
+}
+
+GateAttributes ReadGateAttributes(const std::string& file) {
+  GateAttributes sets;
+  ReadAttributeSet(&sets.edges, kSectionBodyEdges, file.c_str());
+  ReadAttributeSet(&sets.centre, kSectionCentreLines, file.c_str());
+  ReadAttributeSet(&sets.fill, kSectionFill, file.c_str());
+  sets.SetParameterBlock(0);
+  return sets;
+}
+
+void AddProfileEntries(CQuorInfo& info, const ProfileTexts& texts) {
+  info.AddEntry("IDNR", texts.articleNumber.c_str());
+  info.AddEntry("Gewicht", texts.weight.c_str());
+  info.AddEntry("Norm", texts.standard.c_str());
+  info.AddEntry("Hersteller", texts.maker.c_str());
+  info.AddEntry("Preis", texts.price.c_str());
+}
+
+}  // namespace qv
