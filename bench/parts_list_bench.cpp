@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +43,12 @@ std::string Drawing(int parts) {
   return text;
 }
 
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // A work folder with the drawing and the list settings, and a host that has loaded it.
 class Bench {
  public:
@@ -65,14 +71,14 @@ class Bench {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  // One run of the command with a user who closes the list; its time in ms.
+  // One run of the command with a user who closes the list; the processor time it took in ms (one thread, so
+  // the figure does not depend on what else the machine runs).
   double Run() {
     qv::UserScript::Instance().Load(nlohmann::json::parse(R"({"steps": [{"dialog": 15000, "actions": [{"cancel": true}]}]})"));
     qv::Events().Clear();
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = CpuMilliseconds();
     host_->Execute("CallDll C:\\QUORVIS\\Pormeda.dll 100");
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - begin).count();
+    return CpuMilliseconds() - begin;
   }
 
  private:
