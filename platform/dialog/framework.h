@@ -13,6 +13,7 @@
 #include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
+#include "platform/dialog/menu.h"
 #include "platform/dialog/number_text.h"
 #include "platform/dialog/tab_ctrl.h"
 #include "platform/dialog/win_messages.h"
