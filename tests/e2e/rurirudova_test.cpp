@@ -154,11 +154,11 @@ TEST_F(SheetCommand, UnequalMarginsStaggeredRowsAndDimensions) {
     const char* what;
     const char* keys;
     int holes;
-    CircleData first;
-    double firstShiftedX;  // x of the first hole of row 2
+    double firstX, firstY, r;  // the first hole
+    double firstShiftedX;      // x of the first hole of row 2
   } cases[] = {
-      {"straight", "", 19 * 6, {16.5, 26.5, 4}, 16.5},
-      {"second shifted, shortened", "AnordnungKurz=1\r\nKurzBeginnen=1\r\nVerkuerzt=1\r\n", 111, {16.5, 26.5, 4}, 24},
+      {"straight", "", 19 * 6, 16.5, 26.5, 4, 16.5},
+      {"second shifted, shortened", "AnordnungKurz=1\r\nKurzBeginnen=1\r\nVerkuerzt=1\r\n", 111, 16.5, 26.5, 4, 24},
   };
   for (const Case& c : cases) {
     host().Execute("PrtNew");
@@ -168,9 +168,9 @@ TEST_F(SheetCommand, UnequalMarginsStaggeredRowsAndDimensions) {
     const Sheets sheets = Collect();
     const std::vector<CircleData> circles = sheets.Circles();
     ASSERT_EQ(static_cast<int>(circles.size()), c.holes) << c.what;
-    EXPECT_EQ(circles[0].cx, c.first.cx) << c.what;
-    EXPECT_EQ(circles[0].cy, c.first.cy) << c.what;
-    EXPECT_EQ(circles[0].r, c.first.r) << c.what;
+    EXPECT_EQ(circles[0].cx, c.firstX) << c.what;
+    EXPECT_EQ(circles[0].cy, c.firstY) << c.what;
+    EXPECT_EQ(circles[0].r, c.r) << c.what;
     const auto row2 = std::find_if(circles.begin(), circles.end(), [](const CircleData& d) { return d.cy == 46.5; });
     ASSERT_NE(row2, circles.end());
     EXPECT_EQ(row2->cx, c.firstShiftedX) << c.what;

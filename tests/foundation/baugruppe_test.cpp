@@ -28,6 +28,12 @@ namespace {
 
 constexpr const char* kSettings = "C:\\Strevo.ini";
 
+// The builder's entries lie packed side by side, so their fields are read by value.
+AttributeSet* AttributesOf(const ElementEntry& e) { return e.attributes; }
+const void* DataOf(const ElementEntry& e) { return e.data; }
+int16_t TypeOf(const ElementEntry& e) { return e.type; }
+int32_t ZeroOf(const ElementEntry& e) { return e.zero; }
+
 class AssemblyBuilder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,10 +125,10 @@ TEST_F(AssemblyBuilder, EachElementTakesTheCurrentAttribute) {
   const int16_t types[] = {kTypeLine, kTypeLine, kTypeCircle, kTypeArc};
   const void* data[] = {&b.lineList[0]->line, &b.lineList[1]->line, &b.circleList[0]->circle, &b.arcList[0]->arc};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(b.entryList[i].attributes, expected[i]) << i;
-    EXPECT_EQ(b.entryList[i].type, types[i]) << i;
-    EXPECT_EQ(b.entryList[i].data, data[i]) << i;
-    EXPECT_EQ(b.entryList[i].zero, 0) << i;
+    EXPECT_EQ(AttributesOf(b.entryList[i]), expected[i]) << i;
+    EXPECT_EQ(TypeOf(b.entryList[i]), types[i]) << i;
+    EXPECT_EQ(DataOf(b.entryList[i]), data[i]) << i;
+    EXPECT_EQ(ZeroOf(b.entryList[i]), 0) << i;
   }
   EXPECT_EQ(b.lineList[1]->line.x2, 2);
   EXPECT_EQ(b.circleList[0]->circle.r, 2);
@@ -162,8 +168,8 @@ TEST_F(AssemblyBuilder, DimensionMeasuresAndPlacesItsLine) {
     EXPECT_EQ(d.dimension.lineY2, c.ly2) << c.type;
     EXPECT_EQ(d.dimension.text, d.text) << "the text lives right behind the record";
     EXPECT_STRNE(d.text, "") << "the host wrote the dimension text";
-    EXPECT_EQ(b.entryList[0].type, c.type);
-    EXPECT_EQ(b.entryList[0].data, &d.dimension);
+    EXPECT_EQ(TypeOf(b.entryList[0]), c.type);
+    EXPECT_EQ(DataOf(b.entryList[0]), &d.dimension);
     EXPECT_EQ(CallsOf(kCodeFormatDimensionValue), 1);
     EXPECT_TRUE(host_.Called(kCodeLayoutDimension));
   }
@@ -187,8 +193,8 @@ TEST_F(AssemblyBuilder, FirstVertexNeverCarriesASegment) {
   EXPECT_EQ(p.header.secondFlag, 1) << "an option other than 1 sets the second outline flag";
   EXPECT_EQ(b.finishedPolylines, 1);
   ASSERT_EQ(b.EntryCount(), 1);
-  EXPECT_EQ(b.entryList[0].type, kTypePolyline);
-  EXPECT_EQ(b.entryList[0].data, &p.header);
+  EXPECT_EQ(TypeOf(b.entryList[0]), kTypePolyline);
+  EXPECT_EQ(DataOf(b.entryList[0]), &p.header);
 
   b.BeginPolyline();
   b.AddPolylineVertex(0, 0, 0, 1);
@@ -228,11 +234,11 @@ TEST_F(AssemblyBuilder, HatchIsBoundedByItsOwnPolyline) {
   EXPECT_EQ(static_cast<const void*>(h.hatch.vertices), boundary.vertices);
   EXPECT_EQ(boundary.header.closed, 1);
   ASSERT_EQ(b.EntryCount(), 2);
-  EXPECT_EQ(b.entryList[0].type, kTypePolyline);
-  EXPECT_EQ(b.entryList[0].attributes, nullptr) << "boundary attribute -1; currentAttribute is not used";
-  EXPECT_EQ(b.entryList[1].type, kTypeHatch);
-  EXPECT_EQ(b.entryList[1].data, &h.hatch);
-  EXPECT_EQ(b.entryList[1].attributes, &b.attributeList[1]->attributes);
+  EXPECT_EQ(TypeOf(b.entryList[0]), kTypePolyline);
+  EXPECT_EQ(AttributesOf(b.entryList[0]), nullptr) << "boundary attribute -1; currentAttribute is not used";
+  EXPECT_EQ(TypeOf(b.entryList[1]), kTypeHatch);
+  EXPECT_EQ(DataOf(b.entryList[1]), &h.hatch);
+  EXPECT_EQ(AttributesOf(b.entryList[1]), &b.attributeList[1]->attributes);
   EXPECT_EQ(b.finishedHatches, 1);
   EXPECT_EQ(b.finishedPolylines, 1);
 
@@ -241,8 +247,8 @@ TEST_F(AssemblyBuilder, HatchIsBoundedByItsOwnPolyline) {
   b.AddPolylineVertex(0, 0, 0, 1);
   b.EndHatch(0, 1, -1, 0);
   ASSERT_EQ(b.EntryCount(), 3);
-  EXPECT_EQ(b.entryList[2].type, kTypeHatch);
-  EXPECT_EQ(b.entryList[2].attributes, nullptr);
+  EXPECT_EQ(TypeOf(b.entryList[2]), kTypeHatch);
+  EXPECT_EQ(AttributesOf(b.entryList[2]), nullptr);
   EXPECT_EQ(b.polylineList[1]->header.closed, 0);
   b.BeginPolyline();
   b.AddPolylineVertex(7, 7, 0, 1);
