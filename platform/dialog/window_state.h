@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,18 +47,21 @@ struct WindowState {
 
   UINT check = BST_UNCHECKED;
 
-  // Combo boxes and list boxes.
+  // Combo boxes and list boxes; a grid's current row (-1: none).
   std::vector<std::string> items;
   std::vector<DWORD_PTR> itemData;
   int curSel = -1;
 
-  // List views.
+  // List views and grids (a grid's columns carry the result's column names).
   std::vector<ListViewColumn> columns;
   std::vector<ListViewRow> rows;
   std::vector<int> columnOrder;
   DWORD extendedStyle = 0;
   int hotItem = -1;
   int topIndex = 0;
+
+  // Outside (ActiveX) controls: the initial properties of the template.
+  std::map<std::string, std::string> properties;
 
   // Dialog windows.
   std::vector<std::unique_ptr<WindowState>> children;
@@ -98,6 +102,9 @@ void NotifyCommand(WindowState& control, UINT code);
 void SendCommand(WindowState& dialogWindow, int id, UINT code);
 // WM_NOTIFY of a control to its dialog.
 LRESULT NotifyParent(WindowState& control, NMHDR& header);
+// An outside (ActiveX) control's event to its dialog's event sink map, by the event's dispatch identifier, with
+// the event's argument.
+void FireControlEvent(WindowState& control, DISPID event, long argument);
 // A user's click: a check box ticks, a radio button checks itself and clears its group, then BN_CLICKED; an
 // owner-drawn button is drawn again afterwards.
 void ClickButton(WindowState& control);
@@ -125,6 +132,7 @@ struct DialogAccess {
   static void DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem);
   static bool Ended(const CDialog& dialog) { return dialog.ended_; }
   static void ForceEnd(CDialog& dialog, int result);
+  static void DispatchControlEvent(CDialog& dialog, int id, DISPID event, long argument);
 };
 
 }  // namespace qv::detail
