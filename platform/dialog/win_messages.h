@@ -37,6 +37,8 @@ constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 constexpr DWORD BS_OWNERDRAW = 0xB;
 constexpr DWORD BS_TYPEMASK = 0xF;
+// A check box or radio button drawn like a push button (pressed while checked); it behaves as its kind does.
+constexpr DWORD BS_PUSHLIKE = 0x1000;
 
 constexpr DWORD CBS_SIMPLE = 0x1;
 constexpr DWORD CBS_DROPDOWN = 0x2;

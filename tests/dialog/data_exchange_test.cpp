@@ -251,3 +251,41 @@ TEST(NumberText, ReadingsOfFieldTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Push-like radio buttons ("45°", "60°", "frei") look like push buttons and behave as a radio group.
+const qv::DialogTemplate kPushLike{
+    102,
+    "Teilung",
+    {0, 0, 200, 60},
+    {
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+        {4031, qv::ControlKind::RadioButton, "45", WS_GROUP | BS_PUSHLIKE},
+        {4032, qv::ControlKind::RadioButton, "60", BS_PUSHLIKE},
+        {4033, qv::ControlKind::RadioButton, "frei", BS_PUSHLIKE},
+        {4034, qv::ControlKind::CheckBox, "versetzt", BS_PUSHLIKE},
+    }};
+
+TEST_F(DataExchange, PushLikeButtonsBehaveAsTheirKind) {
+  TestDialog dialog(kPushLike);
+  int rule = 2;
+  int staggered = 0;
+  std::vector<UINT> clicked;
+  dialog.AddClickRange(4031, 4034, [&](UINT id) { clicked.push_back(id); });
+  dialog.exchange = [&](CDataExchange* pDX) {
+    DDX_Radio(pDX, 4031, rule);
+    DDX_Check(pDX, 4034, staggered);
+  };
+  Script(R"([{"dialog": 102, "actions": [
+      {"expect": 4033, "checked": true}, {"click": 4031}, {"expect": 4033, "checked": false},
+      {"click": 4034}, {"expect": 4034, "checked": true}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(rule, 0);
+  EXPECT_EQ(staggered, 1);
+  EXPECT_EQ(clicked, (std::vector<UINT>{4031, 4034}));
+  EXPECT_EQ(dialog.GetTemplate().controls[2].style & BS_TYPEMASK, 0u) << "the look is no button type";
+}
+
+}  // namespace
