@@ -20,6 +20,8 @@ constexpr std::size_t kPatternNameChars = 9;
 
 // Layout mode of a dimension whose points and text are set: the host completes the rest.
 constexpr int16_t kDimensionComplete = 7;
+// Layout mode of a dimension whose text sizes changed: the host recomputes it.
+constexpr int16_t kDimensionTextResized = 2;
 
 int ReadSettingInt(const char* section, const char* key, const char* def, const char* file) {
   char value[kSettingChars] = {};
@@ -150,6 +152,22 @@ int CBaugruppe::AddDimension(int16_t type, double x1, double y1, double x2, doub
   d.text = wrapper->text;
   HostFormatDimensionValue(d.value, wrapper->text, "", "");
   HostLayoutDimension(type, kDimensionComplete, &d);
+  if (dimensionTextHeight != 0.0) {
+    // The other sizes follow the height in proportion; a host that gave no height leaves nothing to scale by.
+    if (d.textHeight != 0.0) {
+      const double ratio = dimensionTextHeight / d.textHeight;
+      d.size16 *= ratio;
+      d.size32 *= ratio;
+    }
+    d.textHeight = dimensionTextHeight;
+    HostLayoutDimension(type, kDimensionTextResized, &d);
+  }
+  d.textPen = dimensionAttributes.textPen;
+  d.textColour = dimensionAttributes.textColour;
+  d.textWidth = dimensionAttributes.textWidth;
+  d.extensionLinePen = dimensionAttributes.extensionLinePen;
+  d.extensionLineColour = dimensionAttributes.extensionLineColour;
+  d.extensionLineWidth = dimensionAttributes.extensionLineWidth;
   dimensionList.Add(wrapper);
   AppendEntry(AttributeAt(currentAttribute), &wrapper->dimension, type);
   return ++dimensionCount;

@@ -33,7 +33,9 @@ class CBaugruppe {
   int AddCircle(double cx, double cy, double r);
   // Angles in degrees when `degrees` is 1, else radians.
   int AddArc(double cx, double cy, double r, double start, double end, int8_t degrees);
-  // Type 6 (horizontal) or 7 (vertical); the dimension line lies `offset` beside the measured points.
+  // Type 6 (horizontal) or 7 (vertical); the dimension line lies `offset` beside the measured points. The host
+  // lays it out; a dimensionTextHeight other than 0 then replaces the host's text height (the other text sizes
+  // follow in proportion) and the dimension takes dimensionAttributes.
   int AddDimension(int16_t type, double x1, double y1, double x2, double y2, double offset);
 
   int BeginPolyline();
@@ -81,6 +83,18 @@ class CBaugruppe {
   int32_t finishedPolylines = 0;
   int32_t finishedHatches = 0;
   int32_t attributeCount = 0;
+
+  // The text height of the dimensions added; 0 keeps the host's own layout.
+  double dimensionTextHeight = 0.0;
+  // Pens, colours and widths of the dimensions' text and extension lines (pens from 0); 0 leaves the host's.
+  struct DimensionAttributes {
+    uint8_t textPen = 0;
+    uint8_t textColour = 0;
+    uint8_t textWidth = 0;
+    uint8_t extensionLinePen = 0;
+    uint8_t extensionLineColour = 0;
+    uint8_t extensionLineWidth = 0;
+  } dimensionAttributes;
 
   int32_t currentAttribute = -1;
   double placementScale = 1.0;

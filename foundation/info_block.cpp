@@ -122,11 +122,13 @@ int16_t CQuorInfo::SetValue(const char* name, const char* value) {
   std::size_t at = 0;
   std::size_t pos = 0;
   const std::string replacement = FormatEntry(name, value);
+  bool found = false;
   for (int32_t i = 0; i < count_ && pos < kInfoBlockBytes; ++i) {
     const char* entry = text_ + pos;
     const std::size_t length = std::strlen(entry);
     pos += length + 1;
     const bool matches = NameEquals(entry, name);
+    found = found || matches;
     const char* kept = matches ? replacement.c_str() : entry;
     const std::size_t keptLength = matches ? replacement.size() : length;
     if (keptLength > kMaxInfoEntryChars && matches) return kInfoEntryRefused;
@@ -136,7 +138,7 @@ int16_t CQuorInfo::SetValue(const char* name, const char* value) {
   }
   std::memcpy(text_, rebuilt.data(), kInfoBlockBytes);
   appendPosition_ = static_cast<int32_t>(at) - 1;
-  return 0;
+  return found ? 1 : 0;
 }
 
 void CQuorInfo::TakeEntries(const char* source, std::size_t capacity, int32_t count) {

@@ -39,7 +39,8 @@ class CQuorInfo {
   int16_t GetValue(const char* name, char* out, std::size_t outSize) const;
   int16_t GetValue(const char* name, std::string& out) const;
   // Replaces every entry named `name` (without regard to case) by "name:value", in place; adds nothing when
-  // no entry matches. Returns 0, or kInfoEntryRefused (block unchanged) when a replacement does not fit.
+  // no entry matches. Returns 1 when it replaced an entry, 0 when no entry has the name, kInfoEntryRefused
+  // (block unchanged) when a replacement does not fit.
   int16_t SetValue(const char* name, const char* value);
 
   // Reads or writes the information of a group header in the drawing.

@@ -5,5 +5,6 @@ qv_add_static_library(qv_foundation_ui
   ${CMAKE_CURRENT_LIST_DIR}/input_functions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/optionen_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/part_preview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time_text.cpp)
 target_link_libraries(qv_foundation_ui PUBLIC qv_hostapi qvplatform)

@@ -173,5 +173,8 @@ int32_t HostGetSharedBufferSize();
 int32_t HostInputPoint3D(PointXYZ* point, int16_t flag);
 // 306: called once before a position symbol is placed; the buffer is not read afterwards.
 int32_t HostPrepareSymbolPlacement(void* buffer);
+// 306 under the name the balloon placements of the parts lists use: a 128-byte block handed over once before
+// each balloon; the result is not read.
+inline int32_t HostPassScratchBlock(void* block) { return HostPrepareSymbolPlacement(block); }
 // 365: 1 = 2D, 0 = other.
 int32_t HostSet2DMode(int16_t mode);

@@ -186,12 +186,23 @@ struct HatchData {
 };
 
 struct DimensionData {
-  uint8_t head[136];
+  uint8_t head[16];
+  double size16;      // a text size, scaled with the text height
+  double textHeight;  // the text height
+  double size32;      // a text size, scaled with the text height
+  uint8_t part40[96];
   double x1, y1, x2, y2;                  // the measured points
   double lineX1, lineY1, lineX2, lineY2;  // end points of the dimension line
   uint8_t middle[40];
   double value;
-  uint8_t tail[48];
+  uint8_t part248[16];
+  uint8_t extensionLineColour;  // the attributes of the extension lines and of the text: 0 = the host's own
+  uint8_t extensionLineWidth;
+  uint8_t extensionLinePen;  // from 0
+  uint8_t textColour;
+  uint8_t textWidth;
+  uint8_t textPen;  // from 0
+  uint8_t part270[26];
   char* text;  // the libraries point it at a 255-byte buffer kept right behind the record
 };
 
@@ -201,13 +212,20 @@ struct TextData {
   double measure16;
   double height;
   double measure32;
-  uint8_t part40[43];
+  uint8_t part40[40];
+  uint8_t oemText;  // not 0: the text is converted to the OEM code page before it is stored
+  uint8_t part81;
+  uint8_t oemText2;  // a second such flag
   uint8_t flag83;
-  uint8_t part84[4];
+  uint8_t part84[3];
+  uint8_t fillMark;  // list forms: the mark of a fill field, 0 plain text
   double x;
   double y;
   double width;  // written by the host's text layout
-  uint8_t part112[28];
+  uint8_t part112[8];
+  double layout120;  // written by the host's text layout: the offset of the text's left edge from x
+  uint8_t part128[10];
+  int16_t lineCount;  // text blocks: the number of lines
   char* text;  // the libraries point it at buffer
   char buffer[256];
 };
@@ -279,11 +297,21 @@ static_assert(sizeof(PolylineVertex) == 24);
 static_assert(offsetof(PolylineData, closed) == 64);
 static_assert(offsetof(PolylineData, vertexCount) == 70);
 static_assert(offsetof(PolylineData, vertices) == 72);
+static_assert(offsetof(DimensionData, size16) == 16);
+static_assert(offsetof(DimensionData, textHeight) == 24);
+static_assert(offsetof(DimensionData, size32) == 32);
 static_assert(offsetof(DimensionData, x1) == 136);
 static_assert(offsetof(DimensionData, lineX1) == 168);
 static_assert(offsetof(DimensionData, value) == 240);
+static_assert(offsetof(DimensionData, extensionLineColour) == 264);
+static_assert(offsetof(DimensionData, textPen) == 269);
 static_assert(offsetof(DimensionData, text) == 296);
+static_assert(offsetof(TextData, oemText) == 80);
+static_assert(offsetof(TextData, oemText2) == 82);
 static_assert(offsetof(TextData, flag83) == 83);
+static_assert(offsetof(TextData, fillMark) == 87);
+static_assert(offsetof(TextData, layout120) == 120);
+static_assert(offsetof(TextData, lineCount) == 138);
 static_assert(offsetof(TextData, x) == 88);
 static_assert(offsetof(TextData, width) == 104);
 static_assert(offsetof(TextData, text) == 140);

@@ -22,7 +22,9 @@ std::vector<CWinApp*>& Scopes() {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* name) : appName(name ? name : "") { Registered().push_back(this); }
+CWinApp::CWinApp(const char* name) : moduleName(name ? name : ""), appName(moduleName) {
+  Registered().push_back(this);
+}
 
 CWinApp::~CWinApp() {
   auto& apps = Registered();

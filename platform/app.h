@@ -27,6 +27,7 @@ class QV_PLATFORM_API CWinApp {
   // Writes the number as decimal text.
   BOOL WriteProfileInt(const char* section, const char* key, int value);
 
+  std::string moduleName;    // the library's name as its object was made ("Pormeda"); the application name may change
   std::string appName;       // caption of the library's message boxes
   std::string profileName;   // the settings file in effect
   std::string helpFilePath;  // the Windows help file (F1 of dialogs with Windows help)

@@ -45,7 +45,7 @@ UserScript& UserScript::Instance() {
 const std::vector<std::string>& UserScript::StepKinds() {
   static const std::vector<std::string> kinds = {"dialog", "message", "point", "pick",     "file",   "text",
                                                  "layer",  "group",   "pen",   "width",    "linestyle",
-                                                 "colour", "contour"};
+                                                 "colour", "contour", "help"};
   return kinds;
 }
 

@@ -120,6 +120,27 @@ void Drawing::ForEach(const std::function<void(const Element&)>& visit) const {
   for (int32_t handle : order_) visit(elements_.at(handle).element);
 }
 
+void Drawing::Renumber(int32_t first) {
+  std::unordered_map<int32_t, int32_t> renamed;
+  int32_t next = first;
+  for (int32_t handle : order_) renamed[handle] = next++;
+  auto newHandle = [&](int32_t old) { return old == 0 ? 0 : renamed.at(old); };
+  std::unordered_map<int32_t, Slot> elements;
+  std::list<int32_t> order;
+  for (int32_t handle : order_) {
+    Element element = std::move(elements_.at(handle).element);
+    element.handle = newHandle(handle);
+    element.parent = newHandle(element.parent);
+    element.groupEnd = newHandle(element.groupEnd);
+    const int32_t h = element.handle;
+    auto position = order.insert(order.end(), h);
+    elements.emplace(h, Slot{std::move(element), position});
+  }
+  order_ = std::move(order);
+  elements_ = std::move(elements);
+  nextHandle_ = next;
+}
+
 void Drawing::Clear() {
   order_.clear();
   elements_.clear();
@@ -131,6 +152,7 @@ void Drawing::Clear() {
   layers.clear();
   groups.clear();
   fileName.clear();
+  reference = PointXYZ{};
 }
 
 int16_t Drawing::AddParameterBlock(StoredParameterBlock block) {

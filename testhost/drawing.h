@@ -29,6 +29,8 @@ struct Element {
   std::vector<std::string> info;         // group headers: the information entries (OEM)
   int32_t parent = 0;                    // the enclosing group header, 0 at top level
   int32_t groupEnd = 0;                  // group headers: the handle of their end
+  bool hidden = false;                   // code 107: not shown (left out of the picture)
+  bool exclusive = false;                // group headers: inserted tied to its macro file (code 76)
   // Host-owned text buffer handed to a library with a read record (dimension text, group name).
   std::shared_ptr<std::array<char, 256>> textBuffer;
 
@@ -86,6 +88,8 @@ class Drawing {
   // scale, unit and current attributes stay.
   void Clear();
   int32_t LastHandle() const { return nextHandle_ - 1; }
+  // Gives every element a new handle, from `first` on in drawing order, as loading a drawing file does.
+  void Renumber(int32_t first);
 
   int16_t AddParameterBlock(StoredParameterBlock block);
   const StoredParameterBlock* FindParameterBlock(int16_t handle) const;
@@ -101,6 +105,8 @@ class Drawing {
   int16_t unit = kUnitMillimetre;
   AttributeSet current{1, 0, 1, 1, 0, 0, 0};  // line style, pen, colour, width, layer, group, handle
   std::string fileName;                       // Windows path of the drawing file, empty when there is none
+  bool mode2d = false;                        // the host works in its 2D mode (code 103)
+  PointXYZ reference{};                       // a macro file's reference point: its insertion point
 
  private:
   struct Slot {

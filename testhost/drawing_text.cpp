@@ -104,6 +104,8 @@ void WriteElement(std::ostringstream& out, const Element& e, int depth, const Te
   out << indent << TypeName(e.type);
   if (options.handles) out << " #" << e.handle;
   out << ' ' << AttributesText(e.attributes);
+  if (e.hidden) out << " hidden=1";
+  if (e.exclusive) out << " exclusive=1";
   if (const ElementLayout* layout = LayoutOf(e.type); layout != nullptr && e.record.size() == layout->recordBytes) {
     for (const RecordField& field : layout->fields) {
       bool nonZero = false;
@@ -271,6 +273,10 @@ Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNum
       e.attributes = ParseAttributes(value, lineNumber);
       e.attributes.handleOrMask = handle;
       haveAttributes = true;
+    } else if (key == "hidden") {
+      e.hidden = ParseInteger(value, lineNumber, 0, 1) == 1;
+    } else if (key == "exclusive" && type == kTypeGroupHeader) {
+      e.exclusive = ParseInteger(value, lineNumber, 0, 1) == 1;
     } else if (key == "p") {
       e.attributes.handleOrMask = static_cast<uint16_t>(ParseInteger(value, lineNumber, 0, 65535));
     } else if (key == "raw" && layout != nullptr) {
@@ -314,6 +320,11 @@ std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options) 
   out << "scale " << FormatNumber(drawing.scale) << '\n';
   out << "unit " << drawing.unit << '\n';
   out << "current " << AttributesText(drawing.current) << '\n';
+  if (drawing.mode2d) out << "mode2d 1\n";
+  const PointXYZ& r = drawing.reference;
+  if (r.x != 0.0 || r.y != 0.0 || r.z != 0.0) {
+    out << "reference " << FormatNumber(r.x) << ' ' << FormatNumber(r.y) << ' ' << FormatNumber(r.z) << '\n';
+  }
   bool hostPartSet = false;
   for (uint8_t b : drawing.fileInfoHostPart) hostPartSet = hostPartSet || b != 0;
   if (hostPartSet)
@@ -387,6 +398,13 @@ void ReadDrawingText(const std::string& text, Drawing& drawing) {
       needArgs(1);
       if (tokens[1].text.rfind("a=", 0) != 0) throw TextFormatError(lineNumber, "current needs a=...");
       result.current = ParseAttributes(tokens[1].text.substr(2), lineNumber);
+    } else if (word == "mode2d") {
+      needArgs(1);
+      result.mode2d = ParseInteger(tokens[1].text, lineNumber, 0, 1) == 1;
+    } else if (word == "reference") {
+      needArgs(3);
+      result.reference = {ParseNumber(tokens[1].text, lineNumber), ParseNumber(tokens[2].text, lineNumber),
+                          ParseNumber(tokens[3].text, lineNumber)};
     } else if (word == "filehost") {
       needArgs(1);
       const std::vector<uint8_t> bytes = ParseHex(tokens[1].text, lineNumber);

@@ -45,7 +45,16 @@ std::vector<ElementLayout> BuildLayouts() {
       {"x2", offsetof(DimensionData, x2), F::F64, true},      {"y2", offsetof(DimensionData, y2), F::F64, true},
       {"lx1", offsetof(DimensionData, lineX1), F::F64, true}, {"ly1", offsetof(DimensionData, lineY1), F::F64, true},
       {"lx2", offsetof(DimensionData, lineX2), F::F64, true}, {"ly2", offsetof(DimensionData, lineY2), F::F64, true},
-      {"value", offsetof(DimensionData, value), F::F64, true}};
+      {"value", offsetof(DimensionData, value), F::F64, true},
+      {"m16", offsetof(DimensionData, size16), F::F64, false},
+      {"height", offsetof(DimensionData, textHeight), F::F64, false},
+      {"m32", offsetof(DimensionData, size32), F::F64, false},
+      {"hlcolour", offsetof(DimensionData, extensionLineColour), F::U8, false},
+      {"hlwidth", offsetof(DimensionData, extensionLineWidth), F::U8, false},
+      {"hlpen", offsetof(DimensionData, extensionLinePen), F::U8, false},
+      {"tcolour", offsetof(DimensionData, textColour), F::U8, false},
+      {"twidth", offsetof(DimensionData, textWidth), F::U8, false},
+      {"tpen", offsetof(DimensionData, textPen), F::U8, false}};
   const std::array<const char*, 7> dimensionNames = {"dim-horizontal", "dim-vertical", "dim-parallel",  "dim-angle",
                                                      "dim-diameter",   "dim-radius",   "dim-toleranced"};
   for (int16_t t = kTypeDimHorizontal; t <= kTypeDimToleranced; ++t) {

@@ -33,6 +33,28 @@ struct HostCodes {
   static int32_t SelectElementHandles(TestHost& host, ArgReader& args);
   static int32_t PickContour(TestHost& host, ArgReader& args);
   static int32_t DrawAttributeSample(TestHost& host, ArgReader& args);
+  static int32_t PickElement(TestHost& host, ArgReader& args);
+  static int32_t PickMacro(TestHost& host, ArgReader& args);
+  static int32_t SelectElementsEx(TestHost& host, ArgReader& args);
+  static int32_t SetSelectionFilter(TestHost& host, ArgReader& args);
+  static int32_t SetHelpCallback(TestHost& host, ArgReader& args);
+  static int32_t InvokeCallback(TestHost& host, ArgReader& args);
+  static int32_t InputPoint3D(TestHost& host, ArgReader& args);
+  static int32_t InputText(TestHost& host, ArgReader& args);
+  static int32_t ShowElements(TestHost& host, ArgReader& args);
+  static int32_t ZoomToBox(TestHost& host, ArgReader& args);
+  static int32_t PrepareSymbolPlacement(TestHost& host, ArgReader& args);
+
+  // Texts: layout, settings, text files.
+  static int32_t LayoutText(TestHost& host, ArgReader& args);
+  static int32_t SetTextSettings(TestHost& host, ArgReader& args);
+  static int32_t ReadTextFile(TestHost& host, ArgReader& args);
+
+  // Macro files and the state of groups and elements.
+  static int32_t SaveElementsAsMacro(TestHost& host, ArgReader& args);
+  static int32_t IsMacroExclusive(TestHost& host, ArgReader& args);
+  static int32_t SetElementsVisibility(TestHost& host, ArgReader& args);
+  static int32_t Is2DMode(TestHost& host, ArgReader& args);
 
   // The drawing: elements, groups, walks, parameter blocks.
   static int32_t CreateElement(TestHost& host, ArgReader& args);

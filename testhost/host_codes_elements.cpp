@@ -259,6 +259,14 @@ int32_t HostCodes::GetCurrentAttributes(TestHost& host, ArgReader& args) {
     const uint16_t mask = out->handleOrMask;
     *out = host.drawing().current;
     out->handleOrMask = mask;
+    // Fields a test marked unset: 255 in a byte field, -1 in layer and group.
+    const uint16_t unset = host.unsetAttributes_;
+    if (unset & kFieldGroup) out->group = -1;
+    if (unset & kFieldLayer) out->layer = -1;
+    if (unset & kFieldPen) out->pen = 255;
+    if (unset & kFieldLineStyle) out->lineStyle = 255;
+    if (unset & kFieldColour) out->colour = 255;
+    if (unset & kFieldWidth) out->width = 255;
   }
   return 0;
 }

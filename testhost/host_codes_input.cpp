@@ -13,6 +13,7 @@
 #include "testhost/element_extent.h"
 #include "testhost/host_codes.h"
 #include "testhost/quoted_text.h"
+#include "testhost/user_picks.h"
 
 namespace qv {
 namespace {
@@ -79,6 +80,7 @@ int32_t HostCodes::InputPointWithPreview(TestHost& host, ArgReader& args) {
   auto preview = args.Ptr<int32_t(void*)>();
   void* data = args.Ptr<void>();
   Record(host, kCodeInputPointWithPreview, "flag=" + std::to_string(flag) + (preview ? " preview" : ""));
+  ServeHelpRequests(host);
   return TakePoint(point, preview, data);
 }
 
@@ -87,6 +89,7 @@ int32_t HostCodes::InputPoint(TestHost& host, ArgReader& args) {
   args.I32();
   const int16_t flag = args.I16();
   Record(host, kCodeInputPoint, "flag=" + std::to_string(flag));
+  ServeHelpRequests(host);
   return TakePoint(point, nullptr, nullptr);
 }
 
@@ -205,33 +208,16 @@ int32_t HostCodes::SelectElementHandles(TestHost& host, ArgReader& args) {
   auto* handles = args.Ptr<int32_t>();
   const int32_t maximum = args.I32();
   Record(host, kCodeSelectElementHandles, "maximum=" + std::to_string(maximum));
+  ServeHelpRequests(host);
   const std::optional<json> step = TakeStep("pick");
   if (!step) {
     Events().Add("pick", "cancelled");
     return 0;
   }
-  const json& pick = (*step)["pick"];
-  std::vector<int32_t> chosen;
-  if (pick.is_object() && pick.contains("handle")) {
-    chosen.push_back(pick["handle"].get<int32_t>());
-  } else if (pick.is_object() && pick.contains("handles")) {
-    for (const json& h : pick["handles"]) chosen.push_back(h.get<int32_t>());
-  } else {
-    const Point2 at = ReadPoint(pick, *step);
-    double best = HUGE_VAL;
-    int32_t nearest = 0;
-    host.drawing().ForEach([&](const Element& e) {
-      const double d = ElementDistance(e, at);
-      if (d <= best) {
-        best = d;
-        nearest = e.handle;
-      }
-    });
-    if (nearest != 0) chosen.push_back(nearest);
-  }
+  const std::vector<int32_t> chosen = PickedHandles(*step, host.drawing(), [](const Element&) { return true; });
   int32_t written = 0;
   for (int32_t h : chosen) {
-    if (written >= maximum || host.drawing().Find(h) == nullptr) continue;
+    if (written >= maximum) continue;
     if (handles != nullptr) handles[written] = h;
     ++written;
   }
@@ -244,6 +230,7 @@ int32_t HostCodes::PickContour(TestHost& host, ArgReader& args) {
   const int32_t maximum = args.I32();
   const int32_t mode = args.I32();
   Record(host, kCodePickContour, "maximum=" + std::to_string(maximum) + " mode=" + std::to_string(mode));
+  ServeHelpRequests(host);
   const std::optional<json> step = TakeStep("contour");
   if (!step) {
     Events().Add("contour", "cancelled");

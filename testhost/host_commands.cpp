@@ -1,5 +1,6 @@
 // Host commands: "CallDll" with the plug-in loader, the drawing-file commands, and the commands the host only
 // records ("RegenAll", "AutoZoom", "Exec ...").
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -58,6 +59,14 @@ std::string LibraryPath(const std::string& given) {
   return path;
 }
 
+// Commands the host knows and only records: attribute and dimension-attribute changes, and the commands that
+// create an element of each type (the user would go on to draw it).
+constexpr const char* kRecordedCommands[] = {
+    "RegenAll", "Redraw",  "AutoZoom", "ChgAttr", "DimEAtt",  "TxtLine",  "PntFree", "LinFree", "CirRMpt",
+    "ArcPPP",   "DimHor",  "DimVer",   "DimPar",  "DimPhi",   "DimDia",   "DimRad",  "DimTol",  "Splines",
+    "TxtBlock", "XHatch",  "ElpMpPP",  "ElaMpPP", "PolyCrea", "BmpMenu",  "MidLine",
+};
+
 }  // namespace
 
 TestHost::Library::~Library() {
@@ -72,9 +81,11 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   const auto [word, rest] = SplitWord(command);
   auto is = [&](const char* name) { return AnsiEqualNoCase(word, name); };
 
-  if (is("CallDll")) return CallDll(rest, true);
-  if (is("LoadDll")) return CallDll(rest, false);
-  if (is("RegenAll") || is("Redraw") || is("AutoZoom")) return 1;
+  // "LoadDll" loads and runs a library as "CallDll" does.
+  if (is("CallDll") || is("LoadDll")) return CallDll(rest, true);
+  for (const char* recorded : kRecordedCommands) {
+    if (is(recorded)) return 1;
+  }
   if (word.size() >= 4 && AnsiEqualNoCase(word.substr(0, 4), "Exec")) return 1;  // recorded only, nothing runs yet
   if (is("PrtNew")) {
     drawing_.Clear();
@@ -89,7 +100,14 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     drawing_.fileName = drawingFile;
     return saved ? 1 : 0;
   }
-  if (is("PrtLoad") || is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
+  if (is("PrtLoad")) {
+    // Every loaded element gets a new handle: none of the file's or of the drawing before stands for it.
+    const int32_t before = drawing_.LastHandle();
+    if (path.empty() || !Load(path)) return 0;
+    drawing_.Renumber(std::max(before, drawing_.LastHandle()) + 1);
+    return 1;
+  }
+  if (is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
   if (is("MacIns")) return !path.empty() && Insert(path) != 0 ? 1 : 0;
   Events().Add("host", "unknown host command: " + command);
   return 0;
@@ -119,6 +137,8 @@ TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {
   libraries_.push_back(std::move(library));
   return libraries_.back().get();
 }
+
+int32_t TestHost::BindLibrary(const std::string& windowsPath) { return CallDll("\"" + windowsPath + "\"", false); }
 
 int32_t TestHost::CallDll(const std::string& arguments, bool run) {
   const auto [given, parameter] = SplitPath(arguments);

@@ -37,6 +37,10 @@ int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string&
     copy.handle = 0;
     copy.textBuffer.reset();
     copy.attributes = rehome(copy.attributes);
+    // The macro's reference point is its insertion point.
+    if (source.reference.x != 0.0 || source.reference.y != 0.0) {
+      PlaceElement(copy, Placement{1.0, 0.0, -source.reference.x, -source.reference.y});
+    }
     PlaceElement(copy, placement);
     if (original.type == kTypeGroupHeader) {
       const Element* originalEnd = source.Find(original.groupEnd);

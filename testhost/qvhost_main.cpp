@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--dump FILE] [--svg FILE] [--log FILE]\n"
+    "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--dump FILE] [--svg FILE] [--log FILE] [--calls FILE]\n"
     "              -EXEC:\"<host command>\" ...\n"
     "\n"
     "Runs the host commands in order in the work folder (the current directory unless --workdir is given; a new\n"
@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "  --dump FILE         the drawing in its text form (docs/testhost.md)\n"
     "  --svg FILE          the drawing as SVG\n"
     "  --log FILE          prompts, message boxes, dialogs and host commands, UTF-8\n"
+    "  --calls FILE        the libraries' host calls, one a line: code, function, arguments (tab-separated)\n"
     "  --help              this text\n"
     "The exit code is 0 unless the command line or the script is faulty (2) or the host met a fault (1).\n";
 
@@ -44,10 +45,19 @@ std::string ExecCommand(const std::string& argument) {
   return command;
 }
 
+// The host calls of the run, one a line: code, function name and argument text, tab-separated, UTF-8.
+std::string CallsText(const qv::TestHost& host) {
+  std::string text;
+  for (const qv::HostCall& call : host.Calls()) {
+    text += std::to_string(call.code) + "\t" + call.name + "\t" + qv::AnsiToUtf8(call.args) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string script, workdir, dump, svg, log;
+  std::string script, workdir, dump, svg, log, calls;
   std::vector<std::string> commands;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -71,6 +81,8 @@ int main(int argc, char** argv) {
       value(svg);
     } else if (argument == "--log") {
       value(log);
+    } else if (argument == "--calls") {
+      value(calls);
     } else if (argument.rfind("-EXEC:", 0) == 0) {
       commands.push_back(ExecCommand(argument));
     } else {
@@ -96,6 +108,10 @@ int main(int argc, char** argv) {
     for (const std::string& command : commands) host.Execute(qv::Utf8ToAnsi(command));
     if (!dump.empty() && !WriteText(dump, host.Dump())) {
       std::cerr << "qvhost: cannot write " << dump << "\n";
+      status = 1;
+    }
+    if (!calls.empty() && !WriteText(calls, CallsText(host))) {
+      std::cerr << "qvhost: cannot write " << calls << "\n";
       status = 1;
     }
     if (!svg.empty() && !host.WriteSvg(svg)) {

@@ -186,7 +186,9 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
 
 std::string DrawingToSvg(const Drawing& drawing) {
   Box box;
-  drawing.ForEach([&](const Element& e) { box.Add(ElementBox(e)); });
+  drawing.ForEach([&](const Element& e) {
+    if (!e.hidden) box.Add(ElementBox(e));
+  });
   if (box.empty) box = Box{false, 0, 0, 100, 100};
   const double size = std::max({box.x2 - box.x1, box.y2 - box.y1, 1.0});
   const double margin = size * 0.05;
@@ -202,6 +204,8 @@ std::string DrawingToSvg(const Drawing& drawing) {
       << "\" fill=\"white\"/>\n";
   int depth = 1;
   drawing.ForEach([&](const Element& e) {
+    // Hidden elements are left out; a hidden group's header and end stay, so that the nesting holds.
+    if (e.hidden && e.type != kTypeGroupHeader && e.type != kTypeGroupEnd) return;
     if (e.type == kTypeGroupHeader) {
       out << std::string(2 * depth, ' ') << "<g class=\"group\"><title>" << Xml(OemToUtf8(e.text)) << "</title>\n";
       ++depth;

@@ -63,6 +63,11 @@ TestHost::TestHost(TestHostOptions options) {
   paths.workFolder = "C:\\QUORVIS";
   paths.windowsFolder = "C:\\WINDOWS";
   ConfigurePaths(paths);
+
+  // The host's text settings until a library sets its own (code 110): character width, height, spacing.
+  textSettings_.measure16 = kDefaultCharacterWidth;
+  textSettings_.height = kDefaultTextHeight;
+  textSettings_.measure32 = kDefaultCharacterSpacing;
 }
 
 TestHost::~TestHost() {

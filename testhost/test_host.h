@@ -82,7 +82,19 @@ class TestHost {
                  double y = 0.0, int32_t intoGroup = 0);
   bool WriteSvg(const std::string& posixPath) const;
 
+  // Loads and binds a library as "CallDll" does, without running a command: 1, or -1 when it cannot be loaded.
+  int32_t BindLibrary(const std::string& windowsPath);
+
   void SetSharedBufferSize(int bytes) { sharedBufferSize_ = bytes; }
+  // Code 103: the host works in its 2D mode (also the head line "mode2d 1" of a loaded drawing).
+  void Set2DMode(bool on) { drawing_.mode2d = on; }
+  // Code 36 answers the current-attribute fields of this AttributeFieldMask as unset: 255 for the byte fields,
+  // -1 for layer and group.
+  void MarkCurrentAttributesUnset(uint16_t fields) { unsetAttributes_ = fields; }
+  // The text settings of code 110, which code 13 mode 1 hands out.
+  const TextData& TextSettings() const { return textSettings_; }
+  // The help callback of code 64, null when none is registered.
+  PluginCallback HelpCallback() const { return helpCallback_; }
   void SetDrawingUnit(double scale, int16_t unit);
   AttributeSet& CurrentAttributes() { return drawing_.current; }
   // The host's text charset for prompts and mouse texts: 255 OEM (default), 0 ANSI.
@@ -118,7 +130,16 @@ class TestHost {
   std::vector<std::unique_ptr<Library>> libraries_;
   int sharedBufferSize_ = 0;
   uint8_t charset_ = 255;
+  uint16_t unsetAttributes_ = 0;
+  TextData textSettings_{};
+  PluginCallback helpCallback_ = nullptr;
+  int32_t selectionFilter_ = -1;  // code 25: the types the next selections accept
 };
+
+// The host's text settings before a library sets its own: every character is this wide, with this spacing.
+constexpr double kDefaultCharacterWidth = 2.5;
+constexpr double kDefaultTextHeight = 3.5;
+constexpr double kDefaultCharacterSpacing = 0.5;
 
 // The name of a host function code ("HostInsertElementGroup"), "Host?" for a code the host does not know.
 std::string HostCodeName(int32_t code);

@@ -10,6 +10,7 @@
 #include "platform/dialog/window_functions.h"
 #include "platform/dialog/window_state.h"
 #include "platform/event_log.h"
+#include "platform/exception.h"
 #include "platform/help.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -220,7 +221,27 @@ void CDialog::AddNotify(int id, UINT code, std::function<void(NMHDR*, LRESULT*)>
 
 namespace qv::detail {
 
+namespace {
+
+// The framework reports an exception of its own that leaves a handler, and the dialog stays; any other
+// exception goes on to the caller.
+template <class Handler>
+void Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (CException* exception) {
+    exception->ReportError(MB_ICONEXCLAMATION);
+    exception->Delete();
+  }
+}
+
+}  // namespace
+
 void DialogAccess::DispatchCommand(CDialog& dialog, int id, UINT code) {
+  Guarded([&] { DispatchCommandUnguarded(dialog, id, code); });
+}
+
+void DialogAccess::DispatchCommandUnguarded(CDialog& dialog, int id, UINT code) {
   if (const auto found = dialog.commands_.find({id, code}); found != dialog.commands_.end()) {
     // A copy, so that a handler that changes the map cannot pull the running one from under itself.
     const std::function<void()> handler = found->second;
@@ -245,7 +266,7 @@ LRESULT DialogAccess::DispatchNotify(CDialog& dialog, int id, NMHDR& header) {
   if (found == dialog.notifications_.end()) return 0;
   const std::function<void(NMHDR*, LRESULT*)> handler = found->second;
   LRESULT result = 0;
-  handler(&header, &result);
+  Guarded([&] { handler(&header, &result); });
   return result;
 }
 

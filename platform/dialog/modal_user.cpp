@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
@@ -29,7 +30,20 @@ std::string DialogName(const CDialog& dialog) {
   qv::ThrowFault("user script, dialog " + DialogName(dialog) + ": " + what);
 }
 
-bool AnswersDialog(const json& wanted, const DialogTemplate& t) {
+// The library whose dialog is open: the running module's name ("" outside any library).
+std::string RunningLibrary() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->moduleName : std::string();
+}
+
+// A step answers a dialog by its template id or caption and, when it names a library, only that library's.
+bool AnswersDialog(const json& step, const DialogTemplate& t) {
+  if (const auto library = step.find("library"); library != step.end()) {
+    if (!library->is_string() || !AnsiEqualNoCase(Utf8ToAnsi(library->get<std::string>()), RunningLibrary())) {
+      return false;
+    }
+  }
+  const json& wanted = step["dialog"];
   if (wanted.is_number_integer()) return wanted.get<long long>() == t.id;
   if (wanted.is_string()) return Utf8ToAnsi(wanted.get<std::string>()) == t.caption;
   return false;
@@ -291,13 +305,14 @@ void RunUser(CDialog& dialog) {
   const DialogTemplate& t = dialog.GetTemplate();
   DialogUser person(dialog);
   if (!user.IsScripted()) {
-    const std::string key = t.id != 0 ? std::to_string(t.id) : t.caption;
+    // Libraries number their templates each on its own: the same id in two libraries is two dialogs.
+    const std::string key = RunningLibrary() + ":" + (t.id != 0 ? std::to_string(t.id) : t.caption);
     if (user.FirstShowing(key)) person.PressButton(IDOK, false);
     person.Cancel();
     return;
   }
   const std::optional<json> step = user.Peek("dialog");
-  if (!step || !AnswersDialog((*step)["dialog"], t)) {
+  if (!step || !AnswersDialog(*step, t)) {
     person.Cancel();
     return;
   }

@@ -116,7 +116,10 @@ void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin
 
 // The friend of CDialog through which the framework reaches the dialog's message map and state.
 struct DialogAccess {
+  // Runs the handler of a command; an exception of the framework's own that leaves it is reported in a message
+  // box and the dialog stays.
   static void DispatchCommand(CDialog& dialog, int id, UINT code);
+  static void DispatchCommandUnguarded(CDialog& dialog, int id, UINT code);
   static LRESULT DispatchNotify(CDialog& dialog, int id, NMHDR& header);
   static void HelpRequest(CDialog& dialog, HELPINFO& info);
   static void DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem);

@@ -3,6 +3,10 @@
 // dialog's actions first, members outlive the windows, and faults of a script fail loudly.
 #include "dialog_fixture.h"
 
+#include <stdexcept>
+
+#include "platform/exception.h"
+
 namespace {
 
 const qv::DialogTemplate kGap{
@@ -88,6 +92,31 @@ TEST_F(ModalRun, TheDefaultUserAcceptsEachDialogOnceThenCancels) {
   EXPECT_EQ(events[0].text, "Abstand");
   EXPECT_EQ(events[1].kind, "dialog closed");
   EXPECT_EQ(events[1].text, "Abstand -> OK");
+}
+
+// Libraries number their dialog templates each on its own: the same id in two libraries is two dialogs.
+TEST_F(ModalRun, DialogsOfTwoLibrariesWithOneIdAreTwoDialogs) {
+  CWinApp pormeda{"Pormeda"};
+  CWinApp dadodaridi{"Dadodaridi"};
+  pormeda.appName = "QuorORNIVO";  // the application name changes, the library stays
+  auto show = [](CWinApp& library) {
+    AfxModuleScope scope(&library);
+    GapDialog dialog;
+    return dialog.DoModal();
+  };
+  EXPECT_EQ(show(pormeda), IDOK);
+  EXPECT_EQ(show(pormeda), IDCANCEL) << "the second showing in the same library";
+  EXPECT_EQ(show(dadodaridi), IDOK) << "the first showing in the other library";
+
+  // A step that names a library answers only that library's dialog; one without answers either.
+  Script(R"([{"dialog": 4029, "library": "dadodaridi", "actions": [{"ok": true}]},
+             {"dialog": 4029, "library": "Dadodaridi", "actions": [{"ok": true}]},
+             {"dialog": 4029, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(show(pormeda), IDCANCEL);
+  EXPECT_EQ(show(dadodaridi), IDOK) << "library names compare without case";
+  EXPECT_EQ(show(dadodaridi), IDOK);
+  EXPECT_EQ(show(pormeda), IDOK);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
 }
 
 TEST_F(ModalRun, TheDefaultUserCancelsADialogThatRefusesOk) {
@@ -211,6 +240,26 @@ TEST_F(ModalRun, FaultsOfAScriptFailLoudly) {
     EXPECT_THROW(dialog.DoModal(), std::runtime_error) << steps;
     EXPECT_FALSE(dialog.IsOpen()) << steps;
   }
+}
+
+TEST_F(ModalRun, AFrameworkExceptionLeavingAHandlerIsReportedAndTheDialogStays) {
+  auto withHandlers = [](TestDialog& dialog) {
+    dialog.AddCommand(4033, BN_CLICKED, [] { throw new CException("Ungültiger Index"); });
+    dialog.AddCommand(4034, BN_CLICKED, [] { throw new CException(); });
+    dialog.AddCommand(4035, BN_CLICKED, [] { throw std::runtime_error("a fault of the stand-ins"); });
+  };
+  TestDialog dialog(kGrid);
+  withHandlers(dialog);
+  Script(R"([{"dialog": 4000, "actions": [{"click": 4033}, {"click": 4034}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK) << "the dialog stayed open for the next click";
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Ungültiger Index", "No error message is available."}));
+  EXPECT_EQ(qv::MessageBoxes()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+
+  // Any other exception goes on to the caller.
+  TestDialog again(kGrid);
+  withHandlers(again);
+  Script(R"([{"dialog": 4000, "actions": [{"click": 4035}]}])");
+  EXPECT_THROW(again.DoModal(), std::runtime_error);
 }
 
 TEST_F(ModalRun, ADialogEndedWhileOpeningTakesNoStep) {

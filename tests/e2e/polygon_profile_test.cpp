@@ -39,9 +39,10 @@ class PolygonProfile : public qv::test::E2eHostTest {
  protected:
   PolygonProfile() { qv::ClearMessageBoxes(); }
 
+  // Drawings are loaded as the host keeps them, with the file's handles ("PrtLoad" would give new ones).
   void LoadCorner() {
     WriteWorkFile("corner.qvd", kCornerDrawing);
-    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\corner.qvd"), 1);
+    ASSERT_TRUE(host().Load("C:\\QUORVIS\\corner.qvd"));
   }
 
   void Run(const std::string& steps) {
@@ -174,7 +175,7 @@ TEST_F(PolygonProfile, ClosedOutlineBentToTheLeft) {
 TEST_F(PolygonProfile, TwoVertexPolylineIsOneStraightPieceEvenWhenBent) {
   WriteWorkFile("line.qvd", "quorvis-drawing 1\nelements\npolyline #1 a=1,0,1,1,0,0 closed=0\n  v 0 0 0\n"
                             "  v 0 0 500\n");
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\line.qvd"), 1);
+  ASSERT_TRUE(host().Load("C:\\QUORVIS\\line.qvd"));
   Run(R"({"dialog": 4022, "actions": [{"click": 4015}, {"click": 4024}]}, {"pick": {"handle": 1}})");
   int loose = 0;
   const std::vector<Piece> pieces = Pieces(&loose);
@@ -187,7 +188,7 @@ TEST_F(PolygonProfile, TwoVertexPolylineIsOneStraightPieceEvenWhenBent) {
 TEST_F(PolygonProfile, UnknownProfileHasNoPartsDataEvenAfterAKnownOne) {
   LoadCorner();
   Run(R"({"dialog": 4022, "actions": [{"click": 4024}]}, {"pick": {"handle": 1}})");
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\corner.qvd"), 1);
+  ASSERT_TRUE(host().Load("C:\\QUORVIS\\corner.qvd"));
   Run(R"({"dialog": 4022, "actions": [{"set": 4007, "text": "Sonderprofil"}, {"click": 4024}]},
          {"pick": {"handle": 1}})");
   int loose = 0;
@@ -201,7 +202,7 @@ TEST_F(PolygonProfile, UnknownProfileHasNoPartsDataEvenAfterAKnownOne) {
 
 TEST_F(PolygonProfile, ElementThatIsNoPolylineIsRefused) {
   WriteWorkFile("line.qvd", "quorvis-drawing 1\nelements\nline #1 a=1,0,1,1,0,0 x1=0 y1=0 x2=100 y2=0\n");
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\line.qvd"), 1);
+  ASSERT_TRUE(host().Load("C:\\QUORVIS\\line.qvd"));
   Run(R"({"dialog": 4022, "actions": [{"click": 4024}]}, {"pick": {"handle": 1}}, {"message": "ok"})");
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Das gewählte Element ist kein Polygonzug.");
@@ -234,7 +235,7 @@ TEST_F(PolygonProfile, PathOfMoreThan500VerticesIsRefused) {
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < 501; ++i) points.emplace_back(i * 10.0, 0.0);
   WriteWorkFile("long.qvd", PolylineDrawing(points));
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\long.qvd"), 1);
+  ASSERT_TRUE(host().Load("C:\\QUORVIS\\long.qvd"));
   Run(R"({"dialog": 4022, "actions": [{"click": 4024}]}, {"pick": {"handle": 1}}, {"message": "ok"})");
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Der Polygonzug hat mehr als 500 Punkte.");
@@ -246,7 +247,7 @@ TEST_F(PolygonProfile, BentPartWithMoreCornersThanItsPathHoldsIsRefused) {
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < 260; ++i) points.emplace_back(i * 100.0, i % 2 == 0 ? 0.0 : 100.0);
   WriteWorkFile("zigzag.qvd", PolylineDrawing(points));
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\zigzag.qvd"), 1);
+  ASSERT_TRUE(host().Load("C:\\QUORVIS\\zigzag.qvd"));
   Run(R"({"dialog": 4022, "actions": [{"click": 4015}, {"set": 4008, "text": "1"}, {"click": 4024}]},
          {"pick": {"handle": 1}}, {"message": "ok"})");
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);

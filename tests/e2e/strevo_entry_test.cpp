@@ -56,7 +56,7 @@ int CountEvents(const char* kind) {
 // The host trims its command lines, so the exact texts go straight to the entry of the library the host loaded
 // and bound (the same module).
 TEST_F(StrevoEntry, TheParameterIsComparedAsExactText) {
-  ASSERT_EQ(host().Execute(std::string("LoadDll ") + kLibrary), 1);
+  ASSERT_EQ(host().BindLibrary(kLibrary), 1);
   HMODULE module = LoadLibraryA(kLibrary);
   ASSERT_NE(module, nullptr) << qv::LastLoaderError();
   auto entry = reinterpret_cast<EntryFunction>(GetProcAddress(module, kEntryName));

@@ -444,3 +444,76 @@ TEST_F(AssemblyBuilder, InsertsOneNamedGroupInEntryOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A host whose dimension layout gives text sizes of its own, and which notes the sizes it is asked to lay out
+// again.
+class DimensionLayoutHost : public qv::test::CallbackHostTest<DimensionLayoutHost> {
+ public:
+  static int32_t QV_STDCALL Callback(void* block, intptr_t, int32_t code) {
+    if (code != kCodeLayoutDimension) return 0;
+    ArgReader args(block);
+    args.I16();
+    const int16_t mode = args.I16();
+    auto* d = args.Ptr<DimensionData>();
+    current_->modes.push_back(mode);
+    if (mode == 7) {
+      d->size16 = current_->hostSizes[0];
+      d->textHeight = current_->hostSizes[1];
+      d->size32 = current_->hostSizes[2];
+      d->textPen = 9;  // the host's own, replaced by the builder's
+    } else {
+      current_->resized = {d->size16, d->textHeight, d->size32};
+    }
+    return 0;
+  }
+
+ protected:
+  std::vector<int16_t> modes;
+  std::vector<double> hostSizes = {2.5, 3.5, 1.0};
+  std::vector<double> resized;
+};
+
+TEST_F(DimensionLayoutHost, ATextHeightScalesTheTextSizesAndLaysOutAgain) {
+  struct Case {
+    double height;                     // the builder's dimension text height
+    std::vector<double> hostSizes;     // size16, text height, size32 as the host's layout gives them
+    std::vector<int16_t> modes;        // layout modes asked for
+    std::vector<double> sizes;         // size16, text height, size32 of the dimension added
+  } cases[] = {
+      {0, {2.5, 3.5, 1.0}, {7}, {2.5, 3.5, 1.0}},          // the host's own layout stays
+      {7, {2.5, 3.5, 1.0}, {7, 2}, {5.0, 7.0, 2.0}},       // twice the height: the other sizes double
+      {1.75, {2.5, 3.5, 1.0}, {7, 2}, {1.25, 1.75, 0.5}},
+      {5, {2.5, 0.0, 1.0}, {7, 2}, {2.5, 5.0, 1.0}},       // no height from the host: nothing to scale by
+  };
+  for (const Case& c : cases) {
+    modes.clear();
+    resized.clear();
+    hostSizes = c.hostSizes;
+    CBaugruppe b;
+    b.dimensionTextHeight = c.height;
+    b.dimensionAttributes = {1, 2, 3, 4, 5, 6};
+    b.AddDimension(kTypeDimHorizontal, 0, 0, 100, 0, 10);
+    const DimensionData& d = b.dimensionList[0]->dimension;
+    EXPECT_EQ(modes, c.modes) << c.height;
+    EXPECT_EQ((std::vector<double>{d.size16, d.textHeight, d.size32}), c.sizes) << c.height;
+    if (c.modes.size() == 2) {
+      EXPECT_EQ(resized, c.sizes) << "the second layout sees the new sizes";
+    }
+    EXPECT_EQ((std::vector<int>{d.textPen, d.textColour, d.textWidth, d.extensionLinePen, d.extensionLineColour,
+                                d.extensionLineWidth}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  }
+}
+
+TEST_F(DimensionLayoutHost, WithoutHeightOrAttributesTheDimensionKeepsItsBytesAtZero) {
+  CBaugruppe b;
+  b.AddDimension(kTypeDimVertical, 0, 0, 0, 50, 10);
+  const DimensionData& d = b.dimensionList[0]->dimension;
+  EXPECT_EQ(d.textPen, 0) << "the builder's attribute bytes are copied, 0 unless set";
+  EXPECT_EQ(d.extensionLineWidth, 0);
+  EXPECT_EQ(modes, (std::vector<int16_t>{7}));
+}
+
+}  // namespace

@@ -96,19 +96,19 @@ TEST(InfoBlock, ValueIsCutToTheCallersBuffer) {
   EXPECT_EQ(none, '#');
 }
 
-TEST(InfoBlock, SetValueReplacesEveryMatchInPlace) {
+TEST(InfoBlock, SetValueReplacesEveryMatchInPlaceAndSaysWhetherItDid) {
   auto info = std::make_unique<CQuorInfo>();
   info->AddEntry("Laenge", "1");
   info->AddEntry("Breite", "2");
   info->AddEntry("LAENGE", "3");
-  EXPECT_EQ(info->SetValue("laenge", "1250.50"), 0);
+  EXPECT_EQ(info->SetValue("laenge", "1250.50"), 1) << "replaced";
   EXPECT_EQ(Entries(*info), (std::vector<std::string>{"laenge:1250.50", "Breite:2", "laenge:1250.50"}));
   EXPECT_EQ(info->Count(), 3);
   ExpectOnlyZerosBehindTheEntries(*info);
 
-  EXPECT_EQ(info->SetValue("Hoehe", "9"), 0);
+  EXPECT_EQ(info->SetValue("Hoehe", "9"), 0) << "no entry has the name";
   EXPECT_EQ(info->Count(), 3) << "a missing name adds nothing";
-  EXPECT_EQ(info->SetValue("Breite", ""), 0);
+  EXPECT_EQ(info->SetValue("Breite", ""), 1);
   EXPECT_EQ(Entries(*info), (std::vector<std::string>{"laenge:1250.50", "Breite:", "laenge:1250.50"}));
   ExpectOnlyZerosBehindTheEntries(*info);
 
@@ -162,7 +162,7 @@ TEST(InfoBlock, BlockTakesEntriesUpToItsLastByteAndRefusesMore) {
   EXPECT_EQ(info->GetValue("N69", found), 1);
   EXPECT_EQ(found, value);
   // A replacement that grows the block past its end is refused whole.
-  EXPECT_EQ(info->SetValue("N10", "short"), 0);
+  EXPECT_EQ(info->SetValue("N10", "short"), 1);
   EXPECT_EQ(info->SetValue("N11", (value + "y").c_str()), kInfoEntryRefused);
   EXPECT_EQ(info->GetValue("N11", found), 1);
   EXPECT_EQ(found, value);

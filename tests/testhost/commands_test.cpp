@@ -77,14 +77,33 @@ TEST_F(CommandsTest, RecordedCommandsAndUnknownOnes) {
 TEST_F(CommandsTest, DrawingFileCommands) {
   BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host.get()));
   DrawEveryKind(*host);
-  const std::string drawing = host->Dump();
+  const std::string drawing = host->Dump(false);
+  const std::vector<int32_t> saved = host->drawing().Handles();
   EXPECT_EQ(host->Execute("PrtSave \"C:\\QUORVIS\\Tor 1.qvd\""), 1);
   EXPECT_EQ(host->Execute("PrtNew"), 1);
   EXPECT_EQ(host->drawing().Size(), 0u);
   EXPECT_EQ(host->Execute("PrtLoad \"c:\\quorvis\\TOR 1.QVD\""), 1);
-  EXPECT_EQ(host->Dump(), drawing);
+  EXPECT_EQ(host->Dump(false), drawing);
+  // Every loaded element has a new handle, none of the file's, and the group structure holds.
+  const std::vector<int32_t> loaded = host->drawing().Handles();
+  ASSERT_EQ(loaded.size(), saved.size());
+  for (int32_t handle : loaded) {
+    EXPECT_GT(handle, saved.back()) << handle;
+    const Element& e = At(handle);
+    if (e.parent != 0) {
+      EXPECT_EQ(At(e.parent).type, kTypeGroupHeader);
+    }
+    if (e.type == kTypeGroupHeader) {
+      EXPECT_EQ(At(e.groupEnd).parent, handle);
+    }
+  }
+  const std::string withHandles = host->Dump();
   EXPECT_EQ(host->Execute("PrtLoad C:\\QUORVIS\\fehlt.qvd"), 0);
-  EXPECT_EQ(host->Dump(), drawing);
+  EXPECT_EQ(host->Dump(), withHandles);
+  // Loading again gives handles again new.
+  EXPECT_EQ(host->Execute("PrtLoad \"C:\\QUORVIS\\Tor 1.qvd\""), 1);
+  EXPECT_GT(host->drawing().Handles().front(), loaded.back());
+  EXPECT_EQ(host->Dump(false), drawing);
 }
 
 TEST_F(CommandsTest, MacInsInsertsAMacroFileAsAGroup) {

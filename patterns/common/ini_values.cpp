@@ -1,0 +1,37 @@
+// One number in a section of a settings file, through the private-profile functions and the host's evaluator.
+#include "patterns/common/ini_values.h"
+
+#include <cstdio>
+
+#include "hostapi/host_functions.h"
+#include "platform/profile.h"
+
+int WriteIniDouble(double value, const char* section, const char* key, const char* file) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", value);
+  WritePrivateProfileStringA(section, key, text, file);
+  return 0;
+}
+
+int WriteIniInt(int value, const char* section, const char* key, const char* file) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%i", value);
+  WritePrivateProfileStringA(section, key, text, file);
+  return 0;
+}
+
+double ReadIniDouble(double def, const char* section, const char* key, const char* file) {
+  // A default beyond the float range in "%f" is some 300 digits long; it is cut like a stored text.
+  char defText[kIniNumberChars + 1];
+  std::snprintf(defText, sizeof defText, "%f", def);
+  char text[kIniNumberChars + 1];
+  GetPrivateProfileStringA(section, key, defText, text, sizeof text, file);
+  // The host leaves the value untouched for a text it cannot evaluate: that keeps the default.
+  double value = def;
+  HostEvaluateNumber(text, &value);
+  return value;
+}
+
+int ReadIniInt(int def, const char* section, const char* key, const char* file) {
+  return static_cast<int>(GetPrivateProfileIntA(section, key, def, file));
+}

@@ -1,0 +1,136 @@
+// Host codes of texts: the text layout and the current text settings, text files read into a buffer, and the
+// user's text input.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "hostapi/host_codes.h"
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/paths.h"
+#include "platform/user_script.h"
+#include "testhost/host_codes.h"
+#include "testhost/quoted_text.h"
+#include "testhost/user_picks.h"
+
+namespace qv {
+namespace {
+
+// The text of a text record: behind its pointer, or in its own buffer when the pointer is not set.
+const char* TextOf(const TextData& text) { return text.text != nullptr ? text.text : text.buffer; }
+
+// The extent of a one-line text: n characters of the character width with n - 1 spacings between them.
+void LayOut(TextData& text) {
+  const auto n = static_cast<double>(strnlen(TextOf(text), sizeof text.buffer));
+  text.width = n > 0 ? n * text.measure16 + (n - 1) * text.measure32 : 0.0;
+  text.layout120 = 0.0;  // this host draws a text from its x
+}
+
+}  // namespace
+
+int32_t HostCodes::LayoutText(TestHost& host, ArgReader& args) {
+  const int16_t type = args.I16();
+  const int16_t mode = args.I16();
+  auto* text = args.Ptr<TextData>();
+  Record(host, kCodeLayoutText, "type=" + std::to_string(type) + " mode=" + std::to_string(mode));
+  if (text == nullptr || type != kTypeTextLine) return 0;
+  if (mode == 1) {
+    const TextData& settings = host.textSettings_;
+    text->angle1 = settings.angle1;
+    text->angle2 = settings.angle2;
+    text->measure16 = settings.measure16;
+    text->height = settings.height;
+    text->measure32 = settings.measure32;
+  }
+  LayOut(*text);
+  return 0;
+}
+
+int32_t HostCodes::SetTextSettings(TestHost& host, ArgReader& args) {
+  args.I16();
+  const TextData* text = args.Ptr<const TextData>();
+  if (text == nullptr) {
+    Record(host, kCodeSetTextSettings, "text=null");
+    return 0;
+  }
+  Record(host, kCodeSetTextSettings,
+         "height=" + FormatNumber(text->height) + " width=" + FormatNumber(text->measure16) +
+             " spacing=" + FormatNumber(text->measure32));
+  TextData& settings = host.textSettings_;
+  settings.angle1 = text->angle1;
+  settings.angle2 = text->angle2;
+  settings.measure16 = text->measure16;
+  settings.height = text->height;
+  settings.measure32 = text->measure32;
+  return 0;
+}
+
+int32_t HostCodes::ReadTextFile(TestHost& host, ArgReader& args) {
+  const char* path = args.Ptr<const char>();
+  char* buffer = args.Ptr<char>();
+  const int32_t size = args.I32();
+  Record(host, kCodeReadTextFile, std::string("file=") + (path ? path : "") + " size=" + std::to_string(size));
+  if (path == nullptr || buffer == nullptr || size <= 0) return 0;
+  const std::string posixPath = MapToFileSystem(path);
+  FILE* file = posixPath.empty() ? nullptr : std::fopen(posixPath.c_str(), "rb");
+  if (file == nullptr) return 0;
+  // Whole lines, each without its line end (LF or CR LF) and ended by a NUL, as long as they fit the buffer.
+  int32_t lines = 0;
+  int32_t used = 0;
+  std::string line;
+  bool open = false;
+  bool full = false;
+  auto keep = [&] {
+    if (full || used + static_cast<int32_t>(line.size()) + 1 > size) {
+      full = true;
+      return;
+    }
+    std::memcpy(buffer + used, line.c_str(), line.size() + 1);
+    used += static_cast<int32_t>(line.size()) + 1;
+    ++lines;
+  };
+  for (int c = std::fgetc(file); c != EOF && !full; c = std::fgetc(file)) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      keep();
+      line.clear();
+      open = false;
+    } else {
+      line.push_back(static_cast<char>(c));
+      open = true;
+    }
+  }
+  if (open) keep();
+  std::fclose(file);
+  return lines;
+}
+
+int32_t HostCodes::InputText(TestHost& host, ArgReader& args) {
+  const char* prompt = args.Ptr<const char>();
+  char* text = args.Ptr<char>();
+  const int16_t size = args.I16();
+  Record(host, kCodeInputText, "prompt=" + Shown(host, prompt) + " size=" + std::to_string(size));
+  ServeHelpRequests(host);
+  const std::optional<nlohmann::json> step = UserScript::Instance().Take("text");
+  if (!step) {
+    Events().Add("text", Shown(host, prompt) + " -> cancelled");
+    return 0;
+  }
+  if (!(*step)["text"].is_string()) {
+    throw std::runtime_error("script step " + step->dump() + ": text is a text");
+  }
+  // Typed as the user reads it, handed back in the host's OEM code page, cut to the caller's buffer.
+  const std::string typed = Utf8ToAnsi((*step)["text"].get<std::string>());
+  std::string oem = AnsiToOem(typed);
+  if (size <= 0) return 0;
+  if (oem.size() > static_cast<std::size_t>(size - 1)) oem.resize(static_cast<std::size_t>(size - 1));
+  if (text != nullptr) std::memcpy(text, oem.c_str(), oem.size() + 1);
+  Events().Add("text", Shown(host, prompt) + " -> " + typed);
+  return 1;
+}
+
+}  // namespace qv

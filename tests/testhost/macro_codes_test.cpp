@@ -1,0 +1,105 @@
+// Codes 105, 27, 76 and 107: elements saved as a macro file and inserted again with their information, groups
+// tied to their macro file, and hidden elements in the dump and the picture.
+#include <filesystem>
+
+#include "hostapi/host_functions.h"
+#include "test_support.h"
+#include "testhost/svg_writer.h"
+#include "tests/support/temp_folder.h"
+
+namespace qv::testing {
+namespace {
+
+class MacroCodesTest : public HostTest {
+ protected:
+  int32_t Group(Entries& list, const char* name, const std::vector<std::string>& info = {}) {
+    std::string infoText = InfoText(info);
+    MacroHeaderData block{name, 0, static_cast<int16_t>(info.size()), info.empty() ? nullptr : infoText.data()};
+    PlacementBlock placement{};
+    placement.scale = 1;
+    placement.flags = kPlaceAtPoint;
+    return HostInsertElementGroup(&block, list.entries.data(), static_cast<int32_t>(list.entries.size()),
+                                  &placement, 0, 0);
+  }
+};
+
+TEST_F(MacroCodesTest, SavedElementsInsertAgainWithTheirInformationAtTheReferencePoint) {
+  Entries list;
+  list.Line(100, 50, 200, 50).Open("Stab").Line(100, 50, 100, 80).Close();
+  const int32_t group = Group(list, "Gitterfeld", {"Bezeichnung:Tor"});
+  LineData loose{0, 0, 1, 1};
+  HostCreateElement(kTypeLine, nullptr, &loose, nullptr, nullptr, 0);
+
+  std::string info = InfoText({"Zeichnung:Zierstab", "Kunde:M\x81ller"});
+  MacroHeaderData header{"Zierstab.mac", 0, 2, info.data()};
+  PointXYZ reference{100, 50, 0};
+  int32_t handles[] = {group};
+  EXPECT_EQ(HostSaveElementsAsMacro(&header, &reference, handles, 1, 0), 1);
+  ASSERT_TRUE(std::filesystem::exists(work.path() + "/Zierstab.mac")) << "a bare name lies in the work folder";
+  const std::string file = test::ReadBytes(work.path() + "/Zierstab.mac");
+  EXPECT_NE(file.find("reference 100 50 0"), std::string::npos) << file;
+  EXPECT_EQ(file.find("x1=0 y1=0 x2=1"), std::string::npos) << "only the listed group is saved";
+
+  host->Execute("PrtNew");
+  PlacementBlock placement{};
+  placement.scale = 1;
+  placement.x = 10;
+  placement.y = 20;
+  placement.flags = kPlaceAtPoint;
+  ElementRecord record{};
+  ASSERT_EQ(HostInsertMacroFile("C:\\QUORVIS\\Zierstab.mac", nullptr, &record, nullptr, nullptr, 0, &placement, 0), 1);
+  const std::vector<int32_t> order = host->drawing().Handles();
+  const Element& inserted = At(order[0]);
+  EXPECT_EQ(inserted.text, "Zierstab.mac");
+  EXPECT_EQ(inserted.info, (std::vector<std::string>{"Zeichnung:Zierstab", "Kunde:M\x81ller"}));
+  EXPECT_EQ(At(order[1]).text, "Gitterfeld") << "the saved group inside the macro's group";
+  EXPECT_EQ(At(order[1]).info, std::vector<std::string>{"Bezeichnung:Tor"});
+  const LineData& line = At(order[2]).As<LineData>();
+  EXPECT_EQ(line.x1, 10) << "the reference point lands on the insertion point";
+  EXPECT_EQ(line.y1, 20);
+  EXPECT_EQ(line.x2, 110);
+  EXPECT_EQ(At(order[3]).text, "Stab");
+}
+
+TEST_F(MacroCodesTest, AGroupIsExclusiveWhenTheDrawingSaysSo) {
+  test::WriteBytes(work.path() + "/zeichnung.qvd",
+                   "quorvis-drawing 1\nelements\n"
+                   "group #1 a=1,0,1,1,0,0 exclusive=1 \"Tor.mac\"\n  line #3 a=1,0,1,1,0,0 x1=0 y1=0 x2=1 y2=0\n"
+                   "end #2 a=1,0,1,1,0,0\n"
+                   "group #4 a=1,0,1,1,0,0 \"Frei\"\nend #5 a=1,0,1,1,0,0\n");
+  ASSERT_TRUE(host->Load("C:\\QUORVIS\\zeichnung.qvd"));
+  EXPECT_EQ(HostIsMacroExclusive(1), 1);
+  EXPECT_EQ(HostIsMacroExclusive(4), 0);
+  EXPECT_EQ(HostIsMacroExclusive(3), 0) << "a line is no group";
+  EXPECT_EQ(HostIsMacroExclusive(99), 0);
+  EXPECT_NE(host->Dump().find("group #1 a=1,0,1,1,0,0 exclusive=1 \"Tor.mac\""), std::string::npos);
+}
+
+TEST_F(MacroCodesTest, HiddenElementsStayInTheDumpAndLeaveThePicture) {
+  Entries list;
+  list.Line(0, 0, 100, 0).Line(0, 0, 0, 777);
+  const int32_t group = Group(list, "Tor");
+  LineData other{0, 0, 55, 55};
+  const int32_t loose = HostCreateElement(kTypeLine, nullptr, &other, nullptr, nullptr, 0);
+
+  int32_t hide[] = {group};
+  HostSetElementsVisibility(hide, 1, 9);
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("line a=1,0,1,1,0,0 hidden=1 x1=0 y1=0 x2=100"), std::string::npos) << dump;
+  const std::string svg = DrawingToSvg(host->drawing());
+  EXPECT_EQ(svg.find("777"), std::string::npos) << "the hidden group's lines are not drawn";
+  EXPECT_NE(svg.find("55"), std::string::npos);
+
+  // The text form keeps the mark.
+  ASSERT_TRUE(host->Save("C:\\QUORVIS\\versteckt.qvd"));
+  ASSERT_TRUE(host->Load("C:\\QUORVIS\\versteckt.qvd"));
+  EXPECT_EQ(host->Dump(false), dump);
+
+  int32_t show[] = {group, loose};
+  HostSetElementsVisibility(show, 2, 8);
+  EXPECT_EQ(host->Dump(false).find("hidden"), std::string::npos);
+  EXPECT_NE(DrawingToSvg(host->drawing()).find("777"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv::testing
