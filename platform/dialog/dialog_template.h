@@ -23,6 +23,7 @@ enum class ControlKind {
   ListBox,      // LBS_SORT keeps the list sorted
   ListView,     // report style: columns and rows
   Custom,       // a control of an outside provider (ActiveX): text, visibility and clicks only
+  ScrollBar,    // a vertical scroll bar: a range and a position (CScrollBar); never takes the focus
 };
 
 // A position and size in dialog units.

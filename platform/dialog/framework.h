@@ -12,5 +12,6 @@
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/number_text.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"

@@ -10,6 +10,7 @@
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/cstatic.h"
 #include "platform/dialog/device_context.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/list_items.h"
@@ -185,6 +186,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::ListBox: window.wrapper = std::make_unique<CListBox>(); break;
       case ControlKind::ListView: window.wrapper = std::make_unique<CListCtrl>(); break;
       case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
+      case ControlKind::ScrollBar: window.wrapper = std::make_unique<CScrollBar>(); break;
     }
     window.wrapper->m_hWnd = window.handle;
   }
@@ -228,7 +230,8 @@ bool TakesFocus(const WindowState& control) {
   switch (control.kind) {
     case ControlKind::Static:
     case ControlKind::GroupBox:
-    case ControlKind::Picture: return false;
+    case ControlKind::Picture:
+    case ControlKind::ScrollBar: return false;
     default: return true;
   }
 }
