@@ -10,6 +10,7 @@
 #include "bom/optionen_positionssymbol_dialog.h"
 #include "bom/pos_erfassung_dialog.h"
 #include "bom/position_capture_block.h"
+#include "bom/position_balloons.h"
 #include "bom/positionssymbol_dialog.h"
 #include "platform/message_box.h"
 #include "platform/help.h"
@@ -105,6 +106,29 @@ TEST_F(PositionDialogs, PickersChangeTheWorkingValues) {
   EXPECT_EQ(Setting("Pen2"), "6") << "the picker's pen 7 is stored 0-based";
   EXPECT_EQ(Setting("Color"), "12");
   EXPECT_EQ(Setting("Pen"), "1");
+}
+
+// Placement mode 1, as the structure tree asks it: the given part alone.
+TEST_F(PositionDialogs, GivenPartIsLabelledOnceAndACancelledCentreEnds) {
+  WriteWorkFile("teil.txt",
+                "quorvis-drawing 1\nelements\ngroup #5 a=1,0,1,1,0,0 \"Welle\"\n  info \"POS:4\"\n"
+                "  line #7 a=1,0,1,1,0,0 x1=0 y1=0 x2=20 y2=0\nend #6 a=1,0,1,1,0,0\n");
+  ASSERT_TRUE(host().Load("C:\\QUORVIS\\teil.txt"));
+  Script(R"({"steps": [{"point": [0, 0]}, {"pick": [10, 0]}, {"point": [0, 0]}, {"point": [0, 10]}]})");
+  qv::bom::PlaceBalloons(1, 5);
+  EXPECT_FALSE(host().Called(49)) << "no pick after a cancelled centre";
+  EXPECT_FALSE(host().Called(47));
+
+  qv::UserScript::Instance().Reset();
+  Script(R"({"steps": [{"point": [0, 0]}, {"point": [0, 10]}, {"point": [0, 30]}]})");
+  qv::bom::PlaceBalloons(1, 5);
+  EXPECT_TRUE(host().Called(47, "name=POSNUM.MAC count=3"));
+  EXPECT_FALSE(host().Called(49));
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "one balloon, then the command ends";
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"POSNUM.MAC\"\n  info \"POS:4\"\n  polyline"), std::string::npos) << dump;
+  EXPECT_NE(dump.find(" 5\n  text"), std::string::npos) << dump << "the leader ends 5 below the centre";
+  EXPECT_NE(dump.find("circle a=1,1,1,1,1,1 cx=0 cy=10 r=5"), std::string::npos) << dump;
 }
 
 // ---- Position capture ----

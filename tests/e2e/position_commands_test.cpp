@@ -2,12 +2,16 @@
 // information-block commands (105, 106), each run as "CallDll" with a scripted user.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -198,6 +202,42 @@ TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
       "  info \"Bezeichnung:Vorlage\"\n  info \"Norm:\"\n  info \"IDNR:\"\n";
   EXPECT_EQ(Count(dump, block), 4u) << dump;
   EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Command 101 as a person runs it: qvhost with a script file, the parts loaded first, the calls written.
+TEST(PositionCommandsProgram, BalloonThroughQvhostWithItsCalls) {
+  qv::test::TempFolder folder;
+  qv::test::WriteBytes(folder.path() / "work" / "teile.txt", kParts);
+  qv::test::WriteBytes(folder.path() / "s.json",
+                       R"({"steps": [{"dialog": 15003, "actions": [{"ok": true}]}, {"pick": [10, 0]},
+                           {"point": [0, 0]}, {"point": [10, 0], "cursor": [[12, 1]]}]})");
+  const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (folder.path() / "work").string() +
+                              "' --user '" + (folder.path() / "s.json").string() + "' --calls '" +
+                              (folder.path() / "calls.txt").string() + "' --dump '" +
+                              (folder.path() / "dump.txt").string() +
+                              "' -EXEC:\"PrtLoad C:\\QUORVIS\\teile.txt\" -EXEC:\"CallDll C:\\QUORVIS\\Pormeda.dll 101\""
+                              " > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string calls = qv::test::ReadBytes(folder.path() / "calls.txt");
+  std::size_t scratch = 0;
+  std::string lastTextSettings, insertion;
+  std::istringstream lines(calls);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("306\t", 0) == 0) ++scratch;
+    if (line.rfind("110\t", 0) == 0) lastTextSettings = line;
+    if (line.rfind("47\t", 0) == 0) insertion = line;
+  }
+  EXPECT_EQ(scratch, 1u) << calls;
+  EXPECT_NE(insertion.find("name=POSNUM.MAC count=3"), std::string::npos) << insertion;
+  EXPECT_NE(insertion.find("flags=218"), std::string::npos) << insertion;
+  EXPECT_NE(lastTextSettings.find("height=3.5"), std::string::npos) << lastTextSettings;
+  EXPECT_LT(calls.find("47\tHostInsertElementGroup"), calls.rfind("110\t"));
+  EXPECT_NE(qv::test::ReadBytes(folder.path() / "dump.txt").find("a=1,1,1,1,1,1 cx=10 cy=0 r=5\nend"), std::string::npos);
 }
 
 }  // namespace
