@@ -42,9 +42,11 @@ TEST_F(TextCodesTest, LayoutGivesCharactersTimesWidthAndTheSpacingsBetween) {
       HostSetTextSettings(1, &settings);
     }
     HostLayoutText(1, c.mode, &c.text);
-    EXPECT_EQ(c.text.width, c.width) << c.what;
-    EXPECT_EQ(c.text.height, c.height) << c.what;
-    EXPECT_EQ(c.text.layout120, 0) << "a text starts at its x: " << c.what;
+    // Copied out of the packed record, so that nothing refers into it unaligned.
+    const double width = c.text.width, height = c.text.height, layout120 = c.text.layout120;
+    EXPECT_EQ(width, c.width) << c.what;
+    EXPECT_EQ(height, c.height) << c.what;
+    EXPECT_EQ(layout120, 0) << "a text starts at its x: " << c.what;
   }
   EXPECT_TRUE(host->Called(110, "height=5 width=2 spacing=1"));
 }
