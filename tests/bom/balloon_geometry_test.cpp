@@ -50,12 +50,15 @@ TEST(BalloonGeometry, ElementsOfOneBalloon) {
   qv::bom::BuildBalloon(v, LaidOut("7", 2.5, 0), &b);
 
   ASSERT_EQ(b.count, 3);
-  EXPECT_EQ(b.entries[0].type, kTypePolyline);
-  EXPECT_EQ(b.entries[1].type, kTypeTextLine);
-  EXPECT_EQ(b.entries[2].type, kTypeCircle);
-  EXPECT_EQ(b.entries[0].attributes, &b.lineAttributes);
-  EXPECT_EQ(b.entries[1].attributes, &b.textAttributes);
-  EXPECT_EQ(b.entries[2].attributes, &b.lineAttributes);
+  // The entries are packed: their fields are read through copies.
+  const int16_t types[3] = {b.entries[0].type, b.entries[1].type, b.entries[2].type};
+  const AttributeSet* sets[3] = {b.entries[0].attributes, b.entries[1].attributes, b.entries[2].attributes};
+  EXPECT_EQ(types[0], kTypePolyline);
+  EXPECT_EQ(types[1], kTypeTextLine);
+  EXPECT_EQ(types[2], kTypeCircle);
+  EXPECT_EQ(sets[0], &b.lineAttributes);
+  EXPECT_EQ(sets[1], &b.textAttributes);
+  EXPECT_EQ(sets[2], &b.lineAttributes);
   EXPECT_EQ(b.lineAttributes.pen, 2);
   EXPECT_EQ(b.lineAttributes.handleOrMask, 0);
   EXPECT_EQ(b.textAttributes.pen, 8);
