@@ -29,7 +29,7 @@ function(qv_add_test name)
   # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
   # environment of each test.
   target_compile_definitions(${name} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
-    QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QV_PLUGIN_DIR=${QV_PLUGIN_DIR}"
     ENVIRONMENT_MODIFICATION "QV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")

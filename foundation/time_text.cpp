@@ -3,9 +3,11 @@
 
 #include <ctime>
 
+#include "platform/clock.h"
+
 std::string GetCurrentTimeString(const char* format) {
   if (format == nullptr) return {};
-  std::time_t now = std::time(nullptr);
+  std::time_t now = qv::CurrentTime();
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) return {};
   char text[kTimeTextChars + 1];

@@ -341,11 +341,17 @@ int32_t HostCodes::GetLastCreatedElements(TestHost& host, ArgReader& args) {
   const int32_t count = args.I32();
   const int32_t type = args.I32();
   Record(host, kCodeGetLastCreatedElements, "count=" + std::to_string(count) + " type=" + std::to_string(type));
+  // Newest first by creation. The header of the macro file inserted last counts as the newest element of its
+  // insertion, as the host makes a macro's group last, around what the file holds.
+  auto created = [&](int32_t handle) {
+    const bool macroHeader = handle == host.LastMacroHeader();
+    return std::pair<int32_t, int>(macroHeader ? host.LastMacroNewest() : handle, macroHeader ? 1 : 0);
+  };
   std::vector<int32_t> found;
   host.drawing().ForEach([&](const Element& e) {
     if (e.type == type) found.push_back(e.handle);
   });
-  std::sort(found.rbegin(), found.rend());
+  std::sort(found.begin(), found.end(), [&](int32_t a, int32_t b) { return created(a) > created(b); });
   int32_t written = 0;
   for (; handles != nullptr && written < count && written < static_cast<int32_t>(found.size()); ++written) {
     handles[written] = found[written];

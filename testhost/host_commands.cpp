@@ -1,5 +1,5 @@
-// Host commands: "CallDll" with the plug-in loader, the drawing-file commands, and the commands the host only
-// records ("RegenAll", "AutoZoom", "Exec ...").
+// Host commands: "CallDll" with the plug-in loader, "Exec" with the program starter, the drawing-file commands,
+// and the commands the host only records ("RegenAll", "AutoZoom").
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "platform/faults.h"
 #include "platform/library_loader.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "testhost/plugin_library.h"
 #include "testhost/test_host.h"
 
@@ -59,6 +60,50 @@ std::string LibraryPath(const std::string& given) {
   return path;
 }
 
+// A command line's arguments as Windows splits them: at blanks, double quotes grouping and removed.
+std::vector<std::string> SplitArguments(const std::string& text) {
+  std::vector<std::string> arguments;
+  std::string current;
+  bool quoted = false, any = false;
+  for (char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) arguments.push_back(current);
+      current.clear();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (any) arguments.push_back(current);
+  return arguments;
+}
+
+// "Exec [<options>,]<program> <arguments>": the option words before a comma ("wc", "wcg", ...), the program's
+// path in double quotes or up to the first blank, and its arguments. "wcg" and "wg" wait for the program.
+int32_t Exec(const std::string& rest) {
+  std::string text = rest;
+  std::string options;
+  const auto comma = text.find(',');
+  if (comma != std::string::npos) {
+    const std::string word = text.substr(0, comma);
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+      options = word;
+      text = Trim(text.substr(comma + 1));
+    }
+  }
+  const auto [program, arguments] = SplitPath(text);
+  if (program.empty()) {
+    Events().Add("host", "Exec without a program");
+    return 0;
+  }
+  const bool wait = AnsiEqualNoCase(options, "wcg") || AnsiEqualNoCase(options, "wg");
+  return StartProgram(program, SplitArguments(arguments), wait) ? 1 : 0;
+}
+
 // Commands the host knows and only records: attribute and dimension-attribute changes, and the commands that
 // create an element of each type (the user would go on to draw it).
 constexpr const char* kRecordedCommands[] = {
@@ -86,9 +131,10 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   for (const char* recorded : kRecordedCommands) {
     if (is(recorded)) return 1;
   }
-  if (word.size() >= 4 && AnsiEqualNoCase(word.substr(0, 4), "Exec")) return 1;  // recorded only, nothing runs yet
+  if (is("Exec")) return Exec(rest);
   if (is("PrtNew")) {
     drawing_.Clear();
+    lastMacroHeader_ = lastMacroNewest_ = 0;
     return 1;
   }
   const std::string path = SplitPath(rest).first;

@@ -10,9 +10,11 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "testhost/drawing_text.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_insert.h"
+#include "testhost/odbc_setup.h"
 #include "testhost/plugin_library.h"
 #include "testhost/svg_writer.h"
 #include "testhost/work_folder.h"
@@ -63,6 +65,9 @@ TestHost::TestHost(TestHostOptions options) {
   paths.workFolder = "C:\\QUORVIS";
   paths.windowsFolder = "C:\\WINDOWS";
   ConfigurePaths(paths);
+  ConfigureOdbcSources(workFolder_);
+  // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
+  SetProgramFolders({pluginFolder_});
 
   // The host's text settings until a library sets its own (code 110): character width, height, spacing.
   textSettings_.measure16 = kDefaultCharacterWidth;
@@ -71,6 +76,8 @@ TestHost::TestHost(TestHostOptions options) {
 }
 
 TestHost::~TestHost() {
+  // The host does not leave before the programs it started have ended.
+  WaitForPrograms();
   // Libraries leave in the reverse order of loading, each told first that it is released.
   while (!libraries_.empty()) libraries_.pop_back();
 }
@@ -134,6 +141,7 @@ bool TestHost::Load(const std::string& windowsPath) {
     loaded.current = drawing_.current;
     ReadDrawingText(text, loaded);
     drawing_ = std::move(loaded);
+    lastMacroHeader_ = lastMacroNewest_ = 0;
   } catch (const TextFormatError& fault) {
     Events().Add("host", "cannot load " + windowsPath + ": " + fault.what());
     return false;
@@ -155,7 +163,11 @@ int32_t TestHost::Insert(const std::string& windowsPath, double scale, double ro
     Events().Add("host", "cannot insert " + windowsPath + ": " + fault.what());
     return 0;
   }
-  return InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), Placement{scale, rotation, x, y}, intoGroup);
+  const int32_t header =
+      InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), Placement{scale, rotation, x, y}, intoGroup);
+  lastMacroHeader_ = header;
+  lastMacroNewest_ = drawing_.LastHandle();
+  return header;
 }
 
 bool TestHost::WriteSvg(const std::string& posixPath) const { return WriteSvgFile(drawing_, posixPath); }

@@ -81,6 +81,10 @@ class TestHost {
   int32_t Insert(const std::string& windowsPath, double scale = 1.0, double rotation = 0.0, double x = 0.0,
                  double y = 0.0, int32_t intoGroup = 0);
   bool WriteSvg(const std::string& posixPath) const;
+  // The header of the macro file inserted last, and the newest handle of that insertion (0 before any): code 92
+  // counts a macro's header as the newest group of its insertion, also when the file holds groups of its own.
+  int32_t LastMacroHeader() const { return lastMacroHeader_; }
+  int32_t LastMacroNewest() const { return lastMacroNewest_; }
 
   // Loads and binds a library as "CallDll" does, without running a command: 1, or -1 when it cannot be loaded.
   int32_t BindLibrary(const std::string& windowsPath);
@@ -128,6 +132,8 @@ class TestHost {
   std::vector<SampleRequest> samples_;
   std::vector<std::string> errors_;
   std::vector<std::unique_ptr<Library>> libraries_;
+  int32_t lastMacroHeader_ = 0;
+  int32_t lastMacroNewest_ = 0;
   int sharedBufferSize_ = 0;
   uint8_t charset_ = 255;
   uint16_t unsetAttributes_ = 0;

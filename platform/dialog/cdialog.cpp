@@ -216,6 +216,14 @@ void CDialog::AddCommand(int id, UINT code, std::function<void()> handler) {
   commands_[{id, code}] = std::move(handler);
 }
 
+void CDialog::AddControlEvent(int id, DISPID event, std::function<void(long)> handler) {
+  const qv::ControlTemplate* control = FindControl(template_, id);
+  if (control == nullptr || (control->kind != qv::ControlKind::Grid && control->kind != qv::ControlKind::Custom)) {
+    throw std::logic_error("event sink map: the dialog template has no outside control " + std::to_string(id));
+  }
+  controlEvents_[{id, event}] = std::move(handler);
+}
+
 void CDialog::AddClickRange(int first, int last, std::function<void(UINT)> handler) {
   clickRanges_.push_back({first, last, std::move(handler)});
 }
@@ -273,6 +281,13 @@ LRESULT DialogAccess::DispatchNotify(CDialog& dialog, int id, NMHDR& header) {
   LRESULT result = 0;
   Guarded([&] { handler(&header, &result); });
   return result;
+}
+
+void DialogAccess::DispatchControlEvent(CDialog& dialog, int id, DISPID event, long argument) {
+  const auto found = dialog.controlEvents_.find({id, event});
+  if (found == dialog.controlEvents_.end()) return;
+  const std::function<void(long)> handler = found->second;
+  handler(argument);
 }
 
 void DialogAccess::HelpRequest(CDialog& dialog, HELPINFO& info) { dialog.OnHelpInfo(&info); }

@@ -127,6 +127,14 @@ class QV_PLATFORM_API CDialog : public CWnd {
       (static_cast<D*>(this)->*handler)(header, result);
     });
   }
+  // An event of an outside (ActiveX) control by its dispatch identifier (the event sink map's ON_EVENT), with
+  // the event's first argument (0 when it has none).
+  template <class D>
+  void MapControlEvent(int id, DISPID event, void (D::*handler)(long)) {
+    static_assert(std::is_base_of_v<CDialog, D>);
+    AddControlEvent(id, event, [this, handler](long argument) { (static_cast<D*>(this)->*handler)(argument); });
+  }
+  void AddControlEvent(int id, DISPID event, std::function<void(long)> handler);
   // The same with any callable, for handlers that are not member functions.
   void MapEvent(int id, qv::ControlEvent event, std::function<void()> handler);
   void AddCommand(int id, UINT code, std::function<void()> handler);
@@ -152,6 +160,7 @@ class QV_PLATFORM_API CDialog : public CWnd {
   std::map<std::pair<int, UINT>, std::function<void()>> commands_;
   std::vector<ClickRange> clickRanges_;
   std::map<std::pair<int, UINT>, std::function<void(NMHDR*, LRESULT*)>> notifications_;
+  std::map<std::pair<int, DISPID>, std::function<void(long)>> controlEvents_;
   bool leadingNumbers_ = false;
   bool open_ = false;
   bool ended_ = false;

@@ -1,6 +1,7 @@
 // Dialog templates as data: the dialog's id, caption and size, and its controls with ids, kinds and styles.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ enum class ControlKind {
   ListView,     // report style: columns and rows
   Custom,       // a control of an outside provider (ActiveX): text, visibility and clicks only
   ScrollBar,    // a vertical scroll bar: a range and a position (CScrollBar); never takes the focus
+  Grid,         // an outside grid control (ActiveX) bound to an ODBC data source by its properties (grid_ctrl.h)
 };
 
 // A position and size in dialog units.
@@ -37,13 +39,15 @@ struct DialogRect {
 struct ControlTemplate {
   ControlTemplate() = default;
   ControlTemplate(int controlId, ControlKind controlKind, std::string text = {}, DWORD controlStyle = 0,
-                  DialogRect position = {}, std::vector<std::string> entries = {})
+                  DialogRect position = {}, std::vector<std::string> entries = {},
+                  std::map<std::string, std::string> initialProperties = {})
       : id(controlId),
         kind(controlKind),
         caption(std::move(text)),
         style(controlStyle),
         rect(position),
-        items(std::move(entries)) {}
+        items(std::move(entries)),
+        properties(std::move(initialProperties)) {}
 
   int id = IDC_STATIC;
   ControlKind kind = ControlKind::Static;
@@ -51,6 +55,9 @@ struct ControlTemplate {
   DWORD style = 0;      // kind styles, WS_GROUP, WS_DISABLED (starts disabled), kHidden (starts hidden)
   DialogRect rect;
   std::vector<std::string> items;  // the list a combo box or list box starts with, in template order
+  // The initial properties of an outside (ActiveX) control stored with the template, by name; no code sets them
+  // (a grid's data binding: grid_ctrl.h).
+  std::map<std::string, std::string> properties;
 };
 
 // The one style bit of our own: a control that starts hidden (templates list visible controls by default, so the

@@ -9,6 +9,7 @@
 #include "platform/dialog/cwnd.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/dialog_template.h"
+#include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/number_text.h"

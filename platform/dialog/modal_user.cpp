@@ -12,6 +12,7 @@
 
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/window_state.h"
@@ -244,15 +245,22 @@ class DialogUser {
   void Select(const json& action) {
     WindowState& list = Target(action, "select");
     Usable(list, action);
-    if (list.kind != ControlKind::ListView) Fault("control " + std::to_string(list.id) + " is no list view");
+    const bool grid = list.kind == ControlKind::Grid;
+    if (list.kind != ControlKind::ListView && !grid) {
+      Fault("control " + std::to_string(list.id) + " is no list view or grid");
+    }
     const auto row = action.find("row");
     if (row == action.end() || !row->is_number_integer()) Fault("\"row\" is missing in " + action.dump());
     const int index = row->get<int>();
-    if (index < -1 || index >= static_cast<int>(list.rows.size())) Fault("no such row: " + action.dump());
+    if (index < (grid ? 0 : -1) || index >= static_cast<int>(list.rows.size())) Fault("no such row: " + action.dump());
     const HWND handle = list.handle;
     Focus(list);
     if (WindowState* clicked = Lookup(handle); clicked != nullptr && Open()) {
-      ClickRow(*clicked, index, action.value("ctrl", false));
+      if (grid) {
+        SetGridRow(*clicked, index);  // a click on a row makes it current
+      } else {
+        ClickRow(*clicked, index, action.value("ctrl", false));
+      }
     }
   }
 

@@ -4,6 +4,8 @@
 #include "platform/win_types.h"
 
 using DWORD_PTR = uintptr_t;
+// The dispatch identifier of an automation property, method or event of an outside (ActiveX) control.
+using DISPID = long;
 
 // IDC_STATIC: the id of labels and frames that no code addresses.
 constexpr int IDC_STATIC = -1;

@@ -11,6 +11,7 @@
 #include "platform/dialog/cstatic.h"
 #include "platform/dialog/device_context.h"
 #include "platform/dialog/scroll_bar.h"
+#include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/list_items.h"
@@ -93,7 +94,9 @@ std::unique_ptr<WindowState> MakeControl(WindowState& dialogWindow, const Contro
   const bool dropDownList =
       control.kind == ControlKind::ComboBox && (control.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
   if (!dropDownList) window->text = control.caption;
+  window->properties = control.properties;
   Register(*window);
+  if (control.kind == ControlKind::Grid) LoadGridRows(*window);
   return window;
 }
 
@@ -187,6 +190,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::ListView: window.wrapper = std::make_unique<CListCtrl>(); break;
       case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
       case ControlKind::ScrollBar: window.wrapper = std::make_unique<CScrollBar>(); break;
+      case ControlKind::Grid: window.wrapper = std::make_unique<CGridCtrl>(); break;
     }
     window.wrapper->m_hWnd = window.handle;
   }
@@ -293,6 +297,13 @@ LRESULT NotifyParent(WindowState& control, NMHDR& header) {
   header.idFrom = static_cast<UINT_PTR>(control.id);
   NotificationDepth depth;
   return DialogAccess::DispatchNotify(*dialogWindow->dialog, control.id, header);
+}
+
+void FireControlEvent(WindowState& control, DISPID event, long argument) {
+  WindowState* dialogWindow = control.parent;
+  if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return;
+  NotificationDepth depth;
+  DialogAccess::DispatchControlEvent(*dialogWindow->dialog, control.id, event, argument);
 }
 
 std::vector<WindowState*> RadioGroup(WindowState& radio) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +47,12 @@ struct WindowState {
 
   UINT check = BST_UNCHECKED;
 
-  // Combo boxes and list boxes.
+  // Combo boxes and list boxes; a grid's current row (-1: none).
   std::vector<std::string> items;
   std::vector<DWORD_PTR> itemData;
   int curSel = -1;
 
-  // List views.
+  // List views and grids (a grid's columns carry the result's column names).
   std::vector<ListViewColumn> columns;
   std::vector<ListViewRow> rows;
   std::vector<int> columnOrder;
@@ -63,6 +64,8 @@ struct WindowState {
   int scrollMin = 0;
   int scrollMax = 0;
   int scrollPos = 0;
+  // Outside (ActiveX) controls: the initial properties of the template.
+  std::map<std::string, std::string> properties;
 
   // Dialog windows.
   std::vector<std::unique_ptr<WindowState>> children;
@@ -103,6 +106,9 @@ void NotifyCommand(WindowState& control, UINT code);
 void SendCommand(WindowState& dialogWindow, int id, UINT code);
 // WM_NOTIFY of a control to its dialog.
 LRESULT NotifyParent(WindowState& control, NMHDR& header);
+// An outside (ActiveX) control's event to its dialog's event sink map, by the event's dispatch identifier, with
+// the event's argument.
+void FireControlEvent(WindowState& control, DISPID event, long argument);
 // A user's click: a check box ticks, a radio button checks itself and clears its group, then BN_CLICKED; an
 // owner-drawn button is drawn again afterwards.
 void ClickButton(WindowState& control);
@@ -133,6 +139,7 @@ struct DialogAccess {
   static BOOL MouseWheel(CDialog& dialog, UINT flags, short delta, POINT point);
   static bool Ended(const CDialog& dialog) { return dialog.ended_; }
   static void ForceEnd(CDialog& dialog, int result);
+  static void DispatchControlEvent(CDialog& dialog, int id, DISPID event, long argument);
 };
 
 }  // namespace qv::detail

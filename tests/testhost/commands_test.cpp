@@ -6,6 +6,7 @@
 #include "hostapi/binding.h"
 #include "hostapi/host_functions.h"
 #include "platform/event_log.h"
+#include "platform/process.h"
 #include "test_support.h"
 
 namespace qv::testing {
@@ -64,7 +65,8 @@ TEST_F(CommandsTest, AMissingLibraryIsAFault) {
 TEST_F(CommandsTest, RecordedCommandsAndUnknownOnes) {
   EXPECT_EQ(host->Execute("RegenAll"), 1);
   EXPECT_EQ(host->Execute("AutoZoom"), 1);
-  EXPECT_EQ(host->Execute("Exec wcg,C:\\Perfomat\\Perfomat.exe C:\\QUORVIS\\cam\\r.csv"), 1);
+  EXPECT_EQ(host->Execute("Exec wcg,C:\\Perfomat\\Perfomat.exe C:\\QUORVIS\\cam\\r.csv"), 0)
+      << "recorded, no such program here";
   EXPECT_EQ(host->Execute("Frobnicate now"), 0);
   EXPECT_EQ(host->Commands().size(), 4u);
   EXPECT_EQ(host->Commands()[2], "Exec wcg,C:\\Perfomat\\Perfomat.exe C:\\QUORVIS\\cam\\r.csv");
@@ -72,6 +74,63 @@ TEST_F(CommandsTest, RecordedCommandsAndUnknownOnes) {
   for (const Event& e : Events().All())
     loggedUnknown = loggedUnknown || e.text == "unknown host command: Frobnicate now";
   EXPECT_TRUE(loggedUnknown);
+}
+
+// "Exec" starts the stand-ins of the build's plug-in folder in the work folder, waits for "wcg" and "wg", and the
+// host waits for the others before it ends.
+class ExecTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    host.reset();
+    ClearStartedPrograms();
+    host = std::make_unique<TestHost>(TestHostOptions{work.path(), QV_TEST_PLUGIN_DIR, data.path()});
+    std::ofstream(work.path() + "/Rezept 1.csv", std::ios::binary)
+        << "RecipeStructure;STRUCTURE;\r\n               .Datensatz[0];STRUCTURE;\r\n"
+           "               .Datensatz[1];STRUCTURE;\r\n";
+  }
+  std::string Log() const {
+    std::ifstream in(work.path() + "/kelvrin/Perfomat/Perfomat.log", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(ExecTest, StartsTheDrillingManagerStandInWithItsArguments) {
+  struct Case { const char* command; bool waits; } cases[] = {
+      {"Exec wcg,.\\kelvrin\\Perfomat\\Perfomat.exe \"C:\\QUORVIS\\Rezept 1.csv\"", true},
+      {"Exec  WG,\".\\KELVRIN\\perfomat\\Perfomat.exe\" \"C:\\QUORVIS\\Rezept 1.csv\"", true},
+      {"Exec wc,.\\kelvrin\\Perfomat\\Perfomat.exe \"C:\\QUORVIS\\Rezept 1.csv\"", false},
+  };
+  std::string expected;
+  for (const Case& c : cases) {
+    EXPECT_EQ(host->Execute(c.command), 1) << c.command;
+    expected += "C:\\QUORVIS\\Rezept 1.csv;2\r\n";
+    if (c.waits) {
+      EXPECT_EQ(Log(), expected) << "ended before the command returned: " << c.command;
+    }
+  }
+  host.reset();  // the host waits for what it started
+  EXPECT_EQ(Log(), expected);
+  ASSERT_EQ(StartedPrograms().size(), 3u);
+  for (const StartedProgram& program : StartedPrograms()) {
+    EXPECT_TRUE(program.waited);
+    EXPECT_EQ(program.exitCode, 0);
+    EXPECT_EQ(program.arguments, std::vector<std::string>{"C:\\QUORVIS\\Rezept 1.csv"});
+  }
+}
+
+TEST_F(ExecTest, OnlyTheStandInsRun) {
+  // A program of the work folder itself is no stand-in, however executable.
+  std::ofstream(work.path() + "/tool.sh") << "#!/bin/sh\ntouch ran\n";
+  std::filesystem::permissions(work.path() + "/tool.sh", std::filesystem::perms::owner_all);
+  EXPECT_EQ(host->Execute("Exec wcg,.\\tool.sh"), 0);
+  EXPECT_EQ(host->Execute("Exec  wp,notepad liste.txt"), 0);
+  EXPECT_EQ(host->Execute("Exec wg,"), 0);
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/ran"));
+  ASSERT_EQ(StartedPrograms().size(), 2u);
+  EXPECT_FALSE(StartedPrograms()[1].started);
+  EXPECT_EQ(StartedPrograms()[1].program, "notepad");
+  EXPECT_EQ(StartedPrograms()[1].arguments, std::vector<std::string>{"liste.txt"});
 }
 
 TEST_F(CommandsTest, DrawingFileCommands) {

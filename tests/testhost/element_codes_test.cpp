@@ -147,6 +147,24 @@ TEST_F(ElementCodesTest, MacroFileInsertedAtAPointIntoAGroupIsTheNewestGroup) {
   EXPECT_EQ(HostInsertMacroFile("C:\\QUORVIS\\Fehler!", nullptr, &record, nullptr, nullptr, 0, &placement, 0), 0);
 }
 
+TEST_F(ElementCodesTest, AMacroFileHoldingGroupsIsStillTheNewestGroup) {
+  std::ofstream(work.path() + "/ranke.mac") << "quorvis-drawing 1\nelements\n"
+                                               "group a=1,0,1,1,0,0 \"Blatt\"\n"
+                                               "  circle a=1,0,1,1,0,0 cx=0 cy=0 r=5\n"
+                                               "end a=1,0,1,1,0,0\n";
+  PlacementBlock placement{};
+  placement.scale = 1;
+  placement.flags = kPlaceAtPointUnrotated;
+  ElementRecord record{};
+  ASSERT_EQ(HostInsertMacroFile("C:\\QUORVIS\\ranke.mac", nullptr, &record, nullptr, nullptr, 0, &placement, 0), 1);
+  int32_t newest[2] = {};
+  EXPECT_EQ(HostGetLastCreatedElements(newest, 2, kTypeGroupHeader), 2);
+  EXPECT_EQ(At(newest[0]).text, "ranke.mac") << "the macro's own group, not the group inside it";
+  EXPECT_EQ(At(newest[1]).text, "Blatt");
+  host->Execute("PrtNew");
+  EXPECT_EQ(HostGetLastCreatedElements(newest, 2, kTypeGroupHeader), 0);
+}
+
 TEST_F(ElementCodesTest, PicksOfTheUser) {
   LineData near{0, 0, 10, 0}, far{0, 50, 10, 50};
   const int32_t a = HostCreateElement(kTypeLine, nullptr, &near, nullptr, nullptr, 0);

@@ -1,0 +1,174 @@
+// The ODBC calls themselves, in UTF-8 as the data source holds text: connect, run, read every cell as text, and
+// the messages of failures. Kept apart from the Windows stand-ins, whose type names the ODBC headers declare too.
+#include "platform/odbc_calls.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace qv::detail {
+
+namespace {
+
+// The diagnostic records of a handle, joined: "[unixODBC][Driver Manager]Data source name not found ...".
+std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+  std::string text;
+  for (SQLSMALLINT record = 1;; ++record) {
+    SQLCHAR state[6] = {};
+    SQLCHAR message[1024] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc =
+        SQLGetDiagRec(type, handle, record, state, &native, message, static_cast<SQLSMALLINT>(sizeof message), &length);
+    if (!SQL_SUCCEEDED(rc)) break;
+    if (!text.empty()) text += "; ";
+    text += reinterpret_cast<const char*>(message);
+  }
+  return text.empty() ? std::string("ODBC call failed") : text;
+}
+
+// One connection with its environment, released in reverse order.
+class Connection {
+ public:
+  explicit Connection(const std::string& connection) {
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
+      error_ = "cannot allocate an ODBC environment";
+      env_ = SQL_NULL_HANDLE;
+      return;
+    }
+    SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
+      error_ = Diagnostics(SQL_HANDLE_ENV, env_);
+      dbc_ = SQL_NULL_HANDLE;
+      return;
+    }
+    std::string text = connection;
+    // The SQLite ODBC driver reads its data source through the driver manager's settings library, which it loads
+    // and unloads with each connection, and the settings cache that library keeps goes with it, never freed. That
+    // is not ours to mend, so the leak checker does not count what connecting allocates.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler notLeakChecked;
+#endif
+    const SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                                          static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
+                                          SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+      error_ = Diagnostics(SQL_HANDLE_DBC, dbc_);
+      return;
+    }
+    connected_ = true;
+  }
+  ~Connection() {
+    if (connected_) SQLDisconnect(dbc_);
+    if (dbc_ != SQL_NULL_HANDLE) SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    if (env_ != SQL_NULL_HANDLE) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool ok() const { return connected_; }
+  const std::string& error() const { return error_; }
+  SQLHDBC handle() const { return dbc_; }
+
+ private:
+  SQLHENV env_ = SQL_NULL_HANDLE;
+  SQLHDBC dbc_ = SQL_NULL_HANDLE;
+  bool connected_ = false;
+  std::string error_;
+};
+
+struct StatementDeleter {
+  void operator()(void* statement) const { SQLFreeHandle(SQL_HANDLE_STMT, statement); }
+};
+using Statement = std::unique_ptr<void, StatementDeleter>;
+
+Statement NewStatement(const Connection& connection, std::string* error) {
+  SQLHSTMT statement = SQL_NULL_HANDLE;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), &statement))) {
+    *error = Diagnostics(SQL_HANDLE_DBC, connection.handle());
+    return nullptr;
+  }
+  return Statement(statement);
+}
+
+bool Run(SQLHSTMT statement, const std::string& sql, std::string* error) {
+  std::string text = sql;
+  const SQLRETURN rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()),
+                                     static_cast<SQLINTEGER>(text.size()));
+  if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return true;
+  *error = Diagnostics(SQL_HANDLE_STMT, statement);
+  return false;
+}
+
+// One cell as text, read in pieces so that a long text is read whole; NULL reads as "".
+std::string CellText(SQLHSTMT statement, SQLUSMALLINT column) {
+  std::string text;
+  char buffer[512];
+  for (;;) {
+    SQLLEN indicator = 0;
+    const SQLRETURN rc = SQLGetData(statement, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(rc) || indicator == SQL_NULL_DATA) break;
+    if (rc == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof buffer))) {
+      text.append(buffer, sizeof buffer - 1);  // a piece of a longer text, NUL-terminated
+      continue;
+    }
+    text.append(buffer, static_cast<std::size_t>(indicator));
+    break;
+  }
+  return text;
+}
+
+}  // namespace
+
+OdbcTable OdbcQueryUtf8(const std::string& connectionText, const std::string& sql) {
+  OdbcTable table;
+  Connection connection(connectionText);
+  if (!connection.ok()) {
+    table.error = connection.error();
+    return table;
+  }
+  Statement statement = NewStatement(connection, &table.error);
+  if (!statement || !Run(statement.get(), sql, &table.error)) return table;
+  SQLSMALLINT count = 0;
+  SQLNumResultCols(statement.get(), &count);
+  for (SQLSMALLINT column = 1; column <= count; ++column) {
+    SQLCHAR name[256] = {};
+    SQLSMALLINT length = 0;
+    SQLDescribeCol(statement.get(), static_cast<SQLUSMALLINT>(column), name, static_cast<SQLSMALLINT>(sizeof name),
+                   &length, nullptr, nullptr, nullptr, nullptr);
+    table.columns.push_back(reinterpret_cast<const char*>(name));
+  }
+  for (;;) {
+    const SQLRETURN rc = SQLFetch(statement.get());
+    if (rc == SQL_NO_DATA) break;
+    if (!SQL_SUCCEEDED(rc)) {
+      table.error = Diagnostics(SQL_HANDLE_STMT, statement.get());
+      return table;
+    }
+    std::vector<std::string> row;
+    for (SQLSMALLINT column = 1; column <= count; ++column) {
+      row.push_back(CellText(statement.get(), static_cast<SQLUSMALLINT>(column)));
+    }
+    table.rows.push_back(std::move(row));
+  }
+  table.ok = true;
+  return table;
+}
+
+std::string OdbcExecuteUtf8(const std::string& connectionText, const std::vector<std::string>& statements) {
+  Connection connection(connectionText);
+  if (!connection.ok()) return connection.error();
+  for (const std::string& sql : statements) {
+    std::string error;
+    Statement statement = NewStatement(connection, &error);
+    if (!statement || !Run(statement.get(), sql, &error)) return error;
+  }
+  return {};
+}
+
+}  // namespace qv::detail

@@ -1,0 +1,17 @@
+// The ODBC data sources of a work folder: the shipped odbc.ini and odbcinst.ini made effective for unixODBC.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// The work folder's "odbc\odbc.ini" names the data sources with Windows paths
+// ("Database=C:\QUORVIS\kelvrin\Ruvarodazizoru.db") and its "odbc\odbcinst.ini" the drivers by file name
+// ("Driver=libsqlite3odbc.so"). This
+// writes their effective copies into "<work folder>/.odbc/" (every "Database" mapped to the file system, every
+// driver file without a folder found beside the SQLite ODBC driver the build found) and points unixODBC at them
+// (ODBCSYSINI, ODBCINI). A work folder without them gets empty ones, so no data source of another work folder
+// or of the system is reached.
+void ConfigureOdbcSources(const std::string& workFolder);
+
+}  // namespace qv

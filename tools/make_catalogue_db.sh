@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the shipped component database data/kelvrin/Ruvarodazizoru.db from tools/catalogue/*.sql (sqlite3).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+db="$here/../data/kelvrin/Ruvarodazizoru.db"
+rm -f "$db"
+cat "$here/catalogue/baugruppen.sql" "$here/catalogue/zierstaebe.sql" | sqlite3 "$db"
+echo "written $db"
