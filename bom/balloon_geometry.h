@@ -36,16 +36,17 @@ struct BalloonElements {
   BalloonElements(const BalloonElements&) = delete;
   BalloonElements& operator=(const BalloonElements&) = delete;
 
-  PolylineData leader{};
-  PolylineVertex vertices[2]{};
-  TextData number{};
-  CircleData circle{};
-  AttributeSet lineAttributes{};
-  AttributeSet textAttributes{};
-  ElementEntry entries[3]{};
+  // The host's records are packed; each starts on an 8-byte boundary here, so its doubles are aligned.
+  alignas(8) PolylineData leader{};
+  alignas(8) PolylineVertex vertices[2]{};
+  alignas(8) TextData number{};
+  alignas(8) CircleData circle{};
+  alignas(8) AttributeSet lineAttributes{};
+  alignas(8) AttributeSet textAttributes{};
+  alignas(8) ElementEntry entries[3]{};
   // How many entries are inserted: 3 with the circle, 2 without, 0 when "PosiKreis" is neither 0 nor 1.
   int count = 0;
-  PlacementBlock placement{};
+  alignas(8) PlacementBlock placement{};
 };
 
 // Fills `out` from the values and the number's text record as the host laid it out (width at +104, the left

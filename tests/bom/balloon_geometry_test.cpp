@@ -75,7 +75,8 @@ TEST(BalloonGeometry, ElementsOfOneBalloon) {
   EXPECT_EQ(b.vertices[1].y, 0);
 
   EXPECT_STREQ(b.number.text, "7");
-  EXPECT_EQ(b.number.text, b.number.buffer);
+  const char* numberText = b.number.text;  // a packed field, read through a copy
+  EXPECT_EQ(numberText, b.number.buffer);
   EXPECT_DOUBLE_EQ(b.number.x, 10 + (0 - 2.5) / 2);
   EXPECT_DOUBLE_EQ(b.number.y, -4);
 
