@@ -1,5 +1,5 @@
 // Host commands: "CallDll" with the plug-in loader, "Exec" with the program starter, the drawing-file commands,
-// and the commands the host only records ("RegenAll", "AutoZoom").
+// and the commands the host only records ("RegenAll", "AutoZoom", the element commands).
 #include <algorithm>
 #include <cctype>
 #include <vector>

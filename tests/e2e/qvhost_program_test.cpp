@@ -38,16 +38,18 @@ TEST_F(QvhostProgram, CallDllWithoutParameterLogsTheUsageMessage) {
   EXPECT_TRUE(std::filesystem::exists(root_ / "work" / "Strevo.ini")) << "the work folder is seeded from data/";
 }
 
-TEST_F(QvhostProgram, TheReadmeDemoDrawsTheSketchWhereTheUserPoints) {
+TEST_F(QvhostProgram, TheReadmeDemoDrawsTheStraightGrid) {
   const std::string script = std::string(QV_TEST_SOURCE_DIR) + "/tools/demo_user.json";
-  ASSERT_EQ(Run("--user '" + script + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0)
+  ASSERT_EQ(Run("--user '" + script + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 100")"), 0)
       << ReadBytes(root_ / "out.txt");
   const std::string drawing = ReadBytes(root_ / "drawing.txt");
-  EXPECT_NE(drawing.find("\"Baugruppe\""), std::string::npos) << drawing;
-  EXPECT_NE(drawing.find("x1=200 y1=100 x2=260 y2=100"), std::string::npos) << "placed at the user's point";
+  EXPECT_NE(drawing.find("\"Gitterfeld\""), std::string::npos) << drawing;
+  EXPECT_NE(drawing.find("\"[BM100]\""), std::string::npos);
+  EXPECT_NE(drawing.find("x1=0 y1=0 x2=1000 y2=0"), std::string::npos) << "placed at the user's point";
+  EXPECT_NE(drawing.find("info \"Bezeichnung:VK 12\""), std::string::npos) << "the shipped bar profile";
   const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
-  EXPECT_NE(svg.find("<title>Baugruppe</title>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Gitterfeld</title>"), std::string::npos);
 }
 
 TEST_F(QvhostProgram, AnUnreadableScriptIsRefusedWithAnError) {
