@@ -237,6 +237,18 @@ struct DRAWITEMSTRUCT {
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
+// Scroll-bar notification codes (WM_VSCROLL) and the mouse wheel's step (WM_MOUSEWHEEL).
+constexpr UINT SB_LINEUP = 0;
+constexpr UINT SB_LINEDOWN = 1;
+constexpr UINT SB_PAGEUP = 2;
+constexpr UINT SB_PAGEDOWN = 3;
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
+constexpr UINT SB_ENDSCROLL = 8;
+constexpr short WHEEL_DELTA = 120;
+
 // The help request of F1 (WM_HELP).
 constexpr int HELPINFO_WINDOW = 1;
 
