@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bom/bom_settings.h"
+#include "bom/parts_list_command.h"
 #include "bom/pormeda_app.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
@@ -34,7 +35,7 @@ struct Command {
 
 // In the order their numbers are compared.
 constexpr Command kCommands[] = {
-    {"100", nullptr},  // DB-Info erzeugen
+    {"100", &RunPartsListCommand},  // DB-Info erzeugen
     {"101", nullptr},  // Positionssymbol zeichnen
     {"102", nullptr},  // Strukturbaum anzeigen
     {"103", nullptr},  // Stückliste ausdrucken

@@ -92,6 +92,11 @@ INT_PTR CDialog::DoModal() {
     }
   } closing{*this, window};
 
+  {
+    RECT client{};
+    ::GetClientRect(window.handle, &client);
+    OnSize(SIZE_RESTORED, client.right, client.bottom);
+  }
   const BOOL defaultFocus = OnInitDialog();
   if (!ended_ && defaultFocus) qv::detail::SetFocus(window, qv::detail::NextTabStop(window, nullptr));
   if (!ended_) {
@@ -219,6 +224,16 @@ void CDialog::AddControlEvent(int id, DISPID event, std::function<void(long)> ha
   controlEvents_[{id, event}] = std::move(handler);
 }
 
+void CDialog::AddGridEvent(int id, DISPID event, std::function<BOOL(long, long)> handler) {
+  const qv::ControlTemplate* control = FindControl(template_, id);
+  if (control == nullptr || control->kind != qv::ControlKind::Grid) {
+    throw std::logic_error("event sink map: the dialog template has no grid " + std::to_string(id));
+  }
+  gridEvents_[{id, event}] = std::move(handler);
+}
+
+void CDialog::OnSize(UINT, int, int) {}
+
 void CDialog::AddClickRange(int first, int last, std::function<void(UINT)> handler) {
   clickRanges_.push_back({first, last, std::move(handler)});
 }
@@ -284,6 +299,15 @@ void DialogAccess::DispatchControlEvent(CDialog& dialog, int id, DISPID event, l
   const std::function<void(long)> handler = found->second;
   handler(argument);
 }
+
+BOOL DialogAccess::DispatchGridEvent(CDialog& dialog, int id, DISPID event, long row, long column) {
+  const auto found = dialog.gridEvents_.find({id, event});
+  if (found == dialog.gridEvents_.end()) return FALSE;
+  const std::function<BOOL(long, long)> handler = found->second;
+  return handler(row, column);
+}
+
+void DialogAccess::Size(CDialog& dialog, int cx, int cy) { dialog.OnSize(SIZE_RESTORED, cx, cy); }
 
 void DialogAccess::HelpRequest(CDialog& dialog, HELPINFO& info) { dialog.OnHelpInfo(&info); }
 

@@ -84,6 +84,9 @@ class QV_PLATFORM_API CDialog : public CWnd {
   virtual BOOL OnHelpInfo(HELPINFO* helpInfo);
   // A draw request of an owner-drawn control. The default hands it to the control's bound CButton (DrawItem).
   virtual void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem);
+  // The size message with the new client size: once as the windows are made (before OnInitDialog), then at each
+  // MoveWindow of the dialog. The default does nothing.
+  virtual void OnSize(UINT type, int cx, int cy);
 
   template <class D>
   void MapClick(int id, void (D::*handler)()) {
@@ -127,6 +130,20 @@ class QV_PLATFORM_API CDialog : public CWnd {
     AddControlEvent(id, event, [this, handler](long argument) { (static_cast<D*>(this)->*handler)(argument); });
   }
   void AddControlEvent(int id, DISPID event, std::function<void(long)> handler);
+  // An event of a grid control with its row and column; the handler's answer goes back to the grid.
+  template <class D>
+  void MapGridEvent(int id, DISPID event, BOOL (D::*handler)(long, long)) {
+    static_assert(std::is_base_of_v<CDialog, D>);
+    AddGridEvent(id, event, [this, handler](long row, long column) {
+      return (static_cast<D*>(this)->*handler)(row, column);
+    });
+  }
+  void AddGridEvent(int id, DISPID event, std::function<BOOL(long, long)> handler);
+  // A menu item chosen by the user: WM_COMMAND with the item's id.
+  template <class D>
+  void MapMenuCommand(int id, void (D::*handler)()) {
+    AddCommand(id, 0, Bind(handler));
+  }
   // The same with any callable, for handlers that are not member functions.
   void MapEvent(int id, qv::ControlEvent event, std::function<void()> handler);
   void AddCommand(int id, UINT code, std::function<void()> handler);
@@ -153,6 +170,7 @@ class QV_PLATFORM_API CDialog : public CWnd {
   std::vector<ClickRange> clickRanges_;
   std::map<std::pair<int, UINT>, std::function<void(NMHDR*, LRESULT*)>> notifications_;
   std::map<std::pair<int, DISPID>, std::function<void(long)>> controlEvents_;
+  std::map<std::pair<int, DISPID>, std::function<BOOL(long, long)>> gridEvents_;
   bool leadingNumbers_ = false;
   bool open_ = false;
   bool ended_ = false;

@@ -12,6 +12,7 @@
 #include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
+#include "platform/dialog/menu.h"
 #include "platform/dialog/number_text.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"

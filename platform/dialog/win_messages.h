@@ -245,3 +245,6 @@ struct HELPINFO {
   POINT MousePos;
 };
 using LPHELPINFO = HELPINFO*;
+
+// WM_SIZE types.
+constexpr UINT SIZE_RESTORED = 0;

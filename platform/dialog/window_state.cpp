@@ -87,6 +87,9 @@ std::unique_ptr<WindowState> MakeControl(WindowState& dialogWindow, const Contro
   window->enabled = (control.style & WS_DISABLED) == 0;
   window->visible = (control.style & kHidden) == 0;
   window->rect = control.rect;
+  window->windowRect = {DialogUnitsToPixelsX(control.rect.x), DialogUnitsToPixelsY(control.rect.y),
+                        DialogUnitsToPixelsX(control.rect.x + control.rect.cx),
+                        DialogUnitsToPixelsY(control.rect.y + control.rect.cy)};
   if (control.kind == ControlKind::ComboBox || control.kind == ControlKind::ListBox) {
     for (const std::string& item : control.items) AddEntry(*window, item);
   }
@@ -140,6 +143,7 @@ WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTem
   window->dialog = &dialog;
   window->text = dialogTemplate.caption;
   window->rect = dialogTemplate.rect;
+  window->windowRect = {0, 0, DialogUnitsToPixelsX(dialogTemplate.rect.cx), DialogUnitsToPixelsY(dialogTemplate.rect.cy)};
   Register(*window);
   for (const ControlTemplate& control : dialogTemplate.controls) {
     window->children.push_back(MakeControl(*window, control));
@@ -301,6 +305,13 @@ void FireControlEvent(WindowState& control, DISPID event, long argument) {
   if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return;
   NotificationDepth depth;
   DialogAccess::DispatchControlEvent(*dialogWindow->dialog, control.id, event, argument);
+}
+
+BOOL FireGridEvent(WindowState& grid, DISPID event, long row, long column) {
+  WindowState* dialogWindow = grid.parent;
+  if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return FALSE;
+  NotificationDepth depth;
+  return DialogAccess::DispatchGridEvent(*dialogWindow->dialog, grid.id, event, row, column);
 }
 
 std::vector<WindowState*> RadioGroup(WindowState& radio) {
