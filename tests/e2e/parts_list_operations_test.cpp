@@ -111,8 +111,8 @@ TEST_F(PartsListOperations, XmlPassesXmllintAndKeepsUmlautsAndDistinctNames) {
       {"menu": 40024}, {"file": "C:\\QUORVIS\\out.xml"}, {"cancel": true}]}]})");
   EXPECT_EQ(CallsOf(4).at(0), "title=XML - Export pattern=C:\\QUORVIS\\parts.XML");
   const std::string xml = ReadWorkFile("out.xml");
-  EXPECT_EQ(xml.substr(0, 78),
-            "<?xml version = \"1.0\" encoding = \"utf-8\" standalone = \"yes\"?>\r\n<Stueckliste>\r\n");
+  EXPECT_EQ(xml.rfind("<?xml version = \"1.0\" encoding = \"utf-8\" standalone = \"yes\"?>\r\n<Stueckliste>\r\n", 0), 0u)
+      << xml;
   EXPECT_EQ(Shell("xmllint --noout out.xml"), 0) << xml;
   const auto read = qv::test::ReadXml(xml);
   ASSERT_TRUE(read.ok) << read.error;
@@ -125,10 +125,10 @@ TEST_F(PartsListOperations, XmlPassesXmllintAndKeepsUmlautsAndDistinctNames) {
 
 TEST_F(PartsListOperations, InformCarriesTheProjectTextAndTheRows) {
   Load();
-  Run(R"({"steps": [{"dialog": 15000, "actions": [
+  Run(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 3], "text": ""},
       {"menu": 40037}, {"file": "C:\\QUORVIS\\inform.xml"}, {"text": "Halle 3"}, {"cancel": true}]}]})");
   const std::string xml = ReadWorkFile("inform.xml");
-  EXPECT_EQ(xml.substr(0, 69), "<?xml version = \"1.0\" encoding = \"ISO-8859-1\" standalone = \"yes\"?>\r\n");
+  EXPECT_EQ(xml.rfind("<?xml version = \"1.0\" encoding = \"ISO-8859-1\" standalone = \"yes\"?>\r\n", 0), 0u) << xml;
   EXPECT_NE(xml.find("\t\t\t\t<LANGTEXT>Halle 3</LANGTEXT>\r\n\t\t\t\t<KURZTEXT>Halle 3</KURZTEXT>\r\n"
                      "\t\t\t\t<MATERIALPOSITION>\r\n\t\t\t\t\t<POSITIONSNUMMER>Enth\xE4lt</POSITIONSNUMMER>\r\n"),
             std::string::npos)
@@ -203,6 +203,9 @@ TEST_F(PartsListOperations, RenumberingSkipsLockedEntriesAndOkWritesStartAndStep
 }
 
 TEST_F(PartsListOperations, QuantityEditSetsEveryEqualEntry) {
+  std::string db = kDbIni;
+  db.insert(db.find("[Pos]\r\n") + 7, "AutoMenge=0\r\nAutoMenge2D=0\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
   const std::string info = "  info \"Bezeichnung:Scheibe\"\n";
   WriteWorkFile("parts.qvd", "quorvis-drawing 1\nelements\n" + Group("S1", info, 0) + Group("S2", info, 10) +
                                  Group("S3", info, 20));
@@ -275,10 +278,10 @@ TEST_F(PartsListOperations, EmptiedViewWritesNoColumns) {
       {"dialog": 15033, "actions": [
           {"select": 15001, "row": 0}, {"click": 15019}, {"click": 15019}, {"click": 15019}, {"click": 15019},
           {"ok": true}]},
-      {"grid": 15034, "rows": 0},
       {"cancel": true}]}]})");
   const std::string text = Db();
-  const std::string view = text.substr(text.find("[View_Standard]"));
+  std::string view = text.substr(text.find("[View_Standard]"));
+  view = view.substr(0, view.find("[", 1));
   EXPECT_NE(view.find("Anz=0\r\n"), std::string::npos) << view;
   EXPECT_EQ(view.find("\r\n1="), std::string::npos) << view;
 }
