@@ -1,9 +1,10 @@
 // Command 100 of Pormeda.dll on a large drawing: the walk, the numbering and the list dialog's set-up, then the
-// list exported as CSV and the dialog closed by the user. Goal: parts=10000 under 100 ms on one core (the time of a one-part drawing taken off).
+// list exported as CSV and the dialog closed by the user. Goal: parts=10000 under 100 ms on one core (the time of
+// a one-part drawing taken off).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,12 @@ std::string Drawing(int parts) {
   return text;
 }
 
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // A work folder with the drawing and the list settings, and a host that has loaded it.
 class Bench {
  public:
@@ -65,15 +72,15 @@ class Bench {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  // One run of the command with a user who exports the list as CSV and closes it; its time in ms.
+  // One run of the command with a user who exports the list as CSV and closes it; the processor time it took in ms (one thread, so
+  // the figure does not depend on what else the machine runs).
   double Run() {
     qv::UserScript::Instance().Load(nlohmann::json::parse(R"({"steps": [{"dialog": 15000, "actions": [
         {"menu": 40008}, {"file": "C:\\QUORVIS\\list.csv"}, {"cancel": true}]}]})"));
     qv::Events().Clear();
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = CpuMilliseconds();
     host_->Execute("CallDll C:\\QUORVIS\\Pormeda.dll 100");
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - begin).count();
+    return CpuMilliseconds() - begin;
   }
 
   // The size of the exported CSV file in kB.

@@ -77,18 +77,19 @@ TEST_F(PartsList, GridShowsTheGroupsAndOkWritesTheEditedPositionBack) {
       {"grid": 15034, "cell": [0, 2], "text": "Schraube "}, {"grid": 15034, "cell": [0, 3], "text": "DIN 912"},
       {"grid": 15034, "cell": [1, 0], "text": "4"}, {"grid": 15034, "cell": [1, 1], "text": "2"},
       {"grid": 15034, "cell": [1, 2], "text": "Mutter f\u00fcr M8"}, {"grid": 15034, "cell": [1, 3], "text": "ISO 4032"},
-      {"grid": 15034, "edit": [0, 0], "text": "5"},
+      {"grid": 15034, "edit": [0, 0], "text": "10"},
       {"ok": true}]}]})");
   EXPECT_EQ(host().Execute(kRun), 0);
   EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
   EXPECT_EQ(BlockOf("A"),
-            "\"Bezeichnung:Schraube \"\n\"POS:5\"\n\"Farbe:rot\"\n\"Anzahl:1\"\n\"Einheit:Stck\"\n\"Norm:DIN 912\"\n"
+            "\"Bezeichnung:Schraube \"\n\"POS:10\"\n\"Farbe:rot\"\n\"Anzahl:1\"\n\"Einheit:Stck\"\n\"Norm:DIN 912\"\n"
             "\"Typ:\"\n\"Gesperrt:\"\n");
   EXPECT_EQ(BlockOf("B"),
             "\"Bezeichnung:Mutter f\xC3\xBCr M8\"\n\"Norm:ISO 4032\"\n\"POS:4\"\n\"Anzahl:2\"\n\"Einheit:Stck\"\n"
             "\"Typ:\"\n\"Gesperrt:\"\n");
   const std::string dump = host().Dump(false);
-  EXPECT_NE(dump.find("x=197.5 y=47.5 width=5 \"5\""), std::string::npos) << dump;
+  // Two characters of width 5: the number stays centred on 200.
+  EXPECT_NE(dump.find("m16=5 height=5 x=195 y=47.5 width=10 \"10\""), std::string::npos) << dump;
   EXPECT_EQ(ReadWorkFile("kelvrin/db.ini").find("Lastview=Standard") != std::string::npos, true);
 }
 
@@ -229,7 +230,7 @@ TEST_F(PartsList, ThroughTheQvhostProgram) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string text = ReadBytes(dump);
   EXPECT_NE(text.find("info \"POS:5\""), std::string::npos) << text;
-  EXPECT_NE(text.find("width=5 \"5\""), std::string::npos) << text;
+  EXPECT_NE(text.find("m16=5 height=5 x=197.5 y=47.5 width=5 \"5\""), std::string::npos) << text;
 }
 
 }  // namespace
