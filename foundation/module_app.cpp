@@ -10,14 +10,15 @@
 namespace {
 CWinApp* g_moduleApp = nullptr;
 
-// The framework names a library's Windows help file after the library: its path with the extension "hlp".
-std::string HelpFileOfThisModule() {
+// The framework names a library's help file after the library: its path with the extension "hlp", or "chm" for
+// an application that enabled HTML help.
+std::string HelpFileOfThisModule(bool htmlHelp) {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&HelpFileOfThisModule), &info) == 0 || info.dli_fname == nullptr) return {};
+  if (dladdr(reinterpret_cast<void*>(&ModuleApp), &info) == 0 || info.dli_fname == nullptr) return {};
   std::string path = qv::ToWindowsPath(info.dli_fname);
   const std::size_t dot = path.find_last_of(".\\");
   if (dot != std::string::npos && path[dot] == '.') path.erase(dot);
-  return path + ".hlp";
+  return path + (htmlHelp ? ".chm" : ".hlp");
 }
 }  // namespace
 
@@ -26,7 +27,7 @@ void SetModuleApp(CWinApp* app) { g_moduleApp = app; }
 
 ModuleLifetime::ModuleLifetime(CWinApp& app) : app_(app) {
   SetModuleApp(&app);
-  app.helpFilePath = HelpFileOfThisModule();
+  app.helpFilePath = HelpFileOfThisModule(app.HtmlHelpEnabled());
   AfxModuleScope scope(&app);
   app.InitInstance();
 }

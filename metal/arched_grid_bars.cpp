@@ -6,13 +6,14 @@
 #include <cstdio>
 
 #include "foundation/geometry.h"
+#include "hostapi/math_errors.h"
 #include "metal/zierstab_placement.h"
 
 namespace qv {
 
 double AtanDegrees(double num, double den) {
   if (num == 0.0 && den == 0.0) return 0.0;
-  return std::atan(num / den) * 180.0 / kPi;
+  return qv::Atan(num / den) * 180.0 / kPi;
 }
 
 void AddAngle(CQuorInfo& info, const char* name, double degrees) {

@@ -22,7 +22,7 @@ double RadToDeg(double radians) { return radians * 180.0 / kPi; }
 // Arc tangent of num / den in degrees; two zero faces give 0 instead of no number.
 double AtanDeg(double num, double den) {
   if (num == 0.0 && den == 0.0) return 0.0;
-  return RadToDeg(std::atan(num / den));
+  return RadToDeg(qv::Atan(num / den));
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ SweptArch ComputeSweptArch(const GridFrame& f, double h, double Lg, double Lb) {
   // asin is defined for |w / R1| <= 1 only: a wider middle arch has no circle through its ends.
   if (!(h > 0.0) || !(s.R1 > 0.0) || !(std::fabs(s.w) <= s.R1)) return s;
   s.valid = true;
-  s.phi = std::asin(s.w / s.R1);
+  s.phi = qv::Asin(s.w / s.R1);
   const double half = f.hO / 2.0;
   s.middleOuter = ArcData{s.xm, s.ym, s.R1 + half, kHalfPi - s.phi, kHalfPi + s.phi};
   s.middleInner = ArcData{s.xm, s.ym, s.R1 - half, kHalfPi - s.phi, kHalfPi + s.phi};
@@ -139,8 +139,8 @@ SweptArch ComputeSweptArch(const GridFrame& f, double h, double Lg, double Lb) {
   s.leftInner = ArcData{s.x1, cy, s.R2 + half, -kHalfPi, s.phi - kHalfPi};
   s.rightOuter = ArcData{s.x4, cy, s.R2 - half, -kHalfPi - s.phi, -kHalfPi};
   s.rightInner = ArcData{s.x4, cy, s.R2 + half, -kHalfPi - s.phi, -kHalfPi};
-  s.x2 = s.xm - (s.R1 - half) * std::sin(s.phi);
-  s.x3 = s.xm + (s.R1 - half) * std::sin(s.phi);
+  s.x2 = s.xm - (s.R1 - half) * qv::Sin(s.phi);
+  s.x3 = s.xm + (s.R1 - half) * qv::Sin(s.phi);
   return s;
 }
 

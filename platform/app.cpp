@@ -2,8 +2,10 @@
 #include "platform/app.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "platform/help.h"
 #include "platform/profile.h"
 
 namespace {
@@ -58,6 +60,17 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* key, const cha
 BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
   return WriteProfileString(section, key, std::to_string(value).c_str());
 }
+
+void CWinApp::EnableHtmlHelp() {
+  htmlHelp_ = true;
+  constexpr std::string_view kWindowsHelp = ".hlp";
+  if (helpFilePath.size() >= kWindowsHelp.size() &&
+      helpFilePath.compare(helpFilePath.size() - kWindowsHelp.size(), kWindowsHelp.size(), kWindowsHelp) == 0) {
+    helpFilePath.replace(helpFilePath.size() - kWindowsHelp.size(), kWindowsHelp.size(), ".chm");
+  }
+}
+
+void CWinApp::HtmlHelp(uintptr_t data, UINT command) { HtmlHelpA(nullptr, helpFilePath.c_str(), command, data); }
 
 CWinApp* AfxGetApp() {
   if (!Scopes().empty()) return Scopes().back();

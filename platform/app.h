@@ -1,6 +1,7 @@
 // The application object of a plug-in library, in the manner of MFC, and the switch of the current module.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/win_types.h"
@@ -27,10 +28,21 @@ class QV_PLATFORM_API CWinApp {
   // Writes the number as decimal text.
   BOOL WriteProfileInt(const char* section, const char* key, int value);
 
+  // The application's help is HTML help: its help file becomes the library's path with the extension "chm"
+  // (now when a Windows help file ".hlp" is named already, else when the library names it at load), and F1 in
+  // its dialogs asks the HTML help viewer.
+  void EnableHtmlHelp();
+  bool HtmlHelpEnabled() const { return htmlHelp_; }
+  // Asks the HTML help viewer for the application's help file with the command and its data.
+  void HtmlHelp(uintptr_t data, UINT command = HH_HELP_CONTEXT);
+
   std::string moduleName;    // the library's name as its object was made ("Pormeda"); the application name may change
   std::string appName;       // caption of the library's message boxes
   std::string profileName;   // the settings file in effect
-  std::string helpFilePath;  // the Windows help file (F1 of dialogs with Windows help)
+  std::string helpFilePath;  // the help file (F1 of the dialogs): Windows help, or HTML help once enabled
+
+ private:
+  bool htmlHelp_ = false;
 };
 
 // The application object of the module whose state is current: the innermost AfxModuleScope's, or with no

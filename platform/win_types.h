@@ -33,6 +33,7 @@ using HWND = struct HWND__*;
 using HDC = struct HDC__*;
 using HINSTANCE = struct HINSTANCE__*;
 using HMODULE = HINSTANCE;
+using HBITMAP = struct HBITMAP__*;
 // A function found in a library, cast to its real type by the caller. void (*)() is the one function type g++
 // lets a cast turn into any other without a warning (-Wcast-function-type), so callers need no detour.
 using FARPROC = void (*)();
@@ -110,4 +111,5 @@ constexpr UINT MB_TASKMODAL = 0x2000;
 
 // Help viewer commands.
 constexpr UINT HH_DISPLAY_TOPIC = 0;
+constexpr UINT HH_HELP_CONTEXT = 0x000F;
 constexpr UINT HELP_CONTEXT = 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,13 @@ struct Element {
   }
   void SetDoubleAt(std::size_t offset, double value) { std::memcpy(record.data() + offset, &value, sizeof value); }
 };
+
+// Element type 24 is a centre mark, as the suite fills it: the centre (x1, y1), then four sizes (x2, y2, v4, v5:
+// r/2, r/10, 0.6 r and r of the hole it marks). It is drawn as a cross of two centre lines whose arms are v5 long.
+constexpr std::size_t kCentreMarkArmOffset = 40;
+inline double CentreMarkArm(const Element& e) {
+  return e.record.size() >= kCentreMarkArmOffset + sizeof(double) ? std::fabs(e.DoubleAt(kCentreMarkArmOffset)) : 0.0;
+}
 
 // A parameter block as stored: its lines without the NUL separators.
 struct StoredParameterBlock {

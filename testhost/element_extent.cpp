@@ -21,10 +21,15 @@ Box ElementBox(const Element& e) {
       box.Add(Point2{e.DoubleAt(0), e.DoubleAt(8)});
       break;
     case kTypeLine:
-    case kTypeCentreLine:
       box.Add(Point2{e.DoubleAt(0), e.DoubleAt(8)});
       box.Add(Point2{e.DoubleAt(16), e.DoubleAt(24)});
       break;
+    case kTypeCentreLine: {
+      const double arm = CentreMarkArm(e);
+      box.Add(Point2{e.DoubleAt(0) - arm, e.DoubleAt(8) - arm});
+      box.Add(Point2{e.DoubleAt(0) + arm, e.DoubleAt(8) + arm});
+      break;
+    }
     case kTypeCircle: {
       const double r = std::fabs(e.DoubleAt(16));
       box.Add(Point2{e.DoubleAt(0) - r, e.DoubleAt(8) - r});
@@ -76,8 +81,11 @@ double ElementDistance(const Element& e, Point2 p) {
   if (layout == nullptr || e.record.size() != layout->recordBytes) return HUGE_VAL;
   switch (e.type) {
     case kTypeLine:
-    case kTypeCentreLine:
       return SegmentDistance(p, {e.DoubleAt(0), e.DoubleAt(8)}, {e.DoubleAt(16), e.DoubleAt(24)});
+    case kTypeCentreLine: {
+      const double x = e.DoubleAt(0), y = e.DoubleAt(8), arm = CentreMarkArm(e);
+      return std::min(SegmentDistance(p, {x - arm, y}, {x + arm, y}), SegmentDistance(p, {x, y - arm}, {x, y + arm}));
+    }
     case kTypeCircle:
       return std::fabs(std::hypot(p.x - e.DoubleAt(0), p.y - e.DoubleAt(8)) - std::fabs(e.DoubleAt(16)));
     case kTypeArc:

@@ -44,9 +44,13 @@ void PlaceElement(Element& e, const Placement& p) {
       MovePointAt(e, 0, 8, p);
       break;
     case kTypeLine:
-    case kTypeCentreLine:
       MovePointAt(e, 0, 8, p);
       MovePointAt(e, 16, 24, p);
+      break;
+    case kTypeCentreLine:
+      // A centre mark: its centre moves, its four sizes scale.
+      MovePointAt(e, 0, 8, p);
+      for (std::size_t size : {16, 24, 32, 40}) ScaleAt(e, size, p.scale);
       break;
     case kTypeCircle:
       MovePointAt(e, 0, 8, p);

@@ -196,8 +196,13 @@ void AddVertexStrokes(Sketch& sketch, const std::vector<VertexLine>& vertices, b
 void AddElement(Sketch& sketch, const ElementLine& e, const std::vector<VertexLine>& vertices) {
   const std::string& t = e.type;
   auto at = [&](const char* x, const char* y) { return SketchPoint{e.Get(x), e.Get(y)}; };
-  if (t == "line" || t == "centreline") {
+  if (t == "line") {
     sketch.strokes.push_back({at("x1", "y1"), at("x2", "y2")});
+  } else if (t == "centreline") {
+    // A centre mark: a cross about the centre (x1, y1) with arms as long as its last size v5.
+    const double x = e.Get("x1"), y = e.Get("y1"), arm = std::fabs(e.Get("v5"));
+    sketch.strokes.push_back({SketchPoint{x - arm, y}, SketchPoint{x + arm, y}});
+    sketch.strokes.push_back({SketchPoint{x, y - arm}, SketchPoint{x, y + arm}});
   } else if (t == "circle") {
     double r = std::fabs(e.Get("r"));
     sketch.strokes.push_back(EllipseRun(at("cx", "cy"), r, r, 0, 0, kTurn));

@@ -5,6 +5,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog/cbutton.h"
+#include "platform/dialog/control_values.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/modal_user.h"
 #include "platform/dialog/window_functions.h"
@@ -61,6 +62,7 @@ std::pair<bool, UINT> ResolveEvent(qv::ControlKind kind, qv::ControlEvent event,
     case qv::ControlEvent::SelChange:
       if (kind == ControlKind::ComboBox) return {false, CBN_SELCHANGE};
       if (kind == ControlKind::ListBox) return {false, LBN_SELCHANGE};
+      if (kind == ControlKind::Tab) return {true, TCN_SELCHANGE};
       Unmappable(id, "list selection (a list view reports LVN_ITEMCHANGED: use MapNotify)");
   }
   Unmappable(id, "such event");
@@ -110,7 +112,11 @@ INT_PTR CDialog::DoModal() {
   }
   qv::Events().Add("dialog opened", template_.caption);
   if (!ended_) qv::detail::RunUser(*this);
-  qv::Events().Add("dialog closed", template_.caption + " -> " + ResultName(result_));
+  // On OK the transcript shows what each control held, as the person saw the dialog last.
+  std::string values = result_ == IDOK ? qv::detail::ControlValues(window) : std::string();
+  if (!values.empty()) values.pop_back();
+  qv::Events().Add("dialog closed",
+                   template_.caption + " -> " + ResultName(result_) + (values.empty() ? "" : "\n" + values));
   return result_;
 }
 
@@ -129,8 +135,12 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 BOOL CDialog::OnHelpInfo(HELPINFO*) {
-  const CWinApp* app = AfxGetApp();
+  CWinApp* app = AfxGetApp();
   const std::string helpFile = app != nullptr ? app->helpFilePath : std::string();
+  if (app != nullptr && app->HtmlHelpEnabled()) {
+    app->HtmlHelp(qv::kHelpContextBase + static_cast<UINT_PTR>(template_.id), HH_HELP_CONTEXT);
+    return TRUE;
+  }
   WinHelpA(m_hWnd, helpFile.c_str(), HELP_CONTEXT, qv::kHelpContextBase + static_cast<UINT_PTR>(template_.id));
   return TRUE;
 }

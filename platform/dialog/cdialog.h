@@ -80,7 +80,8 @@ class QV_PLATFORM_API CDialog : public CWnd {
   virtual void OnCancel();
   virtual void DoDataExchange(CDataExchange* pDX);
   // F1. The default asks Windows help of the application's help file for the dialog's topic, context
-  // kHelpContextBase + the template id, and returns TRUE.
+  // kHelpContextBase + the template id (HTML help with HH_HELP_CONTEXT once the application enabled it), and
+  // returns TRUE.
   virtual BOOL OnHelpInfo(HELPINFO* helpInfo);
   // A draw request of an owner-drawn control. The default hands it to the control's bound CButton (DrawItem).
   virtual void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem);

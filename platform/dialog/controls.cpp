@@ -25,6 +25,19 @@ void CEdit::LimitText(int count) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>
 
 BOOL CEdit::SetReadOnly(BOOL readOnly) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly ? 1 : 0, 0)); }
 
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
+  qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
+  if (window == nullptr) return nullptr;
+  const HBITMAP previous = window->bitmap;
+  window->bitmap = bitmap;
+  return previous;
+}
+
+HBITMAP CStatic::GetBitmap() const {
+  const qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
+  return window != nullptr ? window->bitmap : nullptr;
+}
+
 int CButton::GetCheck() const { return static_cast<int>(::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
 
 void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check < 0 ? 0 : check), 0); }

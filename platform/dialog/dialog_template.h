@@ -23,6 +23,7 @@ enum class ControlKind {
   ComboBox,     // CBS_DROPDOWN (default: editable), CBS_DROPDOWNLIST, CBS_SIMPLE; CBS_SORT keeps the list sorted
   ListBox,      // LBS_SORT keeps the list sorted
   ListView,     // report style: columns and rows
+  Tab,          // a tab control: its items are the tabs (template items), one of them selected
   Custom,       // a control of an outside provider (ActiveX): text, visibility and clicks only
   Grid,         // an outside grid control (ActiveX) bound to an ODBC data source by its properties (grid_ctrl.h)
 };

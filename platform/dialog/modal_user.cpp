@@ -9,7 +9,9 @@
 
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/dialog/bitmaps.h"
 #include "platform/dialog/grid_ctrl.h"
+#include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/window_state.h"
@@ -186,8 +188,11 @@ class DialogUser {
     }
   }
 
+  // Enter presses the push button that has the focus, as Windows does; otherwise the default button.
   void Enter() {
-    const int id = static_cast<int>(dialog_.GetDefID());
+    const WindowState* focus = Window()->focus;
+    int id = static_cast<int>(dialog_.GetDefID());
+    if (focus != nullptr && focus->kind == ControlKind::PushButton) id = focus->id;
     const WindowState* button = Child(*Window(), id);
     if (button != nullptr && (!button->enabled || !button->visible)) return;
     SendCommand(*Window(), id, BN_CLICKED);
@@ -202,6 +207,7 @@ class DialogUser {
   void Choose(const json& action) {
     WindowState& list = Target(action, "choose");
     Usable(list, action);
+    if (list.kind == ControlKind::Tab) return ChooseTab(list, action);
     if (list.kind != ControlKind::ComboBox && list.kind != ControlKind::ListBox) {
       Fault("control " + std::to_string(list.id) + " has no list to choose from: " + action.dump());
     }
@@ -221,6 +227,31 @@ class DialogUser {
     if (chosen == nullptr || !Open()) return;
     SelectEntry(*chosen, index);
     NotifyCommand(*chosen, chosen->kind == ControlKind::ComboBox ? CBN_SELCHANGE : LBN_SELCHANGE);
+  }
+
+  // A click on a tab: the focus moves to the tab control, the tab is selected, then TCN_SELCHANGE.
+  void ChooseTab(WindowState& tabs, const json& action) {
+    const auto entry = action.find("entry");
+    int index = -1;
+    if (entry != action.end() && entry->is_number_integer()) {
+      index = entry->get<int>();
+    } else if (entry != action.end() && entry->is_string()) {
+      const std::string wanted = Utf8ToAnsi(entry->get<std::string>());
+      for (std::size_t i = 0; i < tabs.items.size() && index < 0; ++i) {
+        if (AnsiEqualNoCase(tabs.items[i], wanted)) index = static_cast<int>(i);
+      }
+    } else {
+      Fault("\"entry\" (a text or an index) is missing in " + action.dump());
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= tabs.items.size()) Fault("no such tab: " + action.dump());
+    const HWND handle = tabs.handle;
+    Focus(tabs);
+    WindowState* chosen = Lookup(handle);
+    if (chosen == nullptr || !Open()) return;
+    chosen->curSel = index;
+    NMHDR header{};
+    header.code = TCN_SELCHANGE;
+    NotifyParent(*chosen, header);
   }
 
   void Check(const json& action) {
@@ -367,6 +398,12 @@ class DialogUser {
     flag("checked", control.check == BST_CHECKED);
     flag("enabled", control.enabled);
     flag("visible", control.visible);
+    if (const auto bitmap = action.find("bitmap"); bitmap != action.end()) {
+      if (!bitmap->is_number_integer()) Fault("\"bitmap\" needs a resource id: " + action.dump());
+      if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {
+        differs("bitmap", bitmap->dump(), std::to_string(BitmapResourceId(control.bitmap)));
+      }
+    }
     if (const auto selection = action.find("selection"); selection != action.end()) {
       if (!selection->is_number_integer()) Fault("\"selection\" needs an index: " + action.dump());
       if (selection->get<int>() != control.curSel) {
@@ -414,6 +451,7 @@ void RunUser(CDialog& dialog) {
       }
       const json action = std::move(actions.front());
       actions.pop_front();
+      Events().Add("user", Utf8ToAnsi(action.dump()));
       person.Perform(action);
     }
   }

@@ -149,6 +149,8 @@ constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 constexpr UINT NM_KILLFOCUS = static_cast<UINT>(-8);
 constexpr UINT NM_SETFOCUS = static_cast<UINT>(-7);
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+// The tab control's: the user chose another tab (sent after the selection changed).
+constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 
 struct NMHDR {
   HWND hwndFrom;

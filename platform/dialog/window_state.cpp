@@ -14,6 +14,7 @@
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/list_items.h"
+#include "platform/dialog/tab_ctrl.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/faults.h"
 
@@ -92,6 +93,11 @@ std::unique_ptr<WindowState> MakeControl(WindowState& dialogWindow, const Contro
                         DialogUnitsToPixelsY(control.rect.y + control.rect.cy)};
   if (control.kind == ControlKind::ComboBox || control.kind == ControlKind::ListBox) {
     for (const std::string& item : control.items) AddEntry(*window, item);
+  }
+  if (control.kind == ControlKind::Tab) {
+    window->items = control.items;
+    window->itemData.assign(control.items.size(), 0);
+    window->curSel = control.items.empty() ? -1 : 0;
   }
   const bool dropDownList =
       control.kind == ControlKind::ComboBox && (control.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
@@ -191,6 +197,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::ComboBox: window.wrapper = std::make_unique<CComboBox>(); break;
       case ControlKind::ListBox: window.wrapper = std::make_unique<CListBox>(); break;
       case ControlKind::ListView: window.wrapper = std::make_unique<CListCtrl>(); break;
+      case ControlKind::Tab: window.wrapper = std::make_unique<CTabCtrl>(); break;
       case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
       case ControlKind::Grid: window.wrapper = std::make_unique<CGridCtrl>(); break;
     }

@@ -50,7 +50,10 @@ struct WindowState {
 
   UINT check = BST_UNCHECKED;
 
-  // Combo boxes and list boxes; a grid's current row (-1: none).
+  // Picture controls: the bitmap shown.
+  HBITMAP bitmap = nullptr;
+
+  // Combo boxes and list boxes; the tabs of a tab control; a grid's current row (-1: none).
   std::vector<std::string> items;
   std::vector<DWORD_PTR> itemData;
   int curSel = -1;

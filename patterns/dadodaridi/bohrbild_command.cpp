@@ -1,0 +1,93 @@
+// The drill-pattern command: settings -> dialog -> hole table -> pattern -> drawing, pass after pass.
+#include "patterns/dadodaridi/bohrbild_command.h"
+
+#include <string>
+
+#include "patterns/dadodaridi/bohrbild_dlg.h"
+#include "patterns/dadodaridi/bohrbild_patterns.h"
+#include "patterns/dadodaridi/bohrbild_settings.h"
+#include "patterns/dadodaridi/hole_table.h"
+#include "platform/message_box.h"
+
+namespace {
+
+void ShowSizeNotFound(const std::string& size) {
+  AfxMessageBox("Die Größe \"" + size + "\" steht nicht in der Bohrungstabelle.", MB_OK);
+}
+
+bool RefuseTooManyHoles(long holes) {
+  if (holes <= kMaxPatternHoles) return false;
+  AfxMessageBox("Zu viele Bohrungen: ein Bohrbild hat höchstens " + std::to_string(kMaxPatternHoles) + ".", MB_OK);
+  return true;
+}
+
+template <class Pattern>
+void FillPattern(Pattern& pattern, const HoleSizes& sizes, const HoleFlags& flags) {
+  pattern.sizes = sizes;
+  pattern.flags = flags;
+}
+
+template <class Matrix>
+void DrawMatrix(const CBohrbildDlg& dialog, const HoleSizes& sizes, const HoleFlags& flags) {
+  Matrix matrix;
+  FillPattern(matrix, sizes, flags);
+  matrix.pitchAcross = dialog.m_MatAbHorz;
+  matrix.pitchRows = dialog.m_MatAbVert;
+  // Counts are held in 16 bits by the pattern, as the host's records hold them.
+  matrix.across = static_cast<int16_t>(WholeCount(dialog.m_MatAnzHoriz));
+  matrix.rows = static_cast<int16_t>(WholeCount(dialog.m_MatAnzVert));
+  const long holes = matrix.across > 0 && matrix.rows > 0 ? static_cast<long>(matrix.across) * matrix.rows : 0;
+  if (RefuseTooManyHoles(holes)) return;
+  matrix.Compute();
+  matrix.Draw();
+}
+
+void DrawBoltCircle(const CBohrbildDlg& dialog, const HoleSizes& sizes, const HoleFlags& flags) {
+  CBohrungsTeilkreis circle;
+  FillPattern(circle, sizes, flags);
+  circle.count = static_cast<int16_t>(dialog.m_TkAnzahl);
+  circle.startAngle = dialog.m_TkStartwinkel;
+  circle.diameter = dialog.m_TkDurchmesser;
+  if (RefuseTooManyHoles(circle.count)) return;
+  circle.Compute();
+  circle.Draw();
+}
+
+}  // namespace
+
+int16_t RunBohrbild(const char* settingsFile) {
+  for (;;) {
+    const std::string holeTable = HoleTableFile(settingsFile);
+    CBohrbildDlg dialog(holeTable);
+    ReadBohrbildSettings(dialog, settingsFile);
+    if (dialog.DoModal() != IDOK) break;
+    WriteBohrbildChoice(dialog, settingsFile);
+
+    const HoleDiameters hole = LookUpHoleSize(holeTable.c_str(), dialog.m_Abschnitt, dialog.m_LastTyp2,
+                                              dialog.m_Groesse);
+    if (!hole.found) {
+      ShowSizeNotFound(dialog.m_Groesse);
+      continue;
+    }
+    const HoleSizes sizes{hole.drill, hole.chamfer, hole.countersink, hole.thread};
+    // A countersink record with a chamfer switches the chamfer circle on for this pass only.
+    HoleFlags flags;
+    flags.chamfer = dialog.m_Fase != 0 || hole.chamferOn ? 1 : 0;
+    flags.countersink = dialog.m_Senkung;
+    flags.thread = dialog.m_Gewinde;
+    flags.centre = 1;
+
+    if (dialog.m_LastTyp == kTabTeilkreis) {
+      WriteBoltCircleSettings(dialog, settingsFile);
+      DrawBoltCircle(dialog, sizes, flags);
+    } else {
+      WriteMatrixSettings(dialog, settingsFile);
+      if (dialog.m_LastTyp == kTabMatrix2) {
+        DrawMatrix<CBohrungsMatrix2>(dialog, sizes, flags);
+      } else {
+        DrawMatrix<CBohrungsMatrix>(dialog, sizes, flags);
+      }
+    }
+  }
+  return 0;
+}
