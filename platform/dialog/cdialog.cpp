@@ -8,6 +8,7 @@
 #include "platform/dialog/control_values.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/modal_user.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/dialog/window_state.h"
 #include "platform/event_log.h"
@@ -150,6 +151,10 @@ void CDialog::OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem) {
   if (control == nullptr || control->attached == nullptr) return;
   if (control->attached->IsKindOf(RUNTIME_CLASS(CButton))) static_cast<CButton*>(control->attached)->DrawItem(drawItem);
 }
+
+void CDialog::OnVScroll(UINT, UINT, CScrollBar*) {}
+
+BOOL CDialog::OnMouseWheel(UINT, short, POINT) { return FALSE; }
 
 void CDialog::EndDialog(int result) {
   if (!open_) return;
@@ -322,6 +327,16 @@ void DialogAccess::Size(CDialog& dialog, int cx, int cy) { dialog.OnSize(SIZE_RE
 void DialogAccess::HelpRequest(CDialog& dialog, HELPINFO& info) { dialog.OnHelpInfo(&info); }
 
 void DialogAccess::DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem) { dialog.OnDrawItem(id, &drawItem); }
+
+void DialogAccess::VScroll(CDialog& dialog, UINT code, UINT position, WindowState& bar) {
+  CWnd* wnd = PermanentWnd(bar);
+  dialog.OnVScroll(code, position, wnd != nullptr && wnd->IsKindOf(RUNTIME_CLASS(CScrollBar)) ?
+                                       static_cast<CScrollBar*>(wnd) : nullptr);
+}
+
+BOOL DialogAccess::MouseWheel(CDialog& dialog, UINT flags, short delta, POINT point) {
+  return dialog.OnMouseWheel(flags, delta, point);
+}
 
 void DialogAccess::ForceEnd(CDialog& dialog, int result) {
   dialog.ended_ = true;

@@ -11,6 +11,7 @@
 #include "platform/dialog/dialog_template.h"
 
 class CDataExchange;
+class CScrollBar;
 
 namespace qv {
 namespace detail {
@@ -88,6 +89,13 @@ class QV_PLATFORM_API CDialog : public CWnd {
   // The size message with the new client size: once as the windows are made (before OnInitDialog), then at each
   // MoveWindow of the dialog. The default does nothing.
   virtual void OnSize(UINT type, int cx, int cy);
+  // The user scrolled a vertical scroll bar (code SB_LINEUP ... SB_ENDSCROLL; the position counts for
+  // SB_THUMBPOSITION and SB_THUMBTRACK). The bar does not move by itself: the handler sets its position. The
+  // default does nothing.
+  virtual void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+  // The mouse wheel turned over the dialog: delta WHEEL_DELTA per notch, positive away from the user. The
+  // default does nothing and answers FALSE.
+  virtual BOOL OnMouseWheel(UINT flags, short delta, POINT point);
 
   template <class D>
   void MapClick(int id, void (D::*handler)()) {

@@ -15,6 +15,7 @@
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/menu.h"
 #include "platform/dialog/number_text.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/tab_ctrl.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"

@@ -1,7 +1,10 @@
 // The user of a modal dialog: the script's step for the dialog and its actions, or the default user.
 #include "platform/dialog/modal_user.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +76,8 @@ class DialogUser {
     if (action.contains("check")) return Check(action);
     if (action.contains("select")) return Select(action);
     if (action.contains("f1")) return F1();
+    if (action.contains("scroll")) return Scroll(action);
+    if (action.contains("wheel")) return Wheel(action);
     if (action.contains("ok")) return PressButton(IDOK, true);
     if (action.contains("cancel")) return PressButton(IDCANCEL, true);
     if (action.contains("expect")) return Expect(action);
@@ -369,6 +374,38 @@ class DialogUser {
     SendCommand(*Window(), id, 0);
   }
 
+  // A scroll bar's notification, as the user's click on an arrow or the shaft or a drag of the thumb sends it.
+  void Scroll(const json& action) {
+    WindowState& bar = Target(action, "scroll");
+    Usable(bar, action);
+    if (bar.kind != ControlKind::ScrollBar) Fault("control " + std::to_string(bar.id) + " is no scroll bar");
+    static const std::pair<const char*, UINT> kCodes[] = {
+        {"lineup", SB_LINEUP},         {"linedown", SB_LINEDOWN},       {"pageup", SB_PAGEUP},
+        {"pagedown", SB_PAGEDOWN},     {"thumbposition", SB_THUMBPOSITION}, {"thumbtrack", SB_THUMBTRACK},
+        {"top", SB_TOP},               {"bottom", SB_BOTTOM},           {"endscroll", SB_ENDSCROLL},
+    };
+    const auto code = action.find("code");
+    if (code == action.end() || !code->is_string()) Fault("\"code\" (lineup, linedown, ...) is missing in " + action.dump());
+    const auto found = std::find_if(std::begin(kCodes), std::end(kCodes),
+                                    [&](const auto& entry) { return code->get<std::string>() == entry.first; });
+    if (found == std::end(kCodes)) Fault("unknown scroll code in " + action.dump());
+    const auto position = action.find("pos");
+    if (position != action.end() && !position->is_number_integer()) Fault("\"pos\" needs a number: " + action.dump());
+    const int pos = position != action.end() ? position->get<int>() : 0;
+    DialogAccess::VScroll(dialog_, found->second, static_cast<UINT>(pos), bar);
+  }
+
+  // The mouse wheel over the dialog: one message per notch, positive turns away from the user.
+  void Wheel(const json& action) {
+    const json& notches = action["wheel"];
+    if (!notches.is_number_integer()) Fault("\"wheel\" needs a number of notches: " + action.dump());
+    const int count = notches.get<int>();
+    const short delta = count < 0 ? static_cast<short>(-WHEEL_DELTA) : WHEEL_DELTA;
+    for (int i = 0; i < (count < 0 ? -count : count) && Open(); ++i) {
+      DialogAccess::MouseWheel(dialog_, 0, delta, POINT{0, 0});
+    }
+  }
+
   void F1() {
     WindowState* window = Window();
     HELPINFO info{};
@@ -398,6 +435,12 @@ class DialogUser {
     flag("checked", control.check == BST_CHECKED);
     flag("enabled", control.enabled);
     flag("visible", control.visible);
+    if (const auto position = action.find("position"); position != action.end()) {
+      if (!position->is_number_integer()) Fault("\"position\" needs a number: " + action.dump());
+      if (position->get<int>() != control.scrollPos) {
+        differs("position", position->dump(), std::to_string(control.scrollPos));
+      }
+    }
     if (const auto bitmap = action.find("bitmap"); bitmap != action.end()) {
       if (!bitmap->is_number_integer()) Fault("\"bitmap\" needs a resource id: " + action.dump());
       if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {

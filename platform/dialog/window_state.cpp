@@ -10,6 +10,7 @@
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/cstatic.h"
 #include "platform/dialog/device_context.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
@@ -199,6 +200,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::ListView: window.wrapper = std::make_unique<CListCtrl>(); break;
       case ControlKind::Tab: window.wrapper = std::make_unique<CTabCtrl>(); break;
       case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
+      case ControlKind::ScrollBar: window.wrapper = std::make_unique<CScrollBar>(); break;
       case ControlKind::Grid: window.wrapper = std::make_unique<CGridCtrl>(); break;
     }
     window.wrapper->m_hWnd = window.handle;
@@ -243,7 +245,8 @@ bool TakesFocus(const WindowState& control) {
   switch (control.kind) {
     case ControlKind::Static:
     case ControlKind::GroupBox:
-    case ControlKind::Picture: return false;
+    case ControlKind::Picture:
+    case ControlKind::ScrollBar: return false;
     default: return true;
   }
 }

@@ -66,6 +66,10 @@ struct WindowState {
   int hotItem = -1;
   int topIndex = 0;
 
+  // Scroll bars: the range and the thumb's position (0 to 0 and 0 until set).
+  int scrollMin = 0;
+  int scrollMax = 0;
+  int scrollPos = 0;
   // Outside (ActiveX) controls: the initial properties of the template, and the properties set by dispatch
   // identifier (as text); a grid's sort keys (column indexes, -1 none) and the text of the cell being edited.
   std::map<std::string, std::string> properties;
@@ -147,6 +151,9 @@ struct DialogAccess {
   static LRESULT DispatchNotify(CDialog& dialog, int id, NMHDR& header);
   static void HelpRequest(CDialog& dialog, HELPINFO& info);
   static void DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem);
+  // WM_VSCROLL of a scroll bar and WM_MOUSEWHEEL to the dialog.
+  static void VScroll(CDialog& dialog, UINT code, UINT position, WindowState& bar);
+  static BOOL MouseWheel(CDialog& dialog, UINT flags, short delta, POINT point);
   static bool Ended(const CDialog& dialog) { return dialog.ended_; }
   static void ForceEnd(CDialog& dialog, int result);
   static void DispatchControlEvent(CDialog& dialog, int id, DISPID event, long argument);
