@@ -145,7 +145,7 @@ bool ProfileWriteBatch::Commit() {
 }
 
 std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file, const std::string& section) {
-  return Load(file.c_str()).Entries(section);
+  return Load(file.c_str())->Entries(section);
 }
 
 }  // namespace qv
