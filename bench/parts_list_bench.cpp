@@ -1,5 +1,6 @@
-// Command 100 of Pormeda.dll on a large drawing: the walk, the numbering and the list dialog's set-up, closed at
-// once by the user. Goal: parts=10000 under 100 ms on one core (the time of a one-part drawing taken off).
+// Command 100 of Pormeda.dll on a large drawing: the walk, the numbering and the list dialog's set-up, then the
+// list exported as CSV and the dialog closed by the user. Goal: parts=10000 under 100 ms on one core (the time of
+// a one-part drawing taken off).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,14 +72,21 @@ class Bench {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  // One run of the command with a user who closes the list; the processor time it took in ms (one thread, so
+  // One run of the command with a user who exports the list as CSV and closes it; the processor time it took in ms (one thread, so
   // the figure does not depend on what else the machine runs).
   double Run() {
-    qv::UserScript::Instance().Load(nlohmann::json::parse(R"({"steps": [{"dialog": 15000, "actions": [{"cancel": true}]}]})"));
+    qv::UserScript::Instance().Load(nlohmann::json::parse(R"({"steps": [{"dialog": 15000, "actions": [
+        {"menu": 40008}, {"file": "C:\\QUORVIS\\list.csv"}, {"cancel": true}]}]})"));
     qv::Events().Clear();
     const double begin = CpuMilliseconds();
     host_->Execute("CallDll C:\\QUORVIS\\Pormeda.dll 100");
     return CpuMilliseconds() - begin;
+  }
+
+  // The size of the exported CSV file in kB.
+  double CsvKilobytes() const {
+    std::error_code ignored;
+    return static_cast<double>(std::filesystem::file_size(root_ / "work" / "list.csv", ignored)) / 1024.0;
   }
 
  private:
@@ -105,15 +113,17 @@ BENCHMARK(BM_PartsList)->Arg(1)->Arg(kParts)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   double large = 0.0;
   double small = 0.0;
+  double csvKb = 0.0;
   {
     Bench bench(kParts);
     large = BestOf(bench, 5);
+    csvKb = bench.CsvKilobytes();
   }
   {
     Bench bench(1);
     small = BestOf(bench, 5);
   }
-  std::printf("parts=%d ms=%.1f\n", kParts, large - small);
+  std::printf("parts=%d ms=%.1f csv_kb=%.0f\n", kParts, large - small, csvKb);
   std::fflush(stdout);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -87,6 +87,11 @@ bool CsvUsesSemicolon(CsvSeparatorReader reader) {
   return ReadIntText(ModuleProfile(), kPartlist, "CSV-Trennung", def) == 1;
 }
 
+int CsvSeparatorSetting(CsvSeparatorReader reader) {
+  const char* def = reader == CsvSeparatorReader::ListExport ? "1" : "0";
+  return ReadIntText(ModuleProfile(), kPartlist, "CSV-Trennung", def);
+}
+
 const char* RoleKey(Role role) { return Info(role).key; }
 const char* RoleName(Role role) { return Info(role).name; }
 int MappedField(const std::string& dbIni, Role role) { return ReadInt(dbIni, kMap, Info(role).key, Info(role).field); }

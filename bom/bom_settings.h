@@ -30,6 +30,7 @@ int HostVersion();               // [Version] Version
 // [OVPartlist-Eintraege] "CSV-Trennung" (1: semicolon and decimal commas, 0: comma), with each reader's default.
 enum class CsvSeparatorReader { OutputDialog, ListExport };
 bool CsvUsesSemicolon(CsvSeparatorReader reader);
+int CsvSeparatorSetting(CsvSeparatorReader reader);  // the value itself
 
 // ---- Parts-list settings file (db.ini); the file is the first argument ----
 

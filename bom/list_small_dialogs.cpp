@@ -130,6 +130,7 @@ BOOL CEingaben::OnInitDialog() {
     }
   }
   SetDlgItemText(15003, value);
+  if (!offerCopyRow) GetDlgItem(1020)->ShowWindow(SW_HIDE);
   return TRUE;
 }
 

@@ -56,6 +56,7 @@ class CEingaben : public CDialog {
   CString value;      // combo 15003
   CString fieldName;  // static 15008
   int copyRow = 0;    // check box 1020 "komplette Zeile kopieren"
+  bool offerCopyRow = true;  // false: the check box is hidden
 
  protected:
   BOOL OnInitDialog() override;

@@ -103,6 +103,23 @@ CStuecklistenDlg::CStuecklistenDlg(CWnd* parent) : CDialog(kTemplate, parent) {
   MapMenuCommand(40013, &CStuecklistenDlg::OnMengeAuszaehlen);
   MapMenuCommand(40015, &CStuecklistenDlg::OnHilfe);
   MapMenuCommand(40016, &CStuecklistenDlg::OnInfo);
+  MapMenuCommand(40007, &CStuecklistenDlg::OnDrucken);
+  MapMenuCommand(40008, &CStuecklistenDlg::OnCsvExport);
+  MapMenuCommand(40024, &CStuecklistenDlg::OnXmlExport);
+  MapMenuCommand(40037, &CStuecklistenDlg::OnInformExport);
+  MapMenuCommand(40014, &CStuecklistenDlg::OnTauscheVor);
+  MapMenuCommand(40010, &CStuecklistenDlg::OnTauscheZurueck);
+  MapMenuCommand(40011, &CStuecklistenDlg::OnNummerierungNeu);
+  MapMenuCommand(40012, &CStuecklistenDlg::OnMengeAktuell);
+  MapMenuCommand(40018, &CStuecklistenDlg::OnUnsichtbar);
+  MapMenuCommand(40019, &CStuecklistenDlg::OnSichtbar);
+  MapMenuCommand(40021, &CStuecklistenDlg::OnAlleUnsichtbar);
+  MapMenuCommand(40020, &CStuecklistenDlg::OnAlleSichtbar);
+  MapMenuCommand(40022, &CStuecklistenDlg::OnZoomen);
+  MapMenuCommand(40043, &CStuecklistenDlg::OnNurBaugruppe);
+  MapMenuCommand(40032, &CStuecklistenDlg::OnFelderEinstellen);
+  MapMenuCommand(40033, &CStuecklistenDlg::OnListenansichtenEinstellen);
+  MapGridEvent(kGridId, qv::kGridPickListEvent, &CStuecklistenDlg::OnPickList);
   MapGridEvent(kGridId, qv::kGridClickEvent, &CStuecklistenDlg::OnGridClick);
   MapGridEvent(kGridId, qv::kGridDoubleClickEvent, &CStuecklistenDlg::OnNothing);
   MapGridEvent(kGridId, qv::kGridCellEditedEvent, &CStuecklistenDlg::OnCellEdited);
@@ -462,11 +479,6 @@ void CStuecklistenDlg::OnMengeAuszaehlen() {
   CheckDlgButton(kAutoQuantityBox, autoQuantity == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
-BOOL CStuecklistenDlg::OnGridClick(long, long) {
-  currentRow = static_cast<int>(grid.GetRow());
-  return TRUE;
-}
-
 BOOL CStuecklistenDlg::OnCellEdited(long row, long column) {
   const std::string text = grid.GetEditText();
   const int groupNo = static_cast<int>(grid.GetRowData(row));
@@ -494,7 +506,7 @@ BOOL CStuecklistenDlg::OnEditType(long, long column) {
 BOOL CStuecklistenDlg::OnNothing(long, long) { return TRUE; }
 
 BOOL CStuecklistenDlg::OnHeadingEvent(long row, long column) {
-  if (row >= 0) return FALSE;  // a cell: the pick list of the list operations
+  if (row >= 0) return RunPickList(row, column, true);  // a cell: the pick list with "komplette Zeile kopieren"
   if (column < 0) {
     const int answer = HostMessageBox("letzten Filter anwenden oder Definition verwerfen ", "", nullptr, "anwenden",
                                       "verwerfen", 2);

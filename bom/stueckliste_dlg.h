@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bom/list_exports.h"
 #include "bom/stk_liste.h"
 #include "platform/dialog/framework.h"
 
@@ -47,6 +48,7 @@ class CStuecklistenDlg : public CDialog {
   std::vector<int> columnFields;  // the field of each column of the view
   bool showAssemblyOnly = true;
   bool laidOut = false;
+  std::vector<int32_t> markedHandles;  // group handles of the marked rows, for the visibility operations
   CGridCtrl grid;
   CMenu menu;
 
@@ -58,6 +60,13 @@ class CStuecklistenDlg : public CDialog {
   void Refill();
   // Deletes the rows whose cell in the column fails the column's filter.
   void ApplyColumnFilter(int column);
+
+  // The grid's titles and cells as shown, for the exports.
+  qv::bom::ListTable GridTable() const;
+
+  // Element callback of the visibility operations: collects the elements of the group the walk starts with
+  // (2 ends the walk at the group's end).
+  static int32_t CollectGroupElementsCallback(void* record);
 
   // Element callback of the balloon renumbering: the first text line of the balloon group gets the number.
   static int32_t UpdateBalloonNumberCallback(void* record);
@@ -91,6 +100,33 @@ class CStuecklistenDlg : public CDialog {
   BOOL OnEditType(long row, long column);
   BOOL OnHeadingEvent(long row, long column);
   BOOL OnNothing(long row, long column);
+  BOOL OnPickList(long row, long column);
+
+  // List operations (stueckliste_operations.cpp).
+  int FieldOfColumn(int column) const;
+  BOOL RunPickList(long row, long column, bool offerCopyRow);
+  void SwapWithNeighbour(int offset);
+  void OnTauscheVor();
+  void OnTauscheZurueck();
+  void OnNummerierungNeu();
+  void OnMengeAktuell();
+  void CollectMarkedGroups();
+  void SetCollectedVisibility(int32_t mode);
+  void SetAllVisibility(int32_t mode);
+  void OnUnsichtbar();
+  void OnSichtbar();
+  void OnAlleUnsichtbar();
+  void OnAlleSichtbar();
+  void OnZoomen();
+  void OnNurBaugruppe();
+  void OnDrucken();
+  // Exports (stueckliste_exports.cpp).
+  void OnCsvExport();
+  void OnXmlExport();
+  void OnInformExport();
+  // Settings dialogs of the fields and views.
+  void OnFelderEinstellen();
+  void OnListenansichtenEinstellen();
 
   std::string dbIni_;
   std::vector<std::vector<CMyStkListe*>> groups_;

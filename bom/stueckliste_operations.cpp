@@ -1,0 +1,265 @@
+// The list operations of the parts-list dialog: pick lists, swapping rows, renumbering, quantities from the
+// counts of equal parts, showing, hiding and zooming to the assemblies in the drawing, and printing.
+#include <cstdio>
+#include <cstdlib>
+
+#include "bom/ansicht_dialogs.h"
+#include "bom/bom_settings.h"
+#include "bom/list_small_dialogs.h"
+#include "bom/stueckliste_dlg.h"
+#include "hostapi/host_functions.h"
+#include "hostapi/records.h"
+#include "platform/profile.h"
+
+namespace {
+
+namespace bom = qv::bom;
+
+constexpr int16_t kGroupStart = 16;
+constexpr int16_t kGroupEnd = 33;
+constexpr int16_t kInfoSize = 0x7fff;
+
+// The element-handle list of the visibility operations; it grows, so that every element is reached.
+struct ElementCollector {
+  std::vector<int32_t> handles;
+  int nesting = 0;
+  bool stopAtGroupEnd = true;
+};
+ElementCollector collector;
+
+int32_t CollectEveryElement(void* data) {
+  collector.handles.push_back(static_cast<ElementRecord*>(data)->head.handle);
+  return 0;
+}
+
+// Walks the drawing from an element (0: from its start) with the callback.
+void WalkFrom(int32_t start, PluginCallback callback) {
+  ElementRecord record{};
+  static char info[kInfoSize + 1];
+  HostForEachElementFrom(-1, -1, start, callback, &record, info, 0, kInfoSize);
+}
+
+std::string Format(const char* format, int decimals, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, decimals, value);
+  return buffer;
+}
+
+}  // namespace
+
+int32_t CStuecklistenDlg::CollectGroupElementsCallback(void* data) {
+  const auto* record = static_cast<ElementRecord*>(data);
+  if (record->head.type == kGroupStart) {
+    ++collector.nesting;
+  } else if (record->head.type == kGroupEnd) {
+    const int before = collector.nesting--;
+    if (before == 1) return 2;  // the group the walk started with has ended
+  }
+  collector.handles.push_back(record->head.handle);
+  return 0;
+}
+
+int CStuecklistenDlg::FieldOfColumn(int column) const {
+  if (column < 0 || column >= static_cast<int>(columnFields.size())) return bom::kFieldLock;  // the appended column
+  return columnFields[static_cast<std::size_t>(column)];
+}
+
+// ---- Pick list ----
+
+BOOL CStuecklistenDlg::OnPickList(long row, long column) { return RunPickList(row, column, false); }
+
+BOOL CStuecklistenDlg::RunPickList(long row, long column, bool offerCopyRow) {
+  if (row < 0 || column < 0 || column >= grid.GetColumnCount()) return FALSE;
+  const short c = static_cast<short>(column);
+  CEingaben input(this);
+  input.fieldName = grid.GetColumnHeading(c);
+  input.value = grid.GetCellText(row, c);
+  input.offerCopyRow = offerCopyRow;
+  if (input.DoModal() != IDOK) return TRUE;
+  const std::string chosen = input.value;
+  grid.SetCellText(row, c, chosen);
+  if (offerCopyRow && input.copyRow) {
+    // The whole row goes into every marked row.
+    const short columns = grid.GetColumnCount();
+    for (long r = 0; r < grid.GetRowCount(); ++r) {
+      if (!grid.GetRowMarked(r)) continue;
+      const int groupNo = static_cast<int>(grid.GetRowData(r));
+      for (short i = 0; i < columns; ++i) {
+        const std::string text = grid.GetCellText(row, i);
+        grid.SetCellText(r, i, text);
+        StoreIntoGroup(groupNo, FieldOfColumn(i), text);
+      }
+    }
+    return TRUE;
+  }
+  if (offerCopyRow && chosen.empty()) return TRUE;
+  for (long r = 0; r < grid.GetRowCount(); ++r) {
+    if (!grid.GetRowMarked(r)) continue;
+    grid.SetCellText(r, c, chosen);
+    StoreIntoGroup(static_cast<int>(grid.GetRowData(r)), FieldOfColumn(c), chosen);
+  }
+  return TRUE;
+}
+
+// ---- Swapping, renumbering, quantities ----
+
+void CStuecklistenDlg::SwapWithNeighbour(int offset) {
+  const long r = grid.GetRow();
+  const long n = r + offset;
+  if (r < 0 || n < 0 || n >= grid.GetRowCount()) return;
+  grid.SetProperty(127, "0");  // redrawing off
+  const long groupAtR = grid.GetRowData(r);
+  const long groupAtN = grid.GetRowData(n);
+  const std::string neighbourText = grid.GetRowText(n);
+  // The neighbour's row moves to r, the current one to n.
+  grid.DeleteRow(n);
+  grid.InsertRow(neighbourText, r);
+  grid.SetRowData(r, groupAtN);
+  grid.SetRowData(n, groupAtR);
+  // Column 0 stays at its places: its two cells are exchanged back.
+  const std::string first0 = grid.GetCellText(r, 0);
+  const std::string second0 = grid.GetCellText(n, 0);
+  grid.SetCellText(r, 0, second0);
+  grid.SetCellText(n, 0, first0);
+  // The groups take the positions of their new places.
+  for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtR))) {
+    entry->position = static_cast<float>(std::atof(grid.GetCellText(n, 0).c_str()));
+  }
+  for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtN))) {
+    entry->position = static_cast<float>(std::atof(grid.GetCellText(r, 0).c_str()));
+  }
+  grid.SetRowMarked(n, TRUE);
+  grid.SetRowMarked(r, FALSE);
+  grid.SetProperty(127, "1");
+}
+
+void CStuecklistenDlg::OnTauscheVor() { SwapWithNeighbour(-1); }
+void CStuecklistenDlg::OnTauscheZurueck() { SwapWithNeighbour(+1); }
+
+void CStuecklistenDlg::OnNummerierungNeu() {
+  grid.SetProperty(127, "0");  // redrawing off
+  CString text;
+  GetDlgItemText(kStartEditId, text);
+  start = static_cast<float>(std::atof(text.c_str()));
+  GetDlgItemText(kStepEditId, text);
+  step = static_cast<float>(std::atof(text.c_str()));
+  double k = start;
+  for (long r = 0; r < grid.GetRowCount(); ++r) {
+    for (CMyStkListe* entry : GroupEntries(static_cast<int>(grid.GetRowData(r)))) {
+      if (!entry->IsLocked()) entry->position = static_cast<float>(k);
+    }
+    if (positionColumn >= 0) grid.SetCellText(r, static_cast<short>(positionColumn), Format("%.*f", posDecimals, k));
+    k += step;
+  }
+  grid.SetProperty(127, "1");
+  if (positionColumn >= 0) {
+    grid.SetProperty(139, std::to_string(positionColumn));
+    grid.SetProperty(140, "0");
+    grid.SetProperty(141, "1");
+    grid.SortByColumn(static_cast<short>(positionColumn));
+  }
+}
+
+void CStuecklistenDlg::OnMengeAktuell() {
+  grid.SetProperty(127, "0");  // redrawing off
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) entries[i]->quantity = static_cast<float>(entries[i]->equalCount);
+  if (quantityColumn >= 0) {
+    // The cell of a group is in the row whose row data is the group (rows are sorted, filtered and swapped).
+    for (long r = 0; r < grid.GetRowCount(); ++r) {
+      const auto& group = GroupEntries(static_cast<int>(grid.GetRowData(r)));
+      if (group.empty() || group.front()->IsLocked()) continue;
+      grid.SetCellText(r, static_cast<short>(quantityColumn), std::to_string(group.front()->equalCount));
+    }
+  }
+  grid.SetProperty(127, "1");
+}
+
+// ---- Visibility and zoom ----
+
+void CStuecklistenDlg::CollectMarkedGroups() {
+  for (long r = 0; r < grid.GetRowCount(); ++r) {
+    if (!grid.GetRowMarked(r)) continue;
+    for (const CMyStkListe* entry : GroupEntries(static_cast<int>(grid.GetRowData(r)))) {
+      markedHandles.push_back(entry->elementHandle);
+    }
+  }
+  collector.handles.clear();
+  collector.nesting = 0;
+  for (const int32_t handle : markedHandles) WalkFrom(handle, &CStuecklistenDlg::CollectGroupElementsCallback);
+  markedHandles.clear();
+}
+
+void CStuecklistenDlg::SetCollectedVisibility(int32_t mode) {
+  if (collector.handles.empty()) return;
+  HostSetElementsVisibility(collector.handles.data(), static_cast<int32_t>(collector.handles.size()), mode);
+}
+
+void CStuecklistenDlg::OnUnsichtbar() {
+  CollectMarkedGroups();
+  SetCollectedVisibility(9);
+}
+
+void CStuecklistenDlg::OnSichtbar() {
+  CollectMarkedGroups();
+  SetCollectedVisibility(8);
+}
+
+void CStuecklistenDlg::SetAllVisibility(int32_t mode) {
+  collector.handles.clear();
+  collector.nesting = 0;
+  WalkFrom(0, &CollectEveryElement);
+  SetCollectedVisibility(mode);
+}
+
+void CStuecklistenDlg::OnAlleUnsichtbar() { SetAllVisibility(9); }
+void CStuecklistenDlg::OnAlleSichtbar() { SetAllVisibility(8); }
+
+void CStuecklistenDlg::OnZoomen() {
+  CollectMarkedGroups();
+  SetCollectedVisibility(8);
+  if (collector.handles.empty()) return;
+  ExtentBox box{};
+  HostGetElementsExtent(collector.handles.data(), static_cast<int32_t>(collector.handles.size()), &box);
+  const double dx = (box.x2 - box.x1) * 0.05;
+  const double dy = (box.y2 - box.y1) * 0.05;
+  box.x1 -= dx;
+  box.x2 += dx;
+  box.y1 -= dy;
+  box.y2 += dy;
+  HostZoomToBox(&box);
+}
+
+void CStuecklistenDlg::OnNurBaugruppe() {
+  SetAllVisibility(9);
+  showAssemblyOnly = !showAssemblyOnly;
+  WritePrivateProfileStringA("Views", "autoshow", showAssemblyOnly ? "1" : "0", dbIni_.c_str());
+  SetUpMenu();
+}
+
+BOOL CStuecklistenDlg::OnGridClick(long, long) {
+  currentRow = static_cast<int>(grid.GetRow());
+  if (showAssemblyOnly) {
+    OnAlleUnsichtbar();
+    OnZoomen();
+  }
+  return TRUE;
+}
+
+void CStuecklistenDlg::OnDrucken() {
+  grid.SetProperty(168, std::to_string(bom::HorizontalOffset(dbIni_, viewName)));
+  grid.Print();
+}
+
+// ---- Field and view settings ----
+
+void CStuecklistenDlg::OnFelderEinstellen() {
+  // Changed fields take effect at the next collection.
+  CFeldEinstell fields(this);
+  fields.DoModal();
+}
+
+void CStuecklistenDlg::OnListenansichtenEinstellen() {
+  CListenAnsichtEinstellen views(this);
+  views.DoModal();
+  Refill();
+}

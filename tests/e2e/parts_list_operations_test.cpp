@@ -1,0 +1,293 @@
+// The menu operations and exports of command 100's list dialog through the stand-in host: CSV, XML and Inform
+// files read back as their clients read them, swapping, renumbering, quantities, the assembly-only mode with
+// its visibility and zoom calls, and the field and view settings.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "tests/support/e2e_host.h"
+#include "tests/support/xml_reader.h"
+
+namespace {
+
+using qv::test::ReadBytes;
+
+constexpr const char* kRun = "CallDll C:\\QUORVIS\\Pormeda.dll 100";
+
+constexpr const char* kDbIni =
+    "[Felder]\r\nAnz=8\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n3=Einheit\r\n4=Ebene\r\n5=Typ\r\n"
+    "6=Gesperrt\r\n7=Bezeichnung\r\n8=Norm\r\n"
+    "[Views]\r\nAnz=2\r\n1=Standard\r\n2=Ebenen\r\nLastview=Standard\r\n"
+    "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=1\r\n3=7\r\n4=8\r\n"
+    "[View_Ebenen]\r\nAnz=3\r\n1=0\r\n2=4\r\n3=7\r\n"
+    "[Pos]\r\nStart=1\r\nDiff=1\r\nDBneu=0\r\n"
+    "[Inform]\r\nInform=Inform\r\n";
+
+std::string Group(const std::string& name, const std::string& info, double x) {
+  const std::string at = std::to_string(static_cast<int>(x));
+  return "group a=1,0,1,1,0,0 \"" + name + "\"\n" + info + "  line a=1,0,1,1,0,0 x1=" + at + " y1=0 x2=" + at +
+         " y2=10\nend a=1,0,1,1,0,0\n";
+}
+
+class PartsListOperations : public qv::test::E2eHostTest {
+ protected:
+  PartsListOperations() {
+    qv::ClearMessageBoxes();
+    WriteWorkFile("kelvrin/db.ini", kDbIni);
+    WriteWorkFile("parts.qvd", ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/tests/e2e/fixtures/parts.qvd"));
+  }
+  void Load() { ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd"), 1); }
+  void Run(const char* script) {
+    Script(script);
+    host().Execute(kRun);
+    ASSERT_TRUE(host().Errors().empty()) << host().Errors().front();
+  }
+  std::vector<std::string> CallsOf(int code) const {
+    std::vector<std::string> found;
+    for (const auto& call : const_cast<PartsListOperations*>(this)->host().Calls()) {
+      if (call.code == code) found.push_back(call.args);
+    }
+    return found;
+  }
+  std::string Db() const { return ReadWorkFile("kelvrin/db.ini"); }
+  // Runs a shell command in the work folder; its exit code.
+  int Shell(const std::string& command) const {
+    return std::system(("cd '" + work().string() + "' && " + command + " >/dev/null 2>&1").c_str());
+  }
+};
+
+TEST_F(PartsListOperations, CsvOfferedUnderItsTitleQuotedAndReadBackByPythonsCsv) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "edit": [0, 2], "text": "Rohr \"1/2\" & Co"},
+      {"menu": 40008}, {"file": "C:\\QUORVIS\\out.csv"}, {"cancel": true}]}]})");
+  const auto offers = CallsOf(4);
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0], "title=CSV - Export pattern=C:\\QUORVIS\\parts.CSV");
+  const std::string csv = ReadWorkFile("out.csv");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n") + 2), "\"POS\";\"Anzahl\";\"Bezeichnung\";\"Norm\";\r\n");
+  EXPECT_NE(csv.find(";\"Rohr \"\"1/2\"\" & Co\";"), std::string::npos) << csv;
+  // Every cell back through Python's csv module (the trailing separator gives one empty last field).
+  WriteWorkFile("check.py",
+                "import csv,sys\n"
+                "rows=list(csv.reader(open('out.csv',newline='',encoding='cp1252'),delimiter=';'))\n"
+                "sys.exit(0 if rows[1][2]=='Rohr \"1/2\" & Co' and rows[0]==['POS','Anzahl','Bezeichnung','Norm','']"
+                " and len(rows)==3 else 1)\n");
+  EXPECT_EQ(Shell("python3 check.py"), 0) << csv;
+}
+
+TEST_F(PartsListOperations, CsvSeparatorZeroGivesCommasAndNoRowsTheHeaderOnly) {
+  std::string module = ReadWorkFile("Pormeda.ini");
+  module += "[OVPartlist-Eintraege]\r\nCSV-Trennung=0\r\n";
+  WriteWorkFile("Pormeda.ini", module);
+  std::string db = kDbIni;
+  db.insert(db.find("[View_Standard]\r\n") + 17, "Filter_1=999\r\nFiltertyp_1==\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "rows": 0}, {"menu": 40008}, {"file": "C:\\QUORVIS\\out.csv"}, {"cancel": true}]}]})");
+  EXPECT_EQ(ReadWorkFile("out.csv"), "\"POS\",\"Anzahl\",\"Bezeichnung\",\"Norm\",\r\n");
+}
+
+TEST_F(PartsListOperations, UnwritableCsvFileIsNamedInAMessage) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40008}, {"file": "C:\\QUORVIS\\no\\such\\folder\\out.csv"}, {"message": "ok"}, {"cancel": true}]}]})");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_NE(qv::MessageBoxes()[0].text.find("no\\such\\folder\\out.csv"), std::string::npos);
+}
+
+TEST_F(PartsListOperations, XmlPassesXmllintAndKeepsUmlautsAndDistinctNames) {
+  std::string db = kDbIni;
+  db.replace(db.find("7=Bezeichnung"), 13, "7=Gr\xF6\xDF" "e");
+  db.replace(db.find("8=Norm"), 6, "8=Groesse");
+  WriteWorkFile("kelvrin/db.ini", db);
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "edit": [0, 2], "text": "Gr\u00f6\u00dfe & Co"},
+      {"menu": 40024}, {"file": "C:\\QUORVIS\\out.xml"}, {"cancel": true}]}]})");
+  EXPECT_EQ(CallsOf(4).at(0), "title=XML - Export pattern=C:\\QUORVIS\\parts.XML");
+  const std::string xml = ReadWorkFile("out.xml");
+  EXPECT_EQ(xml.rfind("<?xml version = \"1.0\" encoding = \"utf-8\" standalone = \"yes\"?>\r\n<Stueckliste>\r\n", 0), 0u)
+      << xml;
+  EXPECT_EQ(Shell("xmllint --noout out.xml"), 0) << xml;
+  const auto read = qv::test::ReadXml(xml);
+  ASSERT_TRUE(read.ok) << read.error;
+  const auto rows = read.root.Children("ListenPosition");
+  ASSERT_FALSE(rows.empty());
+  ASSERT_NE(rows[0]->Attribute("Groesse"), nullptr);
+  EXPECT_EQ(*rows[0]->Attribute("Groesse"), "Gr\xC3\xB6\xC3\x9F" "e & Co");
+  EXPECT_NE(rows[0]->Attribute("Groesse_2"), nullptr);
+}
+
+TEST_F(PartsListOperations, InformCarriesTheProjectTextAndTheRows) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 3], "text": ""},
+      {"menu": 40037}, {"file": "C:\\QUORVIS\\inform.xml"}, {"text": "Halle 3"}, {"cancel": true}]}]})");
+  const std::string xml = ReadWorkFile("inform.xml");
+  EXPECT_EQ(xml.rfind("<?xml version = \"1.0\" encoding = \"ISO-8859-1\" standalone = \"yes\"?>\r\n", 0), 0u) << xml;
+  EXPECT_NE(xml.find("\t\t\t\t<LANGTEXT>Halle 3</LANGTEXT>\r\n\t\t\t\t<KURZTEXT>Halle 3</KURZTEXT>\r\n"
+                     "\t\t\t\t<MATERIALPOSITION>\r\n\t\t\t\t\t<POSITIONSNUMMER>Enth\xE4lt</POSITIONSNUMMER>\r\n"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(Shell("xmllint --noout inform.xml"), 0);
+  const auto read = qv::test::ReadXml(xml);
+  ASSERT_TRUE(read.ok) << read.error;
+  const auto& jumbo = read.root.children.at(0).children.at(1).children.at(0);
+  const auto materials = jumbo.Children("MATERIALPOSITION");
+  ASSERT_EQ(materials.size(), 2u);
+  // Column 3 (the norm) is empty in the first row: no long text there; column 4 does not exist: no short text.
+  EXPECT_TRUE(materials[0]->Children("LANGTEXT").empty());
+  EXPECT_FALSE(materials[1]->Children("LANGTEXT").empty());
+  EXPECT_TRUE(materials[1]->Children("KURZTEXT").empty());
+}
+
+TEST_F(PartsListOperations, InformWithoutShortTextColumn) {
+  std::string db = kDbIni;
+  db += "Kurztext=0\r\nLangtext=2\r\n";
+  WriteWorkFile("kelvrin/db.ini", db);
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40037}, {"file": "C:\\QUORVIS\\inform.xml"}, {"text": "Halle 3"}, {"cancel": true}]}]})");
+  const std::string xml = ReadWorkFile("inform.xml");
+  EXPECT_EQ(xml.find("\t\t\t\t\t<KURZTEXT>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("\t\t\t\t\t<LANGTEXT>Mutter f\xFCr M8</LANGTEXT>"), std::string::npos) << xml;
+}
+
+TEST_F(PartsListOperations, ClickInAssemblyModeHidesShowsAndZoomsThenSwapExchangesPositions) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"select": 15034, "row": 0}, {"menu": 40014},
+      {"select": 15034, "row": 1}, {"menu": 40014},
+      {"grid": 15034, "cell": [0, 0], "text": "3"}, {"grid": 15034, "cell": [1, 0], "text": "4"},
+      {"grid": 15034, "cell": [0, 2], "text": "Mutter f\u00fcr M8"},
+      {"ok": true}]}]})");
+  const auto visibility = CallsOf(107);
+  ASSERT_GE(visibility.size(), 4u);
+  // The last click: every element hidden, the clicked group's shown, its box widened by 5 % each side.
+  EXPECT_NE(visibility[visibility.size() - 2].find("mode=9"), std::string::npos);
+  EXPECT_NE(visibility.back().find("mode=8"), std::string::npos);
+  const auto zooms = CallsOf(59);
+  ASSERT_FALSE(zooms.empty());
+  EXPECT_EQ(zooms.back(), "x1=-1.5 y1=10 x2=31.5 y2=10");
+  const std::string dump = host().Dump(false);
+  // The nuts now carry position 3, the screw 4.
+  EXPECT_NE(dump.find("info \"POS:4\""), std::string::npos) << dump;
+  const std::size_t b = dump.find("\"B\"\n");
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_NE(dump.substr(b, 200).find("POS:3"), std::string::npos) << dump.substr(b, 200);
+}
+
+TEST_F(PartsListOperations, RenumberingSkipsLockedEntriesAndOkWritesStartAndStep) {
+  WriteWorkFile("parts.qvd", "quorvis-drawing 1\nelements\n" +
+                                 Group("P1", "  info \"Bezeichnung:Eins\"\n  info \"POS:1\"\n", 0) +
+                                 Group("P2", "  info \"Bezeichnung:Zwei\"\n  info \"POS:2\"\n  info \"Gesperrt:1\"\n", 10) +
+                                 Group("P3", "  info \"Bezeichnung:Drei\"\n  info \"POS:3\"\n", 20));
+  // Positions as numbers, so that the sort after the renumbering keeps 5, 10, 15.
+  std::string db = kDbIni;
+  db.insert(db.find("0=POS\r\n") + 7, "Typ_0=1\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"click": 15042}, {"grid": 15034, "rows": 3},
+      {"set": 15005, "text": "5"}, {"set": 15006, "text": "5"}, {"menu": 40011},
+      {"grid": 15034, "cell": [0, 0], "text": "5"}, {"grid": 15034, "cell": [1, 0], "text": "10"},
+      {"grid": 15034, "cell": [2, 0], "text": "15"},
+      {"ok": true}]}]})");
+  const std::string dump = host().Dump(false);
+  for (const char* expected : {"info \"POS:5\"", "info \"POS:2\"", "info \"POS:15\""}) {
+    EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+  }
+  const std::string saved = Db();
+  EXPECT_NE(saved.find("Start=5"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Diff=5"), std::string::npos) << saved;
+}
+
+TEST_F(PartsListOperations, QuantityEditSetsEveryEqualEntry) {
+  std::string db = kDbIni;
+  db.insert(db.find("[Pos]\r\n") + 7, "AutoMenge=0\r\nAutoMenge2D=0\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
+  const std::string info = "  info \"Bezeichnung:Scheibe\"\n";
+  WriteWorkFile("parts.qvd", "quorvis-drawing 1\nelements\n" + Group("S1", info, 0) + Group("S2", info, 10) +
+                                 Group("S3", info, 20));
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "rows": 1}, {"grid": 15034, "edit": [0, 1], "text": "7"}, {"ok": true}]}]})");
+  const std::string dump = host().Dump(false);
+  std::size_t count = 0;
+  for (std::size_t at = dump.find("info \"Anzahl:7\""); at != std::string::npos; at = dump.find("info \"Anzahl:7\"", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 3u) << dump;
+}
+
+TEST_F(PartsListOperations, QuantityFromEqualCountsGoesToTheGroupsRow) {
+  Load();
+  // Sorted by designation descending would put the nuts first; here the rows are swapped instead.
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "edit": [1, 1], "text": "9"}, {"select": 15034, "row": 1}, {"menu": 40014},
+      {"menu": 40012}, {"grid": 15034, "cell": [0, 1], "text": "2"}, {"grid": 15034, "cell": [1, 1], "text": "1"},
+      {"cancel": true}]}]})");
+}
+
+TEST_F(PartsListOperations, FieldSettingsRemoveOnlyTheLastExtraField) {
+  std::string db = kDbIni;
+  db.replace(db.find("Anz=8\r\n"), 7, "Anz=12\r\n9=Farbe\r\n10=Gewicht\r\nTyp_10=11\r\n11=Werkstoff\r\n12=Preis\r\nTyp_12=2\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40032},
+      {"dialog": 15032, "actions": [
+          {"select": 15000, "row": 10}, {"expect": 15003, "text": "Gleitkommazahl"}, {"click": 1021},
+          {"select": 15000, "row": 3}, {"click": 1021}, {"message": "ok"},
+          {"select": 15000, "row": 12}, {"expect": 15003, "text": "2"}, {"click": 1021},
+          {"set": 15002, "text": "Lack"}, {"set": 15003, "text": "Farbe?"}, {"click": 15018}, {"message": "ok"},
+          {"ok": true}]},
+      {"cancel": true}]}]})");
+  const std::string text = Db();
+  EXPECT_NE(text.find("Anz=11\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("10=Gewicht\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Typ_10=11\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("12=Preis"), std::string::npos) << text;
+  EXPECT_EQ(qv::MessageBoxes().size(), 2u);
+}
+
+TEST_F(PartsListOperations, NewViewIsListedLastViewAndHoldsTheShownFields) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40033},
+      {"dialog": 15033, "actions": [
+          {"click": 1023}, {"dialog": 15034, "actions": [{"set": 15002, "text": "Meine"}, {"ok": true}]},
+          {"ok": true}]},
+      {"grid": 15034, "heading": 2, "text": "Bezeichnung"},
+      {"cancel": true}]}]})");
+  const std::string text = Db();
+  EXPECT_NE(text.find("3=Meine"), std::string::npos) << text;
+  EXPECT_NE(text.find("Lastview=Meine"), std::string::npos) << text;
+  const std::size_t section = text.find("[View_Meine]");
+  ASSERT_NE(section, std::string::npos) << text;
+  const std::string view = text.substr(section);
+  for (const char* key : {"1=0\r\n", "2=1\r\n", "3=7\r\n", "4=8\r\n", "Anz=4\r\n"}) {
+    EXPECT_NE(view.find(key), std::string::npos) << key << "\n" << view;
+  }
+}
+
+TEST_F(PartsListOperations, EmptiedViewWritesNoColumns) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40033},
+      {"dialog": 15033, "actions": [
+          {"select": 15001, "row": 0}, {"click": 15019}, {"click": 15019}, {"click": 15019}, {"click": 15019},
+          {"ok": true}]},
+      {"cancel": true}]}]})");
+  const std::string text = Db();
+  std::string view = text.substr(text.find("[View_Standard]"));
+  view = view.substr(0, view.find("[", 1));
+  EXPECT_NE(view.find("Anz=0\r\n"), std::string::npos) << view;
+  EXPECT_EQ(view.find("\r\n1="), std::string::npos) << view;
+}
+
+}  // namespace
