@@ -1,6 +1,8 @@
 // Command 127: drawing-name text with a live preview at the cursor.
 #include "mech/dateinamen_einfuegen.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -37,8 +39,9 @@ int16_t RunDateinamenEinfuegenCommand() {
   // A host that takes ANSI texts gets the typed text back from the OEM code page of the input.
   if (text->oemText == 0) {
     const std::string ansi = qv::OemToAnsi(text->buffer);
-    std::strncpy(text->buffer, ansi.c_str(), kTextChars);
-    text->buffer[kTextChars] = '\0';
+    const std::size_t length = std::min<std::size_t>(ansi.size(), kTextChars);
+    std::memcpy(text->buffer, ansi.data(), length);
+    text->buffer[length] = '\0';
     text->text = text->buffer;
   }
   HostLayoutText(kTypeTextLine, 1, text.get());
