@@ -21,8 +21,10 @@ function(qv_add_plugin target file_name)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# A GoogleTest program registered with CTest.
+# A GoogleTest program registered with CTest; its tests carry the label of their folder ("e2e", "platform", ...),
+# so that a run can pick a folder's tests (ctest -L e2e).
 function(qv_add_test name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -31,7 +33,7 @@ function(qv_add_test name)
   target_compile_definitions(${name} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
     QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QV_PLUGIN_DIR=${QV_PLUGIN_DIR}"
+    PROPERTIES LABELS ${folder} ENVIRONMENT "QV_PLUGIN_DIR=${QV_PLUGIN_DIR}"
     ENVIRONMENT_MODIFICATION "QV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
 endfunction()
 include(GoogleTest)

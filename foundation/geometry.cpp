@@ -60,7 +60,7 @@ int ProjectLine(const LineData* a, const LineData* b, double* dx, double* dy, do
 double ArcLength(ArcData arc) { return std::fabs((arc.start - arc.end) * arc.r); }
 
 double RiseFromRadiusAndAngle(double radius, double angleDegrees) {
-  return radius * (1.0 - std::cos(DegToRad(angleDegrees) / 2.0));
+  return radius * (1.0 - qv::Cos(DegToRad(angleDegrees) / 2.0));
 }
 
 double AngleFromRadiusAndRise(double radius, double rise) {
@@ -111,7 +111,7 @@ int16_t FilletLines(LineData* first, LineData* second, ArcData* out, double radi
   // s x n with n = (0, 0, nz): the bisector, pointing from the fillet centre towards the corner.
   double bx = sy * nz;
   double by = -sx * nz;
-  const double bLength = std::sqrt(bx * bx + by * by);
+  const double bLength = qv::Sqrt(bx * bx + by * by);
 
   const double alpha = AngleBetweenLines(first, second);
   if (!(bLength > 0.0) || !std::isfinite(bLength) || std::fabs(alpha - kPi) <= kReversalTolerance) return 0;

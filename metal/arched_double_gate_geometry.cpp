@@ -32,7 +32,7 @@ double GateArch::InnerY(double x) const {
 
 PointXY GateArch::PointAt(const ArcData& arc, double angle) const {
   const double rho = std::fabs(arc.r);
-  return PointXY{arc.cx + rho * std::cos(angle), arc.cy + rho * std::sin(angle)};
+  return PointXY{arc.cx + rho * qv::Cos(angle), arc.cy + rho * qv::Sin(angle)};
 }
 
 GateArch ComputeGateArch(const DoubleGateValues& v) {
@@ -88,7 +88,7 @@ GateArch ComputeGateArch(const DoubleGateValues& v) {
   return arch;
 }
 
-double ArcHeight(const ArcData& arc) { return arc.r * (1.0 - std::cos((arc.end - arc.start) / 2.0)); }
+double ArcHeight(const ArcData& arc) { return arc.r * (1.0 - qv::Cos((arc.end - arc.start) / 2.0)); }
 
 std::array<MemberCorners, 6> ArchedGateMemberCorners(const DoubleGateValues& v, const GateArch& arch, bool swept) {
   const double ab = v.sideDistance;

@@ -24,15 +24,6 @@ const CQuorProfilliste* FindProfile(const ProfileSlots& slots, int count, const 
   return found;
 }
 
-std::string FormatNumber(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  if (std::snprintf(nullptr, 0, format, value) < static_cast<int>(sizeof text)) return text;
-  std::string longText(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, value)), '\0');
-  std::snprintf(longText.data(), longText.size() + 1, format, value);
-  return longText;
-}
-
 std::string FormatCount(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%i", value);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/profile_table.h"
+#include "metal/format_number.h"
 #include "metal/profile_slots.h"
 
 namespace qv {
@@ -28,8 +29,6 @@ struct ProfileTexts {
 };
 ProfileTexts TextsForPart(const CQuorProfilliste* record, double length);
 
-// A number with a C format, in the C locale ("%f", "%.1f", "%.2f", "%i").
-std::string FormatNumber(const char* format, double value);
 std::string FormatCount(int value);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/geometry.h"
+#include "hostapi/math_errors.h"
 
 namespace qv {
 namespace {
@@ -25,9 +26,9 @@ double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 // The angle between two directions in degrees, 0 to 180. A direction of no length has no angle to anything: it
 // counts as square (90), so that its mitre is 0.
 double AngleDegrees(Vec a, Vec b) {
-  const double lengths = std::sqrt(Dot(a, a)) * std::sqrt(Dot(b, b));
+  const double lengths = qv::Sqrt(Dot(a, a)) * qv::Sqrt(Dot(b, b));
   if (lengths == 0.0) return 90.0;
-  return std::acos(std::clamp(Dot(a, b) / lengths, -1.0, 1.0)) * 180.0 / kPi;
+  return qv::Acos(std::clamp(Dot(a, b) / lengths, -1.0, 1.0)) * 180.0 / kPi;
 }
 
 // The part of w along u.
@@ -41,7 +42,9 @@ Vec Projection(Vec u, Vec w) {
 // Appends a straight vertex unless it repeats the vertex before it: a segment of no length has no direction to
 // offset.
 void AddStraight(double x, double y, std::vector<BentPathVertex>* out) {
-  if (!out->empty() && std::hypot(out->back().x - x, out->back().y - y) < kSameVertex) return;
+  const double dx = out->empty() ? 0.0 : out->back().x - x;
+  const double dy = out->empty() ? 0.0 : out->back().y - y;
+  if (!out->empty() && qv::Sqrt(dx * dx + dy * dy) < kSameVertex) return;
   out->push_back({x, y, 0.0, true});
 }
 

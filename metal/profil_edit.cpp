@@ -196,6 +196,9 @@ void CProfilEdit::OnLoeschen() {
 
 void CProfilEdit::OnOK() {
   const std::string file = qv::ProfileTableFileName();
+  // The whole table reaches the file in one write: quick on thousands of records, and a file that cannot be
+  // written is known before the dialog closes.
+  qv::ProfileWriteBatch batch(file);
   const int oldCount = qv::ReadProfileCount(file, 1);
   for (int number = 1; number <= oldCount; ++number) {
     WritePrivateProfileStringA(qv::kProfileSection, NumberText(number).c_str(), nullptr, file.c_str());
@@ -208,6 +211,10 @@ void CProfilEdit::OnOK() {
     for (int field = 0; field < qv::kProfileFieldCount; ++field) fields[field] = list->GetItemText(row, field + 1);
     WritePrivateProfileStringA(qv::kProfileSection, NumberText(row + 1).c_str(),
                                qv::JoinProfileRecord(fields).c_str(), file.c_str());
+  }
+  if (!batch.Commit()) {
+    AfxMessageBox((qv::kProfileWriteFailedMessage + file).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
   CDialog::OnOK();
 }

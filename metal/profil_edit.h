@@ -66,5 +66,7 @@ namespace qv {
 // Messages of the editor when the fields cannot go into the file as they are.
 inline constexpr const char* kProfileSemicolonMessage = "Die Felder dürfen kein \";\" enthalten.";
 inline constexpr const char* kProfileLineTooLongMessage = "Der Datensatz darf höchstens 254 Zeichen lang sein.";
+// OK could not write the table: the dialog stays open with the list as it was.
+inline constexpr const char* kProfileWriteFailedMessage = "Die Profiltabelle kann nicht geschrieben werden:\n";
 
 }  // namespace qv

@@ -5,11 +5,13 @@
 #include "foundation/optionen_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
+#include "metal/arched_grid.h"
 #include "metal/double_gates.h"
 #include "metal/polygon_bar_field.h"
 #include "metal/polygon_profile.h"
 #include "metal/profil_edit.h"
 #include "metal/profile_sketch.h"
+#include "metal/straight_grid.h"
 #include "metal/strevo_app.h"
 #include "platform/heap.h"
 #include "platform/message_box.h"
@@ -49,6 +51,9 @@ constexpr Command kDialogs[] = {
 
 // The generators, in the order their numbers are compared.
 constexpr Command kGenerators[] = {
+    {"100", &GenerateStraightGrid},
+    {"101", &GenerateArchedGrid},
+    {"102", &GenerateOgeeGrid},
     {"200", &GenerateStraightDoubleGate},
     {"201", &GenerateArchedDoubleGate},
     {"202", &GenerateSweptArchDoubleGate},

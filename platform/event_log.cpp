@@ -7,31 +7,31 @@
 
 namespace qv {
 
-void EventLog::Add(std::string kind, std::string text) { events_.push_back({std::move(kind), std::move(text)}); }
+void EventLog::Add(std::string kind, std::string text) {
+  events_.push_back({std::move(kind), std::move(text)});
+  if (sink_) sink_(EventText(events_.back()));
+}
 
 void EventLog::Clear() { events_.clear(); }
 
 std::string EventLog::ToUtf8Text() const {
   std::string out;
-  for (const Event& event : events_) {
-    std::string line = event.kind + ": ";
-    const std::string& text = event.text;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        line += "\\n";
-        ++i;
-      } else if (text[i] == '\n') {
-        line += "\\n";
-      } else if (text[i] == '\r') {
-        line += "\\r";
-      } else {
-        line += text[i];
-      }
-    }
-    out += AnsiToUtf8(line);
-    out += '\n';
-  }
+  for (const Event& event : events_) out += EventText(event);
   return out;
+}
+
+std::string EventText(const Event& event) {
+  std::string line = event.kind + ": ";
+  const std::string& text = event.text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      line += "\n  ";
+    } else {
+      line += text[i];
+    }
+  }
+  return AnsiToUtf8(line) + "\n";
 }
 
 EventLog& Events() {

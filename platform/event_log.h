@@ -1,6 +1,7 @@
 // The event log: what a person would have seen while a command ran, in order.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,18 +18,26 @@ struct QV_PLATFORM_API Event {
 
 class QV_PLATFORM_API EventLog {
  public:
+  // Receives each event's UTF-8 text (EventText) as it is added: qvhost shows the transcript while it runs.
+  using Sink = std::function<void(const std::string& utf8Text)>;
+
   void Add(std::string kind, std::string text);
   const std::vector<Event>& All() const { return events_; }
   void Clear();
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
 
-  // One line per event, "kind: text", converted to UTF-8 and ending in "\n". A line break inside a text (CR LF
-  // or LF) is shown as the two characters \n and a lone CR as \r, so that each event stays on one line;
-  // backslashes stay as they are, since Windows paths are full of them.
+  // The whole log: each event's EventText, in order.
   std::string ToUtf8Text() const;
 
  private:
   std::vector<Event> events_;
+  Sink sink_;
 };
+
+// One event as a person reads it, in UTF-8: "kind: text" and "\n". A text of several lines (broken by CR LF,
+// LF or CR) keeps its line breaks; its further lines are indented by two blanks, so that every event starts at
+// the beginning of a line. Backslashes stay as they are, since Windows paths are full of them.
+QV_PLATFORM_API std::string EventText(const Event& event);
 
 // The process's one log, shared by every library and the host.
 QV_PLATFORM_API EventLog& Events();

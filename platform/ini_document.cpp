@@ -1,4 +1,5 @@
-// INI file in memory: reading names and values, and editing one key or section in place.
+// INI file in memory: reading names and values through an index of sections and keys, and editing one key or
+// section in place.
 #include "platform/ini_document.h"
 
 #include "platform/codepage.h"
@@ -17,18 +18,28 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
+bool IsBlankLine(const std::string& line) {
+  for (char c : line) {
+    if (!IsBlank(c)) return false;
+  }
+  return true;
+}
+
 // The section name of a "[name]" line, or nothing for other lines. A header without its closing bracket still
 // opens a section, named by the rest of the line.
 std::optional<std::string> SectionName(const std::string& line) {
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  if (first == line.size() || line[first] != '[') return std::nullopt;
   const std::string text = Trim(line);
-  if (text.empty() || text[0] != '[') return std::nullopt;
   const std::size_t close = text.find(']');
   return Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
 }
 
 bool IsComment(const std::string& line) {
-  const std::string text = Trim(line);
-  return !text.empty() && text[0] == ';';
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  return first < line.size() && line[first] == ';';
 }
 
 // The key of a "key=value" line, or nothing for other lines.
@@ -39,56 +50,96 @@ std::optional<std::string> KeyName(const std::string& line) {
   return Trim(line.substr(0, equals));
 }
 
+// A name as the indexes hold it: lower case over code page 1252, so that names compare without case.
+std::string Folded(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = AnsiToLower(c);
+  return folded;
+}
+
 }  // namespace
 
 IniDocument IniDocument::Parse(const std::string& bytes) {
   IniDocument doc;
+  doc.blocks_.emplace_back();
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
     std::string line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    doc.lines_.push_back(std::move(line));
+    if (std::optional<std::string> name = SectionName(line)) {
+      doc.blocks_.emplace_back();
+      doc.blocks_.back().name = std::move(name);
+    }
+    doc.blocks_.back().lines.push_back({std::move(line)});
     start = end + 1;
   }
+  for (Block& block : doc.blocks_) IndexKeys(block);
+  doc.IndexBlocks();
   return doc;
 }
 
 std::string IniDocument::Serialize() const {
   std::string bytes;
-  for (const std::string& line : lines_) {
-    bytes += line;
-    bytes += "\r\n";
+  for (const Block& block : blocks_) {
+    if (block.erased) continue;
+    for (const Line& line : block.lines) {
+      if (line.erased) continue;
+      bytes += line.text;
+      bytes += "\r\n";
+    }
   }
   return bytes;
 }
 
-std::optional<IniDocument::Range> IniDocument::FindSection(const std::string& section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const std::optional<std::string> name = SectionName(lines_[i]);
-    if (!name || !AnsiEqualNoCase(*name, section)) continue;
-    std::size_t end = i + 1;
-    while (end < lines_.size() && !SectionName(lines_[end])) ++end;
-    return Range{i, end};
+void IniDocument::IndexKeys(Block& block) {
+  block.keys.clear();
+  block.duplicateKeys = false;
+  for (std::size_t i = block.name ? 1 : 0; i < block.lines.size(); ++i) {
+    if (block.lines[i].erased) continue;
+    const std::optional<std::string> key = KeyName(block.lines[i].text);
+    if (!key) continue;
+    if (!block.keys.emplace(Folded(*key), i).second) block.duplicateKeys = true;
   }
-  return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::FindKey(const Range& range, const std::string& key) const {
-  for (std::size_t i = range.header + 1; i < range.end; ++i) {
-    const std::optional<std::string> name = KeyName(lines_[i]);
-    if (name && AnsiEqualNoCase(*name, key)) return i;
+void IniDocument::Tidy(Block& block) {
+  if (block.erasedLines == 0) return;
+  std::vector<Line> kept;
+  kept.reserve(block.lines.size() - block.erasedLines);
+  for (Line& line : block.lines) {
+    if (!line.erased) kept.push_back(std::move(line));
   }
-  return std::nullopt;
+  block.lines = std::move(kept);
+  block.erasedLines = 0;
+  IndexKeys(block);
+}
+
+void IniDocument::IndexBlocks() {
+  sections_.clear();
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    if (blocks_[i].name && !blocks_[i].erased) sections_.emplace(Folded(*blocks_[i].name), i);
+  }
+}
+
+const IniDocument::Block* IniDocument::FindBlock(const std::string& section) const {
+  const auto found = sections_.find(Folded(section));
+  return found == sections_.end() ? nullptr : &blocks_[found->second];
+}
+
+IniDocument::Block* IniDocument::FindBlock(const std::string& section) {
+  const auto found = sections_.find(Folded(section));
+  return found == sections_.end() ? nullptr : &blocks_[found->second];
 }
 
 std::optional<std::string> IniDocument::Value(const std::string& section, const std::string& key) const {
-  const std::optional<Range> range = FindSection(section);
-  if (!range) return std::nullopt;
-  const std::optional<std::size_t> line = FindKey(*range, key);
-  if (!line) return std::nullopt;
-  std::string value = Trim(lines_[*line].substr(lines_[*line].find('=') + 1));
+  const Block* block = FindBlock(section);
+  if (block == nullptr) return std::nullopt;
+  const auto found = block->keys.find(Folded(key));
+  if (found == block->keys.end()) return std::nullopt;
+  const std::string& line = block->lines[found->second].text;
+  std::string value = Trim(line.substr(line.find('=') + 1));
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
     value = value.substr(1, value.size() - 2);
   }
@@ -97,61 +148,69 @@ std::optional<std::string> IniDocument::Value(const std::string& section, const 
 
 std::vector<std::string> IniDocument::Sections() const {
   std::vector<std::string> names;
-  for (const std::string& line : lines_) {
-    const std::optional<std::string> name = SectionName(line);
-    if (!name) continue;
-    bool known = false;
-    for (const std::string& seen : names) known = known || AnsiEqualNoCase(seen, *name);
-    if (!known) names.push_back(*name);
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    const Block& block = blocks_[i];
+    // A name is listed where it first occurs, the block its index points at.
+    if (!block.name || block.erased) continue;
+    if (sections_.at(Folded(*block.name)) == i) names.push_back(*block.name);
   }
   return names;
 }
 
 std::vector<std::string> IniDocument::Keys(const std::string& section) const {
   std::vector<std::string> names;
-  const std::optional<Range> range = FindSection(section);
-  if (!range) return names;
-  for (std::size_t i = range->header + 1; i < range->end; ++i) {
-    const std::optional<std::string> name = KeyName(lines_[i]);
-    if (!name) continue;
-    bool known = false;
-    for (const std::string& seen : names) known = known || AnsiEqualNoCase(seen, *name);
-    if (!known) names.push_back(*name);
+  const Block* block = FindBlock(section);
+  if (block == nullptr) return names;
+  for (std::size_t i = 1; i < block->lines.size(); ++i) {
+    if (block->lines[i].erased) continue;
+    const std::optional<std::string> name = KeyName(block->lines[i].text);
+    // A name is listed at the line its index points at, the first occurrence.
+    if (name && block->keys.at(Folded(*name)) == i) names.push_back(*name);
   }
   return names;
 }
 
 void IniDocument::Set(const std::string& section, const std::string& key, const std::string& value) {
-  const std::optional<Range> range = FindSection(section);
-  if (!range) {
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(key + "=" + value);
+  Block* block = FindBlock(section);
+  if (block == nullptr) {
+    blocks_.emplace_back();
+    blocks_.back().name = section;
+    blocks_.back().lines = {{"[" + section + "]"}, {key + "=" + value}};
+    IndexKeys(blocks_.back());
+    sections_.emplace(Folded(section), blocks_.size() - 1);
     return;
   }
-  if (const std::optional<std::size_t> line = FindKey(*range, key)) {
-    lines_[*line] = *KeyName(lines_[*line]) + "=" + value;
+  if (const auto found = block->keys.find(Folded(key)); found != block->keys.end()) {
+    Line& line = block->lines[found->second];
+    line.text = *KeyName(line.text) + "=" + value;
     return;
   }
   // A new key follows the section's last line that is not blank, so the blank line before the next section stays.
-  std::size_t insertAt = range->end;
-  while (insertAt > range->header + 1 && Trim(lines_[insertAt - 1]).empty()) --insertAt;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), key + "=" + value);
+  Tidy(*block);
+  std::size_t insertAt = block->lines.size();
+  while (insertAt > 1 && IsBlankLine(block->lines[insertAt - 1].text)) --insertAt;
+  // Only blank lines lie behind the new one: the key index keeps its line numbers.
+  block->lines.insert(block->lines.begin() + static_cast<std::ptrdiff_t>(insertAt), {key + "=" + value});
+  block->keys.emplace(Folded(key), insertAt);
 }
 
 bool IniDocument::DeleteKey(const std::string& section, const std::string& key) {
-  const std::optional<Range> range = FindSection(section);
-  if (!range) return false;
-  const std::optional<std::size_t> line = FindKey(*range, key);
-  if (!line) return false;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+  Block* block = FindBlock(section);
+  if (block == nullptr) return false;
+  const auto found = block->keys.find(Folded(key));
+  if (found == block->keys.end()) return false;
+  block->lines[found->second].erased = true;
+  ++block->erasedLines;
+  block->keys.erase(found);
+  if (block->duplicateKeys) IndexKeys(*block);
   return true;
 }
 
 bool IniDocument::DeleteSection(const std::string& section) {
-  const std::optional<Range> range = FindSection(section);
-  if (!range) return false;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
-               lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+  Block* block = FindBlock(section);
+  if (block == nullptr) return false;
+  block->erased = true;
+  IndexBlocks();
   return true;
 }
 

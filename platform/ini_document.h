@@ -1,8 +1,11 @@
-// An INI file in memory, line by line, so that an edit leaves every other line as it was.
+// An INI file in memory, section by section, so that an edit leaves every other line as it was and a lookup
+// costs the same for the ten-thousandth key as for the first.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -27,14 +30,29 @@ class IniDocument {
   bool DeleteSection(const std::string& section);
 
  private:
-  struct Range {
-    std::size_t header;  // line of "[name]"
-    std::size_t end;     // one past the section's last line
+  // The lines before the first header form a block without a name; every "[name]" line opens the next block.
+  // A deleted line or block stays as a gap (erased) until the block is tidied, so the indexes stay valid.
+  struct Line {
+    std::string text;
+    bool erased = false;
   };
-  std::optional<Range> FindSection(const std::string& section) const;
-  std::optional<std::size_t> FindKey(const Range& range, const std::string& key) const;
+  struct Block {
+    std::optional<std::string> name;  // none for the lines before the first header
+    std::vector<Line> lines;          // the header line first, where there is one
+    bool erased = false;
+    std::size_t erasedLines = 0;
+    bool duplicateKeys = false;                      // a key name occurs twice: deleting one uncovers the other
+    std::unordered_map<std::string, std::size_t> keys;  // folded key name -> first line holding it
+  };
 
-  std::vector<std::string> lines_;
+  Block* FindBlock(const std::string& section);
+  const Block* FindBlock(const std::string& section) const;
+  static void IndexKeys(Block& block);
+  static void Tidy(Block& block);
+  void IndexBlocks();
+
+  std::vector<Block> blocks_;
+  std::unordered_map<std::string, std::size_t> sections_;  // folded section name -> first block of that name
 };
 
 }  // namespace qv

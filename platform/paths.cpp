@@ -105,8 +105,9 @@ std::optional<std::size_t> MountCovers(const WindowsPath& mount, const WindowsPa
 std::string MatchComponent(const fs::path& folder, const std::string& component) {
   const std::string wanted = AnsiToUtf8(component);
   std::error_code error;
-  if (!fs::is_directory(folder, error)) return wanted;
+  // The exact spelling first: one look at the disk for the common case.
   if (fs::exists(folder / wanted, error)) return wanted;
+  if (!fs::is_directory(folder, error)) return wanted;
   std::optional<std::string> best;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "platform/ini_document.h"
 #include "platform/paths.h"
+#include "platform/settings_cache.h"
 
 namespace {
 
@@ -15,29 +17,10 @@ constexpr const char* kDefaultProfile = "win.ini";
 
 std::string FileOf(const char* file) { return qv::MapSettingsFile(file ? file : kDefaultProfile); }
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
-  std::string bytes;
-  char chunk[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, count);
-  std::fclose(in);
-  return bytes;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return std::fclose(out) == 0 && written;
-}
-
-qv::IniDocument Load(const char* file) {
-  const std::optional<std::string> bytes = ReadBytes(FileOf(file));
-  return qv::IniDocument::Parse(bytes.value_or(""));
+std::shared_ptr<const qv::IniDocument> Load(const char* file) {
+  const std::string path = FileOf(file);
+  if (path.empty()) return std::make_shared<qv::IniDocument>();
+  return qv::SettingsCache::Instance().Document(path);
 }
 
 // A list of names, each ended by NUL, the list by a second NUL; cut to the buffer as Windows cuts it.
@@ -105,16 +88,16 @@ UINT LeadingNumber(const std::string& text) {
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer, DWORD size,
                                const char* file) {
   if (buffer == nullptr || size == 0) return 0;
-  const qv::IniDocument doc = Load(file);
-  if (section == nullptr) return CopyList(doc.Sections(), buffer, size);
-  if (key == nullptr) return CopyList(doc.Keys(section), buffer, size);
-  const std::optional<std::string> value = doc.Value(section, key);
+  const std::shared_ptr<const qv::IniDocument> doc = Load(file);
+  if (section == nullptr) return CopyList(doc->Sections(), buffer, size);
+  if (key == nullptr) return CopyList(doc->Keys(section), buffer, size);
+  const std::optional<std::string> value = doc->Value(section, key);
   return CopyText(value ? *value : std::string(def ? def : ""), buffer, size);
 }
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
   if (section == nullptr || key == nullptr) return static_cast<UINT>(def);
-  const std::optional<std::string> value = Load(file).Value(section, key);
+  const std::optional<std::string> value = Load(file)->Value(section, key);
   if (!value || value->empty()) return static_cast<UINT>(def);
   return LeadingNumber(*value);
 }
@@ -122,29 +105,43 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
   if (section == nullptr) return FALSE;
   const std::string path = FileOf(file);
-  const std::optional<std::string> bytes = ReadBytes(path);
-  qv::IniDocument doc = qv::IniDocument::Parse(bytes.value_or(""));
+  if (path.empty()) return FALSE;
+  qv::SettingsCache& cache = qv::SettingsCache::Instance();
+  const std::shared_ptr<qv::IniDocument> doc = cache.Document(path);
   if (key == nullptr || value == nullptr) {
     // Deleting from a file that does not exist, or deleting nothing, leaves the disk as it is.
-    const bool removed = key == nullptr ? doc.DeleteSection(section) : doc.DeleteKey(section, key);
+    const bool removed = key == nullptr ? doc->DeleteSection(section) : doc->DeleteKey(section, key);
     if (!removed) return TRUE;
   } else {
-    doc.Set(section, key, value);
+    doc->Set(section, key, value);
   }
-  return WriteBytes(path, doc.Serialize()) ? TRUE : FALSE;
+  return cache.Store(path, doc) ? TRUE : FALSE;
 }
 
 namespace qv {
 
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) {
-  return Load(file.c_str()).Value(section, key).value_or(def);
+  return Load(file.c_str())->Value(section, key).value_or(def);
 }
 
-std::vector<std::string> ProfileSections(const std::string& file) { return Load(file.c_str()).Sections(); }
+std::vector<std::string> ProfileSections(const std::string& file) { return Load(file.c_str())->Sections(); }
 
 std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
-  return Load(file.c_str()).Keys(section);
+  return Load(file.c_str())->Keys(section);
+}
+
+ProfileWriteBatch::ProfileWriteBatch(const std::string& file) : path_(FileOf(file.c_str())) {
+  if (!path_.empty()) SettingsCache::Instance().BeginBatch(path_);
+}
+
+ProfileWriteBatch::~ProfileWriteBatch() { Commit(); }
+
+bool ProfileWriteBatch::Commit() {
+  if (committed_) return written_;
+  committed_ = true;
+  written_ = !path_.empty() && SettingsCache::Instance().EndBatch(path_);
+  return written_;
 }
 
 }  // namespace qv

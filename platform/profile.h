@@ -8,8 +8,9 @@
 
 // The file argument is a Windows path (platform/paths.h); a bare file name (no backslash, no drive) lies in the
 // Windows folder, as on Windows. Section and key names compare without case over code page 1252 (umlauts
-// included). Lines starting with ';' are comments. Reads open the file anew each time and writes go straight to
-// the file, so another library sees a write at once.
+// included). Lines starting with ';' are comments. A file is parsed once and kept (platform/settings_cache.h)
+// while its size and modification time stay; writes go straight to the file (outside a ProfileWriteBatch), so
+// another library and another program see a write at once.
 
 // Copies the value of key in section into buffer (at most size-1 characters, always NUL-terminated) and returns
 // the number of characters copied. A value read from the file loses surrounding blanks and one pair of
@@ -40,5 +41,23 @@ QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std
 QV_PLATFORM_API std::vector<std::string> ProfileSections(const std::string& file);
 // Key names of the section in file order.
 QV_PLATFORM_API std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section);
+
+// Holds the writes of the profile functions to one settings file in memory while it lives, and writes the file
+// once: at Commit, or at the end of its scope. Reads see the writes at once. For many writes in a row (a whole
+// table written back), which would otherwise write the whole file each time.
+class QV_PLATFORM_API ProfileWriteBatch {
+ public:
+  explicit ProfileWriteBatch(const std::string& file);
+  ~ProfileWriteBatch();
+  ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+  ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+  // Writes the file; false when it cannot be written. Later calls give the same answer.
+  bool Commit();
+
+ private:
+  std::string path_;
+  bool committed_ = false;
+  bool written_ = false;
+};
 
 }  // namespace qv

@@ -2,10 +2,12 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/paths.h"
+#include "platform/settings_cache.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ FILE* OpenFile(const std::string& windowsPath, const char* mode) {
     errno = ENOENT;
     return nullptr;
   }
+  // A file written here may be a settings file the profile functions keep parsed.
+  if (std::strpbrk(mode, "wa+") != nullptr) SettingsCache::Instance().Forget(path);
   std::string streamMode;
   bool binary = false;
   for (const char* m = mode; *m != '\0'; ++m) {

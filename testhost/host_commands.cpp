@@ -1,5 +1,5 @@
 // Host commands: "CallDll" with the plug-in loader, "Exec" with the program starter, the drawing-file commands,
-// and the commands the host only records ("RegenAll", "AutoZoom").
+// and the commands the host only records ("RegenAll", "AutoZoom", the element commands).
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -122,6 +122,12 @@ TestHost::Library::~Library() {
 int32_t TestHost::Execute(const std::string& hostCommand) {
   const std::string command = Trim(hostCommand);
   commands_.push_back(hostCommand);
+  // Commands a library sends through code 6 run nested inside the one the host was given.
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(++d) {}
+    ~Depth() { --depth; }
+  } depth(commandDepth_);
   Events().Add("host command", command);
   const auto [word, rest] = SplitWord(command);
   auto is = [&](const char* name) { return AnsiEqualNoCase(word, name); };
@@ -156,6 +162,7 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   if (is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
   if (is("MacIns")) return !path.empty() && Insert(path) != 0 ? 1 : 0;
   Events().Add("host", "unknown host command: " + command);
+  if (commandDepth_ == 1) unknownCommands_.push_back(command);
   return 0;
 }
 
@@ -190,6 +197,15 @@ int32_t TestHost::CallDll(const std::string& arguments, bool run) {
   const auto [given, parameter] = SplitPath(arguments);
   if (given.empty()) {
     Events().Add("host", "CallDll without a library");
+    errors_.push_back("CallDll without a library");
+    return -1;
+  }
+  if (!HasDrive(given) && given.find('/') != std::string::npos) {
+    // The host lives in a Windows path world: a file-system path of this machine names nothing there.
+    const std::string refused = "CallDll takes a Windows path, not " + given +
+                                ": the work folder is C:\\QUORVIS, e.g. CallDll C:\\QUORVIS\\Strevo.dll";
+    Events().Add("host", refused);
+    errors_.push_back(refused);
     return -1;
   }
   Library* library = LoadPlugin(LibraryPath(given));

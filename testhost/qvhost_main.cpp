@@ -1,7 +1,8 @@
-// qvhost: runs host commands in a work folder with a scripted user and writes the drawing and what a person
-// would have seen.
+// qvhost: runs host commands in a work folder with a scripted user, shows what a person would have seen and
+// writes the drawing.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,25 +12,34 @@
 #include "platform/event_log.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "testhost/work_folder.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--dump FILE] [--svg FILE] [--log FILE] [--calls FILE]\n"
-    "              -EXEC:\"<host command>\" ...\n"
+    "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--keep] [--dump FILE] [--svg FILE] [--log FILE]\n"
+    "              [--calls FILE] [--quiet] -EXEC:\"<host command>\" ...\n"
     "\n"
-    "Runs the host commands in order in the work folder (the current directory unless --workdir is given; a new\n"
-    "or empty work folder is seeded from the shipped data/ and given the built libraries), e.g.\n"
-    "  qvhost --workdir /tmp/qv --svg grid.svg -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\"\n"
+    "Runs the host commands in order and shows what a person would have seen: message boxes, dialogs with the\n"
+    "user's actions and the values on OK, prompts, points, help and host commands. The library's path in the\n"
+    "host is C:\\QUORVIS\\<name>, e.g. the steel-profile sketch of Strevo.dll drawn into sketch.svg:\n"
+    "  qvhost --svg sketch.svg -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 500\"\n"
+    "Quote each host command: the shell takes the backslashes of an unquoted one.\n"
     "\n"
     "  --user SCRIPT.json  the user's answers (docs/user-script.md); without it the default user answers\n"
-    "  --workdir DIR       the folder behind C:\\QUORVIS\n"
+    "  --workdir DIR       the folder behind C:\\QUORVIS (\".\" for the current one); a new or empty folder is\n"
+    "                      seeded from data/ and given the built libraries. Without it the host runs in a fresh\n"
+    "                      temporary folder, removed at the end\n"
+    "  --keep              keep the temporary work folder\n"
     "  --dump FILE         the drawing in its text form (docs/testhost.md)\n"
     "  --svg FILE          the drawing as SVG\n"
-    "  --log FILE          prompts, message boxes, dialogs and host commands, UTF-8\n"
+    "  --log FILE          write what a person would have seen into FILE instead of the terminal\n"
     "  --calls FILE        the libraries' host calls, one a line: code, function, arguments (tab-separated)\n"
+    "  --quiet             show nothing of it on the terminal\n"
     "  --help              this text\n"
-    "The exit code is 0 unless the command line or the script is faulty (2) or the host met a fault (1).\n";
+    "Exit code: 0 when every command ran (a library's own message is its answer); 2 for a faulty command line,\n"
+    "script file or an unknown host command; 1 when a library could not be loaded, the work folder or a file\n"
+    "could not be made, or the host, a stand-in or the script met a fault.\n";
 
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);
@@ -54,81 +64,126 @@ std::string CallsText(const qv::TestHost& host) {
   return text;
 }
 
+int CommandLineFault(const std::string& what) {
+  std::cerr << "qvhost: " << what << "\n" << kUsage;
+  return 2;
+}
+
+struct Options {
+  std::string script, workdir, dump, svg, log, calls;
+  bool quiet = false;
+  bool keep = false;
+  std::vector<std::string> commands;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string script, workdir, dump, svg, log, calls;
-  std::vector<std::string> commands;
+  Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     auto value = [&](std::string& target) {
-      if (i + 1 >= argc) {
-        std::cerr << "qvhost: " << argument << " needs a value\n" << kUsage;
-        std::exit(2);
-      }
+      if (i + 1 >= argc) std::exit(CommandLineFault(argument + " needs a value"));
       target = argv[++i];
     };
     if (argument == "--help" || argument == "-h") {
       std::cout << kUsage;
       return 0;
     } else if (argument == "--user") {
-      value(script);
+      value(o.script);
     } else if (argument == "--workdir") {
-      value(workdir);
+      value(o.workdir);
     } else if (argument == "--dump") {
-      value(dump);
+      value(o.dump);
     } else if (argument == "--svg") {
-      value(svg);
+      value(o.svg);
     } else if (argument == "--log") {
-      value(log);
+      value(o.log);
     } else if (argument == "--calls") {
-      value(calls);
+      value(o.calls);
+    } else if (argument == "--quiet") {
+      o.quiet = true;
+    } else if (argument == "--keep") {
+      o.keep = true;
     } else if (argument.rfind("-EXEC:", 0) == 0) {
-      commands.push_back(ExecCommand(argument));
+      o.commands.push_back(ExecCommand(argument));
+    } else if (!o.commands.empty() && !argument.empty() && argument[0] != '-') {
+      // The shell split an unquoted host command: the rest of it arrives as arguments of their own.
+      return CommandLineFault("\"" + argument + "\" follows -EXEC:\"" + o.commands.back() +
+                              "\": quote the whole host command, e.g. -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 500\"");
     } else {
-      std::cerr << "qvhost: unknown argument " << argument << "\n" << kUsage;
-      return 2;
+      return CommandLineFault("unknown argument " + argument);
     }
   }
-  if (commands.empty() && dump.empty() && svg.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (o.commands.empty()) return CommandLineFault("no host command given (-EXEC:\"...\")");
   try {
-    if (!script.empty()) qv::UserScript::Instance().LoadFile(script);
+    if (!o.script.empty()) qv::UserScript::Instance().LoadFile(o.script);
   } catch (const std::exception& fault) {
     std::cerr << "qvhost: " << fault.what() << "\n";
     return 2;
   }
 
+  const bool temporary = o.workdir.empty();
+  std::string error;
+  if (temporary) {
+    o.workdir = qv::MakeTemporaryWorkFolder(&error);
+    if (o.workdir.empty()) {
+      std::cerr << "qvhost: cannot make a temporary work folder " << error << "\n";
+      return 1;
+    }
+  } else if (!qv::MakeWorkFolder(o.workdir, &error)) {
+    std::cerr << "qvhost: cannot make the work folder " << o.workdir << ": " << error << "\n";
+    return 1;
+  }
+  const bool show = !o.quiet && o.log.empty();
+  if (show) {
+    qv::Events().SetSink([](const std::string& text) { std::cout << text << std::flush; });
+    if (temporary) std::cout << "work folder: " << o.workdir << (o.keep ? " (kept)" : " (temporary)") << "\n";
+  }
+
   int status = 0;
   {
-    qv::TestHost host(qv::TestHostOptions{workdir, {}, {}});
+    qv::TestHost host(qv::TestHostOptions{o.workdir, {}, {}});
     // The command line is the caller's text (UTF-8 on this system); the host works in Windows ANSI.
-    for (const std::string& command : commands) host.Execute(qv::Utf8ToAnsi(command));
-    if (!dump.empty() && !WriteText(dump, host.Dump())) {
-      std::cerr << "qvhost: cannot write " << dump << "\n";
-      status = 1;
+    for (const std::string& command : o.commands) {
+      host.Execute(qv::Utf8ToAnsi(command));
+      if (!host.UnknownCommands().empty()) {
+        std::cerr << "qvhost: unknown host command: " << command << "\n";
+        status = 2;
+        break;
+      }
     }
-    if (!calls.empty() && !WriteText(calls, CallsText(host))) {
-      std::cerr << "qvhost: cannot write " << calls << "\n";
-      status = 1;
+    for (const std::string& fault : host.Errors()) {
+      std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
+      if (status == 0) status = 1;
     }
-    if (!svg.empty() && !host.WriteSvg(svg)) {
-      std::cerr << "qvhost: cannot write " << svg << "\n";
-      status = 1;
+    if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
+      std::cerr << "qvhost: cannot write " << o.dump << "\n";
+      if (status == 0) status = 1;
     }
-    for (const std::string& error : host.Errors()) {
-      std::cerr << "qvhost: " << qv::AnsiToUtf8(error) << "\n";
-      status = status == 0 ? 1 : status;
+    if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
+      std::cerr << "qvhost: cannot write " << o.calls << "\n";
+      if (status == 0) status = 1;
+    }
+    if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
+      std::cerr << "qvhost: cannot write " << o.svg << "\n";
+      if (status == 0) status = 1;
     }
   }
-  if (!log.empty() && !WriteText(log, qv::Events().ToUtf8Text())) {
-    std::cerr << "qvhost: cannot write " << log << "\n";
-    status = 1;
+  qv::Events().SetSink(nullptr);
+  if (!o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) {
+    std::cerr << "qvhost: cannot write " << o.log << "\n";
+    if (status == 0) status = 1;
   }
   if (qv::UserScript::Instance().IsScripted() && qv::UserScript::Instance().Remaining() > 0) {
     std::cerr << "qvhost: " << qv::UserScript::Instance().Remaining() << " script step(s) not taken\n";
   }
+  if (temporary && !o.keep) {
+    std::error_code ignored;
+    std::filesystem::remove_all(o.workdir, ignored);
+  } else if (temporary && !show) {
+    std::cerr << "qvhost: work folder kept: " << o.workdir << "\n";
+  }
+  if (!o.svg.empty() && show && status == 0) std::cout << "drawing: " << o.svg << "\n";
   return status;
 }

@@ -69,6 +69,8 @@ class TestHost {
   const std::vector<SampleRequest>& SampleRequests() const { return samples_; }
   // Faults met while answering: a script step that cannot be read, a command that failed in the host.
   const std::vector<std::string>& Errors() const { return errors_; }
+  // Commands given to Execute from outside (not sent by a library through code 6) that the host does not know.
+  const std::vector<std::string>& UnknownCommands() const { return unknownCommands_; }
 
   // The drawing's text form; without handles for dumps that must not depend on them.
   std::string Dump(bool withHandles = true) const;
@@ -131,6 +133,8 @@ class TestHost {
   std::vector<PreviewRecord> previews_;
   std::vector<SampleRequest> samples_;
   std::vector<std::string> errors_;
+  std::vector<std::string> unknownCommands_;
+  int commandDepth_ = 0;
   std::vector<std::unique_ptr<Library>> libraries_;
   int32_t lastMacroHeader_ = 0;
   int32_t lastMacroNewest_ = 0;

@@ -2,8 +2,13 @@
 // "C:\QUORVIS\..." out of the box.
 #include "testhost/work_folder.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -32,6 +37,33 @@ bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder
     fs::copy(dataFolder, workFolder, fs::copy_options::recursive | fs::copy_options::skip_existing, error);
   }
   return true;
+}
+
+bool MakeWorkFolder(const std::string& workFolder, std::string* error) {
+  std::error_code fault;
+  if (fs::is_directory(workFolder, fault)) return true;
+  if (fs::exists(workFolder, fault)) {
+    *error = "it is a file, not a folder";
+    return false;
+  }
+  fs::create_directories(workFolder, fault);
+  if (fault || !fs::is_directory(workFolder)) {
+    *error = fault ? fault.message() : std::string("it was not made");
+    return false;
+  }
+  return true;
+}
+
+std::string MakeTemporaryWorkFolder(std::string* error) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/qvhost-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) {
+    *error = pattern + ": " + std::strerror(errno);
+    return {};
+  }
+  return name.data();
 }
 
 void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder) {

@@ -1,4 +1,5 @@
-// The host's work folder: seeded from data/ when new, given the built libraries by symbolic links.
+// The host's work folder: made (or a fresh temporary one), seeded from data/ when new, given the built libraries
+// by symbolic links.
 #pragma once
 
 #include <string>
@@ -13,5 +14,13 @@ bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder
 // ("Strevo.dll" -> <plug-in folder>/Strevo.dll) where the work folder has no file of that name (compared
 // without case). A missing plug-in folder links nothing.
 void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder);
+
+// Makes the folder (and its parents) unless it is there; false with the reason in *error when it cannot be made
+// or is not a folder.
+bool MakeWorkFolder(const std::string& workFolder, std::string* error);
+
+// A fresh folder "qvhost-XXXXXX" in the system's temporary folder ($TMPDIR or /tmp); "" with the reason in
+// *error when none can be made.
+std::string MakeTemporaryWorkFolder(std::string* error);
 
 }  // namespace qv

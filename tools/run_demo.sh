@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the suite and runs the steel-profile sketch of Strevo.dll (command 500) through
-# the stand-in host, with the user's answers from tools/demo_user.json. Writes demo/drawing.svg,
-# demo/drawing.txt and demo/log.txt.
+# Sets up the machine, builds the suite and runs the straight grid of Strevo.dll (command 100) through the
+# stand-in host, with the user's answers from tools/demo_user.json. Prints one line per stage, then what a
+# person would have seen; writes demo/drawing.svg, demo/drawing.txt and demo/log.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mkdir -p build
+stage_log=build/run_demo.log
+: >"$stage_log"
 
-bash tools/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target qvhost Strevo skizzor
+# Runs one stage quietly; on failure shows the end of its output.
+stage() {
+  local name=$1
+  shift
+  echo "== $name"
+  if ! "$@" >>"$stage_log" 2>&1; then
+    echo "== $name failed; the end of $stage_log:" >&2
+    tail -n 30 "$stage_log" >&2
+    exit 1
+  fi
+}
 
+stage "installing packages (tools/setup.sh)" bash tools/setup.sh
+stage "configuring the build" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "building qvhost, Strevo.dll and the preview library" \
+  cmake --build build -j"$(nproc)" --target qvhost Strevo skizzor
+echo "== running: qvhost -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\" in the work folder demo/"
+echo
 build/testhost/qvhost --workdir demo --user tools/demo_user.json \
   --svg demo/drawing.svg --dump demo/drawing.txt --log demo/log.txt \
-  -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500"
-
+  -EXEC:"CallDll C:\QUORVIS\Strevo.dll 100"
 cat demo/log.txt
-echo "The drawing: demo/drawing.svg (picture) and demo/drawing.txt (text form)."
+echo
+echo "The drawing: demo/drawing.svg (open it in a browser), its text form demo/drawing.txt, this transcript demo/log.txt."

@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the suite and runs every test: the normal build, the 32-bit layout check and the
-# same tests again under address and undefined-behaviour sanitizers.
+# Sets up the machine, builds the suite and runs every test, compiling the tests once (CI runs exactly this,
+# .ci/run):
+#   1. the sanitizer build: everything, under address and undefined-behaviour sanitizers; every test runs here;
+#   2. the plain optimised build of what ships (the plug-ins, the platform, qvhost) with the end-to-end tests,
+#      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
+#      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
+#   3. the 32-bit layout check.
+# A compiler cache (ccache) serves the builds of a later run. QV_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${QV_JOBS:-$(nproc)}
+started=$(date +%s)
+stage() { echo "== $1 (at $(($(date +%s) - started)) s)"; }
 
+stage "installing packages"
 bash tools/setup.sh
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
-
-bash tools/check_32bit_layout.sh
-
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF
+stage "sanitizer build"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
 cmake --build build-sanitize -j"$jobs"
+stage "every test under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+stage "plain build of what ships, the end-to-end and host API tests and the benchmarks"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
+cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
+stage "end-to-end and host API tests of the plain build"
+ctest --test-dir build --output-on-failure -j"$jobs" -L '^(e2e|hostapi)$'
+
+stage "32-bit layout check"
+bash tools/check_32bit_layout.sh
+stage "done"

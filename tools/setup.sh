@@ -10,4 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev libmuparser-dev libexpat1-dev \
   unixodbc unixodbc-dev libsqliteodbc sqlite3 \
-  g++-mingw-w64-i686 binutils-mingw-w64-i686 >/dev/null
+  g++-mingw-w64-i686 binutils-mingw-w64-i686 \
+  librsvg2-bin ccache >/dev/null

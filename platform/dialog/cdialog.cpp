@@ -5,6 +5,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog/cbutton.h"
+#include "platform/dialog/control_values.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/modal_user.h"
 #include "platform/dialog/window_functions.h"
@@ -106,7 +107,11 @@ INT_PTR CDialog::DoModal() {
   }
   qv::Events().Add("dialog opened", template_.caption);
   if (!ended_) qv::detail::RunUser(*this);
-  qv::Events().Add("dialog closed", template_.caption + " -> " + ResultName(result_));
+  // On OK the transcript shows what each control held, as the person saw the dialog last.
+  std::string values = result_ == IDOK ? qv::detail::ControlValues(window) : std::string();
+  if (!values.empty()) values.pop_back();
+  qv::Events().Add("dialog closed",
+                   template_.caption + " -> " + ResultName(result_) + (values.empty() ? "" : "\n" + values));
   return result_;
 }
 

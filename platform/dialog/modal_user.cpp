@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog/bitmaps.h"
 #include "platform/dialog/grid_ctrl.h"
+#include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/window_state.h"
@@ -185,8 +186,11 @@ class DialogUser {
     }
   }
 
+  // Enter presses the push button that has the focus, as Windows does; otherwise the default button.
   void Enter() {
-    const int id = static_cast<int>(dialog_.GetDefID());
+    const WindowState* focus = Window()->focus;
+    int id = static_cast<int>(dialog_.GetDefID());
+    if (focus != nullptr && focus->kind == ControlKind::PushButton) id = focus->id;
     const WindowState* button = Child(*Window(), id);
     if (button != nullptr && (!button->enabled || !button->visible)) return;
     SendCommand(*Window(), id, BN_CLICKED);
@@ -368,6 +372,7 @@ void RunUser(CDialog& dialog) {
       }
       const json action = std::move(actions.front());
       actions.pop_front();
+      Events().Add("user", Utf8ToAnsi(action.dump()));
       person.Perform(action);
     }
   }

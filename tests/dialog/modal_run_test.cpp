@@ -91,7 +91,9 @@ TEST_F(ModalRun, TheDefaultUserAcceptsEachDialogOnceThenCancels) {
   EXPECT_EQ(events[0].kind, "dialog opened");
   EXPECT_EQ(events[0].text, "Abstand");
   EXPECT_EQ(events[1].kind, "dialog closed");
-  EXPECT_EQ(events[1].text, "Abstand -> OK");
+  EXPECT_EQ(events[1].text.substr(0, 13), "Abstand -> OK");
+  EXPECT_NE(events[1].text.find("\n4000: \"12.5\""), std::string::npos)
+      << events[1].text << "\nthe values the controls held on OK follow, one line each";
 }
 
 // Libraries number their dialog templates each on its own: the same id in two libraries is two dialogs.
@@ -164,10 +166,22 @@ TEST_F(ModalRun, TheObjectKeepsItsMembersBetweenShowings) {
   Script(R"([{"dialog": 4029, "actions": [{"expect": 4000, "text": "5"}, {"set": 4000, "text": "7.25"}, {"ok": true}]},
              {"dialog": 4029, "actions": [{"expect": 4000, "text": "7.25"}, {"ok": true}]}])");
   EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(qv::Events().All()[2].kind, "user");
+  EXPECT_EQ(qv::Events().All()[2].text, R"({"set":4000,"text":"7.25"})") << "each scripted action is shown";
   EXPECT_EQ(dialog.m_hWnd, nullptr) << "the windows are gone between showings";
   EXPECT_EQ(dialog.distance, 7.25);
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.distance, 7.25);
+}
+
+TEST_F(ModalRun, EnterPressesTheFocusedPushButtonElseTheDefault) {
+  GridDialog dialog;
+  // Tab from "Frage" puts the focus on "Ende": Enter presses it, not OK.
+  Script(R"([{"dialog": 4000, "actions": [{"leave": 4034}, {"enter": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), 42);
+  GridDialog other;
+  Script(R"([{"dialog": 4000, "actions": [{"enter": true}]}])");
+  EXPECT_EQ(other.DoModal(), IDOK) << "the focus on no push button: the default button";
 }
 
 TEST_F(ModalRun, EndDialogsValueIsReturned) {

@@ -19,7 +19,7 @@ TEST(QvhostCalls, TheReadmeDemoListsItsGroupInsertionWithItsFlags) {
   const std::string script = std::string(QV_TEST_SOURCE_DIR) + "/tools/demo_user.json";
   const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (folder.path() / "work").string() +
                               "' --user '" + script + "' --calls '" + (folder.path() / "calls.txt").string() +
-                              "' -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 500\" > /dev/null 2>&1";
+                              "' -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\" > /dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
@@ -32,7 +32,7 @@ TEST(QvhostCalls, TheReadmeDemoListsItsGroupInsertionWithItsFlags) {
   }
   EXPECT_GT(count, 1);
   ASSERT_EQ(insertions.size(), 1u);
-  EXPECT_NE(insertions[0].find("name=Baugruppe"), std::string::npos) << insertions[0];
+  EXPECT_NE(insertions[0].find("name=Gitterfeld"), std::string::npos) << insertions[0];
   EXPECT_NE(insertions[0].find(" flags="), std::string::npos) << insertions[0];
 }
 

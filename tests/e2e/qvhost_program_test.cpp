@@ -25,6 +25,19 @@ class QvhostProgram : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Runs qvhost as a person types it: in the folder "cwd" (made empty), with the temporary folders below "tmp",
+  // standard output into out.txt and errors into err.txt; answers its exit code.
+  int RunBare(const std::string& arguments) {
+    std::filesystem::create_directories(root_ / "cwd");
+    std::filesystem::create_directories(root_ / "tmp");
+    const std::string command = "cd '" + (root_ / "cwd").string() + "' && TMPDIR='" + (root_ / "tmp").string() +
+                                "' '" + QV_QVHOST_PATH + "' " + arguments + " > '" + (root_ / "out.txt").string() +
+                                "' 2> '" + (root_ / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool IsEmpty(const std::filesystem::path& folder) const { return std::filesystem::is_empty(folder); }
+
   qv::test::TempFolder folder_;
   const std::filesystem::path& root_ = folder_.path();
 };
@@ -38,16 +51,38 @@ TEST_F(QvhostProgram, CallDllWithoutParameterLogsTheUsageMessage) {
   EXPECT_TRUE(std::filesystem::exists(root_ / "work" / "Strevo.ini")) << "the work folder is seeded from data/";
 }
 
-TEST_F(QvhostProgram, TheReadmeDemoDrawsTheSketchWhereTheUserPoints) {
+TEST_F(QvhostProgram, TheReadmeDemoDrawsTheStraightGrid) {
   const std::string script = std::string(QV_TEST_SOURCE_DIR) + "/tools/demo_user.json";
-  ASSERT_EQ(Run("--user '" + script + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0)
+  ASSERT_EQ(Run("--user '" + script + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 100")"), 0)
       << ReadBytes(root_ / "out.txt");
   const std::string drawing = ReadBytes(root_ / "drawing.txt");
-  EXPECT_NE(drawing.find("\"Baugruppe\""), std::string::npos) << drawing;
-  EXPECT_NE(drawing.find("x1=200 y1=100 x2=260 y2=100"), std::string::npos) << "placed at the user's point";
+  EXPECT_NE(drawing.find("\"Gitterfeld\""), std::string::npos) << drawing;
+  EXPECT_NE(drawing.find("\"[BM100]\""), std::string::npos);
+  EXPECT_NE(drawing.find("x1=0 y1=0 x2=1000 y2=0"), std::string::npos) << "placed at the user's point";
+  EXPECT_NE(drawing.find("info \"Bezeichnung:VK 12\""), std::string::npos) << "the shipped bar profile";
   const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Gitterfeld</title>"), std::string::npos);
+}
+
+TEST_F(QvhostProgram, TheSketchWithHidingAreaFillAndHatchRendersAsAPicture) {
+  WriteBytes(root_ / "sketch.json", R"({"steps": [
+      {"dialog": 4027, "actions": [{"check": 4015, "value": true}, {"check": 4031, "value": true},
+                                   {"check": 4032, "value": true}, {"ok": true}]},
+      {"point": [0, 0]}, {"point": [60, 30]}, {"point": [200, 100]}]})");
+  ASSERT_EQ(Run("--user '" + (root_ / "sketch.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0)
+      << ReadBytes(root_ / "out.txt");
+  const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<title>Baugruppe</title>"), std::string::npos);
+  EXPECT_NE(svg.find("class=\"hiding-area\""), std::string::npos);
+  EXPECT_NE(svg.find("class=\"fill\""), std::string::npos);
+  EXPECT_NE(svg.find("<title>TYP1</title>"), std::string::npos) << "the hatch as lines";
+  // A common renderer draws it (rsvg-convert, Debian librsvg2-bin, installed by tools/setup.sh).
+  const std::string png = (root_ / "drawing.png").string();
+  ASSERT_EQ(std::system(("rsvg-convert '" + (root_ / "drawing.svg").string() + "' -o '" + png + "'").c_str()), 0);
+  const std::string picture = ReadBytes(png);
+  ASSERT_GT(picture.size(), 1000u) << "a picture with something on it";
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
 }
 
 TEST_F(QvhostProgram, AnUnreadableScriptIsRefusedWithAnError) {
@@ -61,6 +96,62 @@ TEST_F(QvhostProgram, AScriptThatFitsNoDialogFailsTheRunLoudly) {
   EXPECT_NE(Run("--user '" + (root_ / "wrong.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 500")"), 0);
   const std::string output = ReadBytes(root_ / "out.txt");
   EXPECT_NE(output.find("9999"), std::string::npos) << output;
+}
+
+TEST_F(QvhostProgram, TheTerminalShowsTheUsageMessageLineByLineAndTheTemporaryFolderGoes) {
+  ASSERT_EQ(RunBare(R"(-EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 0) << ReadBytes(root_ / "err.txt");
+  const std::string out = ReadBytes(root_ / "out.txt");
+  EXPECT_NE(out.find("host command: CallDll C:\\QUORVIS\\Strevo.dll\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("message box: [Strevo] Aufrufparameter f\xC3\xBCr Strevo-DLL:\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n  90= Optionen\n"), std::string::npos) << "real line breaks, not \\n:\n" << out;
+  EXPECT_NE(out.find("\n  CallDll Strevo.dll <Parameternummer>\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("-> OK"), std::string::npos) << "the button pressed";
+  EXPECT_NE(out.find("work folder: " + (root_ / "tmp").string() + "/qvhost-"), std::string::npos) << out;
+  EXPECT_TRUE(IsEmpty(root_ / "cwd")) << "the folder the person works in stays as it was";
+  EXPECT_TRUE(IsEmpty(root_ / "tmp")) << "the temporary work folder is removed";
+}
+
+TEST_F(QvhostProgram, KeepKeepsTheTemporaryFolderAndQuietShowsNothing) {
+  ASSERT_EQ(RunBare(R"(--keep --quiet -EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 0);
+  EXPECT_EQ(ReadBytes(root_ / "out.txt"), "");
+  EXPECT_NE(ReadBytes(root_ / "err.txt").find("work folder kept: "), std::string::npos);
+  EXPECT_FALSE(IsEmpty(root_ / "tmp"));
+  EXPECT_TRUE(IsEmpty(root_ / "cwd"));
+}
+
+TEST_F(QvhostProgram, MistakesExitNonZeroWithOneLineNamingThem) {
+  qv::test::WriteBytes(root_ / "afile", "x");
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string said;
+  } cases[] = {
+      {R"(-EXEC:"CalDll C:\QUORVIS\Strevo.dll")", 2, "qvhost: unknown host command: CalDll C:\\QUORVIS\\Strevo.dll\n"},
+      {R"(--svg x.svg)", 2, "no host command given"},
+      {R"(-EXEC:CallDll C:\QUORVIS\Strevo.dll 500)", 2, "quote the whole host command"},
+      {R"(-EXEC:"CallDll C:\QUORVIS\Fehlt.dll 500")", 1, "cannot load C:\\QUORVIS\\Fehlt.dll"},
+      {R"(-EXEC:"CallDll /usr/lib/Strevo.dll 500")", 1, "CallDll takes a Windows path"},
+      {"--workdir '" + (root_ / "afile" / "work").string() + R"(' -EXEC:"CallDll Strevo.dll")", 1,
+       "cannot make the work folder"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunBare(c.arguments), c.status) << c.arguments;
+    const std::string err = ReadBytes(root_ / "err.txt");
+    EXPECT_NE(err.find(c.said), std::string::npos) << c.arguments << "\n" << err;
+    EXPECT_TRUE(IsEmpty(root_ / "cwd")) << c.arguments;
+    if (c.arguments == "--svg x.svg") {
+      EXPECT_NE(err.find("usage: qvhost"), std::string::npos) << "with the usage";
+    }
+  }
+}
+
+TEST_F(QvhostProgram, TheHelpExampleDraws) {
+  ASSERT_EQ(RunBare("--help"), 0);
+  const std::string help = ReadBytes(root_ / "out.txt");
+  const std::string example = "qvhost --svg sketch.svg -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 500\"";
+  ASSERT_NE(help.find(example), std::string::npos) << help;
+  ASSERT_EQ(RunBare(example.substr(7)), 0) << ReadBytes(root_ / "err.txt");
+  EXPECT_NE(ReadBytes(root_ / "cwd" / "sketch.svg").find("<line"), std::string::npos);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ TEST_F(Geometry, ArchRelationsAgree) {
       {"DegToRad(90)", DegToRad(90), 1.5707963267948966},
       {"RiseFromRadiusAndAngle(10, 180)", RiseFromRadiusAndAngle(10, 180), 10},
       {"RiseFromRadiusAndAngle(10, 0)", RiseFromRadiusAndAngle(10, 0), 0},
+      // The cosine of an infinite angle is a domain error: 0 through the handler, so the rise is the radius.
+      {"RiseFromRadiusAndAngle(10, infinity)", RiseFromRadiusAndAngle(10, HUGE_VAL), 10},
       {"AngleFromRadiusAndRise(10, 10)", AngleFromRadiusAndRise(10, 10), 180},
       {"AngleFromRadiusAndRise(10, 10 - 10 cos 30)", AngleFromRadiusAndRise(10, 10 - 10 * std::cos(kPi / 6)), 60},
       {"AngleFromRadiusAndRise(10, 20)", AngleFromRadiusAndRise(10, 20), 360},

@@ -220,6 +220,16 @@ TEST_F(ProfileTable, ShippedTableHasSensibleRecords) {
     if (area > 0) {
       EXPECT_NEAR(r.gewichtProMeter, area * 7.85e-3, 0.001 * r.gewichtProMeter);
     }
+    // Sections stand as they are named: a tube "RR 100x50" and an "IPE 80" are that high, so that every
+    // profile arrives upright through the picker.
+    const std::string name = std::string(r.matchcode).substr(typ.size() + 1);
+    if (typ == "RR" || typ == "VKT") {
+      EXPECT_EQ(r.hoehe, std::atof(name.c_str())) << "height first in the name";
+      EXPECT_EQ(r.breite, std::atof(name.substr(name.find('x') + 1).c_str()));
+      EXPECT_GE(r.hoehe, r.breite);
+    } else if (typ == "IPE") {
+      EXPECT_EQ(r.hoehe, std::atof(name.c_str()));
+    }
   }
 }
 

@@ -100,7 +100,9 @@ TEST_F(PolygonProfil, RefusedNumberKeepsTheDialogOpen) {
 }
 
 TEST_F(PolygonProfil, OkIsNeitherVisibleNorUsable) {
-  EXPECT_EQ(Run(R"([{"expect": 1, "visible": false, "enabled": false}, {"enter": true}, {"cancel": true}])"),
+  // Enter with the focus in a field (not on a push button, which Enter would press) asks for the default button.
+  EXPECT_EQ(Run(R"([{"expect": 1, "visible": false, "enabled": false}, {"click": 4016}, {"enter": true},
+                    {"cancel": true}])"),
             IDCANCEL);
 }
 

@@ -149,4 +149,13 @@ TEST_F(ProfileEditor, MissingFileShowsOneProfilRow) {
   EXPECT_EQ(Key("1"), ";;;;;;;;;;;Profil");
 }
 
+TEST_F(ProfileEditor, OkThatCannotWriteTheTableSaysSoAndStaysOpen) {
+  WriteWorkFile("Test.ini", "[Standards]\r\nStahlprofile1=.\\Fehlt\\Profile.dat\r\n");
+  Edit(R"([{"ok": true}, {"expect": 4045, "visible": true}, {"cancel": true}])");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, std::string(qv::kProfileWriteFailedMessage) + ".\\Fehlt\\Profile.dat");
+  EXPECT_EQ(qv::Events().All().back().text, "Profildaten -> Cancel") << "closed by the user's Cancel";
+  EXPECT_FALSE(std::filesystem::exists(work() / "Fehlt"));
+}
+
 }  // namespace

@@ -1,10 +1,16 @@
 // Settings files: reading, listing, writing and deleting with the rules of the Windows profile functions.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "platform/profile.h"
+#include "platform/text_file.h"
 #include "tests/platform/windows_drive.h"
 
 namespace {
@@ -171,3 +177,77 @@ TEST_F(ProfileTest, ConveniencesReadWithoutLimit) {
 }
 
 }  // namespace
+
+// The parsed file is kept between reads; each way the file can change under it must still be seen.
+class ProfileCacheTest : public ProfileTest {
+ protected:
+  // Gives the file a modification time far enough back that the cache trusts it.
+  void Age(const std::filesystem::path& file, int seconds) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  }
+};
+
+TEST_F(ProfileCacheTest, EveryChangeOfTheFileIsSeen) {
+  WriteBytes(File(), "[A]\r\nk=1\r\n");
+  Age(File(), 100);
+  EXPECT_EQ(Read("A", "k", "d"), "1");
+
+  WriteBytes(File(), "[A]\r\nk=22\r\n");  // another size
+  Age(File(), 100);
+  EXPECT_EQ(Read("A", "k", "d"), "22");
+
+  WriteBytes(File(), "[A]\r\nk=33\r\n");  // the same size, another time
+  Age(File(), 50);
+  EXPECT_EQ(Read("A", "k", "d"), "33");
+
+  // The same size and the same time: only the platform's own file functions can tell.
+  FILE* out = qv::OpenFile("C:\\QUORVIS\\s.ini", "wb");
+  ASSERT_NE(out, nullptr);
+  std::fputs("[A]\r\nk=44\r\n", out);
+  std::fclose(out);
+  Age(File(), 50);
+  EXPECT_EQ(Read("A", "k", "d"), "44");
+
+  // Written just now by someone else, twice within one tick of the file system's clock.
+  WriteBytes(File(), "[A]\r\nk=55\r\n");
+  EXPECT_EQ(Read("A", "k", "d"), "55");
+  WriteBytes(File(), "[A]\r\nk=66\r\n");
+  EXPECT_EQ(Read("A", "k", "d"), "66");
+
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "77", ".\\s.ini"));
+  EXPECT_EQ(Read("A", "k", "d"), "77");
+  EXPECT_EQ(ReadBytes(File()), "[A]\r\nk=77\r\n");
+}
+
+TEST_F(ProfileCacheTest, ABatchWritesTheFileOnceAndReadsSeeItsWrites) {
+  WriteBytes(File(), "[Profile]\r\nAnz=2\r\n1=a\r\n2=b\r\n");
+  {
+    qv::ProfileWriteBatch batch(".\\s.ini");
+    ASSERT_TRUE(WritePrivateProfileStringA("Profile", "1", nullptr, ".\\s.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("Profile", "2", nullptr, ".\\s.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("Profile", "Anz", "1", ".\\s.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("Profile", "1", "c", ".\\s.ini"));
+    EXPECT_EQ(Read("Profile", "1", "d"), "c");
+    EXPECT_EQ(Read("Profile", "2", "gone"), "gone");
+    EXPECT_EQ(ReadBytes(File()), "[Profile]\r\nAnz=2\r\n1=a\r\n2=b\r\n") << "nothing written before the commit";
+    EXPECT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(ReadBytes(File()), "[Profile]\r\nAnz=1\r\n1=c\r\n");
+
+  std::filesystem::create_directories(drive_.work() / "locked");
+  qv::ProfileWriteBatch refused(".\\locked\\t.ini");
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "v", ".\\locked\\t.ini"));
+  std::filesystem::remove(drive_.work() / "locked");
+  EXPECT_FALSE(refused.Commit()) << "the file cannot be made any more";
+  EXPECT_FALSE(refused.Commit()) << "and says so again";
+}
+
+TEST_F(ProfileCacheTest, DeletingAKeyThatOccursTwiceUncoversTheSecond) {
+  WriteBytes(File(), "[A]\r\nk=1\r\nK=2\r\n[a]\r\nk=3\r\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", nullptr, ".\\s.ini"));
+  EXPECT_EQ(Read("A", "k", "d"), "2");
+  ASSERT_TRUE(WritePrivateProfileStringA("A", nullptr, nullptr, ".\\s.ini"));
+  EXPECT_EQ(Read("A", "k", "d"), "3") << "the second section of the name comes forward";
+  EXPECT_EQ(ReadBytes(File()), "[a]\r\nk=3\r\n");
+}

@@ -59,7 +59,25 @@ TEST_F(CommandsTest, ALibraryRunsHostCommandsNested) {
 TEST_F(CommandsTest, AMissingLibraryIsAFault) {
   EXPECT_EQ(host->Execute("CallDll C:\\QUORVIS\\Fehlt.dll 100"), -1);
   EXPECT_EQ(host->Execute("CallDll"), -1);
-  EXPECT_EQ(host->Errors().size(), 1u);
+  EXPECT_EQ(host->Errors().size(), 2u);
+}
+
+TEST_F(CommandsTest, APosixPathIsRefusedWithAHint) {
+  for (const char* command : {"CallDll /tmp/build/plugins/Probe.dll 100", "CallDll build/plugins/Probe.dll"}) {
+    host->ClearCalls();
+    EXPECT_EQ(host->Execute(command), -1) << command;
+    EXPECT_TRUE(host->Calls().empty()) << command << ": nothing was loaded or run";
+  }
+  ASSERT_EQ(host->Errors().size(), 2u);
+  EXPECT_NE(host->Errors()[0].find("e.g. CallDll C:\\QUORVIS\\"), std::string::npos) << host->Errors()[0];
+}
+
+TEST_F(CommandsTest, OnlyAnUnknownCommandGivenToTheHostCountsAsUnknown) {
+  EXPECT_EQ(host->Execute("CallDll Probe.dll typo"), 42) << "the library's own command is its business";
+  EXPECT_TRUE(host->Called(6, "CalDll Probe.dll inner"));
+  EXPECT_TRUE(host->UnknownCommands().empty());
+  EXPECT_EQ(host->Execute("CalDll Probe.dll"), 0);
+  EXPECT_EQ(host->UnknownCommands(), std::vector<std::string>{"CalDll Probe.dll"});
 }
 
 TEST_F(CommandsTest, RecordedCommandsAndUnknownOnes) {

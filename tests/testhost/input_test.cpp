@@ -16,6 +16,9 @@ TEST_F(InputTest, ExpressionsEvaluateAndInvalidTextLeavesTheOutput) {
   } cases[] = {
       {"12.5", 12.5}, {"2*500", 1000}, {"(1+2)*3", 9}, {"10/4", 2.5}, {" -3 + 1 ", -2}, {"", 4711},
       {"   ", 4711},  {"abc", 4711},   {"2*", 4711},   {"1/0", 4711}, {"12,5", 4711},   {"L\xE4nge", 4711},
+      // Plain numbers take a short way; it must agree with the parser's.
+      {"1e3", 1000},  {"-0.5", -0.5},  {".5", 0.5},    {" 40 ", 40},  {"2.5e-1", 0.25}, {"inf", 4711},
+      {"nan", 4711},  {"1e999", 4711}, {"1.2.3", 4711},
   };
   for (const Case& c : cases) {
     double value = 4711;

@@ -13,5 +13,6 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
       std::string(path) + "|" + (parameter != nullptr ? parameter : "(null)") + "|" + std::to_string(runs);
   HostShowPrompt(shown.c_str());
   if (parameter != nullptr && std::strcmp(parameter, "nested") == 0) HostExecuteCommand("CallDll Probe.dll inner");
+  if (parameter != nullptr && std::strcmp(parameter, "typo") == 0) HostExecuteCommand("CalDll Probe.dll inner");
   return 42;
 }

@@ -1,10 +1,14 @@
 // The SVG view: well-formed XML with each element kind drawn, texts in UTF-8, groups as nested <g>.
 #include <expat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include "test_support.h"
+#include "testhost/drawing_text.h"
+#include "testhost/quoted_text.h"
 #include "testhost/svg_writer.h"
 
 namespace qv::testing {
@@ -51,14 +55,75 @@ TEST_F(SvgTest, EveryElementKindIsDrawn) {
   EXPECT_EQ(tally.elements.at("line"), 3);    // two lines and the dimension line
   EXPECT_EQ(tally.elements.at("circle"), 2);  // the circle and the point
   EXPECT_EQ(tally.elements.at("path"), 4);    // arc, polyline, hatch, the dimension's extension lines
-  EXPECT_EQ(tally.elements.at("text"), 2);    // the text and the dimension's value
+  EXPECT_EQ(tally.elements.at("text"), 3);    // the text, the dimension's value and the extent
   EXPECT_EQ(tally.elements.at("g"), 3);       // the group, its sub-group and the dimension
   EXPECT_NE(tally.text.find("Gr\xC3\xB6\xC3\x9F"
                             "e \"1\"\\2"),
             std::string::npos);
   EXPECT_NE(tally.text.find("100"), std::string::npos);
   EXPECT_NE(tally.text.find("Gitterfeld"), std::string::npos);
-  EXPECT_NE(svg.find("fill-opacity=\"0.35\""), std::string::npos);  // the hatch is filled
+  EXPECT_NE(svg.find("fill-opacity=\"0.35\""), std::string::npos);  // the solid hatch is filled
+  EXPECT_EQ(svg.find("vector-effect"), std::string::npos) << "widths that every renderer shows as they are meant";
+}
+
+// The sketch of command 500 with hiding area, fill and hatch, and a dashed line and a dimension without text.
+constexpr const char* kSketch = R"(quorvis-drawing 1
+elements
+polyline a=1,1,1,3,0,0 closed=1 flag65=1
+  v 0 0 0
+  v 0 60 0
+  v 0 60 30
+  v 0 0 30
+  v 0 0 0
+hatch a=1,0,8,1,0,0 pattern1=1 "_SOLID_"
+  v 0 0 0
+  v 0 60 0
+  v 0 60 30
+  v 0 0 0
+hatch a=1,0,8,1,0,0 pattern1=1 "TYP1"
+  v 0 0 0
+  v 0 60 0
+  v 0 60 30
+  v 0 0 0
+line a=2,0,1,1,0,0 x1=0 y1=40 x2=60 y2=40
+dim-horizontal a=1,0,1,1,0,0 x1=0 y1=0 x2=60 y2=0 lx1=0 ly1=-10 lx2=60 ly2=-10 value=60
+)";
+
+// The value of an attribute of the first tag that has the given class (or the first tag of the name).
+std::string AttributeOf(const std::string& svg, const std::string& tagStart, const std::string& attribute) {
+  const std::size_t tag = svg.find(tagStart);
+  if (tag == std::string::npos) return "<no " + tagStart + ">";
+  const std::size_t at = svg.find(attribute + "=\"", tag);
+  const std::size_t end = svg.find('>', tag);
+  if (at == std::string::npos || at > end) return "<none>";
+  const std::size_t from = at + attribute.size() + 2;
+  return svg.substr(from, svg.find('"', from) - from);
+}
+
+TEST_F(SvgTest, TheSketchReadsAsADrawing) {
+  ReadDrawingText(kSketch, host->drawing());
+  const std::string svg = DrawingToSvg(host->drawing());
+  Parse(svg);
+  // One pixel of the 1000-pixel picture: the extent 60 plus 5 % margin on each side, over 1000.
+  const double pixel = 66.0 / 1000;
+  EXPECT_EQ(AttributeOf(svg, "<path class=\"hiding-area\"", "fill"), "white") << "it covers what lies behind it";
+  EXPECT_DOUBLE_EQ(std::stod(AttributeOf(svg, "<path class=\"hiding-area\"", "stroke-width")), 1.3 * pixel)
+      << "width 3: about one pixel";
+  EXPECT_EQ(AttributeOf(svg, "<path class=\"fill\"", "fill"), "#555555");
+  // The hatch: lines at 45 degrees, 3 units apart, clipped by its boundary.
+  const std::size_t hatch = svg.find("<g class=\"hatch\"><title>TYP1</title>");
+  ASSERT_NE(hatch, std::string::npos) << svg;
+  EXPECT_NE(svg.find("<clipPath id=\"hatch1\">", hatch), std::string::npos);
+  const std::string lines = AttributeOf(svg.substr(svg.find("</clipPath>", hatch)), "<path d=", "d");
+  EXPECT_GE(std::count(lines.begin(), lines.end(), 'M'), 20) << lines;  // (60 + 30) / sqrt(2) / 3
+  EXPECT_LT(svg.find("class=\"hiding-area\""), svg.find("class=\"fill\"")) << "drawn in the drawing's order";
+  EXPECT_LT(svg.find("class=\"fill\""), hatch);
+  // Line style 2 is dashed, in drawing units.
+  EXPECT_EQ(AttributeOf(svg, "<line x1=\"0\" y1=\"-40\"", "stroke-dasharray"),
+            FormatNumber(6 * pixel) + " " + FormatNumber(3 * pixel));
+  // A dimension without a text of its own shows its value.
+  EXPECT_NE(svg.find(">60</text>"), std::string::npos);
+  EXPECT_NE(svg.find("class=\"extent\""), std::string::npos);
 }
 
 TEST_F(SvgTest, AnEmptyDrawingIsStillAPicture) {

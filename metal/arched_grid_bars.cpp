@@ -1,0 +1,111 @@
+// The bars and member blocks of the arched grids.
+#include "metal/arched_grid_bars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/geometry.h"
+#include "hostapi/math_errors.h"
+#include "metal/zierstab_placement.h"
+
+namespace qv {
+
+double AtanDegrees(double num, double den) {
+  if (num == 0.0 && den == 0.0) return 0.0;
+  return qv::Atan(num / den) * 180.0 / kPi;
+}
+
+void AddAngle(CQuorInfo& info, const char* name, double degrees) {
+  info.AddEntry(name, FormatNumber("%.2f", degrees).c_str());
+}
+
+void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length) {
+  info.AddEntry("Bezeichnung", profile.c_str());
+  info.AddEntry("Werkstoff", v.profilWerkstoff.c_str());
+  info.AddEntry("Laenge", FormatNumber("%.1f", length).c_str());
+}
+
+void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length) {
+  const PartTexts texts = ProfileTexts(FindProfile(table, profile), length, "%f");
+  info.AddEntry("IDNR", texts.idnr.c_str());
+  info.AddEntry("Gewicht", texts.gewicht.c_str());
+  info.AddEntry("Norm", texts.norm.c_str());
+  info.AddEntry("Hersteller", texts.hersteller.c_str());
+  info.AddEntry("Preis", texts.preis.c_str());
+}
+
+void FillGateName(CQuorInfo& info, const GridValues& v) {
+  char name[600];
+  std::snprintf(name, sizeof name, "Tor %.0fx%.0f", v.laenge, v.hoehe);
+  info.AddEntry("Bezeichnung", name);
+}
+
+namespace {
+
+void FillBarInfo(CQuorInfo& info, GridKind kind, const GridValues& v, const CQuorProfilliste* profile, double length,
+                 double secondAngle) {
+  const PartTexts texts = ProfileTexts(profile, length, "%.3f");
+  info.AddEntry("Bezeichnung", v.stabProfil.c_str());
+  info.AddEntry("Werkstoff", v.stabWerkstoff.c_str());
+  info.AddEntry("Laenge", FormatNumber("%.1f", length).c_str());
+  auto angles = [&] {
+    info.AddEntry("GehrWinkel1", FormatNumber("%.1f", 90.0).c_str());
+    info.AddEntry("Schnittschema", "83");
+    info.AddEntry("GehrWinkel2", FormatNumber("%.1f", secondAngle).c_str());
+  };
+  if (kind == GridKind::kSwept) angles();
+  info.AddEntry("IDNR", texts.idnr.c_str());
+  info.AddEntry("Gewicht", texts.gewicht.c_str());
+  info.AddEntry("Norm", texts.norm.c_str());
+  info.AddEntry("Hersteller", texts.hersteller.c_str());
+  info.AddEntry("Preis", texts.preis.c_str());
+  if (kind != GridKind::kSwept) angles();
+}
+
+}  // namespace
+
+void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, const InnerEdge& innerY,
+                       const CProfilTabelle& table, GridAttributes& sets, DecorativeBarMarkers& markers,
+                       InfoBlocks& blocks, GridElementList& list) {
+  const CQuorProfilliste* profile = FindProfile(table, v.stabProfil);
+  const bool swept = kind == GridKind::kSwept;
+  for (int j = 0; j < f.n; ++j) {
+    const double xc = BarAxisX(f, j);
+    const double xl = xc - f.t / 2.0;
+    const double xr = xc + f.t / 2.0;
+    const LineData axis{xc, f.hU, xc, innerY(xc)};
+    const LineData left{xl, f.hU, xl, innerY(xl)};
+    const LineData right{xr, f.hU, xr, innerY(xr)};
+    const double length = std::max(LineLength(&left), LineLength(&right)) + f.Uo + f.Uu;
+    const double secondAngle = f.Uo == 0.0 ? AtanDegrees(left.y2 - right.y2, f.t) : 90.0;
+    CQuorInfo& info = blocks.emplace_back();
+    FillBarInfo(info, kind, v, profile, length, secondAngle);
+
+    if (v.stabZeichnen == 1) {
+      if (v.zierstab == 1 && markers.NextBarIsMarker()) {
+        const LineData markerAxis{xc, f.hU, xc, std::max(left.y2, right.y2)};
+        list.OpenGroup(&sets.body, kMarkerGroupName, info);
+        if (swept) list.AddPoint(&sets.third, xc, f.hU);
+        list.AddLine(&sets.centre, markerAxis);
+        list.CloseGroup(&sets.body);
+        continue;
+      }
+      list.OpenGroup(&sets.body, "Stab", info);
+      if (v.mittellinie == 1) list.AddLine(&sets.centre, axis);
+      list.AddLine(&sets.body, left);
+      list.AddLine(&sets.body, right);
+      list.CloseGroup(&sets.body);
+      continue;
+    }
+    if (v.zierstab == 1) {
+      list.AddPoint(&sets.third, xc, f.hU);
+      if (!swept && v.mittellinie == 1) list.AddLine(&sets.centre, axis);
+      continue;
+    }
+    if (v.mittellinie == 1) list.AddLine(&sets.centre, axis);
+    list.AddPoint(&sets.third, xc, f.hU);
+  }
+}
+
+}  // namespace qv

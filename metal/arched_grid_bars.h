@@ -1,0 +1,40 @@
+// The bars and member blocks of the two arched grids (commands 101 and 102): bars from the bottom member's inner
+// edge up to the top member's inner edge, each with its own information block.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "foundation/info_block.h"
+#include "foundation/profile_table.h"
+#include "metal/grid_command.h"
+#include "metal/grid_elements.h"
+#include "metal/zierstab_marker_rule.h"
+
+namespace qv {
+
+// Where a bar ends: the height of the top member's inner edge at x.
+using InnerEdge = std::function<double(double x)>;
+
+// One information block per part; they live until the group has been inserted.
+using InfoBlocks = std::deque<CQuorInfo>;
+
+// Adds the bars of an arched grid after its members. The segmental arch puts a marker's axis before its foot
+// point, the swept arch after; with decorative bars and no bars drawn, the segmental arch also marks the axis.
+void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, const InnerEdge& innerY,
+                       const CProfilTabelle& table, GridAttributes& sets, DecorativeBarMarkers& markers,
+                       InfoBlocks& blocks, GridElementList& list);
+
+// Starts a member's block: "Bezeichnung", "Werkstoff" and "Laenge".
+void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length);
+// Ends a member's block: "IDNR", "Gewicht" ("%f"), "Norm", "Hersteller", "Preis".
+void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length);
+// Adds an angle entry in degrees with "%.2f".
+void AddAngle(CQuorInfo& info, const char* name, double degrees);
+// Arc tangent of num / den in degrees; two zeros give 0.
+double AtanDegrees(double num, double den);
+
+// The group's one information entry: "Bezeichnung" "Tor <L>x<H>".
+void FillGateName(CQuorInfo& info, const GridValues& v);
+
+}  // namespace qv

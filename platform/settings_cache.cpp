@@ -1,0 +1,126 @@
+// The settings-file cache: one parsed document per file, checked against the file's size and modification time.
+#include "platform/settings_cache.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <unordered_map>
+
+namespace qv {
+
+namespace {
+
+// What the file looked like when the document was taken from it or written to it.
+struct Stamp {
+  bool exists = false;
+  off_t size = 0;
+  long long seconds = 0;
+  long long nanoseconds = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+// The file system stamps a change with a clock that moves in ticks of a few milliseconds: a file changed within
+// the last tick may change again with the same size and the same time. Such a file is read again.
+constexpr long long kStampTickNanoseconds = 20'000'000;
+
+bool MayChangeUnseen(const Stamp& stamp) {
+  if (!stamp.exists) return false;
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const long long age = (static_cast<long long>(now.tv_sec) - stamp.seconds) * 1'000'000'000LL +
+                        (static_cast<long long>(now.tv_nsec) - stamp.nanoseconds);
+  return age < kStampTickNanoseconds;
+}
+
+Stamp StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {true, info.st_size, static_cast<long long>(info.st_mtim.tv_sec), static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  std::size_t count = 0;
+  while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, count);
+  std::fclose(in);
+  return bytes;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+struct SettingsCacheEntries {
+  struct Entry {
+    Stamp stamp;
+    std::shared_ptr<IniDocument> document;
+    int batches = 0;
+    bool unwritten = false;
+  };
+  std::unordered_map<std::string, Entry> byPath;
+};
+
+SettingsCache::SettingsCache() : entries_(std::make_unique<SettingsCacheEntries>()) {}
+SettingsCache::~SettingsCache() = default;
+
+SettingsCache& SettingsCache::Instance() {
+  static SettingsCache cache;
+  return cache;
+}
+
+std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
+  SettingsCacheEntries::Entry& entry = entries_->byPath[path];
+  // A batch's document is newer than the file.
+  if (entry.batches > 0 && entry.document) return entry.document;
+  const Stamp now = StampOf(path);
+  if (entry.document && entry.stamp == now && !MayChangeUnseen(now)) return entry.document;
+  const std::optional<std::string> bytes = now.exists ? ReadBytes(path) : std::nullopt;
+  entry.document = std::make_shared<IniDocument>(IniDocument::Parse(bytes.value_or("")));
+  entry.stamp = bytes ? now : Stamp{};
+  return entry.document;
+}
+
+bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocument>& document) {
+  SettingsCacheEntries::Entry& entry = entries_->byPath[path];
+  entry.document = document;
+  if (entry.batches > 0) {
+    entry.unwritten = true;
+    return true;
+  }
+  if (!WriteBytes(path, document->Serialize())) {
+    entries_->byPath.erase(path);
+    return false;
+  }
+  entry.stamp = StampOf(path);
+  return true;
+}
+
+void SettingsCache::Forget(const std::string& path) {
+  const auto found = entries_->byPath.find(path);
+  if (found != entries_->byPath.end() && found->second.batches == 0) entries_->byPath.erase(found);
+}
+
+void SettingsCache::BeginBatch(const std::string& path) {
+  Document(path);
+  ++entries_->byPath[path].batches;
+}
+
+bool SettingsCache::EndBatch(const std::string& path) {
+  SettingsCacheEntries::Entry& entry = entries_->byPath[path];
+  if (entry.batches > 0) --entry.batches;
+  if (entry.batches > 0 || !entry.unwritten) return true;
+  entry.unwritten = false;
+  return Store(path, entry.document);
+}
+
+}  // namespace qv

@@ -1,0 +1,428 @@
+// Commands 100, 101 and 102 of Strevo.dll through the stand-in host with a scripted user: the groups, bars,
+// members, information entries, parameter blocks and settings they leave.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+using qv::Element;
+
+constexpr const char* kSettings = "C:\\QUORVIS\\Strevo.ini";
+
+class GridCommands : public qv::test::E2eHostTest {
+ protected:
+  GridCommands() { qv::ClearMessageBoxes(); }
+
+  void ExpectNoErrors() {
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "a step was not taken";
+  }
+
+  // Top-level elements, and the members of a group in drawing order.
+  std::vector<const Element*> Members(int32_t parent) const {
+    std::vector<const Element*> members;
+    const_cast<GridCommands*>(this)->host().drawing().ForEach([&](const Element& e) {
+      if (e.parent == parent && e.type != kTypeGroupEnd) members.push_back(&e);
+    });
+    return members;
+  }
+  std::vector<const Element*> Groups(int32_t parent, const std::string& name) const {
+    std::vector<const Element*> found;
+    for (const Element* e : Members(parent)) {
+      if (e->type == kTypeGroupHeader && e->text == name) found.push_back(e);
+    }
+    return found;
+  }
+  static std::vector<const Element*> OfType(const std::vector<const Element*>& elements, int16_t type) {
+    std::vector<const Element*> found;
+    for (const Element* e : elements) {
+      if (e->type == type) found.push_back(e);
+    }
+    return found;
+  }
+  static std::string Info(const Element& header, const std::string& name) {
+    for (const std::string& entry : header.info) {
+      if (entry.rfind(name + ":", 0) == 0) return entry.substr(name.size() + 1);
+    }
+    return "(missing)";
+  }
+  static double Number(const Element& header, const std::string& name) {
+    return std::atof(Info(header, name).c_str());
+  }
+  // The keys of a parameter block, in order, after its name line.
+  std::vector<std::string> BlockKeys(int16_t handle) {
+    std::vector<std::string> keys;
+    const qv::StoredParameterBlock* block = host().drawing().FindParameterBlock(handle);
+    if (block == nullptr) return keys;
+    for (std::size_t i = 1; i < block->lines.size(); ++i) keys.push_back(block->lines[i].substr(0, block->lines[i].find('=')));
+    return keys;
+  }
+  std::string Setting(const char* section, const char* key) {
+    return qv::ReadProfileString(kSettings, section, key, "(missing)");
+  }
+};
+
+// Points (x, y) of a set of lines, their upper ends.
+bool OnCircle(double x, double y, double cx, double cy, double r) {
+  return std::fabs(std::hypot(x - cx, y - cy) - std::fabs(r)) < 1e-6;
+}
+
+TEST_F(GridCommands, StraightGridWithUnequalFacesAndTwelveBars) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [
+      {"set": 4000, "text": "1000"}, {"set": 4001, "text": "800"},
+      {"set": 4017, "text": "60"}, {"set": 4019, "text": "40"}, {"set": 4021, "text": "40"},
+      {"set": 4023, "text": "50"}, {"set": 4040, "text": "10"}, {"set": 4041, "text": "10"},
+      {"choose": 4030, "entry": "VK 12"}, {"set": 4014, "text": "12"}, {"type": 4012, "text": "12"},
+      {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+
+  const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 1u);
+  ASSERT_EQ(Members(0).size(), 1u);
+  const int32_t grid = grids[0]->handle;
+  const std::vector<const Element*> bars = Groups(grid, "Stab");
+  const std::vector<const Element*> members = Groups(grid, "Profil");
+  ASSERT_EQ(bars.size(), 12u);
+  ASSERT_EQ(members.size(), 4u);
+  EXPECT_TRUE(grids[0]->info.empty());
+
+  // Bars: edges leave 13 equal gaps between the side members, axes at hL - t/2 + (i + 1) p.
+  const double pitch = (12.0 + 1000 - 60 - 40) / 13;
+  const double gap = pitch - 12;
+  EXPECT_NEAR(60 + 40 + 12 * 12 + 13 * gap, 1000, 1e-9);
+  double previousRight = 60;
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const std::vector<const Element*> lines = OfType(Members(bars[i]->handle), kTypeLine);
+    ASSERT_EQ(lines.size(), 4u);
+    const LineData& left = lines[0]->As<LineData>();
+    const LineData& right = lines[1]->As<LineData>();
+    EXPECT_NEAR(left.x1 - previousRight, gap, 1e-9) << i;
+    EXPECT_NEAR((left.x1 + right.x1) / 2, 60 - 6 + (i + 1) * pitch, 1e-9) << i;
+    EXPECT_EQ(left.y1, 30);
+    EXPECT_EQ(left.y2, 760);
+    EXPECT_EQ(right.y2, 760);
+    previousRight = right.x1;
+    EXPECT_EQ(Info(*bars[i], "Laenge"), "730.0");
+    EXPECT_EQ(Info(*bars[i], "Bezeichnung"), "VK 12");
+    EXPECT_EQ(Info(*bars[i], "IDNR"), "VK-012");
+  }
+  EXPECT_NEAR(1000 - 40 - previousRight, gap, 1e-9);
+
+  // Members bottom, top, left, right: at each corner the two mitre angles add up to 90.00.
+  const Element& bottom = *members[0];
+  const Element& top = *members[1];
+  const Element& left = *members[2];
+  const Element& right = *members[3];
+  EXPECT_EQ(Info(bottom, "GehrWinkel1"), "56.31");
+  EXPECT_EQ(Info(top, "GehrWinkel2"), "50.19");
+  EXPECT_NEAR(Number(bottom, "GehrWinkel1") + Number(left, "GehrWinkel2"), 90.0, 1e-9);
+  EXPECT_NEAR(Number(bottom, "GehrWinkel2") + Number(right, "GehrWinkel2"), 90.0, 1e-9);
+  EXPECT_NEAR(Number(top, "GehrWinkel2") + Number(left, "GehrWinkel1"), 90.0, 1e-9);
+  EXPECT_NEAR(Number(top, "GehrWinkel1") + Number(right, "GehrWinkel1"), 90.0, 1e-9);
+  EXPECT_EQ(Info(left, "Laenge"), "800.0");
+  EXPECT_EQ(Info(bottom, "Laenge"), "1000.0");
+
+  // Every element carries the handle of "BM100", whose 29 pairs stand in order.
+  int16_t block = 0;
+  int lines = 0;
+  host().drawing().ForEach([&](const Element& e) {
+    if (e.type != kTypeLine && e.type != kTypePolyline && e.type != kTypeHatch) return;
+    ++lines;
+    if (block == 0) block = static_cast<int16_t>(e.attributes.handleOrMask);
+    EXPECT_EQ(e.attributes.handleOrMask, static_cast<uint16_t>(block));
+  });
+  EXPECT_EQ(lines, 16 * 6);
+  ASSERT_NE(block, 0);
+  EXPECT_EQ(host().drawing().FindParameterBlock(block)->lines.front(), "[BM100]");
+  EXPECT_EQ(BlockKeys(block),
+            (std::vector<std::string>{
+                "Laenge", "Hoehe", "Stabstaerke", "StabAbstand", "Stabzahl_Gewaehlt", "Stabzahl_Vorschlag",
+                "Profil_Links_Breite", "Profil_Links_Hoehe", "Profil_Rechts_Breite", "Profil_Rechts_Hoehe",
+                "Profil_Oben_Breite", "Profil_Oben_Hoehe", "Profil_Unten_Breite", "Profil_Unten_Hoehe",
+                "Profil_Links", "Profil_Rechts", "Profil_Oben", "Profil_Unten", "Profil_Werkstoff",
+                "Stab_Werkstoff", "Stab_Profil", "Zierstab", "Stab_Zeichnen", "FarbigFuellen", "Verdecken",
+                "Stab_MittellinieZeichnen", "Bohrprogrammschreiben", "UeberStandOben", "UeberStandUnten"}));
+
+  EXPECT_EQ(Setting("Tor_Typ1", "Laenge"), "1000.000000");
+  EXPECT_EQ(Setting("Tor_Typ1", "Stabzahl_Gewaehlt"), "12");
+  EXPECT_EQ(Setting("Tor_Typ1", "Profil_Links_Hoehe"), "60.000000");
+  EXPECT_EQ(Setting("Tor_Typ1", "Stab_Profil"), "VK 12");
+  EXPECT_TRUE(host().Called(47, "name=Gitterfeld"));
+}
+
+TEST_F(GridCommands, MoreThanFiftyBarsShowTheMessageAndTheDialogAgain) {
+  Script(R"({"steps": [
+      {"dialog": 4000, "actions": [{"set": 4000, "text": "1200"}, {"type": 4012, "text": "51"}, {"ok": true}]},
+      {"message": "ok"},
+      {"dialog": 4000, "actions": [{"expect": 4000, "text": "1200"}, {"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "Maximale Anzahl der Stäbe überschritten!\nEs können nur maximal 50 Stäbe dargestellt werden.");
+  EXPECT_EQ(host().drawing().Size(), 0u);
+  EXPECT_FALSE(host().Called(47));
+}
+
+TEST_F(GridCommands, FiftyBarsAreDrawnAndCancelDrawsNothing) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [{"type": 4012, "text": "50"}, {"ok": true}]},
+                       {"dialog": 4000, "actions": [{"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 1u);
+  EXPECT_EQ(Groups(grids[0]->handle, "Stab").size(), 50u);
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  EXPECT_EQ(Members(0).size(), 1u);
+}
+
+TEST_F(GridCommands, SegmentalArchWithItsBarsUpToTheInnerArc) {
+  Script(R"({"steps": [{"dialog": 4002, "actions": [{"type": 4012, "text": "12"}, {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 101");
+  ExpectNoErrors();
+  const std::vector<const Element*> grids = Groups(0, "Tor_Typ2");
+  ASSERT_EQ(grids.size(), 1u);
+  EXPECT_EQ(grids[0]->info, (std::vector<std::string>{"Bezeichnung:Tor 1000x800"}));
+  const std::vector<const Element*> members = Groups(grids[0]->handle, "Profil");
+  ASSERT_EQ(members.size(), 4u);
+  const std::vector<const Element*> arcs = OfType(Members(members[1]->handle), kTypeArc);
+  ASSERT_EQ(arcs.size(), 2u);
+  const ArcData& outer = arcs[0]->As<ArcData>();
+  const ArcData& inner = arcs[1]->As<ArcData>();
+  EXPECT_NEAR(outer.r, 566.6666667, 1e-6);
+  EXPECT_NEAR(outer.cx, 500, 1e-9);
+  EXPECT_NEAR(outer.cy, 533.3333333, 1e-6);
+  EXPECT_NEAR(outer.cy + outer.r, 1100, 1e-9);
+  EXPECT_EQ(Info(*members[1], "Laenge"), "1225.0");
+
+  const std::vector<const Element*> bars = Groups(grids[0]->handle, "Stab");
+  ASSERT_EQ(bars.size(), 12u);
+  for (const Element* bar : bars) {
+    const std::vector<const Element*> edges = OfType(Members(bar->handle), kTypeLine);
+    ASSERT_EQ(edges.size(), 2u);
+    for (const Element* edge : edges) {
+      const LineData& line = edge->As<LineData>();
+      EXPECT_EQ(line.y1, 40);
+      EXPECT_TRUE(OnCircle(line.x2, line.y2, inner.cx, inner.cy, inner.r)) << line.x2 << " " << line.y2;
+    }
+  }
+  int16_t block = static_cast<int16_t>(arcs[0]->attributes.handleOrMask);
+  EXPECT_EQ(host().drawing().FindParameterBlock(block)->lines.front(), "[BM101]");
+  EXPECT_EQ(BlockKeys(block).size(), 27u);
+  EXPECT_EQ(BlockKeys(block)[2], "Stichhoehe");
+  EXPECT_EQ(Setting("Tor_Typ2", "Stichhoehe"), "300.000000");
+}
+
+TEST_F(GridCommands, SegmentalArchSagsForANegativeRise) {
+  Script(R"({"steps": [{"dialog": 4002, "actions": [{"set": 4031, "text": "-100"}, {"type": 4012, "text": "12"},
+                                                     {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 101");
+  ExpectNoErrors();
+  const std::vector<const Element*> grids = Groups(0, "Tor_Typ2");
+  ASSERT_EQ(grids.size(), 1u);
+  const std::vector<const Element*> members = Groups(grids[0]->handle, "Profil");
+  const std::vector<const Element*> arcs = OfType(Members(members[1]->handle), kTypeArc);
+  ASSERT_EQ(arcs.size(), 2u);
+  const ArcData& outer = arcs[0]->As<ArcData>();
+  const ArcData& inner = arcs[1]->As<ArcData>();
+  EXPECT_NEAR(outer.cx, 500, 1e-9);
+  EXPECT_NEAR(outer.cy, 1808, 1e-9);
+  EXPECT_NEAR(std::fabs(outer.r), 1108, 1e-9);
+  EXPECT_NEAR(std::fabs(inner.r), 1148, 1e-9);
+  for (const Element* bar : Groups(grids[0]->handle, "Stab")) {
+    for (const Element* edge : OfType(Members(bar->handle), kTypeLine)) {
+      const LineData& line = edge->As<LineData>();
+      EXPECT_TRUE(OnCircle(line.x2, line.y2, inner.cx, inner.cy, inner.r)) << line.x2 << " " << line.y2;
+      EXPECT_LT(line.y2, inner.cy);  // the lower part of the circle
+      EXPECT_LT(line.y2, 800 - 40);
+    }
+  }
+}
+
+TEST_F(GridCommands, SweptArchWithItsBarsUpToTheInnerEdge) {
+  Script(R"({"steps": [{"dialog": 4004, "actions": [{"type": 4012, "text": "12"}, {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 102");
+  ExpectNoErrors();
+  const std::vector<const Element*> grids = Groups(0, "Tor_Typ3");
+  ASSERT_EQ(grids.size(), 1u);
+  EXPECT_EQ(grids[0]->info, (std::vector<std::string>{"Bezeichnung:Tor 1000x800"}));
+  const std::vector<const Element*> members = Groups(grids[0]->handle, "Profil");
+  ASSERT_EQ(members.size(), 4u);
+  EXPECT_EQ(Info(*members[1], "Laenge"), "1217.1");
+  const std::vector<const Element*> arcs = OfType(Members(members[1]->handle), kTypeArc);
+  ASSERT_EQ(arcs.size(), 6u);
+  const ArcData& middle = arcs[3]->As<ArcData>();
+  const ArcData& leftSweep = arcs[4]->As<ArcData>();
+  const ArcData& rightSweep = arcs[5]->As<ArcData>();
+
+  const std::vector<const Element*> bars = Groups(grids[0]->handle, "Stab");
+  ASSERT_EQ(bars.size(), 12u);
+  int straight = 0;
+  for (const Element* bar : bars) {
+    for (const Element* edge : OfType(Members(bar->handle), kTypeLine)) {
+      const LineData& line = edge->As<LineData>();
+      const double x = line.x2;
+      const double y = line.y2;
+      if (x <= 140 || x >= 860) {
+        EXPECT_EQ(y, 760) << x;
+        ++straight;
+      } else if (x < 280) {
+        EXPECT_TRUE(OnCircle(x, y, leftSweep.cx, leftSweep.cy, leftSweep.r)) << x << " " << y;
+      } else if (x > 720) {
+        EXPECT_TRUE(OnCircle(x, y, rightSweep.cx, rightSweep.cy, rightSweep.r)) << x << " " << y;
+      } else {
+        EXPECT_TRUE(OnCircle(x, y, middle.cx, middle.cy, middle.r)) << x << " " << y;
+      }
+    }
+  }
+  EXPECT_GT(straight, 0);
+  const int16_t block = static_cast<int16_t>(arcs[0]->attributes.handleOrMask);
+  EXPECT_EQ(host().drawing().FindParameterBlock(block)->lines.front(), "[BM102]");
+  EXPECT_EQ(BlockKeys(block).size(), 29u);
+  EXPECT_EQ(BlockKeys(block)[3], "Lg");
+  EXPECT_EQ(BlockKeys(block)[4], "Lb");
+}
+
+TEST_F(GridCommands, SweptArchRiseFieldIsHeldAsTyped) {
+  WritePrivateProfileStringA("Tor_Typ3", "Laenge", "800", kSettings);
+  WritePrivateProfileStringA("Tor_Typ3", "Stichhoehe", "500", kSettings);
+  Script(R"({"steps": [{"dialog": 4004, "actions": [
+      {"expect": 4031, "text": "400.000000"}, {"type": 4031, "text": "0"}, {"expect": 4031, "text": "0.100000"},
+      {"set": 4000, "text": "0"}, {"type": 4031, "text": "5"}, {"expect": 4031, "text": "0.100000"},
+      {"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 102");
+  ExpectNoErrors();
+  EXPECT_EQ(host().drawing().Size(), 0u);
+}
+
+TEST_F(GridCommands, SweptArchWithoutAMiddleCircleDrawsNothing) {
+  Script(R"({"steps": [{"dialog": 4004, "actions": [{"set": 4037, "text": "-10"}, {"ok": true}]},
+                       {"message": "ok"}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 102");
+  ExpectNoErrors();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(host().drawing().Size(), 0u);
+  EXPECT_EQ(Setting("Tor_Typ3", "Lb"), "-10.000000");
+}
+
+}  // namespace
+
+namespace {
+
+class StraightGridRecipe : public GridCommands {
+ protected:
+  StraightGridRecipe() { WritePrivateProfileStringA("Tor_Typ1", "Tarnek", "1", kSettings); }
+
+  std::vector<std::string> ExecCommands() {
+    std::vector<std::string> found;
+    for (const std::string& command : host().Commands()) {
+      if (command.rfind("Exec", 0) == 0) found.push_back(command);
+    }
+    return found;
+  }
+  void RunWithController(const char* controller) {
+    Script((std::string(R"({"steps": [{"dialog": 4000, "actions": [
+        {"set": 4017, "text": "60"}, {"set": 4019, "text": "40"}, {"set": 4023, "text": "50"},
+        {"type": 4012, "text": "12"}, {"check": 4042, "value": true}, {"ok": true}]},
+        {"dialog": 4024, "actions": [{"set": 4011, "text": "C:\\QUORVIS\\gitter.csv"},
+                                     {"choose": 4008, "entry": ")") + controller + R"("}, {"ok": true}]}]})")
+               .c_str());
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+    ExpectNoErrors();
+  }
+};
+
+TEST_F(StraightGridRecipe, RecipeHoldsTheBarsHolesAndGoesToTheDrillingManager) {
+  RunWithController("RBV SV");
+  const std::string recipe = ReadWorkFile("gitter.csv");
+  // Hole 1 at the first axis, hL - t/2 + p, the series at the pitch p, in tenths of a millimetre.
+  EXPECT_NE(recipe.find(".Position;DINT;1241.54\r\n"), std::string::npos) << recipe;
+  EXPECT_NE(recipe.find(".Position;DINT;701.54\r\n"), std::string::npos);
+  EXPECT_NE(recipe.find(".Anzahl;USINT;11.0\r\n"), std::string::npos);
+  EXPECT_NE(recipe.find(".Rohrlaenge;DINT;10000.00\r\n"), std::string::npos);
+  EXPECT_NE(recipe.find(".Datensatz[19];"), std::string::npos);
+  EXPECT_EQ(recipe.find(".Datensatz[20];"), std::string::npos);
+  EXPECT_EQ(ExecCommands(),
+            (std::vector<std::string>{"Exec wc,.\\kelvrin\\Perfomat\\Perfomat.exe \"C:\\QUORVIS\\gitter.csv\""}));
+  EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u);
+}
+
+TEST_F(StraightGridRecipe, OtherControllerFillsFiftyRecords) {
+  RunWithController("RBV X6");
+  const std::string recipe = ReadWorkFile("gitter.csv");
+  EXPECT_NE(recipe.find(".Datensatz[49];"), std::string::npos);
+  EXPECT_EQ(recipe.find(".Datensatz[50];"), std::string::npos);
+}
+
+TEST_F(StraightGridRecipe, CancelInTheDrillingDialogWritesAndStartsNothing) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [{"check": 4042, "value": true}, {"ok": true}]},
+                       {"dialog": 4024, "actions": [{"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  EXPECT_TRUE(ExecCommands().empty());
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_FALSE(std::filesystem::exists(work() / ".drive-c" / "Testcnc.csv"));
+  EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u) << "the grid is drawn all the same";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kHandOver = "C:\\QUORVIS\\kelvrin\\Zierstabuebergabe.ini";
+
+TEST_F(GridCommands, DecorativeBarsChosenInTheDialogReplaceEveryOtherBar) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [
+      {"check": 4034, "value": true}, {"type": 4012, "text": "12"}, {"click": 4053},
+      {"dialog": 4014, "actions": [{"select": 4057, "row": 0}, {"type": 4011, "text": "1"},
+                                   {"type": 4012, "text": "3"}, {"click": 4059}, {"ok": true}]},
+      {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+
+  EXPECT_EQ(qv::ProfileKeys(kHandOver, "Uebergabe").size(), 28u);
+  EXPECT_EQ(qv::ReadProfileString(kHandOver, "Anordnung", "Zierstab1", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kHandOver, "Anordnung", "Zierstab2", ""), "3");
+  EXPECT_EQ(qv::ReadProfileString(kHandOver, "Anordnung", "Ausrichtung", ""), "2");
+  const std::string macro = qv::ReadProfileString(kHandOver, "Uebergabe", "Datei", "");
+  EXPECT_EQ(macro, "C:\\QUORVIS\\Mac\\zierstab_bluete.mac");
+  const double dx = std::atof(qv::ReadProfileString(kHandOver, "Uebergabe", "StabDX", "").c_str());
+  const double dy = std::atof(qv::ReadProfileString(kHandOver, "Uebergabe", "StabDY", "").c_str());
+
+  const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 1u);
+  const int32_t grid = grids[0]->handle;
+  EXPECT_TRUE(Groups(grid, "??Hilfsstab").empty());
+  EXPECT_EQ(Groups(grid, "Stab").size(), 6u);
+  const std::vector<const Element*> decorative = Groups(grid, "zierstab_bluete.mac");
+  ASSERT_EQ(decorative.size(), 6u);
+  const double pitch = (12.0 + 1000 - 40 - 40) / 13;
+  for (std::size_t k = 0; k < decorative.size(); ++k) {
+    // Bars 1, 3, 5, ...: their axis runs from y 30 to 770, its middle at 400.
+    const double axis = 40 - 6 + (2 * k + 1) * pitch;
+    const std::vector<const Element*> lines = OfType(Members(decorative[k]->handle), kTypeLine);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines[0]->As<LineData>().x1, axis + dx, 1e-9) << k;
+    EXPECT_NEAR(lines[0]->As<LineData>().y1, 400 - dy, 1e-9) << k;
+    std::vector<std::string> names;
+    for (const std::string& entry : decorative[k]->info) names.push_back(entry.substr(0, entry.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bezeichnung", "Werkstoff", "Hersteller", "Laenge", "Norm", "Preis",
+                                               "Gewicht", "Bemerkung", "Einheit", "Klasse", "HerstellerArtnr",
+                                               "IDNR", "Artikelnr"}));
+    EXPECT_EQ(Info(*decorative[k], "Bezeichnung"), "Zierstab Bl\x81te") << "in the OEM code page";
+  }
+}
+
+}  // namespace
