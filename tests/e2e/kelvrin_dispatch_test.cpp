@@ -213,7 +213,7 @@ TEST(KelvrinProgram, RetiredNumberInTheLogAndNothingWithoutANumber) {
     EXPECT_EQ(log.find("help"), std::string::npos) << parameter << ": " << log;
   }
   const std::string log = run(" 2009");
-  EXPECT_EQ(Count(log, "message box: [QuorORNIVO] Es wird ein veralteter Aufrufparameter verwendet.\\n"
+  EXPECT_EQ(Count(log, "message box: [QuorORNIVO] Es wird ein veralteter Aufrufparameter verwendet.\n  "
                        "Bitte nur die aktuellen Oberfl\xC3\xA4" "chen verwenden! -> OK"), 1) << log;
 }
 
