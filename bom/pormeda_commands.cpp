@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bom/assembly_cut_out.h"
 #include "bom/bom_settings.h"
+#include "bom/parts_list_command.h"
+#include "bom/info_block_commands.h"
 #include "bom/pormeda_app.h"
+#include "bom/positionssymbol_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "platform/com_runtime.h"
@@ -34,13 +38,13 @@ struct Command {
 
 // In the order their numbers are compared.
 constexpr Command kCommands[] = {
-    {"100", nullptr},  // DB-Info erzeugen
-    {"101", nullptr},  // Positionssymbol zeichnen
+    {"100", &RunPartsListCommand},  // DB-Info erzeugen
+    {"101", &RunPositionssymbol},  // Positionssymbol zeichnen
     {"102", nullptr},  // Strukturbaum anzeigen
     {"103", nullptr},  // Stückliste ausdrucken
-    {"104", nullptr},  // Baugruppe ausschneiden
-    {"105", nullptr},  // DB-Info für Mac-Datei setzen
-    {"106", nullptr},  // DB-Info übernehmen und zuweisen
+    {"104", &RunAssemblyCutOut},  // Baugruppe ausschneiden
+    {"105", &RunSetDrawingInfo},  // DB-Info für Mac-Datei setzen
+    {"106", &RunTakeOverInfo},  // DB-Info übernehmen und zuweisen
 };
 
 // The parts list (100) may end by throwing a text, which ends the command without a word; the component

@@ -40,11 +40,7 @@ void DeleteAll(List& list) {
 CBaugruppe::CBaugruppe() = default;
 
 CBaugruppe::~CBaugruppe() {
-  DeleteAll(entryList);
   DeleteAll(pointList);
-  DeleteAll(lineList);
-  DeleteAll(circleList);
-  DeleteAll(arcList);
   DeleteAll(ellipseList);
   DeleteAll(ellipticArcList);
   DeleteAll(groupHeaderList);
@@ -53,7 +49,6 @@ CBaugruppe::~CBaugruppe() {
   DeleteAll(hatchList);
   DeleteAll(attributeList);
   DeleteAll(centreLineList);
-  DeleteAll(dimensionList);
 }
 
 AttributeSet* CBaugruppe::AttributeAt(int32_t index) {
@@ -62,12 +57,12 @@ AttributeSet* CBaugruppe::AttributeAt(int32_t index) {
 }
 
 void CBaugruppe::AppendEntry(AttributeSet* attributes, void* data, int16_t type) {
-  auto* element = new CBaugruppenElement;
-  element->entry.attributes = attributes;
-  element->entry.data = data;
-  element->entry.zero = 0;
-  element->entry.type = type;
-  entryList.Add(element);
+  ElementEntry entry{};
+  entry.attributes = attributes;
+  entry.data = data;
+  entry.zero = 0;
+  entry.type = type;
+  entryList.push_back(entry);
 }
 
 CQVPolyLine* CBaugruppe::CurrentPolyline() {
@@ -93,6 +88,19 @@ int CBaugruppe::AddAttributeFromIni(const char* section, const char* file) {
   return attributeCount++;
 }
 
+int CBaugruppe::AddAttributeFromIniEx(const char* section, const char* file) {
+  const int index = AddAttributeFromIni(section, file);
+  DimensionAttributes& d = dimensionAttributes;
+  // Pens again counted from 1 in the file; an absent pen (0) wraps like the attribute set's.
+  d.textPen = static_cast<uint8_t>(ReadSettingInt(section, "tpen", "0", file) - 1);
+  d.textColour = static_cast<uint8_t>(ReadSettingInt(section, "tcol", "0", file));
+  d.textWidth = static_cast<uint8_t>(ReadSettingInt(section, "twid", "0", file));
+  d.extensionLinePen = static_cast<uint8_t>(ReadSettingInt(section, "hlpen", "0", file) - 1);
+  d.extensionLineColour = static_cast<uint8_t>(ReadSettingInt(section, "hlcol", "0", file));
+  d.extensionLineWidth = static_cast<uint8_t>(ReadSettingInt(section, "hlwid", "0", file));
+  return index;
+}
+
 int CBaugruppe::AttachParameterBlock(ParameterBlock* block) {
   const auto handle = static_cast<uint16_t>(HostRegisterParameterBlock(block));
   for (INT_PTR i = 0; i < attributeList.GetSize(); ++i) attributeList[i]->attributes.handleOrMask = handle;
@@ -100,17 +108,15 @@ int CBaugruppe::AttachParameterBlock(ParameterBlock* block) {
 }
 
 int CBaugruppe::AddLine(double x1, double y1, double x2, double y2) {
-  auto* line = new CQVLine;
+  CQVLine* line = lineList.Add();
   line->line = LineData{x1, y1, x2, y2};
-  lineList.Add(line);
   AppendEntry(AttributeAt(currentAttribute), &line->line, kTypeLine);
   return ++lineCount;
 }
 
 int CBaugruppe::AddCircle(double cx, double cy, double r) {
-  auto* circle = new CQVCircle;
+  CQVCircle* circle = circleList.Add();
   circle->circle = CircleData{cx, cy, r};
-  circleList.Add(circle);
   AppendEntry(AttributeAt(currentAttribute), &circle->circle, kTypeCircle);
   return ++circleCount;
 }
@@ -120,15 +126,14 @@ int CBaugruppe::AddArc(double cx, double cy, double r, double start, double end,
     start = start * kPi / 180.0;
     end = end * kPi / 180.0;
   }
-  auto* arc = new CQVArc;
+  CQVArc* arc = arcList.Add();
   arc->arc = ArcData{cx, cy, r, start, end};
-  arcList.Add(arc);
   AppendEntry(AttributeAt(currentAttribute), &arc->arc, kTypeArc);
   return ++arcCount;
 }
 
 int CBaugruppe::AddDimension(int16_t type, double x1, double y1, double x2, double y2, double offset) {
-  auto* wrapper = new CQVBemassung;
+  CQVBemassung* wrapper = dimensionList.Add();
   DimensionData& d = wrapper->dimension;
   d = DimensionData{};
   std::memset(wrapper->text, 0, sizeof wrapper->text);
@@ -168,7 +173,6 @@ int CBaugruppe::AddDimension(int16_t type, double x1, double y1, double x2, doub
   d.extensionLinePen = dimensionAttributes.extensionLinePen;
   d.extensionLineColour = dimensionAttributes.extensionLineColour;
   d.extensionLineWidth = dimensionAttributes.extensionLineWidth;
-  dimensionList.Add(wrapper);
   AppendEntry(AttributeAt(currentAttribute), &wrapper->dimension, type);
   return ++dimensionCount;
 }
@@ -262,12 +266,9 @@ int32_t CBaugruppe::Insert(double x, double y, double z, int32_t flags) {
   placement.y = y;
   placement.z = z;
   placement.flags = flags;
-  // Sized to the entries: a builder takes as many elements as its caller adds.
-  std::vector<ElementEntry> entries;
-  entries.reserve(static_cast<std::size_t>(entryList.GetSize()));
-  for (INT_PTR i = 0; i < entryList.GetSize(); ++i) entries.push_back(entryList[i]->entry);
-  return HostInsertElementGroup(&nameBlock, entries.data(), static_cast<int32_t>(entries.size()), &placement, 0,
-                                0);
+  // The entries go to the host as they lie, however many the caller added; an empty list is handed as null.
+  return HostInsertElementGroup(&nameBlock, entryList.empty() ? nullptr : entryList.data(),
+                                static_cast<int32_t>(entryList.size()), &placement, 0, 0);
 }
 
 int32_t CBaugruppe::PlaceInteractive() { return Insert(10.0, 10.0, 0.0, kPlaceInteractiveAssembly); }

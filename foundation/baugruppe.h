@@ -3,9 +3,12 @@
 // A caller registers attribute sets, sets currentAttribute, adds elements in drawing order, names the group,
 // optionally attaches a parameter block, and places the group once; then it destroys the builder. Every host
 // record lives in an element wrapper owned by the builder, so the entries keep pointing at it until insertion.
+// The entries lie side by side in the list that is handed to the host; lines, circles, arcs and dimensions are
+// kept by value in blocks, so a sheet of a hundred thousand holes costs little beyond its records.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/element_wrappers.h"
 #include "hostapi/records.h"
@@ -24,6 +27,10 @@ class CBaugruppe {
   // Appends an attribute set read from a settings section ("Color", "Lstyle", "Width", "Pen", "Layer",
   // "Gruppe"); returns its index.
   int AddAttributeFromIni(const char* section, const char* file);
+  // As AddAttributeFromIni, then the dimensions' text and extension-line attributes of the same section ("tpen",
+  // "tcol", "twid", "hlpen", "hlcol", "hlwid", default 0, the pens minus 1) into dimensionAttributes. Returns
+  // the new set's index; the current attribute stays.
+  int AddAttributeFromIniEx(const char* section, const char* file);
   // Registers the block with the host and writes its handle into every registered attribute set.
   int AttachParameterBlock(ParameterBlock* block);
 
@@ -61,11 +68,13 @@ class CBaugruppe {
   int32_t PlaceInteractive();
   int32_t PlaceAt(double x, double y, double z);
 
-  CBaugruppenElementList entryList;
+  // The entries in drawing order, as the host receives them.
+  std::vector<ElementEntry> entryList;
+  INT_PTR EntryCount() const { return static_cast<INT_PTR>(entryList.size()); }
   CQVPoint2DList pointList;
-  CQVLineList lineList;
-  CQVCircleList circleList;
-  CQVArcList arcList;
+  CQVWrapperStore<CQVLine> lineList;
+  CQVWrapperStore<CQVCircle> circleList;
+  CQVWrapperStore<CQVArc> arcList;
   CQVEllipseList ellipseList;
   CQVEllipsenArcList ellipticArcList;
   CQVMacHeaderList groupHeaderList;
@@ -74,7 +83,7 @@ class CBaugruppe {
   CQVSchraffurList hatchList;
   CQVAttributeList attributeList;  // an attribute index is a position here
   CQVMittellineList centreLineList;
-  CQVBemassungList dimensionList;
+  CQVWrapperStore<CQVBemassung> dimensionList;
 
   int32_t lineCount = 0;
   int32_t circleCount = 0;

@@ -1,13 +1,16 @@
-// Element wrappers: one heap object per host record, so that the record keeps its address until the group that
+// Element wrappers: one object per host record, so that the record keeps its address until the group that
 // points at it has been inserted.
 //
 // Each wrapper's public body is laid out exactly as the host record it holds; a pointer to the body is handed to
 // the host as the record. Wrappers are not copied or moved (CObject forbids it); the assembly builder creates,
-// owns and deletes them, and the typed lists below only hold pointers.
+// owns and deletes them. The typed lists below only hold pointers; CQVWrapperStore keeps wrappers by value.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "hostapi/records.h"
 #include "platform/object.h"
@@ -167,3 +170,41 @@ using CQVEllipseList = CTypedPtrArray<CObArray, CQVEllipse*>;
 using CQVEllipsenArcList = CTypedPtrArray<CObArray, CQVEllipsenArc*>;
 using CQVTextZeileList = CTypedPtrArray<CObArray, CQVTextZeile*>;
 using CQVMacHeaderList = CTypedPtrArray<CObArray, CQVMacHeader*>;
+
+// Wrappers of one kind kept by value in blocks of storage, for the kinds a generator makes by the thousand (the
+// lines, circles and arcs of a perforated sheet): each wrapper keeps its address while more are added, and a
+// block holds many wrappers, so the builder needs neither one heap block per element nor a pointer list beside
+// them. Indexing gives a pointer, as the typed lists do.
+template <class T>
+class CQVWrapperStore {
+ public:
+  // Wrappers per block: about 16 KiB of them, at least one.
+  static constexpr std::size_t kPerBlock = std::max<std::size_t>(1, 16384 / sizeof(T));
+
+  CQVWrapperStore() = default;
+  CQVWrapperStore(const CQVWrapperStore&) = delete;
+  CQVWrapperStore& operator=(const CQVWrapperStore&) = delete;
+
+  // A new wrapper in its initial state (the record zero).
+  T* Add() {
+    const std::size_t slot = static_cast<std::size_t>(size_) % kPerBlock;
+    if (slot == 0) blocks_.push_back(std::make_unique<T[]>(kPerBlock));
+    ++size_;
+    return &blocks_.back()[slot];
+  }
+  T* GetAt(INT_PTR index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return &blocks_[at / kPerBlock][at % kPerBlock];
+  }
+  T* operator[](INT_PTR index) const { return GetAt(index); }
+  INT_PTR GetSize() const { return size_; }
+  // Deletes every wrapper.
+  void RemoveAll() {
+    blocks_.clear();
+    size_ = 0;
+  }
+
+ private:
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  INT_PTR size_ = 0;
+};

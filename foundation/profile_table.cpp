@@ -1,11 +1,14 @@
 // The steel-profile catalogue: profile records, the profile table file's reader and the profile combo filler.
 #include "foundation/profile_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
+#include "platform/codepage.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/profile.h"
 
@@ -57,7 +60,9 @@ std::string ProfileTableFileName() {
 }
 
 int ReadProfileCount(const std::string& file, int defaultCount) {
-  return static_cast<int>(GetPrivateProfileIntA(kProfileSection, kProfileCountKey, defaultCount, file.c_str()));
+  const auto count =
+      static_cast<int>(GetPrivateProfileIntA(kProfileSection, kProfileCountKey, defaultCount, file.c_str()));
+  return std::min(count, kMaxProfileRecords);
 }
 
 std::string ReadProfileRecordLine(const std::string& file, int number) {
@@ -67,6 +72,29 @@ std::string ReadProfileRecordLine(const std::string& file, int number) {
   GetPrivateProfileStringA(kProfileSection, key, kMissingProfileRecord, line, sizeof line, file.c_str());
   return line;
 }
+
+namespace {
+
+// The record lines of the file's section "Profile" from one reading of the file, each found as
+// ReadProfileRecordLine finds it: the first key of that name (without case), the text up to a NUL, cut to the
+// buffer; "Profil" for a missing key.
+class RecordLines {
+ public:
+  explicit RecordLines(const std::string& file) {
+    for (auto& [key, value] : ProfileSection(file, kProfileSection)) lines_.emplace(AnsiUpper(key), std::move(value));
+  }
+  std::string Line(int number) const {
+    const auto found = lines_.find(std::to_string(number));
+    if (found == lines_.end()) return kMissingProfileRecord;
+    const std::string& value = found->second;
+    return value.substr(0, std::min(value.find('\0'), static_cast<std::size_t>(kProfileLineBytes - 1)));
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> lines_;
+};
+
+}  // namespace
 
 ProfileFieldTexts SplitProfileRecord(std::string_view line) {
   ProfileFieldTexts fields;
@@ -119,9 +147,10 @@ int LoadProfileTable(const char* file, CProfilTabelle* table) {
   table->RemoveAll();
   const std::string path = file != nullptr ? file : "";
   const int count = qv::ReadProfileCount(path, 0);
+  const qv::RecordLines lines(path);
   for (int number = 1; number <= count; ++number) {
     auto* record = new CQuorProfilliste();
-    qv::ParseProfileRecord(qv::ReadProfileRecordLine(path, number), record);
+    qv::ParseProfileRecord(lines.Line(number), record);
     table->Add(record);
   }
   return count;

@@ -51,6 +51,9 @@ constexpr int kProfileLineBytes = 255;
 // The name of the profile table file is read into a buffer of this size.
 constexpr int kProfileFileNameBytes = 255;
 constexpr int kProfileFieldCount = 12;
+// The most records a table holds: a larger "Anz" is read as this, so that a damaged count does not have a reader
+// make millions of records.
+constexpr int kMaxProfileRecords = 9999;
 
 // Positions of the fields in a record line (the file order).
 enum ProfileFileField {
@@ -79,7 +82,8 @@ inline constexpr const char* kMissingProfileRecord = "Profil";
 // (default "Stahlprofile1.dat"). Every reader and writer asks at the moment it needs the file.
 std::string ProfileTableFileName();
 
-// "Anz" of the file: 0 for the table loader, 1 for the readers that want one record even without a file.
+// "Anz" of the file (at most kMaxProfileRecords): default 0 for the table loader, 1 for the readers that want
+// one record even without a file.
 int ReadProfileCount(const std::string& file, int defaultCount);
 
 // Record `number` ("1" ...) as text, "Profil" when the key is missing, cut to kProfileLineBytes - 1 characters.
@@ -101,8 +105,9 @@ void DeleteProfileTable(CProfilTabelle* table);
 
 }  // namespace qv
 
-// Empties the table and appends one new record per key "1" to "Anz" of the file. Returns "Anz" as read (0 when
-// the file or the key is missing). Records the table held before are not deleted: call it on an empty table.
+// Empties the table and appends one new record per key "1" to "Anz" of the file, each read as
+// ReadProfileRecordLine reads it (the file is read once for all of them). Returns "Anz" as read (0 when the file
+// or the key is missing). Records the table held before are not deleted: call it on an empty table.
 int LoadProfileTable(const char* file, CProfilTabelle* table);
 
 // Appends the Matchcode of every record, in table order, to the list of the dialog's combo box and returns 0;

@@ -231,6 +231,23 @@ int AnsiCompareNoCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+int CompareNoCase(std::string_view a, std::string_view b) {
+  // The lower-case form of every byte, made once: the parts list compares many keys.
+  static const auto lower = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(AnsiToLower(static_cast<char>(c)));
+    return table;
+  }();
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = lower[static_cast<unsigned char>(a[i])];
+    const unsigned char y = lower[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
 bool AnsiEqualNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && AnsiCompareNoCase(a, b) == 0;
 }

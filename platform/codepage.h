@@ -29,6 +29,9 @@ QV_PLATFORM_API std::string AnsiUpper(std::string_view text);
 QV_PLATFORM_API bool AnsiEqualNoCase(std::string_view a, std::string_view b);
 // <0, 0, >0 as a compares to b without case (bytes of the upper-case forms, unsigned).
 QV_PLATFORM_API int AnsiCompareNoCase(std::string_view a, std::string_view b);
+// <0, 0, >0 as the framework's text class compares without case: both folded to lower case, bytes unsigned
+// ("^M8^" before "^M8X^", since '^' lies below the lower-case letters).
+QV_PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
 
 }  // namespace qv
 

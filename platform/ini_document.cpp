@@ -57,6 +57,15 @@ std::string Folded(const std::string& name) {
   return folded;
 }
 
+// The value of a "key=value" line: trimmed of blanks and of one pair of surrounding quotes.
+std::string ValueOf(const std::string& line) {
+  std::string value = Trim(line.substr(line.find('=') + 1));
+  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
 }  // namespace
 
 IniDocument IniDocument::Parse(const std::string& bytes) {
@@ -138,12 +147,7 @@ std::optional<std::string> IniDocument::Value(const std::string& section, const 
   if (block == nullptr) return std::nullopt;
   const auto found = block->keys.find(Folded(key));
   if (found == block->keys.end()) return std::nullopt;
-  const std::string& line = block->lines[found->second].text;
-  std::string value = Trim(line.substr(line.find('=') + 1));
-  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return value;
+  return ValueOf(block->lines[found->second].text);
 }
 
 std::vector<std::string> IniDocument::Sections() const {
@@ -168,6 +172,19 @@ std::vector<std::string> IniDocument::Keys(const std::string& section) const {
     if (name && block->keys.at(Folded(*name)) == i) names.push_back(*name);
   }
   return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(const std::string& section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const Block* block = FindBlock(section);
+  if (block == nullptr) return entries;
+  for (std::size_t i = 1; i < block->lines.size(); ++i) {
+    if (block->lines[i].erased) continue;
+    if (std::optional<std::string> name = KeyName(block->lines[i].text)) {
+      entries.emplace_back(std::move(*name), ValueOf(block->lines[i].text));
+    }
+  }
+  return entries;
 }
 
 void IniDocument::Set(const std::string& section, const std::string& key, const std::string& value) {

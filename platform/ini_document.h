@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -23,6 +24,8 @@ class IniDocument {
   std::optional<std::string> Value(const std::string& section, const std::string& key) const;
   std::vector<std::string> Sections() const;
   std::vector<std::string> Keys(const std::string& section) const;
+  // Every key of the section with its value (as Value gives it), in file order; a repeated key each time.
+  std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
 
   void Set(const std::string& section, const std::string& key, const std::string& value);
   // Each returns whether something was removed.

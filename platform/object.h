@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/platform_api.h"
@@ -107,6 +108,55 @@ class QV_PLATFORM_API CObArray : public CObject {
   }
 
   std::vector<CObject*> items_;
+};
+
+// An array of texts (the framework's text class is std::string here). An index outside the array throws
+// std::invalid_argument, the framework's invalid-argument exception.
+class QV_PLATFORM_API CStringArray : public CObject {
+  DECLARE_DYNAMIC_INLINE(CStringArray, CObject)
+
+ public:
+  CStringArray() = default;
+  ~CStringArray() override = default;
+
+  INT_PTR GetSize() const { return static_cast<INT_PTR>(items_.size()); }
+  INT_PTR GetCount() const { return GetSize(); }
+  INT_PTR GetUpperBound() const { return GetSize() - 1; }
+  BOOL IsEmpty() const { return items_.empty() ? TRUE : FALSE; }
+
+  const std::string& GetAt(INT_PTR index) const { return items_[Index(index)]; }
+  std::string& ElementAt(INT_PTR index) { return items_[Index(index)]; }
+  void SetAt(INT_PTR index, const std::string& text) { items_[Index(index)] = text; }
+  const std::string& operator[](INT_PTR index) const { return GetAt(index); }
+  std::string& operator[](INT_PTR index) { return ElementAt(index); }
+
+  INT_PTR Add(const std::string& text) {
+    items_.push_back(text);
+    return GetUpperBound();
+  }
+  // Inserts before `index`; an index at or past the end appends.
+  void InsertAt(INT_PTR index, const std::string& text) {
+    if (index < 0) throw std::invalid_argument("CStringArray::InsertAt");
+    const std::size_t at = std::min(static_cast<std::size_t>(index), items_.size());
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), text);
+  }
+  void RemoveAt(INT_PTR index, INT_PTR count = 1) {
+    if (index < 0 || count < 0 || static_cast<std::size_t>(index + count) > items_.size()) {
+      throw std::invalid_argument("CStringArray::RemoveAt");
+    }
+    items_.erase(items_.begin() + index, items_.begin() + index + count);
+  }
+  void RemoveAll() { items_.clear(); }
+
+ protected:
+  std::size_t Index(INT_PTR index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
+      throw std::invalid_argument("CStringArray index");
+    }
+    return static_cast<std::size_t>(index);
+  }
+
+  std::vector<std::string> items_;
 };
 
 // A CObArray whose elements are pointers of one class derived from CObject.

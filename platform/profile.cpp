@@ -144,4 +144,8 @@ bool ProfileWriteBatch::Commit() {
   return written_;
 }
 
+std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file, const std::string& section) {
+  return Load(file.c_str())->Entries(section);
+}
+
 }  // namespace qv

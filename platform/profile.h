@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -41,6 +42,10 @@ QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std
 QV_PLATFORM_API std::vector<std::string> ProfileSections(const std::string& file);
 // Key names of the section in file order.
 QV_PLATFORM_API std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section);
+// Every key of the section with its value as ReadProfileString gives it, in file order, from one reading of the
+// file; a key written twice is listed twice (a lookup takes its first).
+QV_PLATFORM_API std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file,
+                                                                                const std::string& section);
 
 // Holds the writes of the profile functions to one settings file in memory while it lives, and writes the file
 // once: at Commit, or at the end of its scope. Reads see the writes at once. For many writes in a row (a whole

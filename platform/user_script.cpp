@@ -55,10 +55,23 @@ void UserScript::LoadFile(const std::string& posixPath) {
   std::stringstream content;
   content << in.rdbuf();
   nlohmann::json doc;
+  // Whatever handles a step (copies, messages that show it) walks it recursively: a deeper document is refused.
+  bool tooDeep = false;
+  using Event = nlohmann::json::parse_event_t;
+  const nlohmann::json::parser_callback_t depthCheck = [&tooDeep](int depth, Event event, const nlohmann::json&) {
+    // A list or object starting at depth d (0 for the document) is level d + 1.
+    if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxNesting) tooDeep = true;
+    return !tooDeep;
+  };
   try {
-    doc = nlohmann::json::parse(content.str());
-  } catch (const nlohmann::json::parse_error& e) {
+    doc = nlohmann::json::parse(content.str(), depthCheck);
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax errors: a number beyond a double's range is refused as out of range.
     throw std::runtime_error("user script " + posixPath + ": not valid JSON: " + e.what());
+  }
+  if (tooDeep) {
+    throw std::runtime_error("user script " + posixPath + ": nested deeper than " + std::to_string(kMaxNesting) +
+                             " levels");
   }
   try {
     Load(doc);

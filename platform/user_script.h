@@ -23,8 +23,12 @@ class QV_PLATFORM_API UserScript {
  public:
   static UserScript& Instance();
 
+  // Arrays and objects of a script file nest at most this deep.
+  static constexpr int kMaxNesting = 64;
+
   // Reads {"steps": [...]} from a file. Throws std::runtime_error naming the file and the fault when the file
-  // cannot be read, is not JSON or is not a valid script; the previous script then stays in effect.
+  // cannot be read, is not JSON, nests deeper than kMaxNesting or is not a valid script; the previous script
+  // then stays in effect.
   void LoadFile(const std::string& posixPath);
   // The same from a document in memory (a test's own script). Throws std::runtime_error on an invalid script.
   void Load(const nlohmann::json& doc);

@@ -465,6 +465,9 @@ void ReadDrawingText(const std::string& text, Drawing& drawing) {
         open.pop_back();
         continue;
       }
+      if (type == kTypeGroupHeader && open.size() >= kMaxGroupNesting) {
+        throw TextFormatError(lineNumber, "groups nested deeper than " + std::to_string(kMaxGroupNesting));
+      }
       std::list<Node>& list = open.empty() ? top : open.back()->members;
       list.push_back(Node{std::move(element), {}, {}, type == kTypeGroupHeader});
       lastElement = &list.back().element;

@@ -1,6 +1,7 @@
 // The drawing's text form: the host's drawing file, its macro file and the dump of golden-file tests.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,10 @@ struct TextFormatOptions {
 };
 
 std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options = {});
+
+// Groups nest at most this deep in a text that reads: a deeper file is refused rather than read by a recursion
+// that would run out of stack.
+constexpr std::size_t kMaxGroupNesting = 1000;
 
 // Replaces the drawing's content by the text's (scale, unit and current attributes included). Elements keep the
 // handles the text gives them; elements without one get new handles. Throws TextFormatError.

@@ -19,8 +19,9 @@ namespace {
 bool IsUserPlaced(int32_t flags) { return flags == kPlaceInteractiveAssembly || flags == kPlaceInteractiveScaled; }
 
 // Where an insertion lands: the block's point, or where the user points for the flags that let the user place
-// the group (no answer: the origin). A zero scale is taken as 1, so that nothing collapses to a point.
-Placement PlacementOf(const PlacementBlock* block) {
+// the group (no answer: the origin; a step {"point": null}: the user cancelled, no placement). A zero scale is
+// taken as 1, so that nothing collapses to a point.
+std::optional<Placement> PlacementOf(const PlacementBlock* block) {
   Placement placement;
   if (block == nullptr) return placement;
   placement.scale = block->scale == 0.0 ? 1.0 : block->scale;
@@ -28,6 +29,10 @@ Placement PlacementOf(const PlacementBlock* block) {
   if (IsUserPlaced(block->flags)) {
     if (std::optional<nlohmann::json> step = UserScript::Instance().Take("point")) {
       const nlohmann::json& point = (*step)["point"];
+      if (point.is_null()) {
+        Events().Add("place", "cancelled");
+        return std::nullopt;
+      }
       if (!point.is_array() || point.size() < 2 || !point[0].is_number() || !point[1].is_number()) {
         throw std::runtime_error("script step " + step->dump() + ": a point is [x, y]");
       }
@@ -183,7 +188,9 @@ int32_t HostCodes::InsertMacroFile(TestHost& host, ArgReader& args) {
   Record(host, kCodeInsertMacroFile,
          std::string("file=") + (path ? path : "") + PlacementText(block) + " group=" + std::to_string(group));
   if (path == nullptr) return 0;
-  const Placement placement = PlacementOf(block);
+  const std::optional<Placement> placed = PlacementOf(block);
+  if (!placed) return 0;
+  const Placement& placement = *placed;
   const int32_t header = host.Insert(path, placement.scale, placement.rotation, placement.x, placement.y, group);
   if (header == 0) return 0;
   if (callback != nullptr && record != nullptr) {
@@ -297,7 +304,9 @@ int32_t HostCodes::InsertElementGroup(TestHost& host, ArgReader& args) {
   TakeLibraryData(header, nameBlock);
   Record(host, kCodeInsertElementGroup,
          "name=" + header.text + " count=" + std::to_string(count) + PlacementText(block));
-  const Placement placement = PlacementOf(block);
+  const std::optional<Placement> placed = PlacementOf(block);
+  if (!placed) return 0;
+  const Placement& placement = *placed;
 
   Drawing& drawing = host.drawing();
   header.attributes = drawing.current;

@@ -41,7 +41,8 @@ bool Blank(const char* text) { return text == nullptr || text[strspn(text, " ")]
 // Takes a point step for a point input; the preview callback sees each cursor position first.
 int32_t TakePoint(PointXY* point, PluginCallback preview, void* data) {
   const std::optional<json> step = TakeStep("point");
-  if (!step) {
+  // No step, or a step {"point": null}: the user cancelled the input.
+  if (!step || (*step)["point"].is_null()) {
     Events().Add("point", "cancelled");
     return 0;
   }

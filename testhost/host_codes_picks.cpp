@@ -160,7 +160,7 @@ int32_t HostCodes::InputPoint3D(TestHost& host, ArgReader& args) {
   Record(host, kCodeInputPoint3D, "flag=" + std::to_string(flag));
   ServeHelpRequests(host);
   const std::optional<json> step = UserScript::Instance().Take("point");
-  if (!step) {
+  if (!step || (*step)["point"].is_null()) {
     Events().Add("point", "cancelled");
     return 0;
   }

@@ -20,6 +20,14 @@ namespace {
 constexpr int32_t kPointStyle = 1;
 constexpr double kPointSize = 1.0;
 
+// Layout mode of a dimension whose points and text are set.
+constexpr int16_t kDimensionLayoutFromPoints = 7;
+// The host's dimension settings: character width (+16), text height (+24) and character spacing (+32) of a
+// dimension's text, the sizes its text settings start with too.
+constexpr double kDimensionSettingSize16 = 2.5;
+constexpr double kDimensionSettingTextHeight = 3.5;
+constexpr double kDimensionSettingSize32 = 0.5;
+
 // "%.2f" without trailing zeros and point: 100, 12.5, 0.33.
 std::string DimensionText(double value) {
   char text[64];
@@ -60,6 +68,13 @@ int32_t HostCodes::LayoutDimension(TestHost& host, ArgReader& args) {
   // complete a record whose points and text are set: a missing dimension line runs through the measured points,
   // a missing value is measured; points and text stay as given.
   if (d == nullptr || mode == 1) return 0;
+  // Laying a dimension out from its points (mode 7) gives it the text sizes of the host's dimension settings
+  // where the record has none; recomputing it (mode 2) keeps the sizes the library set.
+  if (mode == kDimensionLayoutFromPoints) {
+    if (d->size16 == 0) d->size16 = kDimensionSettingSize16;
+    if (d->textHeight == 0) d->textHeight = kDimensionSettingTextHeight;
+    if (d->size32 == 0) d->size32 = kDimensionSettingSize32;
+  }
   if (d->lineX1 == 0 && d->lineY1 == 0 && d->lineX2 == 0 && d->lineY2 == 0) {
     d->lineX1 = d->x1;
     d->lineY1 = d->y1;

@@ -129,7 +129,10 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     ~Depth() { --depth; }
   } depth(commandDepth_);
   Events().Add("host command", command);
-  const auto [word, rest] = SplitWord(command);
+  // Named references rather than a structured binding, which clang 14 cannot capture in a lambda.
+  const std::pair<std::string, std::string> split = SplitWord(command);
+  const std::string& word = split.first;
+  const std::string& rest = split.second;
   auto is = [&](const char* name) { return AnsiEqualNoCase(word, name); };
 
   // "LoadDll" loads and runs a library as "CallDll" does.

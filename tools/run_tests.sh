@@ -5,7 +5,8 @@
 #   2. the plain optimised build of what ships (the plug-ins, the platform, qvhost) with the end-to-end tests,
 #      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
-#   3. the 32-bit layout check.
+#   3. the 32-bit layout check;
+#   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh).
 # A compiler cache (ccache) serves the builds of a later run. QV_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,4 +34,6 @@ ctest --test-dir build --output-on-failure -j"$jobs" -L '^(e2e|hostapi)$'
 
 stage "32-bit layout check"
 bash tools/check_32bit_layout.sh
+stage "fuzz lane"
+bash tools/fuzz_ci.sh
 stage "done"

@@ -121,7 +121,9 @@ std::optional<ElementLine> ParseElement(const std::vector<Token>& tokens) {
     std::string key = t.text.substr(0, equals);
     if (key == "a" || key == "p" || key == "raw") continue;
     std::optional<double> value = Number(t.text.substr(equals + 1));
-    if (!value) return std::nullopt;
+    // An infinite or undefined value ("inf", "nan") makes the element as malformed as a word would: it has no
+    // place and no extent to draw.
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     element.values[key] = *value;
   }
   return element;

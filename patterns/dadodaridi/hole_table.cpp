@@ -16,7 +16,8 @@ int RecordsToRead(CDatenDat& table, const std::string& section) {
 
 std::string StandardsSection(const std::string& typeName) { return typeName + "_Norm"; }
 
-std::string ExecutionsSection(const std::string& typeName) { return typeName + "_Ausführung"; }
+// "_Ausführung", its "ü" as the 1252 byte the table holds, so that both compilers read the same section.
+std::string ExecutionsSection(const std::string& typeName) { return typeName + "_Ausf\xFChrung"; }
 
 std::string SizeSection(const std::string& standard, const std::string& execution) {
   return standard + "-" + execution;

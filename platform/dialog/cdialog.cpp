@@ -8,6 +8,7 @@
 #include "platform/dialog/control_values.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/modal_user.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/dialog/window_state.h"
 #include "platform/event_log.h"
@@ -94,6 +95,11 @@ INT_PTR CDialog::DoModal() {
     }
   } closing{*this, window};
 
+  {
+    RECT client{};
+    ::GetClientRect(window.handle, &client);
+    OnSize(SIZE_RESTORED, client.right, client.bottom);
+  }
   const BOOL defaultFocus = OnInitDialog();
   if (!ended_ && defaultFocus) qv::detail::SetFocus(window, qv::detail::NextTabStop(window, nullptr));
   if (!ended_) {
@@ -145,6 +151,10 @@ void CDialog::OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem) {
   if (control == nullptr || control->attached == nullptr) return;
   if (control->attached->IsKindOf(RUNTIME_CLASS(CButton))) static_cast<CButton*>(control->attached)->DrawItem(drawItem);
 }
+
+void CDialog::OnVScroll(UINT, UINT, CScrollBar*) {}
+
+BOOL CDialog::OnMouseWheel(UINT, short, POINT) { return FALSE; }
 
 void CDialog::EndDialog(int result) {
   if (!open_) return;
@@ -229,6 +239,16 @@ void CDialog::AddControlEvent(int id, DISPID event, std::function<void(long)> ha
   controlEvents_[{id, event}] = std::move(handler);
 }
 
+void CDialog::AddGridEvent(int id, DISPID event, std::function<BOOL(long, long)> handler) {
+  const qv::ControlTemplate* control = FindControl(template_, id);
+  if (control == nullptr || control->kind != qv::ControlKind::Grid) {
+    throw std::logic_error("event sink map: the dialog template has no grid " + std::to_string(id));
+  }
+  gridEvents_[{id, event}] = std::move(handler);
+}
+
+void CDialog::OnSize(UINT, int, int) {}
+
 void CDialog::AddClickRange(int first, int last, std::function<void(UINT)> handler) {
   clickRanges_.push_back({first, last, std::move(handler)});
 }
@@ -295,9 +315,28 @@ void DialogAccess::DispatchControlEvent(CDialog& dialog, int id, DISPID event, l
   handler(argument);
 }
 
+BOOL DialogAccess::DispatchGridEvent(CDialog& dialog, int id, DISPID event, long row, long column) {
+  const auto found = dialog.gridEvents_.find({id, event});
+  if (found == dialog.gridEvents_.end()) return FALSE;
+  const std::function<BOOL(long, long)> handler = found->second;
+  return handler(row, column);
+}
+
+void DialogAccess::Size(CDialog& dialog, int cx, int cy) { dialog.OnSize(SIZE_RESTORED, cx, cy); }
+
 void DialogAccess::HelpRequest(CDialog& dialog, HELPINFO& info) { dialog.OnHelpInfo(&info); }
 
 void DialogAccess::DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem) { dialog.OnDrawItem(id, &drawItem); }
+
+void DialogAccess::VScroll(CDialog& dialog, UINT code, UINT position, WindowState& bar) {
+  CWnd* wnd = PermanentWnd(bar);
+  dialog.OnVScroll(code, position, wnd != nullptr && wnd->IsKindOf(RUNTIME_CLASS(CScrollBar)) ?
+                                       static_cast<CScrollBar*>(wnd) : nullptr);
+}
+
+BOOL DialogAccess::MouseWheel(CDialog& dialog, UINT flags, short delta, POINT point) {
+  return dialog.OnMouseWheel(flags, delta, point);
+}
 
 void DialogAccess::ForceEnd(CDialog& dialog, int result) {
   dialog.ended_ = true;

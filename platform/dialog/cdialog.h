@@ -11,6 +11,7 @@
 #include "platform/dialog/dialog_template.h"
 
 class CDataExchange;
+class CScrollBar;
 
 namespace qv {
 namespace detail {
@@ -85,6 +86,16 @@ class QV_PLATFORM_API CDialog : public CWnd {
   virtual BOOL OnHelpInfo(HELPINFO* helpInfo);
   // A draw request of an owner-drawn control. The default hands it to the control's bound CButton (DrawItem).
   virtual void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem);
+  // The size message with the new client size: once as the windows are made (before OnInitDialog), then at each
+  // MoveWindow of the dialog. The default does nothing.
+  virtual void OnSize(UINT type, int cx, int cy);
+  // The user scrolled a vertical scroll bar (code SB_LINEUP ... SB_ENDSCROLL; the position counts for
+  // SB_THUMBPOSITION and SB_THUMBTRACK). The bar does not move by itself: the handler sets its position. The
+  // default does nothing.
+  virtual void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+  // The mouse wheel turned over the dialog: delta WHEEL_DELTA per notch, positive away from the user. The
+  // default does nothing and answers FALSE.
+  virtual BOOL OnMouseWheel(UINT flags, short delta, POINT point);
 
   template <class D>
   void MapClick(int id, void (D::*handler)()) {
@@ -128,6 +139,20 @@ class QV_PLATFORM_API CDialog : public CWnd {
     AddControlEvent(id, event, [this, handler](long argument) { (static_cast<D*>(this)->*handler)(argument); });
   }
   void AddControlEvent(int id, DISPID event, std::function<void(long)> handler);
+  // An event of a grid control with its row and column; the handler's answer goes back to the grid.
+  template <class D>
+  void MapGridEvent(int id, DISPID event, BOOL (D::*handler)(long, long)) {
+    static_assert(std::is_base_of_v<CDialog, D>);
+    AddGridEvent(id, event, [this, handler](long row, long column) {
+      return (static_cast<D*>(this)->*handler)(row, column);
+    });
+  }
+  void AddGridEvent(int id, DISPID event, std::function<BOOL(long, long)> handler);
+  // A menu item chosen by the user: WM_COMMAND with the item's id.
+  template <class D>
+  void MapMenuCommand(int id, void (D::*handler)()) {
+    AddCommand(id, 0, Bind(handler));
+  }
   // The same with any callable, for handlers that are not member functions.
   void MapEvent(int id, qv::ControlEvent event, std::function<void()> handler);
   void AddCommand(int id, UINT code, std::function<void()> handler);
@@ -154,6 +179,7 @@ class QV_PLATFORM_API CDialog : public CWnd {
   std::vector<ClickRange> clickRanges_;
   std::map<std::pair<int, UINT>, std::function<void(NMHDR*, LRESULT*)>> notifications_;
   std::map<std::pair<int, DISPID>, std::function<void(long)>> controlEvents_;
+  std::map<std::pair<int, DISPID>, std::function<BOOL(long, long)>> gridEvents_;
   bool leadingNumbers_ = false;
   bool open_ = false;
   bool ended_ = false;

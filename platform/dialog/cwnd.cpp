@@ -1,6 +1,7 @@
 // CWnd: the window object, acting on its window through the framework's Windows functions.
 #include "platform/dialog/cwnd.h"
 
+#include "platform/dialog/menu.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/dialog/window_state.h"
 
@@ -123,6 +124,34 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
 }
 
 void CWnd::GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
+
+void CWnd::GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+  ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
+
+void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
+  if (rect != nullptr) MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+BOOL CWnd::SetMenu(CMenu* menu) {
+  qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
+  if (window == nullptr || !window->IsDialog()) return FALSE;
+  window->menu = menu != nullptr ? menu->items : std::vector<qv::MenuItem>();
+  return TRUE;
+}
+
+void CWnd::SetProperty(long dispid, const std::string& value) {
+  if (qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd)) window->dispatchProperties[dispid] = value;
+}
+
+std::string CWnd::GetProperty(long dispid) const {
+  const qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
+  if (window == nullptr) return {};
+  const auto found = window->dispatchProperties.find(dispid);
+  return found != window->dispatchProperties.end() ? found->second : std::string();
+}
 
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
 

@@ -13,6 +13,8 @@ using CString = std::string;
 // the object bound to it with DDX_Control, Attach or SubclassDlgItem, or else one it makes of the control's class
 // (CEdit, CButton, CComboBox, ...), so that GetDlgItem(id) may be cast to the control's class. Every call on a
 // CWnd without a live window does nothing and answers 0, FALSE, null or "".
+class CMenu;
+
 class QV_PLATFORM_API CWnd : public CObject {
   DECLARE_DYNAMIC(CWnd)
 
@@ -73,8 +75,21 @@ class QV_PLATFORM_API CWnd : public CObject {
   DWORD GetStyle() const;
   BOOL ModifyStyle(DWORD remove, DWORD add);
 
-  // The window's size in pixels (the template's size in dialog units, converted).
+  // The window's size in pixels (the template's size in dialog units, converted, until the window is moved).
   void GetClientRect(RECT* rect) const;
+  // The window's rectangle in pixels (a control's within its dialog, a dialog's on the screen).
+  void GetWindowRect(RECT* rect) const;
+  // Moves and sizes the window; a dialog then gets its size message (CDialog::OnSize) with the new client size.
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(const RECT* rect, BOOL repaint = TRUE);
+  // A dialog's menu: a copy of the menu's items is attached (null removes it); a later SetMenu replaces it.
+  BOOL SetMenu(CMenu* menu);
+  void DrawMenuBar() {}
+
+  // Properties of an outside (ActiveX) control by dispatch identifier, kept as text ("12", "0", "1", a font
+  // object's name); "" for one never set.
+  void SetProperty(long dispid, const std::string& value);
+  std::string GetProperty(long dispid) const;
   // Redraws an owner-drawn control at once (for a dialog: each of its owner-drawn controls).
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow() {}

@@ -1,7 +1,9 @@
 // Dialog data exchange: CDataExchange and the DDX functions with the framework's formats and messages.
 #include "platform/dialog/data_exchange.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -43,6 +45,8 @@ void ExchangeNumber(CDataExchange* pDX, int id, T& value, bool leading) {
     std::string text;
     if constexpr (std::is_same_v<T, double>) {
       text = qv::FormatDialogDouble(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      text = qv::FormatDialogFloat(value);
     } else {
       text = qv::FormatDialogInt(value);
     }
@@ -53,6 +57,11 @@ void ExchangeNumber(CDataExchange* pDX, int id, T& value, bool leading) {
   if constexpr (std::is_same_v<T, double>) {
     read = leading ? qv::ParseLeadingDouble(control.text) : qv::ParsePlainDouble(control.text);
     if (!read) Refuse(pDX, qv::kEnterNumberMessage);
+  } else if constexpr (std::is_same_v<T, float>) {
+    const std::optional<double> wide =
+        leading ? qv::ParseLeadingDouble(control.text) : qv::ParsePlainDouble(control.text);
+    if (!wide || std::fabs(*wide) > std::numeric_limits<float>::max()) Refuse(pDX, qv::kEnterNumberMessage);
+    read = static_cast<float>(*wide);
   } else {
     read = leading ? qv::ParseLeadingInt(control.text) : qv::ParsePlainInt(control.text);
     if (!read) Refuse(pDX, qv::kEnterIntegerMessage);
@@ -120,6 +129,8 @@ void CDataExchange::Fail() {
 void DDX_Text(CDataExchange* pDX, int id, double& value) { ExchangeNumber(pDX, id, value, pDX->m_bLeadingNumbers); }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) { ExchangeNumber(pDX, id, value, pDX->m_bLeadingNumbers); }
+
+void DDX_Text(CDataExchange* pDX, int id, float& value) { ExchangeNumber(pDX, id, value, pDX->m_bLeadingNumbers); }
 
 void DDX_TextLeading(CDataExchange* pDX, int id, double& value) { ExchangeNumber(pDX, id, value, true); }
 
@@ -224,4 +235,30 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
   if (!control.Attach(handle)) {
     throw std::logic_error("DDX_Control: control " + std::to_string(id) + " is bound to another object already");
   }
+}
+
+namespace {
+
+// The framework's range message, the bounds formatted as the field shows its numbers.
+[[noreturn]] void RefuseRange(CDataExchange* pDX, const char* kind, const std::string& minimum,
+                              const std::string& maximum) {
+  const std::string message = std::string("Enter ") + kind + " between " + minimum + " and " + maximum + ".";
+  Refuse(pDX, message.c_str());
+}
+
+}  // namespace
+
+void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minimum, float maximum) {
+  if (!pDX->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
+  RefuseRange(pDX, "a number", qv::FormatDialogFloat(minimum), qv::FormatDialogFloat(maximum));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minimum, double maximum) {
+  if (!pDX->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
+  RefuseRange(pDX, "a number", qv::FormatDialogDouble(minimum), qv::FormatDialogDouble(maximum));
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum) {
+  if (!pDX->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
+  RefuseRange(pDX, "an integer", qv::FormatDialogInt(minimum), qv::FormatDialogInt(maximum));
 }

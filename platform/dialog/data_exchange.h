@@ -31,6 +31,9 @@ class QV_PLATFORM_API CDataExchange {
 // "Enter an integer." (in the leading mode only a text that does not start with a number is refused).
 QV_PLATFORM_API void DDX_Text(CDataExchange* pDX, int id, double& value);
 QV_PLATFORM_API void DDX_Text(CDataExchange* pDX, int id, int& value);
+// A float: shown with "%.6g" (its six significant digits); on saving, read as a double and refused with
+// "Enter a number." when it is no number or lies outside the range of a float.
+QV_PLATFORM_API void DDX_Text(CDataExchange* pDX, int id, float& value);
 // The same, always by the leading number, whatever the dialog's mode.
 QV_PLATFORM_API void DDX_TextLeading(CDataExchange* pDX, int id, double& value);
 QV_PLATFORM_API void DDX_TextLeading(CDataExchange* pDX, int id, int& value);
@@ -51,6 +54,11 @@ QV_PLATFORM_API void DDX_CBStringExact(CDataExchange* pDX, int id, CString& valu
 QV_PLATFORM_API void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 QV_PLATFORM_API void DDX_LBString(CDataExchange* pDX, int id, CString& value);
 QV_PLATFORM_API void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
+// Range checks after the DDX of a field, on saving only: a value outside min..max shows the framework's message
+// ("Enter a number between 0 and 1e+22.", "Enter an integer between 1 and 16.") and refuses that field.
+QV_PLATFORM_API void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minimum, float maximum);
+QV_PLATFORM_API void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minimum, double maximum);
+QV_PLATFORM_API void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);
 // Binds a control object (CComboBox, CListCtrl, CButton, ...) to the control, once per showing.
 QV_PLATFORM_API void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 

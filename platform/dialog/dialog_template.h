@@ -25,6 +25,7 @@ enum class ControlKind {
   ListView,     // report style: columns and rows
   Tab,          // a tab control: its items are the tabs (template items), one of them selected
   Custom,       // a control of an outside provider (ActiveX): text, visibility and clicks only
+  ScrollBar,    // a vertical scroll bar: a range and a position (CScrollBar); never takes the focus
   Grid,         // an outside grid control (ActiveX) bound to an ODBC data source by its properties (grid_ctrl.h)
 };
 

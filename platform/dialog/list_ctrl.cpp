@@ -152,7 +152,7 @@ int CListCtrl::InsertColumn(int column, const char* heading, int format, int wid
   if (list == nullptr || column < 0) return -1;
   const std::size_t at = std::min(static_cast<std::size_t>(column), list->columns.size());
   list->columns.insert(list->columns.begin() + static_cast<std::ptrdiff_t>(at),
-                       {heading != nullptr ? heading : "", format, std::max(width, 0)});
+                       {heading != nullptr ? heading : "", format, std::max(width, 0), {}});
   for (auto& row : list->rows) {
     if (at < row.cells.size()) row.cells.insert(row.cells.begin() + static_cast<std::ptrdiff_t>(at), std::string());
   }

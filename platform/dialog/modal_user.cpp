@@ -1,7 +1,10 @@
 // The user of a modal dialog: the script's step for the dialog and its actions, or the default user.
 #include "platform/dialog/modal_user.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +64,8 @@ class DialogUser {
 
   void Perform(const json& action) {
     if (!action.is_object()) Fault("an action is not an object: " + action.dump());
+    if (action.contains("grid")) return GridAction(action);
+    if (action.contains("menu")) return MenuAction(action);
     if (action.contains("type")) return Type(action);
     if (action.contains("set")) return Set(action);
     if (action.contains("leave")) return Leave(action);
@@ -71,6 +76,8 @@ class DialogUser {
     if (action.contains("check")) return Check(action);
     if (action.contains("select")) return Select(action);
     if (action.contains("f1")) return F1();
+    if (action.contains("scroll")) return Scroll(action);
+    if (action.contains("wheel")) return Wheel(action);
     if (action.contains("ok")) return PressButton(IDOK, true);
     if (action.contains("cancel")) return PressButton(IDCANCEL, true);
     if (action.contains("expect")) return Expect(action);
@@ -283,10 +290,119 @@ class DialogUser {
     Focus(list);
     if (WindowState* clicked = Lookup(handle); clicked != nullptr && Open()) {
       if (grid) {
-        SetGridRow(*clicked, index);  // a click on a row makes it current
+        ClickGridRow(*clicked, index, action.value("ctrl", false));
       } else {
         ClickRow(*clicked, index, action.value("ctrl", false));
       }
+    }
+  }
+
+  // {"grid": id, "event": n, "row": r, "column": c}: the grid fires event n; {"grid": id, "edit": [r, c], "text":
+  // t}: the user edits a cell; {"grid": id, "cell": [r, c], "text": t}: a check of a cell's text.
+  void GridAction(const json& action) {
+    WindowState& grid = Target(action, "grid");
+    if (grid.kind != ControlKind::Grid) Fault("control " + std::to_string(grid.id) + " is no grid");
+    auto cellOf = [&](const char* member) {
+      const json& at = action[member];
+      if (!at.is_array() || at.size() != 2 || !at[0].is_number_integer() || !at[1].is_number_integer()) {
+        Fault(std::string("\"") + member + "\" needs [row, column]: " + action.dump());
+      }
+      const int row = at[0].get<int>();
+      const int column = at[1].get<int>();
+      if (row < 0 || row >= static_cast<int>(grid.rows.size()) || column < 0 ||
+          column >= static_cast<int>(grid.columns.size())) {
+        Fault("no such cell: " + action.dump());
+      }
+      return std::pair<int, int>(row, column);
+    };
+    if (action.contains("event")) {
+      Usable(grid, action);
+      if (!action["event"].is_number_integer()) Fault("\"event\" needs a number: " + action.dump());
+      FireGridEvent(grid, action["event"].get<int>(), action.value("row", 0L), action.value("column", 0L));
+      return;
+    }
+    if (action.contains("edit")) {
+      Usable(grid, action);
+      const auto [row, column] = cellOf("edit");
+      const std::string text = Text(action);
+      const HWND handle = grid.handle;
+      Focus(grid);
+      if (WindowState* edited = Lookup(handle); edited != nullptr && Open()) EditGridCell(*edited, row, column, text);
+      return;
+    }
+    if (action.contains("cell")) {
+      const auto [row, column] = cellOf("cell");
+      const std::string expected = Text(action);
+      const std::string actual = GridCellText(grid, row, column);
+      if (actual != expected) {
+        Fault("grid " + std::to_string(grid.id) + " cell " + action["cell"].dump() + ": expected \"" +
+              AnsiToUtf8(expected) + "\", found \"" + AnsiToUtf8(actual) + "\"");
+      }
+      return;
+    }
+    if (action.contains("rows")) {
+      if (!action["rows"].is_number_integer()) Fault("\"rows\" needs a number: " + action.dump());
+      if (action["rows"].get<int>() != static_cast<int>(grid.rows.size())) {
+        Fault("grid " + std::to_string(grid.id) + " rows: expected " + action["rows"].dump() + ", found " +
+              std::to_string(grid.rows.size()));
+      }
+      return;
+    }
+    if (action.contains("heading")) {
+      const json& at = action["heading"];
+      if (!at.is_number_integer() || at.get<int>() < 0 || at.get<int>() >= static_cast<int>(grid.columns.size())) {
+        Fault("no such column: " + action.dump());
+      }
+      const std::string expected = Text(action);
+      const std::string& actual = grid.columns[at.get<std::size_t>()].heading;
+      if (actual != expected) {
+        Fault("grid " + std::to_string(grid.id) + " heading " + at.dump() + ": expected \"" + AnsiToUtf8(expected) +
+              "\", found \"" + AnsiToUtf8(actual) + "\"");
+      }
+      return;
+    }
+    Fault("a grid action needs \"event\", \"edit\", \"cell\", \"rows\" or \"heading\": " + action.dump());
+  }
+
+  // {"menu": id}: the user chooses an item of the dialog's menu.
+  void MenuAction(const json& action) {
+    if (!action["menu"].is_number_integer()) Fault("\"menu\" needs an item id: " + action.dump());
+    const int id = action["menu"].get<int>();
+    const MenuItem* item = FindMenuItem(Window()->menu, id);
+    if (item == nullptr) Fault("the dialog's menu has no item " + std::to_string(id));
+    if (!item->enabled) Fault("menu item " + std::to_string(id) + " is disabled");
+    SendCommand(*Window(), id, 0);
+  }
+
+  // A scroll bar's notification, as the user's click on an arrow or the shaft or a drag of the thumb sends it.
+  void Scroll(const json& action) {
+    WindowState& bar = Target(action, "scroll");
+    Usable(bar, action);
+    if (bar.kind != ControlKind::ScrollBar) Fault("control " + std::to_string(bar.id) + " is no scroll bar");
+    static const std::pair<const char*, UINT> kCodes[] = {
+        {"lineup", SB_LINEUP},         {"linedown", SB_LINEDOWN},       {"pageup", SB_PAGEUP},
+        {"pagedown", SB_PAGEDOWN},     {"thumbposition", SB_THUMBPOSITION}, {"thumbtrack", SB_THUMBTRACK},
+        {"top", SB_TOP},               {"bottom", SB_BOTTOM},           {"endscroll", SB_ENDSCROLL},
+    };
+    const auto code = action.find("code");
+    if (code == action.end() || !code->is_string()) Fault("\"code\" (lineup, linedown, ...) is missing in " + action.dump());
+    const auto found = std::find_if(std::begin(kCodes), std::end(kCodes),
+                                    [&](const auto& entry) { return code->get<std::string>() == entry.first; });
+    if (found == std::end(kCodes)) Fault("unknown scroll code in " + action.dump());
+    const auto position = action.find("pos");
+    if (position != action.end() && !position->is_number_integer()) Fault("\"pos\" needs a number: " + action.dump());
+    const int pos = position != action.end() ? position->get<int>() : 0;
+    DialogAccess::VScroll(dialog_, found->second, static_cast<UINT>(pos), bar);
+  }
+
+  // The mouse wheel over the dialog: one message per notch, positive turns away from the user.
+  void Wheel(const json& action) {
+    const json& notches = action["wheel"];
+    if (!notches.is_number_integer()) Fault("\"wheel\" needs a number of notches: " + action.dump());
+    const int count = notches.get<int>();
+    const short delta = count < 0 ? static_cast<short>(-WHEEL_DELTA) : WHEEL_DELTA;
+    for (int i = 0; i < (count < 0 ? -count : count) && Open(); ++i) {
+      DialogAccess::MouseWheel(dialog_, 0, delta, POINT{0, 0});
     }
   }
 
@@ -319,6 +435,12 @@ class DialogUser {
     flag("checked", control.check == BST_CHECKED);
     flag("enabled", control.enabled);
     flag("visible", control.visible);
+    if (const auto position = action.find("position"); position != action.end()) {
+      if (!position->is_number_integer()) Fault("\"position\" needs a number: " + action.dump());
+      if (position->get<int>() != control.scrollPos) {
+        differs("position", position->dump(), std::to_string(control.scrollPos));
+      }
+    }
     if (const auto bitmap = action.find("bitmap"); bitmap != action.end()) {
       if (!bitmap->is_number_integer()) Fault("\"bitmap\" needs a resource id: " + action.dump());
       if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {

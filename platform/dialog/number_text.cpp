@@ -87,6 +87,12 @@ std::string FormatDialogDouble(double value) {
 
 std::string FormatDialogInt(int value) { return std::to_string(value); }
 
+std::string FormatDialogFloat(float value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
+}
+
 std::optional<double> ParsePlainDouble(std::string_view text) {
   const auto span = NumberSpan(text, true, false);
   return span ? ToDouble(*span) : std::nullopt;

@@ -12,6 +12,8 @@ namespace qv {
 // Doubles with up to 15 significant digits ("%.15g"), integers in decimal ("%d"), in the C locale.
 QV_PLATFORM_API std::string FormatDialogDouble(double value);
 QV_PLATFORM_API std::string FormatDialogInt(int value);
+// Floats with their six significant digits ("%.6g": 1e22 shows as "1e+22").
+QV_PLATFORM_API std::string FormatDialogFloat(float value);
 
 // A plain number: blanks, an optional sign, decimal digits with an optional point and exponent, blanks, and
 // nothing else ("12,5", "10+5" and "" are not numbers). No value when the text is none, or out of range.

@@ -37,6 +37,8 @@ constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 constexpr DWORD BS_OWNERDRAW = 0xB;
 constexpr DWORD BS_TYPEMASK = 0xF;
+// A check box or radio button drawn like a push button (pressed while checked); it behaves as its kind does.
+constexpr DWORD BS_PUSHLIKE = 0x1000;
 
 constexpr DWORD CBS_SIMPLE = 0x1;
 constexpr DWORD CBS_DROPDOWN = 0x2;
@@ -235,6 +237,18 @@ struct DRAWITEMSTRUCT {
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
+// Scroll-bar notification codes (WM_VSCROLL) and the mouse wheel's step (WM_MOUSEWHEEL).
+constexpr UINT SB_LINEUP = 0;
+constexpr UINT SB_LINEDOWN = 1;
+constexpr UINT SB_PAGEUP = 2;
+constexpr UINT SB_PAGEDOWN = 3;
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
+constexpr UINT SB_ENDSCROLL = 8;
+constexpr short WHEEL_DELTA = 120;
+
 // The help request of F1 (WM_HELP).
 constexpr int HELPINFO_WINDOW = 1;
 
@@ -247,3 +261,6 @@ struct HELPINFO {
   POINT MousePos;
 };
 using LPHELPINFO = HELPINFO*;
+
+// WM_SIZE types.
+constexpr UINT SIZE_RESTORED = 0;

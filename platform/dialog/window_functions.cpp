@@ -228,7 +228,22 @@ HWND GetFocus() {
 BOOL GetClientRect(HWND window, RECT* rect) {
   const WindowState* state = Lookup(window);
   if (state == nullptr || rect == nullptr) return FALSE;
-  *rect = {0, 0, qv::DialogUnitsToPixelsX(state->rect.cx), qv::DialogUnitsToPixelsY(state->rect.cy)};
+  *rect = {0, 0, state->windowRect.right - state->windowRect.left, state->windowRect.bottom - state->windowRect.top};
+  return TRUE;
+}
+
+BOOL GetWindowRect(HWND window, RECT* rect) {
+  const WindowState* state = Lookup(window);
+  if (state == nullptr || rect == nullptr) return FALSE;
+  *rect = state->windowRect;
+  return TRUE;
+}
+
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
+  WindowState* state = Lookup(window);
+  if (state == nullptr) return FALSE;
+  state->windowRect = {x, y, x + width, y + height};
+  if (state->IsDialog()) qv::detail::DialogAccess::Size(*state->dialog, width, height);
   return TRUE;
 }
 

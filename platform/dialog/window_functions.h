@@ -28,8 +28,13 @@ QV_PLATFORM_API BOOL IsWindowVisible(HWND window);
 QV_PLATFORM_API HWND SetFocus(HWND window);
 QV_PLATFORM_API HWND GetFocus();
 
-// The window's size in pixels: its template size in dialog units, converted (qv::DialogUnitsToPixelsX/Y).
+// The window's size in pixels: its template size in dialog units, converted (qv::DialogUnitsToPixelsX/Y), until
+// the window is moved.
 QV_PLATFORM_API BOOL GetClientRect(HWND window, RECT* rect);
+// The window's rectangle in pixels; a control's lies within its dialog.
+QV_PLATFORM_API BOOL GetWindowRect(HWND window, RECT* rect);
+// Moves and sizes the window; a dialog gets its size message (CDialog::OnSize) with the new client size.
+QV_PLATFORM_API BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 QV_PLATFORM_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 
 QV_PLATFORM_API BOOL EndDialog(HWND dialog, INT_PTR result);

@@ -10,6 +10,7 @@
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/cstatic.h"
 #include "platform/dialog/device_context.h"
+#include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/grid_ctrl.h"
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
@@ -88,6 +89,9 @@ std::unique_ptr<WindowState> MakeControl(WindowState& dialogWindow, const Contro
   window->enabled = (control.style & WS_DISABLED) == 0;
   window->visible = (control.style & kHidden) == 0;
   window->rect = control.rect;
+  window->windowRect = {DialogUnitsToPixelsX(control.rect.x), DialogUnitsToPixelsY(control.rect.y),
+                        DialogUnitsToPixelsX(control.rect.x + control.rect.cx),
+                        DialogUnitsToPixelsY(control.rect.y + control.rect.cy)};
   if (control.kind == ControlKind::ComboBox || control.kind == ControlKind::ListBox) {
     for (const std::string& item : control.items) AddEntry(*window, item);
   }
@@ -146,6 +150,7 @@ WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTem
   window->dialog = &dialog;
   window->text = dialogTemplate.caption;
   window->rect = dialogTemplate.rect;
+  window->windowRect = {0, 0, DialogUnitsToPixelsX(dialogTemplate.rect.cx), DialogUnitsToPixelsY(dialogTemplate.rect.cy)};
   Register(*window);
   for (const ControlTemplate& control : dialogTemplate.controls) {
     window->children.push_back(MakeControl(*window, control));
@@ -195,6 +200,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::ListView: window.wrapper = std::make_unique<CListCtrl>(); break;
       case ControlKind::Tab: window.wrapper = std::make_unique<CTabCtrl>(); break;
       case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
+      case ControlKind::ScrollBar: window.wrapper = std::make_unique<CScrollBar>(); break;
       case ControlKind::Grid: window.wrapper = std::make_unique<CGridCtrl>(); break;
     }
     window.wrapper->m_hWnd = window.handle;
@@ -239,7 +245,8 @@ bool TakesFocus(const WindowState& control) {
   switch (control.kind) {
     case ControlKind::Static:
     case ControlKind::GroupBox:
-    case ControlKind::Picture: return false;
+    case ControlKind::Picture:
+    case ControlKind::ScrollBar: return false;
     default: return true;
   }
 }
@@ -308,6 +315,13 @@ void FireControlEvent(WindowState& control, DISPID event, long argument) {
   if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return;
   NotificationDepth depth;
   DialogAccess::DispatchControlEvent(*dialogWindow->dialog, control.id, event, argument);
+}
+
+BOOL FireGridEvent(WindowState& grid, DISPID event, long row, long column) {
+  WindowState* dialogWindow = grid.parent;
+  if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return FALSE;
+  NotificationDepth depth;
+  return DialogAccess::DispatchGridEvent(*dialogWindow->dialog, grid.id, event, row, column);
 }
 
 std::vector<WindowState*> RadioGroup(WindowState& radio) {

@@ -10,6 +10,7 @@
 
 #include "platform/dialog/cdialog.h"
 #include "platform/dialog/dialog_template.h"
+#include "platform/dialog/menu.h"
 
 namespace qv::detail {
 
@@ -20,12 +21,14 @@ struct ListViewColumn {
   std::string heading;
   int format = LVCFMT_LEFT;
   int width = 0;
+  std::map<long, long> properties;  // a grid's column properties by dispatch identifier (edit type, ...)
 };
 
 struct ListViewRow {
   std::vector<std::string> cells;  // column 0 is the row's own text
   UINT state = 0;
   DWORD_PTR data = 0;
+  bool marked = false;  // a grid's row mark (selected by the user)
 };
 
 struct WindowState {
@@ -63,8 +66,21 @@ struct WindowState {
   int hotItem = -1;
   int topIndex = 0;
 
-  // Outside (ActiveX) controls: the initial properties of the template.
+  // Scroll bars: the range and the thumb's position (0 to 0 and 0 until set).
+  int scrollMin = 0;
+  int scrollMax = 0;
+  int scrollPos = 0;
+  // Outside (ActiveX) controls: the initial properties of the template, and the properties set by dispatch
+  // identifier (as text); a grid's sort keys (column indexes, -1 none) and the text of the cell being edited.
   std::map<std::string, std::string> properties;
+  std::map<long, std::string> dispatchProperties;
+  std::vector<int> sortColumns;
+  std::string editText;
+
+  // The window's rectangle in pixels (a control's within its dialog), from the template until moved.
+  RECT windowRect{};
+  // Dialog windows: the attached menu.
+  std::vector<MenuItem> menu;
 
   // Dialog windows.
   std::vector<std::unique_ptr<WindowState>> children;
@@ -108,6 +124,8 @@ LRESULT NotifyParent(WindowState& control, NMHDR& header);
 // An outside (ActiveX) control's event to its dialog's event sink map, by the event's dispatch identifier, with
 // the event's argument.
 void FireControlEvent(WindowState& control, DISPID event, long argument);
+// A grid's event with its row and column to the dialog's grid event map; the handler's answer (FALSE when none).
+BOOL FireGridEvent(WindowState& grid, DISPID event, long row, long column);
 // A user's click: a check box ticks, a radio button checks itself and clears its group, then BN_CLICKED; an
 // owner-drawn button is drawn again afterwards.
 void ClickButton(WindowState& control);
@@ -133,9 +151,14 @@ struct DialogAccess {
   static LRESULT DispatchNotify(CDialog& dialog, int id, NMHDR& header);
   static void HelpRequest(CDialog& dialog, HELPINFO& info);
   static void DrawItem(CDialog& dialog, int id, DRAWITEMSTRUCT& drawItem);
+  // WM_VSCROLL of a scroll bar and WM_MOUSEWHEEL to the dialog.
+  static void VScroll(CDialog& dialog, UINT code, UINT position, WindowState& bar);
+  static BOOL MouseWheel(CDialog& dialog, UINT flags, short delta, POINT point);
   static bool Ended(const CDialog& dialog) { return dialog.ended_; }
   static void ForceEnd(CDialog& dialog, int result);
   static void DispatchControlEvent(CDialog& dialog, int id, DISPID event, long argument);
+  static BOOL DispatchGridEvent(CDialog& dialog, int id, DISPID event, long row, long column);
+  static void Size(CDialog& dialog, int cx, int cy);
 };
 
 }  // namespace qv::detail

@@ -251,3 +251,106 @@ TEST(NumberText, ReadingsOfFieldTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Push-like radio buttons ("45°", "60°", "frei") look like push buttons and behave as a radio group.
+const qv::DialogTemplate kPushLike{
+    102,
+    "Teilung",
+    {0, 0, 200, 60},
+    {
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+        {4031, qv::ControlKind::RadioButton, "45", WS_GROUP | BS_PUSHLIKE},
+        {4032, qv::ControlKind::RadioButton, "60", BS_PUSHLIKE},
+        {4033, qv::ControlKind::RadioButton, "frei", BS_PUSHLIKE},
+        {4034, qv::ControlKind::CheckBox, "versetzt", BS_PUSHLIKE},
+    }};
+
+TEST_F(DataExchange, PushLikeButtonsBehaveAsTheirKind) {
+  TestDialog dialog(kPushLike);
+  int rule = 2;
+  int staggered = 0;
+  std::vector<UINT> clicked;
+  dialog.AddClickRange(4031, 4034, [&](UINT id) { clicked.push_back(id); });
+  dialog.exchange = [&](CDataExchange* pDX) {
+    DDX_Radio(pDX, 4031, rule);
+    DDX_Check(pDX, 4034, staggered);
+  };
+  Script(R"([{"dialog": 102, "actions": [
+      {"expect": 4033, "checked": true}, {"click": 4031}, {"expect": 4033, "checked": false},
+      {"click": 4034}, {"expect": 4034, "checked": true}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(rule, 0);
+  EXPECT_EQ(staggered, 1);
+  EXPECT_EQ(clicked, (std::vector<UINT>{4031, 4034}));
+  EXPECT_EQ(dialog.GetTemplate().controls[2].style & BS_TYPEMASK, 0u) << "the look is no button type";
+}
+
+TEST_F(DataExchange, FloatsShowSixDigitsAndRefuseWhatIsNoFloat) {
+  struct Case {
+    const char* typed;
+    bool accepted;
+    float read;
+  } cases[] = {{"12.5", true, 12.5f}, {"1e22", true, 1e22f}, {"abc", false, 0}, {"1e39", false, 0}, {"", false, 0}};
+  for (const Case& c : cases) {
+    qv::UserScript::Instance().Reset();
+    qv::ClearMessageBoxes();
+    Script(std::string(R"([{"dialog": 100, "actions": [{"set": 4000, "text": ")") + c.typed + R"("}, {"ok": true})" +
+           (c.accepted ? "" : R"(, {"message": "ok"})") + "]}]");
+    TestDialog dialog(kNumbers);
+    float value = 1.0f / 3.0f;
+    dialog.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, 4000, value); };
+    dialog.onInit = [&](TestDialog& d) { EXPECT_EQ(TextOf(d, 4000), "0.333333"); };
+    if (c.accepted) {
+      EXPECT_EQ(dialog.DoModal(), IDOK) << c.typed;
+      EXPECT_EQ(value, c.read) << c.typed;
+    } else {
+      EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.typed;
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Enter a number."}) << c.typed;
+    }
+  }
+}
+
+TEST_F(DataExchange, RangeChecksRefuseWithTheFrameworksMessage) {
+  struct Case {
+    const char* number;
+    const char* count;
+    const char* message;  // null: accepted
+  } cases[] = {
+      {"0", "1", nullptr},
+      {"1e22", "16", nullptr},
+      {"-1", "5", "Enter a number between 0 and 1e+22."},
+      {"2e22", "5", "Enter a number between 0 and 1e+22."},
+      {"3", "17", "Enter an integer between 1 and 16."},
+      {"3", "0", "Enter an integer between 1 and 16."},
+  };
+  for (const Case& c : cases) {
+    qv::UserScript::Instance().Reset();
+    qv::ClearMessageBoxes();
+    Script(std::string(R"([{"dialog": 100, "actions": [{"set": 4000, "text": ")") + c.number +
+           R"("}, {"set": 4001, "text": ")" + c.count + R"("}, {"ok": true})" +
+           (c.message != nullptr ? R"(, {"message": "ok"}, {"expect": 4000, "text": ")" + std::string(c.number) + "\"}" : "") +
+           "]}]");
+    TestDialog dialog(kNumbers);
+    float number = 5;
+    int count = 2;
+    dialog.exchange = [&](CDataExchange* pDX) {
+      DDX_Text(pDX, 4000, number);
+      DDV_MinMaxFloat(pDX, number, 0.0f, 1e22f);
+      DDX_Text(pDX, 4001, count);
+      DDV_MinMaxInt(pDX, count, 1, 16);
+    };
+    const INT_PTR result = dialog.DoModal();
+    if (c.message == nullptr) {
+      EXPECT_EQ(result, IDOK) << c.number << " " << c.count;
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+    } else {
+      EXPECT_EQ(result, IDCANCEL) << c.number << " " << c.count;
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    }
+  }
+}
+
+}  // namespace

@@ -87,7 +87,9 @@ TEST_F(PormedaEntry, NumbersAreComparedAsExactText) {
     EXPECT_EQ(qv::HeapCompactions(), heap + (c.released ? 1 : 0)) << '"' << c.parameter << '"';
     EXPECT_EQ(qv::UnusedLibraryReleases(), released + (c.released ? 1 : 0)) << '"' << c.parameter << '"';
   }
-  EXPECT_TRUE(qv::MessageBoxes().empty()) << "a number that names no command shows nothing";
+  // Only "100" ran a command: on the empty drawing the parts list finds nothing and says so.
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u) << "a number that names no command shows nothing";
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Keine St\xFC" "cklisteninformationen gefunden");
   EXPECT_TRUE(host().Errors().empty());
 }
 

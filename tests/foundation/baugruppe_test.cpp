@@ -28,6 +28,12 @@ namespace {
 
 constexpr const char* kSettings = "C:\\Strevo.ini";
 
+// The builder's entries lie packed side by side, so their fields are read by value.
+AttributeSet* AttributesOf(const ElementEntry& e) { return e.attributes; }
+const void* DataOf(const ElementEntry& e) { return e.data; }
+int16_t TypeOf(const ElementEntry& e) { return e.type; }
+int32_t ZeroOf(const ElementEntry& e) { return e.zero; }
+
 class AssemblyBuilder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,7 +61,32 @@ TEST_F(AssemblyBuilder, StartsEmptyWithoutAttributes) {
   EXPECT_EQ(b.placementScale, 1.0);
   EXPECT_STREQ(b.groupName, "Baugruppe");
   EXPECT_EQ(b.infoCount, 0);
-  EXPECT_EQ(b.entryList.GetSize(), 0);
+  EXPECT_EQ(b.EntryCount(), 0);
+}
+
+TEST_F(AssemblyBuilder, ExtendedReaderAlsoTakesTheDimensionAttributes) {
+  drive_.Write("Strevo.ini",
+               "[Bemassung]\r\nColor=5\r\nPen=3\r\ntpen=2\r\ntcol=6\r\ntwid=4\r\nhlpen=7\r\nhlcol=8\r\n"
+               "hlwid=9\r\n[Leer]\r\nColor=1\r\n");
+  CBaugruppe b;
+  b.currentAttribute = 0;
+  EXPECT_EQ(b.AddAttributeFromIni("Leer", kSettings), 0);
+  EXPECT_EQ(b.AddAttributeFromIniEx("Bemassung", kSettings), 1);
+  EXPECT_EQ(b.currentAttribute, 0) << "the new set does not become current";
+  const AttributeSet& set = b.attributeList[1]->attributes;
+  EXPECT_EQ(set.colour, 5);
+  EXPECT_EQ(set.pen, 2);
+  EXPECT_EQ(set.width, 5) << "the attribute set's own defaults";
+  const CBaugruppe::DimensionAttributes& d = b.dimensionAttributes;
+  EXPECT_EQ((std::vector<int>{d.textPen, d.textColour, d.textWidth, d.extensionLinePen, d.extensionLineColour,
+                              d.extensionLineWidth}),
+            (std::vector<int>{1, 6, 4, 6, 8, 9}))
+      << "the two pens counted from 1 in the file";
+  // A section without them: 0 for colours and widths, the pens 0 - 1 as a byte.
+  b.AddAttributeFromIniEx("Leer", kSettings);
+  EXPECT_EQ((std::vector<int>{b.dimensionAttributes.textPen, b.dimensionAttributes.textColour,
+                              b.dimensionAttributes.extensionLinePen, b.dimensionAttributes.extensionLineWidth}),
+            (std::vector<int>{255, 0, 255, 0}));
 }
 
 TEST_F(AssemblyBuilder, AttributeSetsComeFromTheSettingsFile) {
@@ -88,16 +119,16 @@ TEST_F(AssemblyBuilder, EachElementTakesTheCurrentAttribute) {
   EXPECT_EQ(b.AddCircle(5, 5, 2), 1);
   b.currentAttribute = 4;  // never registered: the host's current attributes
   EXPECT_EQ(b.AddArc(0, 0, 1, 0, 1, 0), 1);
-  ASSERT_EQ(b.entryList.GetSize(), 4);
+  ASSERT_EQ(b.EntryCount(), 4);
   const AttributeSet* registered = &b.attributeList[0]->attributes;
   const AttributeSet* expected[] = {nullptr, registered, registered, nullptr};
   const int16_t types[] = {kTypeLine, kTypeLine, kTypeCircle, kTypeArc};
   const void* data[] = {&b.lineList[0]->line, &b.lineList[1]->line, &b.circleList[0]->circle, &b.arcList[0]->arc};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(b.entryList[i]->entry.attributes, expected[i]) << i;
-    EXPECT_EQ(b.entryList[i]->entry.type, types[i]) << i;
-    EXPECT_EQ(b.entryList[i]->entry.data, data[i]) << i;
-    EXPECT_EQ(b.entryList[i]->entry.zero, 0) << i;
+    EXPECT_EQ(AttributesOf(b.entryList[i]), expected[i]) << i;
+    EXPECT_EQ(TypeOf(b.entryList[i]), types[i]) << i;
+    EXPECT_EQ(DataOf(b.entryList[i]), data[i]) << i;
+    EXPECT_EQ(ZeroOf(b.entryList[i]), 0) << i;
   }
   EXPECT_EQ(b.lineList[1]->line.x2, 2);
   EXPECT_EQ(b.circleList[0]->circle.r, 2);
@@ -137,8 +168,8 @@ TEST_F(AssemblyBuilder, DimensionMeasuresAndPlacesItsLine) {
     EXPECT_EQ(d.dimension.lineY2, c.ly2) << c.type;
     EXPECT_EQ(d.dimension.text, d.text) << "the text lives right behind the record";
     EXPECT_STRNE(d.text, "") << "the host wrote the dimension text";
-    EXPECT_EQ(b.entryList[0]->entry.type, c.type);
-    EXPECT_EQ(b.entryList[0]->entry.data, &d.dimension);
+    EXPECT_EQ(TypeOf(b.entryList[0]), c.type);
+    EXPECT_EQ(DataOf(b.entryList[0]), &d.dimension);
     EXPECT_EQ(CallsOf(kCodeFormatDimensionValue), 1);
     EXPECT_TRUE(host_.Called(kCodeLayoutDimension));
   }
@@ -161,9 +192,9 @@ TEST_F(AssemblyBuilder, FirstVertexNeverCarriesASegment) {
   EXPECT_EQ(p.header.closed, 1);
   EXPECT_EQ(p.header.secondFlag, 1) << "an option other than 1 sets the second outline flag";
   EXPECT_EQ(b.finishedPolylines, 1);
-  ASSERT_EQ(b.entryList.GetSize(), 1);
-  EXPECT_EQ(b.entryList[0]->entry.type, kTypePolyline);
-  EXPECT_EQ(b.entryList[0]->entry.data, &p.header);
+  ASSERT_EQ(b.EntryCount(), 1);
+  EXPECT_EQ(TypeOf(b.entryList[0]), kTypePolyline);
+  EXPECT_EQ(DataOf(b.entryList[0]), &p.header);
 
   b.BeginPolyline();
   b.AddPolylineVertex(0, 0, 0, 1);
@@ -202,12 +233,12 @@ TEST_F(AssemblyBuilder, HatchIsBoundedByItsOwnPolyline) {
   // Packed records: compare copies of the pointers, not references to them.
   EXPECT_EQ(static_cast<const void*>(h.hatch.vertices), boundary.vertices);
   EXPECT_EQ(boundary.header.closed, 1);
-  ASSERT_EQ(b.entryList.GetSize(), 2);
-  EXPECT_EQ(b.entryList[0]->entry.type, kTypePolyline);
-  EXPECT_EQ(b.entryList[0]->entry.attributes, nullptr) << "boundary attribute -1; currentAttribute is not used";
-  EXPECT_EQ(b.entryList[1]->entry.type, kTypeHatch);
-  EXPECT_EQ(b.entryList[1]->entry.data, &h.hatch);
-  EXPECT_EQ(b.entryList[1]->entry.attributes, &b.attributeList[1]->attributes);
+  ASSERT_EQ(b.EntryCount(), 2);
+  EXPECT_EQ(TypeOf(b.entryList[0]), kTypePolyline);
+  EXPECT_EQ(AttributesOf(b.entryList[0]), nullptr) << "boundary attribute -1; currentAttribute is not used";
+  EXPECT_EQ(TypeOf(b.entryList[1]), kTypeHatch);
+  EXPECT_EQ(DataOf(b.entryList[1]), &h.hatch);
+  EXPECT_EQ(AttributesOf(b.entryList[1]), &b.attributeList[1]->attributes);
   EXPECT_EQ(b.finishedHatches, 1);
   EXPECT_EQ(b.finishedPolylines, 1);
 
@@ -215,9 +246,9 @@ TEST_F(AssemblyBuilder, HatchIsBoundedByItsOwnPolyline) {
   b.BeginHatch();
   b.AddPolylineVertex(0, 0, 0, 1);
   b.EndHatch(0, 1, -1, 0);
-  ASSERT_EQ(b.entryList.GetSize(), 3);
-  EXPECT_EQ(b.entryList[2]->entry.type, kTypeHatch);
-  EXPECT_EQ(b.entryList[2]->entry.attributes, nullptr);
+  ASSERT_EQ(b.EntryCount(), 3);
+  EXPECT_EQ(TypeOf(b.entryList[2]), kTypeHatch);
+  EXPECT_EQ(AttributesOf(b.entryList[2]), nullptr);
   EXPECT_EQ(b.polylineList[1]->header.closed, 0);
   b.BeginPolyline();
   b.AddPolylineVertex(7, 7, 0, 1);
@@ -233,7 +264,7 @@ TEST_F(AssemblyBuilder, NothingBegunNothingChanged) {
   b.BeginPolyline();
   b.EndPolyline(0, 1);
   EXPECT_EQ(b.AddPolylineVertex(0, 0, 0, 1), kBaugruppeRefused) << "a finished polyline takes no more vertices";
-  EXPECT_EQ(b.entryList.GetSize(), 1);
+  EXPECT_EQ(b.EntryCount(), 1);
   EXPECT_EQ(CallsOf(kCodeAddPolylineVertex), 0);
 }
 

@@ -139,6 +139,38 @@ TEST_F(ProfileTable, NoRecordsWithoutCount) {
   EXPECT_EQ(qv::ReadProfileRecordLine(kTable, 1), "Profil");
 }
 
+TEST_F(ProfileTable, DamagedCountMakesNoMoreThanTheLargestTable) {
+  WriteTable("2000000000", {"A;B;1;2;3;4;X;5;6;7;N;H"});
+  EXPECT_EQ(qv::ReadProfileCount(kTable, 1), qv::kMaxProfileRecords);
+  ASSERT_EQ(LoadProfileTable(kTable, &table), qv::kMaxProfileRecords);
+  ASSERT_EQ(table.GetSize(), qv::kMaxProfileRecords);
+  EXPECT_STREQ(Record(0).matchcode, "A");
+  EXPECT_STREQ(Record(qv::kMaxProfileRecords - 1).hersteller, "Profil");
+  qv::DeleteProfileTable(&table);
+  WriteTable("-5", {"A;B;1;2;3;4;X;5;6;7;N;H"});
+  EXPECT_EQ(LoadProfileTable(kTable, &table), -5);
+  EXPECT_EQ(table.GetSize(), 0);
+}
+
+TEST_F(ProfileTable, LoaderFindsEachRecordAsASingleReadDoes) {
+  // Read once for the whole table, the records are still found as key by key: the first of a repeated key,
+  // quotes and blanks taken off, the text up to a NUL, keys of another section left alone.
+  WriteWorkFile("Profile.dat", std::string("[Profile]\r\nAnz=4\r\n1 = \"A;B;1;2;3;4;X;5;6;7;N;H\" \r\n") +
+                                   "1=second;B;1;2;3;4;X;5;6;7;N;H\r\n2=C;D;1;2;3;4;X;5;6;7;N;H" + std::string(1, '\0') +
+                                   "rest\r\n[Other]\r\n3=E;F;1;2;3;4;X;5;6;7;N;H\r\n[profile]\r\n4=G\r\n");
+  ASSERT_EQ(LoadProfileTable(kTable, &table), 4);
+  for (int i = 0; i < 4; ++i) {
+    CQuorProfilliste alone;
+    qv::ParseProfileRecord(qv::ReadProfileRecordLine(kTable, i + 1), &alone);
+    EXPECT_STREQ(Record(i).matchcode, alone.matchcode) << i;
+    EXPECT_STREQ(Record(i).hersteller, alone.hersteller) << i;
+  }
+  EXPECT_STREQ(Record(0).matchcode, "A");
+  EXPECT_STREQ(Record(1).hersteller, "H");
+  EXPECT_STREQ(Record(2).hersteller, "Profil");
+  EXPECT_STREQ(Record(3).hersteller, "Profil");
+}
+
 TEST_F(ProfileTable, TextsLongerThanTheirFieldsAreCut) {
   // Four texts of 52 characters: the line itself stays within the 254 characters that count.
   const std::string long52(52, 'M');

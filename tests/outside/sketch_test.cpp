@@ -40,7 +40,10 @@ TEST(SketchReader, MalformedLineIsSkippedAndTheRestStays) {
   Sketch s = ReadSketch(std::string(kHead) +
                         "line a=1,0,1,1,0,0 x1=zero y1=0 x2=1 y2=1\r\n"
                         "circle a=1,0,1,1,0,0 cx=10 cy=10 r=5\r\n"
-                        "type99 a=1,0,1,1,0,0\r\n");
+                        "type99 a=1,0,1,1,0,0\r\n"
+                        "arc a=1,0,1,1,0,0 cx=0 cy=0 r=1 start=inf end=2\r\n"
+                        "elliptic-arc a=1,0,1,1,0,0 cx=0 cy=0 a=2 b=1 rotation=0 start=0 end=nan\r\n"
+                        "line a=1,0,1,1,0,0 x1=-inf y1=0 x2=1 y2=1\r\n");
   ASSERT_EQ(s.strokes.size(), 1u);
   EXPECT_EQ(s.strokes[0].size(), static_cast<std::size_t>(skizzor::kCircleSteps + 1));
   for (SketchPoint p : s.strokes[0]) EXPECT_NEAR(std::hypot(p.x - 10, p.y - 10), 5, 1e-9);

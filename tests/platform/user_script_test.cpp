@@ -83,6 +83,7 @@ TEST_F(UserScriptTest, BadScriptsAreRefusedWithTheReason) {
     const char* reason;
   } cases[] = {
       {"{\"steps\": [", "not valid JSON"},
+      {"{\"steps\": [{\"pen\": 1e999}]}", "not valid JSON"},  // a number beyond a double
       {"[1, 2]", "not a JSON object"},
       {"{\"answers\": []}", "\"steps\" is missing"},
       {"{\"steps\": {\"pen\": 1}}", "not a list"},
@@ -93,6 +94,15 @@ TEST_F(UserScriptTest, BadScriptsAreRefusedWithTheReason) {
     const std::string error = LoadError(c.content);
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.content << " -> " << error;
     EXPECT_NE(error.find("user.json"), std::string::npos) << error;
+  }
+  // Nesting: as deep as allowed loads; deeper is refused, where a hundred thousand levels once ran the loader's
+  // copy of the step out of stack.
+  auto nested = [](int depth) {
+    return "{\"steps\": [{\"pen\": " + std::string(depth - 3, '[') + std::string(depth - 3, ']') + "}]}";
+  };
+  EXPECT_EQ(LoadError(nested(qv::UserScript::kMaxNesting)), "");
+  for (int depth : {qv::UserScript::kMaxNesting + 1, 100000}) {
+    EXPECT_NE(LoadError(nested(depth)).find("nested deeper than 64 levels"), std::string::npos) << depth;
   }
   EXPECT_THROW(user().LoadFile((folder_.path() / "missing.json").string()), std::runtime_error);
 }

@@ -54,11 +54,25 @@ TEST_F(ElementCodesTest, DimensionTextsAndLayout) {
   dimension.d.text = dimension.text;
   std::strcpy(dimension.text, "40");
   HostLayoutDimension(kTypeDimVertical, 7, &dimension.d);
+  // Laid out from its points, the dimension takes the text sizes of the host's dimension settings.
+  EXPECT_EQ(dimension.d.size16, 2.5);
+  EXPECT_EQ(dimension.d.textHeight, 3.5);
+  EXPECT_EQ(dimension.d.size32, 0.5);
   EXPECT_EQ(dimension.d.value, 40);
   EXPECT_EQ(dimension.d.lineX1, 5);
   EXPECT_EQ(dimension.d.lineY2, 40);
   EXPECT_EQ(dimension.d.text, dimension.text);
   EXPECT_STREQ(dimension.text, "40");
+  // Sizes a library set stay, in mode 7 and when the dimension is laid out again (mode 2).
+  dimension.d.textHeight = 7;
+  dimension.d.size16 = 5;
+  dimension.d.size32 = 0;
+  HostLayoutDimension(kTypeDimVertical, 2, &dimension.d);
+  EXPECT_EQ(dimension.d.size32, 0);
+  HostLayoutDimension(kTypeDimVertical, 7, &dimension.d);
+  EXPECT_EQ(dimension.d.textHeight, 7);
+  EXPECT_EQ(dimension.d.size16, 5);
+  EXPECT_EQ(dimension.d.size32, 0.5);
 }
 
 TEST_F(ElementCodesTest, ParameterBlocksAreCopiedAndCountFromOne) {

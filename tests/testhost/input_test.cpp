@@ -81,6 +81,13 @@ TEST_F(InputTest, PointInputWithoutAnAnswerIsCancelled) {
   Script({{{"point", {3, 4}}}});
   EXPECT_EQ(HostInputPoint(&point, 0, 1), 1);
   EXPECT_EQ(point.y, 4);
+  // A step {"point": null}: the user cancels this input, the next one takes the next step.
+  Script({{{"point", nullptr}}, {{"point", nullptr}}, {{"point", {5, 6}}}});
+  EXPECT_EQ(HostInputPoint(&point, 0, 1), 0);
+  EXPECT_EQ(HostInputPointWithPreview(&point, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(point.x, 3);
+  EXPECT_EQ(HostInputPoint(&point, 0, 1), 1);
+  EXPECT_EQ(point.x, 5);
 }
 
 TEST_F(InputTest, FileChoiceTakesAFileStep) {

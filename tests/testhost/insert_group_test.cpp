@@ -121,6 +121,22 @@ TEST_F(InsertGroupTest, PlacementScalesRotatesThenMoves) {
   }
 }
 
+TEST_F(InsertGroupTest, AUserWhoCancelsThePlacementInsertsNothing) {
+  Entries list;
+  list.Line(0, 0, 10, 0);
+  for (int32_t flags : {kPlaceInteractiveAssembly, kPlaceInteractiveScaled}) {
+    host->drawing().Clear();
+    Script({{{"point", nullptr}}, {{"point", {1, 2}}}});
+    EXPECT_EQ(Insert(list, "G", {}, At(1, 10, 10, flags)), 0) << flags;
+    EXPECT_EQ(host->drawing().Size(), 0u) << flags;
+    EXPECT_EQ(UserScript::Instance().Remaining(), 1u) << "the cancel took its step";
+  }
+  // Flags that place at the block's point ask nobody.
+  Script({{{"point", nullptr}}});
+  EXPECT_GT(Insert(list, "G", {}, At(1, 10, 10, kPlaceAtPoint)), 0);
+  EXPECT_EQ(UserScript::Instance().Remaining(), 1u);
+}
+
 TEST_F(InsertGroupTest, RotationTurnsAboutTheOriginBeforeTheMove) {
   Entries list;
   list.Line(0, 0, 10, 0);

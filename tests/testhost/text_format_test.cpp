@@ -110,6 +110,29 @@ TEST_F(TextFormatTest, FaultyFilesAreRefusedWithTheirLine) {
   }
 }
 
+TEST_F(TextFormatTest, GroupsNestedTooDeepAreRefused) {
+  auto nested = [](std::size_t depth) {
+    std::string text = "quorvis-drawing 1\nelements\n";
+    for (std::size_t i = 0; i < depth; ++i) text += "group a=1,0,1,1,0,0 \"G\"\n";
+    for (std::size_t i = 0; i < depth; ++i) text += "end a=1,0,1,1,0,0\n";
+    return text;
+  };
+  Drawing drawing;
+  ReadDrawingText(nested(kMaxGroupNesting), drawing);
+  EXPECT_EQ(drawing.Size(), 2 * kMaxGroupNesting);
+  // A hundred thousand levels once ran the reader out of stack.
+  for (std::size_t depth : {kMaxGroupNesting + 1, std::size_t{100000}}) {
+    try {
+      ReadDrawingText(nested(depth), drawing);
+      ADD_FAILURE() << "accepted " << depth << " levels";
+    } catch (const TextFormatError& fault) {
+      EXPECT_NE(std::string(fault.what()).find("line 1003: groups nested deeper than 1000"), std::string::npos)
+          << fault.what();
+    }
+  }
+  EXPECT_EQ(drawing.Size(), 2 * kMaxGroupNesting);
+}
+
 TEST_F(TextFormatTest, LoadingAFaultyFileKeepsTheDrawing) {
   LineData line{0, 0, 1, 1};
   HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0);

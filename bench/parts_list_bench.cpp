@@ -1,0 +1,122 @@
+// Command 100 of Pormeda.dll on a large drawing: the walk, the numbering and the list dialog's set-up, closed at
+// once by the user. Goal: parts=10000 under 100 ms on one core (the time of a one-part drawing taken off).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/event_log.h"
+#include "platform/user_script.h"
+#include "testhost/test_host.h"
+
+namespace {
+
+constexpr int kParts = 10000;
+constexpr int kDistinctParts = 2000;
+
+// A drawing of `parts` part groups in pairs, an inner group nested in each outer one; 2000 distinct parts, a third
+// of them with positions.
+std::string Drawing(int parts) {
+  std::string text = "quorvis-drawing 1\nelements\n";
+  auto group = [&](int k) {
+    const int part = k % kDistinctParts;
+    text += "group a=1,0,1,1,0,0 \"Teil" + std::to_string(part) + ".mac\"\n";
+    text += "  info \"Bezeichnung:Teil " + std::to_string(part) + "\"\n";
+    text += "  info \"Norm:DIN " + std::to_string(100 + part % 50) + "\"\n";
+    if (part % 3 == 0) text += "  info \"POS:" + std::to_string(part / 3 + 1) + "\"\n";
+  };
+  for (int k = 0; k < parts; k += 2) {
+    group(k);
+    if (k + 1 < parts) {
+      group(k + 1);
+      text += "end a=1,0,1,1,0,0\n";
+    }
+    text += "end a=1,0,1,1,0,0\n";
+  }
+  return text;
+}
+
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A work folder with the drawing and the list settings, and a host that has loaded it.
+class Bench {
+ public:
+  explicit Bench(int parts) {
+    char pattern[] = "/tmp/qvbench-XXXXXX";
+    root_ = mkdtemp(pattern);
+    const std::filesystem::path work = root_ / "work";
+    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{work.string(), "", ""});
+    std::filesystem::create_directories(work / "kelvrin");
+    std::ofstream(work / "kelvrin" / "db.ini", std::ios::binary)
+        << "[Felder]\r\nAnz=8\r\n0=POS\r\n1=Anzahl\r\n3=Einheit\r\n7=Bezeichnung\r\n8=Norm\r\n"
+           "[Views]\r\nAnz=1\r\n1=Standard\r\nLastview=Standard\r\n"
+           "[View_Standard]\r\nAnz=5\r\n1=0\r\n2=1\r\n3=3\r\n4=7\r\n5=8\r\n";
+    std::ofstream(work / "parts.qvd", std::ios::binary) << Drawing(parts);
+    host_->Execute("PrtLoad C:\\QUORVIS\\parts.qvd");
+  }
+  ~Bench() {
+    host_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // One run of the command with a user who closes the list; the processor time it took in ms (one thread, so
+  // the figure does not depend on what else the machine runs).
+  double Run() {
+    qv::UserScript::Instance().Load(nlohmann::json::parse(R"({"steps": [{"dialog": 15000, "actions": [{"cancel": true}]}]})"));
+    qv::Events().Clear();
+    const double begin = CpuMilliseconds();
+    host_->Execute("CallDll C:\\QUORVIS\\Pormeda.dll 100");
+    return CpuMilliseconds() - begin;
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<qv::TestHost> host_;
+};
+
+double BestOf(Bench& bench, int runs) {
+  double best = bench.Run();  // the first run also loads the library
+  for (int i = 0; i < runs; ++i) best = std::min(best, bench.Run());
+  return best;
+}
+
+void BM_PartsList(benchmark::State& state) {
+  Bench bench(static_cast<int>(state.range(0)));
+  bench.Run();
+  for (auto _ : state) benchmark::DoNotOptimize(bench.Run());
+  state.counters["parts"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PartsList)->Arg(1)->Arg(kParts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double large = 0.0;
+  double small = 0.0;
+  {
+    Bench bench(kParts);
+    large = BestOf(bench, 5);
+  }
+  {
+    Bench bench(1);
+    small = BestOf(bench, 5);
+  }
+  std::printf("parts=%d ms=%.1f\n", kParts, large - small);
+  std::fflush(stdout);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

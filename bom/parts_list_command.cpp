@@ -1,0 +1,163 @@
+// Command 100: collect the entries of the drawing's groups, order and number them, show the list dialog.
+#include "bom/parts_list_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "bom/bom_settings.h"
+#include "bom/parts_collection.h"
+#include "bom/parts_numbering.h"
+#include "bom/stueckliste_dlg.h"
+#include "foundation/info_block.h"
+#include "foundation/ini_texts.h"
+#include "hostapi/host_functions.h"
+#include "hostapi/shared_buffer.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+
+namespace {
+
+namespace bom = qv::bom;
+
+constexpr const char* kBalloonMacro = "POSNUM.MAC";
+// The information handed with each walked record; the entries are read from the element by its handle.
+constexpr int16_t kWalkInfoBytes = 0x7fff;
+
+// What one walk collects.
+struct Collection {
+  CStkListeArray* entries = nullptr;
+  std::unordered_set<int32_t> taken;  // handles of the group headers taken
+  int depth = 0;
+  int groupsTaken = 0;
+  int greatestPosition = 0;
+  std::vector<int> viewFields;  // index 0 always 0
+  bool cutExtension = false;
+  bool cutFolder = false;
+  bom::FieldNames names;
+  std::string readingText;  // the prompt text before each group's number
+};
+
+Collection* g_collection = nullptr;
+
+}  // namespace
+
+int32_t CollectEntryCallback(void* data) {
+  const auto* record = static_cast<const ElementRecord*>(data);
+  Collection& c = *g_collection;
+  if (record->head.type == kTypeGroupEnd) {
+    --c.depth;
+    return 0;
+  }
+  if (record->head.type != kTypeGroupHeader) return 0;
+  ++c.depth;
+  const char* name = record->As<MacroHeaderData>().name;
+  const std::string macroName = name != nullptr ? name : "";
+  if (IsExcludedSymbolMacro(macroName.c_str()) == 1) return 0;
+  const int32_t handle = record->head.handle;
+  if (!c.taken.insert(handle).second) return 0;
+  ++c.groupsTaken;
+  char prompt[300];
+  std::snprintf(prompt, sizeof prompt, "%s %i", c.readingText.c_str(), c.groupsTaken);
+  HostShowPrompt(prompt);
+
+  auto* entry = new CMyStkListe;
+  entry->macroName = macroName;
+  entry->isExclusive = HostIsMacroExclusive(handle);
+  entry->elementHandle = handle;
+  entry->isBalloon = macroName == kBalloonMacro ? 1 : 0;
+  entry->groupNo = 0;
+  entry->equalCount = 1;
+  entry->level = c.depth;
+  CQuorInfo info;
+  info.ClearOemConversion();
+  info.ReadFromElement(handle);
+  bom::FillEntryFields(
+      *entry, c.names,
+      [&](const std::string& entryName) {
+        std::string value;
+        info.GetValue(entryName.c_str(), value);
+        return value;
+      },
+      c.cutExtension, c.cutFolder);
+  if (entry->position > static_cast<float>(c.greatestPosition)) c.greatestPosition = static_cast<int>(entry->position);
+  entry->displayKey = bom::BuildDisplayKey(*entry, c.viewFields);
+  c.entries->Add(entry);
+  return 0;
+}
+
+namespace {
+
+// [Pos] "Start" and "Diff" as single-precision numbers; a stored step of 0 or less would never reach a free
+// number: it is taken as 1, with a word to the user.
+void ReadNumbering(const std::string& dbIni, float& start, float& step) {
+  start = static_cast<float>(std::atof(bom::PositionStart(dbIni).c_str()));
+  step = static_cast<float>(std::atof(bom::PositionStep(dbIni).c_str()));
+  if (!(step > 0.0f)) {
+    AfxMessageBox("Die Schrittweite [Pos] \"Diff\" ist nicht größer als 0; es wird mit 1 nummeriert.", MB_OK);
+    step = 1.0f;
+  }
+}
+
+// One pass: collect, number and show the list. The dialog's result.
+int RunOnePass() {
+  const std::string strings = bom::StringsFile();
+  CStkListeArray collected;
+  const std::string dbIni = bom::DbInfoFile();
+  const std::string view = bom::LastView(dbIni);
+
+  Collection c;
+  c.entries = &collected;
+  c.viewFields.push_back(0);
+  const int columns = bom::ColumnCount(dbIni, view);
+  for (int i = 1; i <= columns; ++i) c.viewFields.push_back(bom::ColumnField(dbIni, view, i));
+  c.cutExtension = bom::CutsExtension(dbIni);
+  c.cutFolder = bom::CutsFolder(dbIni);
+  c.names = bom::ReadFieldNames(bom::DbInfo2File());
+  c.readingText = qv::ReadProfileString(strings, "Generell", "9", "Lese");
+  g_collection = &c;
+  ElementRecord record{};
+  HostForEachElementFrom(-1, -1, 0, &CollectEntryCallback, &record, GetSharedBuffer(), 0, kWalkInfoBytes);
+  g_collection = nullptr;
+
+  if (c.groupsTaken == 0) {
+    DeleteEntries(collected);
+    ShowIniMessage("Keine Stücklisteninformationen gefunden", "OVS100", "30", strings.c_str());
+    return IDCANCEL;
+  }
+  float start = 1.0f;
+  float step = 1.0f;
+  ReadNumbering(dbIni, start, step);
+  const int lastGroup = bom::OrderAndNumberEntries(collected, start, step);
+
+  CStuecklistenDlg dialog;
+  for (INT_PTR i = 0; i < collected.GetSize(); ++i) {
+    CMyStkListe* entry = collected[i];
+    char prompt[400];
+    std::snprintf(prompt, sizeof prompt, "Pos: %.1f Bez: %s Ebene:%i", static_cast<double>(entry->position),
+                  entry->designation.c_str(), entry->level);
+    HostShowPrompt(qv::AnsiToOem(prompt).c_str());
+    dialog.entries.Add(entry);
+  }
+  collected.RemoveAll();
+  HostShowPrompt(" ");
+  dialog.lastGroupNo = lastGroup;
+  dialog.posDecimals = bom::PositionDecimals(dbIni);
+  dialog.qtyDecimals = bom::QuantityDecimals(dbIni);
+  dialog.start = start;
+  dialog.step = step;
+  dialog.dbNew = bom::WriteBackMode(dbIni);
+  dialog.showLocked = 0;
+  return static_cast<int>(dialog.DoModal());
+}
+
+}  // namespace
+
+int16_t RunPartsListCommand() {
+  while (RunOnePass() == kResultViewChanged) {
+  }
+  return 0;
+}

@@ -1,0 +1,17 @@
+# The parts list of command 100: its entries, their collection from DB-Info values, ordering and numbering (no
+# host), the walk over the drawing, the list dialog with its small dialogs, and the write-back.
+qv_add_static_library(qv_bom_parts_list
+  ${CMAKE_CURRENT_LIST_DIR}/stk_liste.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parts_collection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parts_numbering.cpp)
+target_link_libraries(qv_bom_parts_list PUBLIC qv_bom_settings qvplatform)
+set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_parts_list)
+
+qv_add_static_library(qv_bom_parts_list_dialog
+  ${CMAKE_CURRENT_LIST_DIR}/list_small_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stueckliste_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stueckliste_write_back.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parts_list_command.cpp)
+target_link_libraries(qv_bom_parts_list_dialog PUBLIC qv_bom_parts_list qv_bom_sort_strings qv_patterns_common
+  qv_foundation_ui qv_foundation_core qv_settings_setup qv_hostapi qvplatform)
+set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_parts_list_dialog)

@@ -1,0 +1,126 @@
+// Ordering and numbering of the parts-list entries. The sorts are the stable orders that repeated passes of
+// neighbour exchanges on a strictly greater key (or smaller position) would give, built as stable sorts.
+#include "bom/parts_numbering.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/codepage.h"
+
+namespace {
+
+std::vector<CMyStkListe*> Pointers(const CStkListeArray& entries) {
+  std::vector<CMyStkListe*> list;
+  list.reserve(static_cast<std::size_t>(entries.GetSize()));
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) list.push_back(entries[i]);
+  return list;
+}
+
+void StorePointers(CStkListeArray& entries, const std::vector<CMyStkListe*>& list) {
+  for (std::size_t i = 0; i < list.size(); ++i) entries.SetAt(static_cast<INT_PTR>(i), list[i]);
+}
+
+bool EqualKeys(const CMyStkListe* a, const CMyStkListe* b) {
+  return qv::CompareNoCase(a->displayKey, b->displayKey) == 0;
+}
+
+}  // namespace
+
+void SortEntriesByKey(CStkListeArray& entries) {
+  if (entries.GetSize() < 2) return;
+  std::vector<CMyStkListe*> list = Pointers(entries);
+  std::stable_sort(list.begin(), list.end(), [](const CMyStkListe* a, const CMyStkListe* b) {
+    return qv::CompareNoCase(a->displayKey, b->displayKey) < 0;
+  });
+  StorePointers(entries, list);
+}
+
+float GetMaxPosition(const CStkListeArray& entries) {
+  float greatest = 0.0f;
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) greatest = std::max(greatest, entries[i]->position);
+  return greatest;
+}
+
+void SortEntriesByPosition(CStkListeArray& entries) {
+  if (entries.GetSize() < 2) return;
+  std::vector<CMyStkListe*> list = Pointers(entries);
+  std::stable_sort(list.begin(), list.end(),
+                   [](const CMyStkListe* a, const CMyStkListe* b) { return a->position < b->position; });
+  StorePointers(entries, list);
+}
+
+int GroupAndNumberEntries(CStkListeArray& entries, float first, float step) {
+  float next = first + step;
+  const INT_PTR n = entries.GetSize();
+  // Closes the run of entries [begin, end) as group g with count c; a run that took the next free number moves
+  // it on at once.
+  auto closeRun = [&](INT_PTR begin, INT_PTR end, int g, int c) {
+    bool tookNumber = false;
+    for (INT_PTR i = begin; i < end; ++i) {
+      CMyStkListe* entry = entries[i];
+      entry->equalCount = c;
+      entry->groupNo = g;
+      if (entry->quantity == 0.0f) entry->quantity = static_cast<float>(c);
+      if (entry->position == 0.0f) {
+        entry->position = next;
+        tookNumber = true;
+      }
+    }
+    if (tookNumber) next += step;
+  };
+  if (n == 0) return 0;
+  if (n == 1) {
+    closeRun(0, 1, 0, 1);
+    return 0;
+  }
+  int group = 0;
+  int count = 1;
+  INT_PTR runStart = 0;
+  for (INT_PTR i = 1; i < n; ++i) {
+    if (EqualKeys(entries[i], entries[i - 1])) {
+      if (entries[i]->isBalloon == 0) ++count;
+    } else {
+      closeRun(runStart, i, group, count);
+      ++group;
+      count = 1;
+      runStart = i;
+    }
+    if (i == n - 1) closeRun(runStart, n, group, count);
+  }
+  return group;
+}
+
+void RenumberGroups(CStkListeArray& entries) {
+  int previousOld = 0;
+  int previousNew = 0;
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+    CMyStkListe* entry = entries[i];
+    const int old = entry->groupNo;
+    entry->groupNo = i == 0 ? 0 : (old == previousOld ? previousNew : previousNew + 1);
+    previousOld = old;
+    previousNew = entry->groupNo;
+  }
+}
+
+namespace qv::bom {
+
+float NextFreeNumber(float start, float step, float greatestPosition) {
+  const float m = static_cast<float>(static_cast<int>(greatestPosition));
+  float next = start;
+  while (m > next) next += step;
+  if (next <= m) next += step;
+  return next;
+}
+
+int OrderAndNumberEntries(CStkListeArray& entries, float start, float step) {
+  if (!(step > 0.0f)) step = 1.0f;
+  SortEntriesByKey(entries);
+  const float next = NextFreeNumber(start, step, GetMaxPosition(entries));
+  SortEntriesByPosition(entries);
+  GroupAndNumberEntries(entries, next - step, step);
+  SortEntriesByPosition(entries);
+  RenumberGroups(entries);
+  return entries.GetSize() > 0 ? entries[entries.GetSize() - 1]->groupNo : 0;
+}
+
+}  // namespace qv::bom

@@ -1,0 +1,84 @@
+// The position-symbol dialog: circle choice, options, help; OK hands over to the placement.
+#include "bom/positionssymbol_dialog.h"
+
+#include <memory>
+
+#include "bom/balloon_settings.h"
+#include "bom/dialog_texts.h"
+#include "bom/optionen_positionssymbol_dialog.h"
+#include "bom/position_balloons.h"
+#include "foundation/config_dateien.h"
+
+IMPLEMENT_DYNAMIC(CPositionssymbol, CDialog)
+
+namespace {
+
+constexpr const char* kHelpTopic = "::/WordDocuments/positionssymboleerzeugen.htm";
+
+qv::DialogTemplate PositionssymbolTemplate() {
+  using qv::ControlKind;
+  return qv::DialogTemplate{CPositionssymbol::kTemplateId, "Positionierung", {0, 0, 186, 98}, {
+      {CPositionssymbol::kWithCircle, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {7, 20, 10, 10}},
+      {15004, ControlKind::Picture, "", 0, {20, 7, 60, 40}},
+      {CPositionssymbol::kWithoutCircle, ControlKind::RadioButton, "", 0, {93, 20, 10, 10}},
+      {15005, ControlKind::Picture, "", 0, {106, 7, 60, 40}},
+      {15003, ControlKind::ComboBox, "", CBS_DROPDOWNLIST | WS_DISABLED | qv::kHidden, {7, 55, 60, 60}},
+      {CPositionssymbol::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {7, 77, 50, 14}},
+      {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {75, 77, 50, 14}},
+      {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {129, 77, 50, 14}},
+  }};
+}
+
+}  // namespace
+
+CPositionssymbol::CPositionssymbol(CWnd* parent) : CDialog(PositionssymbolTemplate(), parent) {
+  MapClick(kWithCircle, &CPositionssymbol::OnWithCircle);
+  MapClick(kWithoutCircle, &CPositionssymbol::OnWithoutCircle);
+  MapClick(kOptions, &CPositionssymbol::OnOptions);
+}
+
+BOOL CPositionssymbol::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(qv::bom::DialogCaption("117", "1", ""));
+  qv::bom::LanguageToDlgItem(*this, IDOK, "Generell", "1", "OK");
+  qv::bom::LanguageToDlgItem(*this, IDCANCEL, "Generell", "2", "Abbrechen");
+  qv::bom::LanguageToDlgItem(*this, kOptions, "Generell", "3", "Optionen");
+  const int choice = qv::bom::CircleChoice();
+  if (choice == 0) CheckRadioButton(kWithCircle, kWithoutCircle, kWithoutCircle);
+  if (choice == 1) CheckRadioButton(kWithCircle, kWithoutCircle, kWithCircle);
+  return TRUE;
+}
+
+void CPositionssymbol::OnWithCircle() {
+  circleChoice = 1;
+  qv::bom::WriteCircleChoice(1);
+}
+
+void CPositionssymbol::OnWithoutCircle() {
+  circleChoice = 0;
+  qv::bom::WriteCircleChoice(0);
+}
+
+void CPositionssymbol::OnOptions() {
+  auto options = std::make_unique<COptionenPositionssymbol>(this);
+  options->DoModal();
+}
+
+void CPositionssymbol::OnOK() {
+  CDialog::OnOK();
+  qv::bom::PlaceBalloons(placementMode, partHandle);
+}
+
+BOOL CPositionssymbol::OnHelpInfo(HELPINFO* helpInfo) {
+  CConfigDateien help;
+  help.ReadHelpPath();
+  help.ShowHelp(kHelpTopic);
+  return CDialog::OnHelpInfo(helpInfo);
+}
+
+int16_t RunPositionssymbol() {
+  auto dialog = std::make_unique<CPositionssymbol>(nullptr);
+  dialog->placementMode = 0;
+  dialog->DoModal();
+  return 0;
+}

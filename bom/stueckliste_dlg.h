@@ -1,0 +1,98 @@
+// CStuecklistenDlg: the parts-list dialog of command 100. One row per group of equal parts, one column per
+// field of the current view; views, filters, sorting and quantities; OK writes the list back into the drawing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bom/stk_liste.h"
+#include "platform/dialog/framework.h"
+
+// A view has room for this many column filters; a view with more columns is refused.
+constexpr int kMaxViewColumns = 55;
+// The dialog ends with this when the user chose another view and confirmed: the command collects again.
+constexpr int kResultViewChanged = 100;
+
+class CStuecklistenDlg : public CDialog {
+ public:
+  static constexpr int kGridId = 15034;
+  static constexpr int kViewBoxId = 15003;
+  static constexpr int kStartEditId = 15005;
+  static constexpr int kStepEditId = 15006;
+
+  explicit CStuecklistenDlg(CWnd* parent = nullptr);
+  ~CStuecklistenDlg() override;
+
+  // Filled by the command before the modal run; the dialog owns the entries and releases them when it closes.
+  CStkListeArray entries;
+  int lastGroupNo = 0;
+  int posDecimals = 0;
+  int qtyDecimals = 0;
+  float start = 1.0f;
+  float step = 1.0f;
+  int dbNew = 0;
+  int showLocked = 0;
+
+  // State of the dialog (read by the list operations and the exports).
+  int autoQuantity = 0;
+  int filterActive = 0;
+  CString viewName;
+  std::string viewSection;
+  int currentRow = 0;
+  int positionColumn = -1;  // -1: the view shows no position
+  int quantityColumn = -1;  // -1: the view shows no quantity
+  int lockColumn = -1;
+  std::vector<CString> columnFilters;
+  std::vector<CString> filterTypes;
+  std::vector<int> columnFields;  // the field of each column of the view
+  bool showAssemblyOnly = true;
+  bool laidOut = false;
+  CGridCtrl grid;
+  CMenu menu;
+
+  // The entries of a group, in list order (an index by group number).
+  const std::vector<CMyStkListe*>& GroupEntries(int groupNo) const;
+  // Stores a text into every entry of a group by the field number (the cell edit of the grid).
+  void StoreIntoGroup(int groupNo, int field, const std::string& text);
+  // Empties the grid and sets the dialog up again from the settings.
+  void Refill();
+  // Deletes the rows whose cell in the column fails the column's filter.
+  void ApplyColumnFilter(int column);
+
+  // Element callback of the balloon renumbering: the first text line of the balloon group gets the number.
+  static int32_t UpdateBalloonNumberCallback(void* record);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+
+ private:
+  void SetUp();
+  void SetUpMenu();
+  void FillRows();
+  std::string CellText(const CMyStkListe& entry, int field) const;
+  void WriteFilters();
+  void ReleaseEntries();
+
+  void OnHilfe();
+  void OnInfo();
+  void OnShowLocked();
+  void OnFilterActive();
+  void OnViewChanged();
+  void OnSortieren();
+  void OnMengeAuszaehlen();
+  BOOL OnGridClick(long row, long column);
+  BOOL OnCellEdited(long row, long column);
+  BOOL OnRequestEdit(long row, long column);
+  BOOL OnEditType(long row, long column);
+  BOOL OnHeadingEvent(long row, long column);
+  BOOL OnNothing(long row, long column);
+
+  std::string dbIni_;
+  std::vector<std::vector<CMyStkListe*>> groups_;
+  RECT storedRect_{};
+};

@@ -1,0 +1,155 @@
+// The parts-list dialog's OK: the view settings, the position balloons renumbered and re-centred, and every
+// entry's fields written back into the DB-Info of its group.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "bom/bom_settings.h"
+#include "bom/stueckliste_dlg.h"
+#include "foundation/info_block.h"
+#include "hostapi/host_functions.h"
+#include "hostapi/shared_buffer.h"
+#include "patterns/common/ini_values.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+
+namespace {
+
+namespace bom = qv::bom;
+
+// The number written into one balloon; it stays with the balloon's text element until that is written.
+constexpr std::size_t kBalloonNumberBytes = 20;
+using BalloonNumber = std::array<char, kBalloonNumberBytes>;
+
+// The buffer of the balloon being written, for the element callback.
+char* g_balloonNumber = nullptr;
+
+std::string Format(int decimals, float value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+  return buffer;
+}
+
+void ShowPrompt(const char* format, int number) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, number);
+  HostShowPrompt(text);
+}
+
+// A step the numbering can use: a plain number above 0, blanks around it allowed.
+bool ValidStep(const std::string& text) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  return *end == '\0' && std::isfinite(value) && value > 0.0;
+}
+
+}  // namespace
+
+int32_t CStuecklistenDlg::UpdateBalloonNumberCallback(void* data) {
+  auto* record = static_cast<ElementRecord*>(data);
+  if (record->head.type == kTypeGroupEnd) return 2;
+  if (record->head.type != kTypeTextLine) return 0;
+  TextData& text = record->As<TextData>();
+  const double half = std::fabs(text.width * 0.5);
+  text.text = g_balloonNumber;
+  TextData laidOut = text;
+  laidOut.text = g_balloonNumber;
+  HostLayoutText(kTypeTextLine, 0, &laidOut);
+  text.width = laidOut.width;
+  text.x += half - laidOut.width * 0.5;
+  HostUpdateElement(record, nullptr);
+  return 2;
+}
+
+void CStuecklistenDlg::OnOK() {
+  const std::string dbIni = bom::DbInfoFile();
+  CString startText;
+  CString stepText;
+  GetDlgItemText(kStartEditId, startText);
+  GetDlgItemText(kStepEditId, stepText);
+  if (!ValidStep(stepText)) {
+    AfxMessageBox("Die Schrittweite muß eine Zahl größer als 0 sein.", MB_OK);
+    GetDlgItem(kStepEditId)->SetFocus();
+    return;
+  }
+  WritePrivateProfileStringA("Pos", "Start", startText.c_str(), dbIni.c_str());
+  WritePrivateProfileStringA("Pos", "Diff", stepText.c_str(), dbIni.c_str());
+  CString view;
+  GetDlgItemText(kViewBoxId, view);
+  WritePrivateProfileStringA("Views", "Lastview", view.c_str(), dbIni.c_str());
+  const std::string section = bom::ViewSection(view);
+  const int columns = std::min<int>(bom::ColumnCount(dbIni, view), grid.GetColumnCount());
+  for (int i = 1; i < columns && i < static_cast<int>(columnFilters.size()); ++i) {
+    const long width = grid.GetColumnProperty(qv::kGridColumnWidth, static_cast<short>(i));
+    WritePrivateProfileStringA(section.c_str(), ("Breite_" + std::to_string(i + 1)).c_str(),
+                               std::to_string(width).c_str(), dbIni.c_str());
+    WritePrivateProfileStringA(section.c_str(), ("Filter_" + std::to_string(i + 1)).c_str(),
+                               columnFilters[static_cast<std::size_t>(i)].c_str(), dbIni.c_str());
+  }
+  RECT rect{};
+  GetWindowRect(&rect);
+  WriteIniInt(rect.left, section.c_str(), "PosLeft", dbIni.c_str());
+  WriteIniInt(rect.top, section.c_str(), "PosTop", dbIni.c_str());
+  WriteIniInt(rect.right, section.c_str(), "PosRight", dbIni.c_str());
+  WriteIniInt(rect.bottom, section.c_str(), "PosBottom", dbIni.c_str());
+
+  CDialog::OnOK();
+
+  // Balloons: each written balloon keeps its own number buffer until the command ends.
+  std::deque<BalloonNumber> numbers;
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+    CMyStkListe* entry = entries[i];
+    ShowPrompt("Editiere Pos-Nr. %i", static_cast<int>(i) + 1);
+    if (entry->isBalloon != 1) continue;
+    BalloonNumber& number = numbers.emplace_back();
+    number.fill('\0');
+    std::snprintf(number.data(), number.size(), "%.*f", posDecimals, static_cast<double>(entry->position));
+    g_balloonNumber = number.data();
+    ElementRecord record{};
+    char info[4] = {};
+    HostForEachElementFrom(-1, -1, entry->elementHandle, &UpdateBalloonNumberCallback, &record, info, 0, 4);
+    g_balloonNumber = nullptr;
+  }
+
+  const bool gain = bom::WritesGainQuantity();
+  if (dbNew == 0 || dbNew == 1) {
+    const int highest = bom::HighestField(dbIni, bom::FieldReader::WriteBack);
+    std::vector<std::string> extraNames;
+    for (int k = bom::kFirstExtraField; k <= highest; ++k) {
+      extraNames.push_back(bom::FieldName(dbIni, k, bom::FieldReader::WriteBack));
+    }
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+      const CMyStkListe& entry = *entries[i];
+      ShowPrompt("Schreibe %i", static_cast<int>(i) + 1);
+      CQuorInfo info;
+      info.SetOemConversion();
+      if (dbNew == 0) info.ReadFromElement(entry.elementHandle);
+      auto put = [&](const char* name, const std::string& value) {
+        if (dbNew == 1 || info.SetValue(name, value.c_str()) == 0) info.AddEntry(name, value.c_str());
+      };
+      const std::string quantity = Format(qtyDecimals, entry.quantity);
+      put("POS", Format(posDecimals, entry.position));
+      put("Anzahl", quantity);
+      if (gain) {
+        const bool samePosition = i > 0 && entries[i - 1]->position == entry.position;
+        put("AnzahlGAIN", samePosition ? std::string("0") : quantity);
+      }
+      put("Einheit", entry.unit);
+      put("Bezeichnung", entry.designation);
+      put("Norm", entry.norm);
+      put("Typ", entry.type);
+      put("Gesperrt", entry.locked);
+      for (std::size_t k = 0; k < extraNames.size(); ++k) {
+        put(extraNames[k].c_str(), entry.ExtraField(bom::kFirstExtraField + static_cast<int>(k)));
+      }
+      info.WriteToElement(entry.elementHandle);
+    }
+  }
+  ReleaseEntries();
+}

@@ -1,0 +1,23 @@
+// CDiagonaleDlg1: the input of the diagonal pitch (template 15002 "Eingabe").
+#pragma once
+
+#include "platform/dialog/cdialog.h"
+
+class CDiagonaleDlg1 : public CDialog {
+  DECLARE_DYNAMIC(CDiagonaleDlg1)
+
+ public:
+  static constexpr int kTemplateId = 15002;
+
+  CDiagonaleDlg1(double diagonal, int decimals, CWnd* parent = nullptr);
+
+  double m_Diagonale;
+  int m_Nachkomma;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  void OnKillDiagonale();
+};

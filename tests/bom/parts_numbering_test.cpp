@@ -1,0 +1,147 @@
+// Ordering and numbering of the parts list: next free numbers, groups of equal entries, counts and quantities.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bom/parts_numbering.h"
+
+namespace {
+
+struct Spec {
+  std::string key;
+  float position = 0.0f;
+  float quantity = 0.0f;
+  int16_t balloon = 0;
+};
+
+// Owns the entries of one test.
+class Entries {
+ public:
+  explicit Entries(const std::vector<Spec>& specs) {
+    for (const Spec& spec : specs) {
+      auto entry = std::make_unique<CMyStkListe>();
+      entry->displayKey = spec.key;
+      entry->position = spec.position;
+      entry->quantity = spec.quantity;
+      entry->isBalloon = spec.balloon;
+      array.Add(entry.get());
+      owned.push_back(std::move(entry));
+    }
+  }
+  CStkListeArray array;
+  std::vector<std::unique_ptr<CMyStkListe>> owned;
+  CMyStkListe& operator[](std::size_t i) { return *owned[i]; }
+};
+
+TEST(NextFreeNumber, SmallestOfTheSequenceAboveTheWholeGreatestPosition) {
+  struct Case {
+    float start, step, greatest, next;
+  } cases[] = {
+      {1, 1, 0, 1},     {1, 1, 7.5f, 8},  {1, 1, 8, 9},   {10, 10, 25, 30},
+      {1, 1, 1, 2},     {5, 5, 5, 10},    {1, 0.5f, 3.7f, 3.5f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(qv::bom::NextFreeNumber(c.start, c.step, c.greatest), c.next) << c.start << " " << c.greatest;
+  }
+}
+
+TEST(OrderAndNumber, GroupsWithoutPositionsNumberedInKeyOrderWithTheirCounts) {
+  Entries e({{"^b^"}, {"^a^"}, {"^B^"}, {"^c^"}});
+  const int last = qv::bom::OrderAndNumberEntries(e.array, 1, 1);
+  EXPECT_EQ(last, 2);
+  EXPECT_FLOAT_EQ(e[1].position, 1);  // a
+  EXPECT_FLOAT_EQ(e[0].position, 2);  // b and B are equal without case
+  EXPECT_FLOAT_EQ(e[2].position, 2);
+  EXPECT_FLOAT_EQ(e[3].position, 3);
+  EXPECT_FLOAT_EQ(e[0].quantity, 2);
+  EXPECT_EQ(e[0].equalCount, 2);
+  EXPECT_FLOAT_EQ(e[1].quantity, 1);
+  EXPECT_EQ(e[1].groupNo, 0);
+  EXPECT_EQ(e[0].groupNo, 1);
+  EXPECT_EQ(e[3].groupNo, 2);
+}
+
+TEST(OrderAndNumber, KeysCompareFoldedToLowerCase) {
+  Entries e({{"^M8X^"}, {"^M8^"}});
+  qv::bom::OrderAndNumberEntries(e.array, 1, 1);
+  EXPECT_FLOAT_EQ(e[1].position, 1);  // "^M8^" sorts first: '^' lies below 'x'
+  EXPECT_FLOAT_EQ(e[0].position, 2);
+}
+
+TEST(GroupAndNumber, BalloonCountsNotButTakesTheGroup) {
+  Entries e({{"^a^"}, {"^a^", 0, 0, 1}, {"^a^"}});
+  EXPECT_EQ(GroupAndNumberEntries(e.array, 0, 1), 0);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(e[i].equalCount, 2);
+    EXPECT_FLOAT_EQ(e[i].position, 1);
+  }
+}
+
+TEST(GroupAndNumber, SingleEntryGetsTheNextNumberAndQuantityOne) {
+  Entries e({{"^x^"}});
+  EXPECT_EQ(GroupAndNumberEntries(e.array, 4, 1), 0);
+  EXPECT_FLOAT_EQ(e[0].position, 5);
+  EXPECT_FLOAT_EQ(e[0].quantity, 1);
+}
+
+TEST(GroupAndNumber, LastGroupAloneAfterAnotherWithoutPositionsGetsTheFollowingNumber) {
+  Entries e({{"^a^"}, {"^a^"}, {"^b^"}});
+  EXPECT_EQ(GroupAndNumberEntries(e.array, 0, 1), 1);
+  EXPECT_FLOAT_EQ(e[0].position, 1);
+  EXPECT_FLOAT_EQ(e[2].position, 2);
+}
+
+TEST(GroupAndNumber, ExplicitPositionStaysBesideANumberedEqualEntry) {
+  Entries e({{"^a^", 3}, {"^a^", 0}});
+  GroupAndNumberEntries(e.array, 3, 1);
+  EXPECT_FLOAT_EQ(e[0].position, 3);
+  EXPECT_FLOAT_EQ(e[1].position, 4);
+  EXPECT_EQ(e[0].groupNo, e[1].groupNo);
+  EXPECT_EQ(e[1].equalCount, 2);
+}
+
+TEST(OrderAndNumber, GroupSplitByThePositionSortIsShownWhole) {
+  // a@0 and a@1 form one group, a@0 takes the next free number 3 and the second position sort puts b@2 between
+  // them: three group numbers after the renumbering, all handed to the dialog (grouping alone counted two).
+  Entries e({{"^a^", 0}, {"^a^", 1}, {"^b^", 2}});
+  EXPECT_EQ(qv::bom::OrderAndNumberEntries(e.array, 1, 1), 2);
+  EXPECT_FLOAT_EQ(e[0].position, 3);
+  EXPECT_EQ(e[0].groupNo, 2);
+  EXPECT_EQ(e[1].groupNo, 0);
+  EXPECT_EQ(e[2].groupNo, 1);
+}
+
+TEST(OrderAndNumber, StepOfZeroOrLessIsTakenAsOne) {
+  Entries e({{"^a^", 7}, {"^b^"}});
+  qv::bom::OrderAndNumberEntries(e.array, 1, 0);
+  EXPECT_FLOAT_EQ(e[1].position, 8);
+}
+
+TEST(SortEntries, EqualKeysAndEqualPositionsKeepTheirOrder) {
+  Entries e({{"^b^", 2}, {"^A^", 2}, {"^a^", 1}});
+  SortEntriesByKey(e.array);
+  EXPECT_EQ(e.array[0], &e[1]);
+  EXPECT_EQ(e.array[1], &e[2]);
+  SortEntriesByPosition(e.array);
+  EXPECT_EQ(e.array[0], &e[2]);
+  EXPECT_EQ(e.array[1], &e[1]);
+  EXPECT_EQ(e.array[2], &e[0]);
+  EXPECT_FLOAT_EQ(GetMaxPosition(e.array), 2);
+}
+
+TEST(RenumberGroups, ConsecutiveNumbersFromTheOldOnes) {
+  Entries e({{"a"}, {"a"}, {"b"}, {"c"}});
+  e[0].groupNo = 3;
+  e[1].groupNo = 3;
+  e[2].groupNo = 0;
+  e[3].groupNo = 3;
+  RenumberGroups(e.array);
+  EXPECT_EQ(e[0].groupNo, 0);
+  EXPECT_EQ(e[1].groupNo, 0);
+  EXPECT_EQ(e[2].groupNo, 1);
+  EXPECT_EQ(e[3].groupNo, 2);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Command 100 of Pormeda.dll through the stand-in host: the list of a fixture drawing, cell edits written back
+// into the blocks and the balloon, filters, locked rows, the view change and Cancel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+using qv::test::ReadBytes;
+
+constexpr const char* kRun = "CallDll C:\\QUORVIS\\Pormeda.dll 100";
+
+// Fields 0 position, 1 quantity, 7 designation, 8 norm; a second view adds the level (4).
+constexpr const char* kDbIni =
+    "[Felder]\r\nAnz=8\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n3=Einheit\r\n4=Ebene\r\n5=Typ\r\n"
+    "6=Gesperrt\r\n7=Bezeichnung\r\n8=Norm\r\n"
+    "[Views]\r\nAnz=2\r\n1=Standard\r\n2=Ebenen\r\nLastview=Standard\r\n"
+    "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=1\r\n3=7\r\n4=8\r\n"
+    "[View_Ebenen]\r\nAnz=3\r\n1=0\r\n2=4\r\n3=7\r\n"
+    "[Pos]\r\nStart=1\r\nDiff=1\r\nDBneu=0\r\n";
+
+class PartsList : public qv::test::E2eHostTest {
+ protected:
+  PartsList() {
+    qv::ClearMessageBoxes();
+    qv::Events().Clear();
+    WriteWorkFile("kelvrin/db.ini", kDbIni);
+    WriteWorkFile("parts.qvd", ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/tests/e2e/fixtures/parts.qvd"));
+  }
+
+  void Load() { ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd"), 1); }
+  void SetDbIni(const std::string& section, const std::string& key, const std::string& value) {
+    std::string text = ReadWorkFile("kelvrin/db.ini");
+    const std::string head = "[" + section + "]\r\n";
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) {
+      text += head + key + "=" + value + "\r\n";
+    } else {
+      text.insert(at + head.size(), key + "=" + value + "\r\n");
+    }
+    WriteWorkFile("kelvrin/db.ini", text);
+  }
+  void SetModule(const std::string& key, const std::string& value) {
+    std::string text = ReadWorkFile("Pormeda.ini");
+    text.insert(text.find("[Standards]\r\n") + 13, key + "=" + value + "\r\n");
+    WriteWorkFile("Pormeda.ini", text);
+  }
+  // The information lines of the group named so in the dump, in order.
+  std::string BlockOf(const std::string& name) {
+    const std::string dump = host().Dump(false);
+    std::size_t at = dump.find("\"" + name + "\"\n");
+    EXPECT_NE(at, std::string::npos) << name;
+    std::string lines;
+    at = dump.find('\n', at) + 1;
+    while (true) {
+      const std::size_t end = dump.find('\n', at);
+      const std::string line = dump.substr(at, end - at);
+      const std::size_t info = line.find("info ");
+      if (info == std::string::npos) break;
+      lines += line.substr(info + 5) + "\n";
+      at = end + 1;
+    }
+    return lines;
+  }
+};
+
+TEST_F(PartsList, GridShowsTheGroupsAndOkWritesTheEditedPositionBack) {
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "rows": 2},
+      {"grid": 15034, "cell": [0, 0], "text": "3"}, {"grid": 15034, "cell": [0, 1], "text": "1"},
+      {"grid": 15034, "cell": [0, 2], "text": "Schraube "}, {"grid": 15034, "cell": [0, 3], "text": "DIN 912"},
+      {"grid": 15034, "cell": [1, 0], "text": "4"}, {"grid": 15034, "cell": [1, 1], "text": "2"},
+      {"grid": 15034, "cell": [1, 2], "text": "Mutter f\u00fcr M8"}, {"grid": 15034, "cell": [1, 3], "text": "ISO 4032"},
+      {"grid": 15034, "edit": [0, 0], "text": "10"},
+      {"ok": true}]}]})");
+  EXPECT_EQ(host().Execute(kRun), 0);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(BlockOf("A"),
+            "\"Bezeichnung:Schraube \"\n\"POS:10\"\n\"Farbe:rot\"\n\"Anzahl:1\"\n\"Einheit:Stck\"\n\"Norm:DIN 912\"\n"
+            "\"Typ:\"\n\"Gesperrt:\"\n");
+  EXPECT_EQ(BlockOf("B"),
+            "\"Bezeichnung:Mutter f\xC3\xBCr M8\"\n\"Norm:ISO 4032\"\n\"POS:4\"\n\"Anzahl:2\"\n\"Einheit:Stck\"\n"
+            "\"Typ:\"\n\"Gesperrt:\"\n");
+  const std::string dump = host().Dump(false);
+  // Two characters of width 5: the number stays centred on 200.
+  EXPECT_NE(dump.find("m16=5 height=5 x=195 y=47.5 width=10 \"10\""), std::string::npos) << dump;
+  EXPECT_EQ(ReadWorkFile("kelvrin/db.ini").find("Lastview=Standard") != std::string::npos, true);
+}
+
+TEST_F(PartsList, RebuildKeepsOnlyTheFixedNamesAndGainCountsAPositionOnce) {
+  SetDbIni("Pos", "DBneu", "1");
+  SetModule("GAIN", "1");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}, {"dialog": 15000, "actions": [{"ok": true}]}]})");
+  host().Execute(kRun);
+  host().Execute(kRun);
+  EXPECT_EQ(BlockOf("A"),
+            "\"POS:3\"\n\"Anzahl:1\"\n\"AnzahlGAIN:1\"\n\"Einheit:Stck\"\n\"Bezeichnung:Schraube \"\n"
+            "\"Norm:DIN 912\"\n\"Typ:\"\n\"Gesperrt:\"\n");
+  EXPECT_NE(BlockOf("B").find("\"AnzahlGAIN:2\""), std::string::npos);
+  EXPECT_NE(BlockOf("C").find("\"AnzahlGAIN:0\""), std::string::npos);
+}
+
+TEST_F(PartsList, UpdateReplacesGainAtASecondOk) {
+  SetModule("GAIN", "1");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}, {"dialog": 15000, "actions": [{"ok": true}]}]})");
+  host().Execute(kRun);
+  host().Execute(kRun);
+  const std::string c = BlockOf("C");
+  EXPECT_NE(c.find("\"AnzahlGAIN:0\""), std::string::npos) << c;
+  EXPECT_EQ(c.find("AnzahlGAIN"), c.rfind("AnzahlGAIN")) << c;
+}
+
+TEST_F(PartsList, NestedGroupsCountTheirLevel) {
+  SetDbIni("Views", "Lastview", "Ebenen");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "cell": [0, 1], "text": "1"}, {"grid": 15034, "cell": [1, 1], "text": "2"},
+      {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+}
+
+TEST_F(PartsList, EmptyDrawingShowsTheMessageAndNoDialog) {
+  host().Execute(kRun);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Keine St\xFC" "cklisteninformationen gefunden");
+}
+
+TEST_F(PartsList, FilterOnTheNormColumnKeepsEqualNormsWithoutCaseAndIsWritten) {
+  WriteWorkFile("parts.qvd",
+                "quorvis-drawing 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"P1\"\n  info \"Bezeichnung:Schraube\"\n  info \"Norm:m6\"\nend a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"P2\"\n  info \"Bezeichnung:Bolzen\"\n  info \"Norm:M8\"\nend a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"P3\"\n  info \"Bezeichnung:Stift\"\n  info \"Norm:M6\"\nend a=1,0,1,1,0,0\n");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "rows": 3},
+      {"grid": 15034, "event": 14, "row": -1, "column": 3},
+      {"dialog": 15031, "actions": [{"set": 15003, "text": "M6"}, {"ok": true}]},
+      {"grid": 15034, "rows": 2}, {"grid": 15034, "cell": [0, 3], "text": "m6"},
+      {"grid": 15034, "cell": [1, 3], "text": "M6"},
+      {"expect": 15043, "checked": true},
+      {"grid": 15034, "event": 14, "row": -1, "column": -1}, {"message": "verwerfen"},
+      {"grid": 15034, "rows": 3}, {"expect": 15043, "checked": false},
+      {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  const std::string ini = ReadWorkFile("kelvrin/db.ini");
+  EXPECT_NE(ini.find("Filtertyp_4=="), std::string::npos) << ini;
+}
+
+TEST_F(PartsList, FilterWrittenToTheView) {
+  WriteWorkFile("parts.qvd",
+                "quorvis-drawing 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"P1\"\n  info \"Norm:m6\"\nend a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"P2\"\n  info \"Norm:M8\"\nend a=1,0,1,1,0,0\n");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "event": 14, "row": -1, "column": 3},
+      {"dialog": 15031, "actions": [{"set": 15003, "text": "M6"}, {"ok": true}]},
+      {"grid": 15034, "rows": 1}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  const std::string ini = ReadWorkFile("kelvrin/db.ini");
+  EXPECT_NE(ini.find("Filter_4=M6"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Filtertyp_4=="), std::string::npos) << ini;
+}
+
+TEST_F(PartsList, ShowingLockedRowsAddsTheLockColumn) {
+  WriteWorkFile("parts.qvd",
+                "quorvis-drawing 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"P1\"\n  info \"Bezeichnung:Schraube\"\n  info \"Gesperrt:1\"\nend a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"P2\"\n  info \"Bezeichnung:Stift\"\nend a=1,0,1,1,0,0\n");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "rows": 1},
+      {"click": 15042},
+      {"grid": 15034, "rows": 2}, {"grid": 15034, "heading": 4, "text": "Gesperrt"},
+      {"grid": 15034, "cell": [0, 4], "text": "1"},
+      {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+}
+
+TEST_F(PartsList, ViewChangeYesCollectsAgainNoStays) {
+  Load();
+  Script(R"({"steps": [
+      {"dialog": 15000, "actions": [{"choose": 15003, "entry": "Ebenen"}, {"message": "no"},
+                                    {"expect": 15003, "text": "Standard"},
+                                    {"choose": 15003, "entry": "Ebenen"}, {"message": "yes"}]},
+      {"dialog": 15000, "actions": [{"grid": 15034, "heading": 1, "text": "Ebene"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_NE(ReadWorkFile("kelvrin/db.ini").find("Lastview=Ebenen"), std::string::npos);
+}
+
+TEST_F(PartsList, CancelLeavesTheDrawingAsItWas) {
+  Load();
+  const std::string before = host().Dump(true);
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 0], "text": "9"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_EQ(host().Dump(true), before);
+}
+
+TEST_F(PartsList, StepOfZeroIsRefusedOnOk) {
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15006, "text": "0"}, {"ok": true}, {"message": "ok"},
+      {"set": 15006, "text": "abc"}, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::MessageBoxes().size(), 2u);
+}
+
+TEST_F(PartsList, ThroughTheQvhostProgram) {
+  const std::string script = (work() / "user.json").string();
+  WriteWorkFile("user.json", R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "cell": [1, 0], "text": "4"}, {"grid": 15034, "edit": [0, 0], "text": "5"}, {"ok": true}]}]})");
+  const std::string dump = (work() / "out.txt").string();
+  const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work().string() +
+                              "' --user '" + script + "' --dump '" + dump +
+                              "' -EXEC:\"PrtLoad C:\\QUORVIS\\parts.qvd\" -EXEC:\"CallDll Pormeda.dll 100\" >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string text = ReadBytes(dump);
+  EXPECT_NE(text.find("info \"POS:5\""), std::string::npos) << text;
+  EXPECT_NE(text.find("m16=5 height=5 x=197.5 y=47.5 width=5 \"5\""), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The fuzz build compiles with clang, which keeps string literals in UTF-8 where g++ makes them 1252. The parsers
+# it fuzzes must therefore hold no literal outside ASCII (a byte escape reads the same in both): this lists every
+# line of their sources with a byte above 127 outside a // comment and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sources=$(ls platform/*.cpp platform/*.h platform/dialog/number_text.* testhost/*.cpp testhost/*.h \
+  foundation/info_block.* foundation/profile_table.* metal/parameter_liste.* metal/profile_slots.* patterns/common/ini_values.* patterns/common/daten_dat.* patterns/dadodaridi/hole_table.* outside/skizzor/sketch_reader.cpp \
+  outside/skizzor/sketch.h tests/fuzz/*.cpp tests/fuzz/*.h)
+found=$(grep -nP '^(?:(?!//).)*[^\x00-\x7F]' $sources || true)
+if [ -n "$found" ]; then
+  echo "Non-ASCII bytes in code of the fuzzed parsers (write them as byte escapes such as \"\\xE4\"):"
+  echo "$found"
+  exit 1
+fi
