@@ -110,6 +110,13 @@ int32_t HostCodes::DrawPreview(TestHost& host, ArgReader& args) {
     text += " values=";
     for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + FormatNumber(preview.values[i]);
   }
+  if (data != nullptr && preview.type == kTypeTextLine) {
+    // A text line's position: where the text would stand.
+    TextData record;
+    std::memcpy(&record, data, sizeof record);
+    preview.values = {record.x, record.y};
+    text += " x=" + FormatNumber(record.x) + " y=" + FormatNumber(record.y);
+  }
   Record(host, kCodeDrawPreview, text);
   Previews(host).push_back(preview);
   return 0;

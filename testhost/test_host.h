@@ -33,7 +33,7 @@ struct TestHostOptions {
 struct PreviewRecord {
   int16_t type = 0;
   int16_t mode = 0;
-  std::vector<double> values;  // a line's x1 y1 x2 y2, a circle's cx cy r; empty for other types
+  std::vector<double> values;  // a line's x1 y1 x2 y2, a circle's cx cy r, a text line's x y; empty for others
 };
 
 // A request to draw an attribute sample into an owner-drawn button (code 109).

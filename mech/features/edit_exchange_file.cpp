@@ -1,0 +1,47 @@
+// The edit exchange file: its name, writing it, reading a section's values back.
+#include "mech/features/edit_exchange_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "platform/app.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+
+namespace {
+// The profile keeps the name in a buffer of this many characters.
+constexpr int kNameBytes = 256;
+
+bool IsBareName(const std::string& name) {
+  return name.find_first_of("\\/:") == std::string::npos;
+}
+}  // namespace
+
+std::string EditExchangeFile() {
+  char name[kNameBytes] = {};
+  const CWinApp* app = AfxGetApp();
+  const std::string profile = app != nullptr ? app->profileName : std::string();
+  GetPrivateProfileStringA("Standards", "Quoredit", "Quoredit.ini", name, kNameBytes, profile.c_str());
+  const std::string file = name;
+  if (!file.empty() && IsBareName(file)) return qv::Paths().windowsFolder + "\\" + file;
+  return file;
+}
+
+bool WriteEditExchangeFile(const std::vector<std::string>& lines) {
+  FILE* out = qv::OpenFile(EditExchangeFile(), "w");
+  if (out == nullptr) return false;
+  for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
+  return std::fclose(out) == 0;
+}
+
+std::vector<std::string> ReadEditExchangeValues(const char* section) {
+  const std::string file = EditExchangeFile();
+  std::vector<std::string> values;
+  for (const std::string& key : qv::ProfileKeys(file, section)) {
+    if (strcasecmp(key.c_str(), "END") == 0) continue;
+    values.push_back(key + "=" + qv::ReadProfileString(file, section, key, ""));
+  }
+  return values;
+}

@@ -1,0 +1,98 @@
+// Stand-ins of the symbol dialogs of the machine features (surface, edge, weld, form and position, section line,
+// table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each logs
+// its calls and members; on OK it places at the origin one group of its macro name holding one line whose
+// attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
+// "END=". In edit modes 1 and 2 (the table of fits: edit flag 1) the values come from the edit exchange file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/framework.h"
+
+class CSymbolStandIn : public CDialog {
+ public:
+  ~CSymbolStandIn() override;
+  BOOL OnInitDialog() override;
+
+ protected:
+  CSymbolStandIn(int templateId, const char* className, const char* command, const char* macroName);
+  void OnOK() override;
+  // The members as the symbol's values ("SymbolEditMode=0").
+  virtual std::vector<std::string> Members() const = 0;
+  virtual bool ValuesFromExchangeFile() const = 0;
+  // The group's information lines besides its name: none unless the symbol says so.
+  virtual bool BlockAsInformation() const { return false; }
+  // The form and position tolerances draw nothing.
+  virtual bool Draws() const { return true; }
+
+ private:
+  void Place();
+  std::string className_;
+  std::string command_;
+  std::string macroName_;
+};
+
+// A symbol dialog with an edit mode: 0 new symbol, 1 re-edit, 2 repeat.
+class CEditModeSymbol : public CSymbolStandIn {
+ public:
+  int SymbolEditMode = 0;
+
+ protected:
+  using CSymbolStandIn::CSymbolStandIn;
+  std::vector<std::string> Members() const override;
+  bool ValuesFromExchangeFile() const override { return SymbolEditMode == 1 || SymbolEditMode == 2; }
+};
+
+class Oberflaechen : public CEditModeSymbol {
+ public:
+  explicit Oberflaechen(CWnd* parent = nullptr);
+  int m_SymbolTyp = 0;  // the shell's command 100 sets 3
+
+ protected:
+  std::vector<std::string> Members() const override;
+};
+
+class Kantenbemassung : public CEditModeSymbol {
+ public:
+  explicit Kantenbemassung(CWnd* parent = nullptr);
+};
+
+class Schweisssymbole : public CEditModeSymbol {
+ public:
+  explicit Schweisssymbole(CWnd* parent = nullptr);
+};
+
+class Schnittverlauf : public CEditModeSymbol {
+ public:
+  explicit Schnittverlauf(CWnd* parent = nullptr);
+};
+
+// No edit mode; draws nothing.
+class Form_Lage : public CSymbolStandIn {
+ public:
+  explicit Form_Lage(CWnd* parent = nullptr);
+
+ protected:
+  std::vector<std::string> Members() const override;
+  bool ValuesFromExchangeFile() const override { return false; }
+  bool Draws() const override { return false; }
+};
+
+// The table of fits: an edit flag (1 = values from the edit exchange file) and the handle of the table it edits;
+// the table's group carries its lines as information too, so that the next run finds them.
+class Toleranztabellen : public CSymbolStandIn {
+ public:
+  explicit Toleranztabellen(CWnd* parent = nullptr);
+  int32_t m_EditFlag = 0;
+  int32_t m_TableHandle = 0;
+
+ protected:
+  std::vector<std::string> Members() const override;
+  bool ValuesFromExchangeFile() const override { return m_EditFlag == 1; }
+  bool BlockAsInformation() const override { return true; }
+};
+
+// Macro name of the table of fits.
+constexpr const char* kToleranztabelleMacro = "LXToleranztab.MAC";

@@ -1,0 +1,12 @@
+// The search for the drawing's table of fits.
+#pragma once
+
+#include <cstdint>
+
+// 1 when the drawing holds a group named "LXToleranztab.MAC", else 0. The whole drawing is walked; at the first
+// such group its information lines are written, one per line, into the edit exchange file, its handle is kept
+// (ToleranztabelleHandle) and the walk stops.
+int16_t FindToleranztabelle();
+
+// The handle of the group the last search found; 0 when it found none.
+int32_t ToleranztabelleHandle();

@@ -1,0 +1,219 @@
+// The main worker of Kelvrin.dll: sets up the settings, registers the help page of the command it runs, runs
+// the command of its number and repeats the drawing commands until the user cancels.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "foundation/settings_setup.h"
+#include "hostapi/entry.h"
+#include "hostapi/host_functions.h"
+#include "mech/attribute_takeover.h"
+#include "mech/dateinamen_einfuegen.h"
+#include "mech/features/feature_commands.h"
+#include "mech/features/symbol_dialogs.h"
+#include "mech/features/toleranztabelle.h"
+#include "mech/help_topics.h"
+#include "mech/kelvrin_app.h"
+#include "mech/kelvrin_call.h"
+#include "mech/kelvrin_strings.h"
+#include "mech/vodadoz_konfig.h"
+#include "mech/vodadoz_linienattribute.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr const char* kApplicationName = "QuorORNIVO";
+constexpr const char* kRetiredMessage =
+    "Es wird ein veralteter Aufrufparameter verwendet.\nBitte nur die aktuellen Oberflächen verwenden!";
+// The prompt of command 103 is shown as written, without conversion to the host's code page.
+constexpr const char* kFormLagePrompt = "Form-und Lagebemaßung";
+
+// How a command runs.
+enum class Kind {
+  Symbol,     // a symbol dialog, again after every OK
+  Feature,    // a feature routine, again until it reports a cancel
+  Once,       // a routine of its own, once
+  Retired,    // the retired-number message
+  Nothing,    // nothing
+  Later,      // built by a later change; nothing yet
+};
+
+struct Command {
+  const char* text;       // compared as exact text
+  const char* helpTopic;  // registered first, or null
+  Kind kind;
+  int16_t (*routine)();   // features and once-commands
+};
+
+// In the order the parameter is compared.
+constexpr Command kCommands[] = {
+    {"134", kelvrin_help::kToleranzberechnung, Kind::Feature, &RunToleranzberechnungCommand},
+    {"133", kelvrin_help::kRefPunkte, Kind::Feature, &RunRefPunkteCommand},
+    {"132", kelvrin_help::kLayerGruppe, Kind::Once, &RunLayerGruppeUebernehmenCommand},
+    {"131", kelvrin_help::kLayer, Kind::Once, &RunLayerUebernehmenCommand},
+    {"130", kelvrin_help::kGruppe, Kind::Once, &RunGruppeUebernehmenCommand},
+    {"129", kelvrin_help::kFreistichDin76, Kind::Feature, &RunFreistichDin76Command},
+    {"128", kelvrin_help::kFreistichDin509, Kind::Feature, &RunFreistichDin509Command},
+    {"127", kelvrin_help::kDateiname, Kind::Once, &RunDateinamenEinfuegenCommand},
+    {"126", kelvrin_help::kKonfiguration, Kind::Once, &RunVodadozKonfig},
+    {"125", kelvrin_help::kGewindebohrung, Kind::Feature, &RunGewindebohrungCommand},
+    {"124", kelvrin_help::kSenkungen, Kind::Feature, &RunSenkungenCommand},
+    {"123", kelvrin_help::kDurchgangsbohrung, Kind::Feature, &RunDurchgangsbohrungCommand},
+    {"122", kelvrin_help::kNuten, Kind::Feature, &RunNutenCommand},
+    {"119", kelvrin_help::kWellenberechnung, Kind::Later, nullptr},  // shaft design and import
+    {"120", nullptr, Kind::Later, nullptr},                          // shaft-design program
+    {"121", nullptr, Kind::Later, nullptr},                          // attribute lines of all parts
+    {"100", nullptr, Kind::Symbol, nullptr},
+    {"101", nullptr, Kind::Symbol, nullptr},
+    {"102", nullptr, Kind::Symbol, nullptr},
+    {"103", nullptr, Kind::Symbol, nullptr},
+    {"104", nullptr, Kind::Symbol, nullptr},
+    {"105", nullptr, Kind::Symbol, nullptr},
+    {"106", kelvrin_help::kQuorEdit, Kind::Later, nullptr},     // re-edit a symbol
+    {"107", kelvrin_help::kQuorCommand, Kind::Later, nullptr},  // repeat the command of a picked element
+    {"108", nullptr, Kind::Nothing, nullptr},
+    {"109", kelvrin_help::kPartViewer, Kind::Later, nullptr},  // catalogue part viewer
+    {"1090", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1092", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1091", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1093", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1094", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1095", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1096", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1097", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1098", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1099", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1100", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1101", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1102", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1103", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"1104", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"2000", nullptr, Kind::Retired, nullptr},
+    {"2001", nullptr, Kind::Retired, nullptr},
+    {"2002", nullptr, Kind::Retired, nullptr},
+    {"2003", nullptr, Kind::Retired, nullptr},
+    {"2004", nullptr, Kind::Retired, nullptr},
+    {"2005", nullptr, Kind::Retired, nullptr},
+    {"2006", nullptr, Kind::Retired, nullptr},
+    {"2007", nullptr, Kind::Retired, nullptr},
+    {"2008", nullptr, Kind::Retired, nullptr},
+    {"2009", nullptr, Kind::Retired, nullptr},
+    {"2010", nullptr, Kind::Retired, nullptr},
+    {"2011", nullptr, Kind::Retired, nullptr},
+    {"2012", nullptr, Kind::Retired, nullptr},
+    {"2013", nullptr, Kind::Retired, nullptr},
+    {"2014", nullptr, Kind::Retired, nullptr},
+    {"2015", nullptr, Kind::Retired, nullptr},
+    {"2016", nullptr, Kind::Retired, nullptr},
+    {"2017", nullptr, Kind::Retired, nullptr},
+    {"110", kelvrin_help::kPartConnection, Kind::Later, nullptr},  // wall thicknesses, connection program
+    {"111", kelvrin_help::kPartViewer, Kind::Later, nullptr},      // catalogue assembly program
+    {"112", kelvrin_help::kPartShaft, Kind::Later, nullptr},       // catalogue shaft program
+    {"113", nullptr, Kind::Once, &RunVodadozLinienattribute},
+    {"114", kelvrin_help::kDbInfo, Kind::Later, nullptr},             // parts list
+    {"115", kelvrin_help::kStrukturansicht, Kind::Later, nullptr},    // structure view
+    {"116", nullptr, Kind::Later, nullptr},                           // position dialog
+    {"117", kelvrin_help::kPositionssymbole, Kind::Later, nullptr},   // position balloons
+    {"118", kelvrin_help::kBauteilerfassung, Kind::Later, nullptr},   // part capture
+};
+
+std::string g_profilePath;
+
+// The prompt of a symbol command: key "1" of its section, in the host's code page.
+void ShowSymbolPrompt(const char* command) {
+  if (std::strcmp(command, "103") == 0) {
+    HostShowPrompt(kFormLagePrompt);
+    return;
+  }
+  HostShowPrompt(qv::AnsiToOem(KelvrinPromptText(command)).c_str());
+}
+
+// Runs a dialog built for the edit mode of a new symbol; true when it was not cancelled.
+template <class Dialog>
+bool RunNewSymbol() {
+  auto dialog = std::make_unique<Dialog>(nullptr);
+  dialog->SymbolEditMode = 0;
+  return dialog->DoModal() != IDCANCEL;
+}
+
+// Command 105 edits the drawing's one table of fits and replaces it.
+bool RunToleranztabelle() {
+  auto dialog = std::make_unique<Toleranztabellen>(nullptr);
+  if (FindToleranztabelle() == 1) {
+    dialog->m_EditFlag = 1;
+    dialog->m_TableHandle = ToleranztabelleHandle();
+  }
+  const bool accepted = dialog->DoModal() != IDCANCEL;
+  if (accepted && dialog->m_EditFlag == 1) {
+    HostDeleteGroup(dialog->m_TableHandle);
+    HostFinishChanges();
+    HostExecuteCommand("Redraw");
+  }
+  return accepted;
+}
+
+// One run of a symbol command's dialog; true when it was not cancelled.
+bool RunSymbolOnce(const char* command) {
+  ShowSymbolPrompt(command);
+  switch (command[2]) {
+    case '0': {
+      auto dialog = std::make_unique<Oberflaechen>(nullptr);
+      dialog->SymbolEditMode = 0;
+      dialog->m_SymbolTyp = 3;
+      return dialog->DoModal() != IDCANCEL;
+    }
+    case '1': return RunNewSymbol<Kantenbemassung>();
+    case '2': return RunNewSymbol<Schweisssymbole>();
+    case '3': {
+      auto dialog = std::make_unique<Form_Lage>(nullptr);
+      return dialog->DoModal() != IDCANCEL;
+    }
+    case '4': return RunNewSymbol<Schnittverlauf>();
+    default: return RunToleranztabelle();
+  }
+}
+
+int16_t Run(const Command& command) {
+  switch (command.kind) {
+    case Kind::Symbol:
+      // Again after every OK, with the prompt shown again, until the dialog is cancelled.
+      while (RunSymbolOnce(command.text)) {
+      }
+      return 0;
+    case Kind::Feature:
+      // Again, with the help page registered again, until the routine reports a cancel.
+      for (;;) {
+        RegisterHelpTopic(command.helpTopic);
+        if (command.routine() == 1) return 0;
+      }
+    case Kind::Once:
+      if (command.helpTopic != nullptr) RegisterHelpTopic(command.helpTopic);
+      command.routine();
+      return 0;
+    case Kind::Retired:
+      AfxMessageBox(kRetiredMessage, MB_OK);
+      return 0;
+    case Kind::Nothing:
+    case Kind::Later:
+      return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const std::string& CallProfilePath() { return g_profilePath; }
+
+int16_t ExecuteCallParameter(char* path, char* parameter) {
+  CFerrodynApp& app = FerrodynApp();
+  AfxModuleScope scope(&app);
+  InitDllSettings(path, kApplicationName);
+  g_profilePath = app.profileName;
+  if (parameter == nullptr) return 0;
+  for (const Command& command : kCommands) {
+    if (std::strcmp(parameter, command.text) == 0) return Run(command);
+  }
+  return 0;
+}

@@ -1,0 +1,10 @@
+// The language strings file of Kelvrin's commands, named by the module profile.
+#pragma once
+
+#include <string>
+
+// [Standards] "Strings" of the module profile (default "lxstringsd.txt"), at most 255 characters, read anew.
+std::string KelvrinStringsFile();
+
+// Key "1" of the command's section of the strings file (default empty), at most 255 characters.
+std::string KelvrinPromptText(const char* section);

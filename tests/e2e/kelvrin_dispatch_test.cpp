@@ -1,0 +1,220 @@
+// Kelvrin.dll loaded by the stand-in host: the exact-text dispatch of the call parameter, the retired numbers,
+// the help pages registered, the repeat of the symbol and feature commands and the table of fits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "hostapi/host_callback.h"
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/help.h"
+#include "platform/library_loader.h"
+#include "platform/message_box.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kLibrary = "C:\\QUORVIS\\Kelvrin.dll";
+constexpr int kCodeShowPrompt = 11;
+constexpr int kCodeSetHelp = 64;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class KelvrinDispatch : public qv::test::E2eHostTest {
+ protected:
+  KelvrinDispatch() {
+    qv::ClearMessageBoxes();
+    qv::ClearHelpRequests();
+    qv::Events().Clear();
+  }
+  ~KelvrinDispatch() override {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+
+  // Runs the start request with exactly this parameter text (null: none).
+  int32_t Start(const char* parameter) {
+    if (entry_ == nullptr) {
+      EXPECT_EQ(host().BindLibrary(kLibrary), 1);
+      module_ = LoadLibraryA(kLibrary);
+      EXPECT_NE(module_, nullptr) << qv::LastLoaderError();
+      entry_ = reinterpret_cast<EntryFunction>(GetProcAddress(module_, kEntryName));
+    }
+    char path[256] = "C:\\QUORVIS\\Kelvrin.dll";
+    std::string text = parameter != nullptr ? parameter : "";
+    StartRequest start{path, parameter != nullptr ? text.data() : nullptr};
+    return entry_(kRequestStart, &start);
+  }
+
+  int CallsOf(int code, const std::string& args) {
+    return static_cast<int>(std::count_if(host().Calls().begin(), host().Calls().end(), [&](const qv::HostCall& c) {
+      return c.code == code && c.args == args;
+    }));
+  }
+  int CallsOf(int code) {
+    return static_cast<int>(std::count_if(host().Calls().begin(), host().Calls().end(),
+                                          [&](const qv::HostCall& c) { return c.code == code; }));
+  }
+  int EventsWith(const std::string& text) const {
+    int n = 0;
+    for (const qv::Event& e : qv::Events().All()) n += e.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+ private:
+  HMODULE module_ = nullptr;
+  EntryFunction entry_ = nullptr;
+};
+
+TEST_F(KelvrinDispatch, ParametersThatNameNoCommandDoNothing) {
+  for (const char* parameter : {static_cast<const char*>(nullptr), "", "abc", "0", "99", "135", "-5", "0100", "100 ",
+                                " 100", "108"}) {
+    EXPECT_EQ(Start(parameter), 0) << (parameter ? parameter : "(null)");
+  }
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(CallsOf(kCodeSetHelp), 0) << "no help page registered";
+  EXPECT_EQ(CallsOf(kCodeShowPrompt), 0);
+  EXPECT_TRUE(host().Errors().empty());
+}
+
+TEST_F(KelvrinDispatch, RetiredNumbersShowTheirMessageOnce) {
+  for (const char* parameter : {"2000", "2009", "2017"}) {
+    qv::ClearMessageBoxes();
+    EXPECT_EQ(Start(parameter), 0);
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << parameter;
+    EXPECT_EQ(qv::MessageBoxes()[0].caption, "QuorORNIVO");
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Es wird ein veralteter Aufrufparameter verwendet.\n"
+              "Bitte nur die aktuellen Oberfl\xE4" "chen verwenden!");
+    EXPECT_EQ(qv::MessageBoxes()[0].type & 0xF, static_cast<UINT>(MB_OK));
+  }
+  EXPECT_EQ(CallsOf(kCodeSetHelp), 0);
+}
+
+TEST_F(KelvrinDispatch, SurfaceSymbolRepeatsUntilCancelWithItsPromptInOem) {
+  WriteWorkFile("kelvrin/lxstringsd.txt", "[100]\r\n1=Oberfl\xE4" "chensymbol\r\n");
+  Script(R"({"steps": [{"dialog": 136, "actions": [{"ok": true}]}, {"dialog": 136, "actions": [{"ok": true}]},
+                       {"dialog": 136, "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 100"), 0);
+  EXPECT_TRUE(host().Errors().empty());
+
+  // The host shows what it receives as OEM: the umlaut arrives only when the library converted it.
+  EXPECT_EQ(CallsOf(kCodeShowPrompt, "Oberfl\xE4" "chensymbol"), 3);
+  EXPECT_EQ(EventsWith("Oberflaechen::DoModal SymbolEditMode=0 Symboltyp=3"), 3);
+  EXPECT_EQ(EventsWith("Oberflaechen::~Oberflaechen"), 3) << "each dialog is destroyed after its run";
+  EXPECT_EQ(CallsOf(kCodeSetHelp), 0);
+
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(Count(dump, "\"Oberflaechensymbol.MAC\""), 2) << dump;
+  EXPECT_EQ(Count(dump, "  \"[100]\"\n  \"SymbolEditMode=0\"\n  \"Symboltyp=3\"\n  \"END=\"\n"), 2) << dump;
+  EXPECT_EQ(Count(dump, " p="), 2) << "the line carries the block: " << dump;
+}
+
+TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownAsWritten) {
+  EXPECT_EQ(Start("103"), 0);
+  // The ANSI text read as OEM: the library hands it over unconverted.
+  EXPECT_EQ(CallsOf(kCodeShowPrompt, qv::OemToAnsi("Form-und Lagebema\xDFung")), 2) << "OK once, then cancelled";
+  EXPECT_EQ(host().Dump(false).find("group"), std::string::npos) << "the form and position dialog draws nothing";
+}
+
+TEST_F(KelvrinDispatch, FeatureRoutineRepeatsWithItsHelpUntilItReportsACancel) {
+  Script(R"({"steps": [{"dialog": 250, "actions": [{"ok": true}]}, {"dialog": 250, "actions": [{"ok": true}]},
+                       {"dialog": 250, "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(Start("122"), 0);
+  EXPECT_EQ(EventsWith("RunNutenCommand"), 3);
+  EXPECT_EQ(CallsOf(kCodeSetHelp), 3) << "registered again at each repeat";
+  ASSERT_NE(host().HelpCallback(), nullptr);
+  host().HelpCallback()(nullptr);
+  ASSERT_EQ(qv::HelpRequests().size(), 1u);
+  EXPECT_EQ(qv::HelpRequests()[0].file, ".\\Kelvrin.chm::/WordDocuments/wellennuten.htm");
+  EXPECT_EQ(qv::HelpRequests()[0].command, static_cast<UINT>(HH_DISPLAY_TOPIC));
+}
+
+TEST_F(KelvrinDispatch, EachFeatureRegistersItsOwnPage) {
+  struct Case {
+    const char* command;
+    const char* page;
+  } cases[] = {
+      {"123", "durchgangsbohrungen.htm"}, {"124", "senkungen.htm"},
+      {"125", "gewindebohrungen1.htm"},   {"128", "wellenfreisticheinfgen.htm"},
+      {"129", "gewindefreisticheinfgen.htm"}, {"133", "referenzpunkteundnullpunkte.htm"},
+      {"134", "toleranzvergabeundberechnung.htm"},
+  };
+  for (const Case& c : cases) {
+    qv::ClearHelpRequests();
+    EXPECT_EQ(Start(c.command), 0);
+    ASSERT_NE(host().HelpCallback(), nullptr) << c.command;
+    host().HelpCallback()(nullptr);
+    ASSERT_EQ(qv::HelpRequests().size(), 1u) << c.command;
+    EXPECT_EQ(qv::HelpRequests()[0].file, std::string(".\\Kelvrin.chm::/WordDocuments/") + c.page);
+  }
+}
+
+TEST_F(KelvrinDispatch, ConfigurationCancelledDoesNotReopen) {
+  Script(R"({"steps": [{"dialog": 271, "actions": [{"cancel": true}]}, {"dialog": 271, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Start("126"), 0);
+  int opened = 0;
+  for (const qv::Event& e : qv::Events().All()) opened += e.kind == "dialog opened" && e.text == "Konfiguration ";
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u);
+  EXPECT_TRUE(host().Called(kCodeSetHelp));
+}
+
+TEST_F(KelvrinDispatch, TableOfFitsIsFoundEditedAndReplaced) {
+  // First run: no table yet; the dialog places one and is then cancelled.
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(Start("105"), 0);
+  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=0 TableHandle=0"), 1);
+  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=1"), 1) << "the repetition finds the new table";
+  EXPECT_FALSE(host().Called(54)) << "cancelled: nothing deleted";
+  std::string dump = host().Dump(true);
+  ASSERT_EQ(Count(dump, "\"LXToleranztab.MAC\""), 1) << dump;
+  const std::size_t at = dump.find("\"LXToleranztab.MAC\"");
+  const std::size_t hash = dump.rfind('#', at);
+  const int oldTable = std::stoi(dump.substr(hash + 1));
+  EXPECT_EQ(ReadWorkFile("kelvrin/Quoredit.ini"), "[105]\r\nEditFlag=0\r\nTableHandle=0\r\nEND=\r\n");
+
+  // Second run: OK replaces the table; the next repetition finds the new one.
+  host().ClearCalls();
+  qv::Events().Clear();
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(Start("105"), 0);
+  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=1 TableHandle=" + std::to_string(oldTable)), 1);
+  EXPECT_EQ(CallsOf(54), 1);
+  EXPECT_TRUE(host().Called(10));
+  EXPECT_EQ(std::count(host().Commands().begin(), host().Commands().end(), "Redraw"), 1);
+  dump = host().Dump(true);
+  ASSERT_EQ(Count(dump, "\"LXToleranztab.MAC\""), 1) << "the old table is gone: " << dump;
+  const int newTable = std::stoi(dump.substr(dump.rfind('#', dump.find("\"LXToleranztab.MAC\"")) + 1));
+  EXPECT_NE(newTable, oldTable);
+  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=1 TableHandle=" + std::to_string(newTable)), 1);
+  EXPECT_EQ(Count(dump, "info \"EditFlag=0\""), 1) << "the values came from the exchange file: " << dump;
+}
+
+// The same through the qvhost program, as a person runs it.
+TEST(KelvrinProgram, RetiredNumberInTheLogAndNothingWithoutANumber) {
+  qv::test::TempFolder folder;
+  auto run = [&](const std::string& parameter) {
+    const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + (folder.path() / "work").string() +
+                                "' --log '" + (folder.path() / "l.txt").string() +
+                                "' -EXEC:\"CallDll C:\\QUORVIS\\Kelvrin.dll" + parameter + "\" > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << parameter;
+    return qv::test::ReadBytes(folder.path() / "l.txt");
+  };
+  for (const char* parameter : {"", " abc", " 0", " 99", " 0100", " 108"}) {
+    const std::string log = run(parameter);
+    EXPECT_EQ(log.find("message box"), std::string::npos) << parameter << ": " << log;
+    EXPECT_EQ(log.find("help"), std::string::npos) << parameter << ": " << log;
+  }
+  const std::string log = run(" 2009");
+  EXPECT_EQ(Count(log, "message box: [QuorORNIVO] Es wird ein veralteter Aufrufparameter verwendet.\n  "
+                       "Bitte nur die aktuellen Oberfl\xC3\xA4" "chen verwenden! -> OK"), 1) << log;
+}
+
+}  // namespace
