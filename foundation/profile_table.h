@@ -51,9 +51,9 @@ constexpr int kProfileLineBytes = 255;
 // The name of the profile table file is read into a buffer of this size.
 constexpr int kProfileFileNameBytes = 255;
 constexpr int kProfileFieldCount = 12;
-// The most records a table holds: a larger "Anz" is read as this, so that a damaged count does not have a reader
-// make millions of records.
-constexpr int kMaxProfileRecords = 9999;
+// The most records a table holds (real tables hold thousands): a larger "Anz" is read as this, so that a damaged
+// count does not have a reader make billions of records.
+constexpr int kMaxProfileRecords = 100000;
 
 // Positions of the fields in a record line (the file order).
 enum ProfileFileField {
