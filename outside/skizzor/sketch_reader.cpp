@@ -131,8 +131,15 @@ std::optional<ElementLine> ParseElement(const std::vector<Token>& tokens) {
 
 // A run of an ellipse (a = b for circles), from start over sweep radians, rotated about its centre.
 Stroke EllipseRun(SketchPoint centre, double a, double b, double rotation, double start, double sweep) {
-  int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / kTurn * kCircleSteps)));
   Stroke stroke;
+  // Values that are finite each can still give a sweep or size that is not (a huge radius, an undefined angle):
+  // such a run has nothing to draw. A sweep of many turns is drawn as one turn's steps at most a few times over.
+  if (!std::isfinite(sweep) || !std::isfinite(start) || !std::isfinite(a) || !std::isfinite(b) ||
+      !std::isfinite(rotation)) {
+    return stroke;
+  }
+  const double turns = std::min(std::fabs(sweep) / kTurn, 4.0);
+  int steps = std::max(2, static_cast<int>(std::ceil(turns * kCircleSteps)));
   double c = std::cos(rotation), s = std::sin(rotation);
   for (int i = 0; i <= steps; ++i) {
     double t = start + sweep * i / steps;
@@ -166,6 +173,10 @@ void AppendSegment(Stroke& stroke, SketchPoint p, SketchPoint q, double segment)
   double included = 4 * std::atan(2 * rise / chord);
   double start = std::atan2(p.y - centre.y, p.x - centre.x);
   Stroke run = EllipseRun(centre, radius, radius, 0, start, segment > 0 ? -included : included);
+  if (run.empty()) {  // an arc too large to draw: its chord stands in
+    stroke.push_back(q);
+    return;
+  }
   run.back() = q;
   stroke.insert(stroke.end(), run.begin() + 1, run.end());
 }
