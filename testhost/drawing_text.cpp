@@ -6,6 +6,7 @@
 #include <cstring>
 #include <list>
 #include <sstream>
+#include <string_view>
 
 #include "testhost/element_types.h"
 #include "testhost/quoted_text.h"
@@ -248,6 +249,13 @@ struct Node {
   bool open = false;
 };
 
+bool HasField(const ElementLayout& layout, std::string_view name) {
+  for (const RecordField& f : layout.fields) {
+    if (name == f.name) return true;
+  }
+  return false;
+}
+
 Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNumber) {
   Element e;
   e.type = type;
@@ -268,7 +276,10 @@ Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNum
     if (equals == std::string::npos) throw TextFormatError(lineNumber, "unexpected word: " + t.text);
     const std::string key = t.text.substr(0, equals);
     const std::string value = t.text.substr(equals + 1);
-    if (key == "a") {
+    // An element's attributes come first as "a=". Ellipses also have a semi-axis named "a": once the attributes
+    // are read, a later "a=" is that field.
+    const bool attributeKey = key == "a" && !(haveAttributes && layout != nullptr && HasField(*layout, "a"));
+    if (attributeKey) {
       const uint16_t handle = e.attributes.handleOrMask;
       e.attributes = ParseAttributes(value, lineNumber);
       e.attributes.handleOrMask = handle;

@@ -110,6 +110,7 @@ struct ElementLine {
 std::optional<ElementLine> ParseElement(const std::vector<Token>& tokens) {
   ElementLine element;
   element.type = tokens[0].text;
+  bool attributesSeen = false;
   for (std::size_t i = 1; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.quoted) {
@@ -119,7 +120,12 @@ std::optional<ElementLine> ParseElement(const std::vector<Token>& tokens) {
     auto equals = t.text.find('=');
     if (equals == std::string::npos) continue;  // the handle ("#12")
     std::string key = t.text.substr(0, equals);
-    if (key == "a" || key == "p" || key == "raw") continue;
+    // The first "a=" holds the attributes; an ellipse's semi-axis "a" follows it.
+    if (key == "a" && !attributesSeen) {
+      attributesSeen = true;
+      continue;
+    }
+    if (key == "p" || key == "raw") continue;
     std::optional<double> value = Number(t.text.substr(equals + 1));
     // An infinite or undefined value ("inf", "nan") makes the element as malformed as a word would: it has no
     // place and no extent to draw.

@@ -1,6 +1,7 @@
 // The preview library's reading of the drawing text form and its painting into a rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "outside/skizzor/sketch.h"
@@ -47,6 +48,14 @@ TEST(SketchReader, MalformedLineIsSkippedAndTheRestStays) {
   ASSERT_EQ(s.strokes.size(), 1u);
   EXPECT_EQ(s.strokes[0].size(), static_cast<std::size_t>(skizzor::kCircleSteps + 1));
   for (SketchPoint p : s.strokes[0]) EXPECT_NEAR(std::hypot(p.x - 10, p.y - 10), 5, 1e-9);
+}
+
+TEST(SketchReader, EllipseAxisFollowsItsAttributes) {
+  Sketch s = ReadSketch(std::string(kHead) + "ellipse a=1,0,1,1,0,0 cx=0 cy=0 a=4 b=2 rotation=0\n");
+  ASSERT_EQ(s.strokes.size(), 1u);
+  double widest = 0;
+  for (SketchPoint p : s.strokes[0]) widest = std::max(widest, std::abs(p.x));
+  EXPECT_NEAR(widest, 4, 1e-9);
 }
 
 TEST(SketchReader, PolylineSegmentsFollowTheirRise) {

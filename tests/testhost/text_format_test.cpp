@@ -1,6 +1,8 @@
 // The drawing's text form: what it looks like, that every element kind survives a save and a load, and that a
 // faulty file is refused with its line.
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "hostapi/host_functions.h"
 #include "test_support.h"
@@ -81,6 +83,24 @@ TEST_F(TextFormatTest, TheFileIsUtf8ForAPerson) {
   EXPECT_NE(text.find("v skip 100 0"), std::string::npos);
   EXPECT_NE(text.find("layer 3 1 \"Kontur\""), std::string::npos);
   EXPECT_NE(text.find("arc #3 a=1,4,15,5,2,0 p=1 cx=500"), std::string::npos);
+}
+
+TEST_F(TextFormatTest, EllipsesKeepTheirAttributesAndTheirAxis) {
+  // Attributes and an ellipse's semi-axis share the name "a": the first is the attributes, the second the axis.
+  const std::string text =
+      "quorvis-drawing 1\nscale 1\nunit 1\ncurrent a=1,0,1,1,0,0\nelements\n"
+      "ellipse a=1,4,15,5,0,0 cx=1 cy=2 a=40 b=20 rotation=0.5\n"
+      "elliptic-arc a=2,0,1,1,0,0 cx=0 cy=0 a=4 b=2 rotation=0 start=0 end=1.5\n";
+  Drawing drawing;
+  ReadDrawingText(text, drawing);
+  std::vector<const Element*> read;
+  drawing.ForEach([&](const Element& e) { read.push_back(&e); });
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0]->attributes.colour, 15);
+  double axis = 0;
+  std::memcpy(&axis, read[0]->record.data() + 16, sizeof axis);
+  EXPECT_EQ(axis, 40);
+  EXPECT_EQ(WriteDrawingText(drawing, {.handles = false}), text);
 }
 
 TEST_F(TextFormatTest, FaultyFilesAreRefusedWithTheirLine) {
