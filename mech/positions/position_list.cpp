@@ -56,9 +56,14 @@ void MacrosFile::SetInt(const std::string& section, const char* key, int value) 
 
 std::string SectionNameOf(std::string_view text) {
   std::string name;
-  for (char c : text) {
+  // Blanks at either end would be trimmed from a section name when it is read back.
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '[' || c == ']' || c == '=' || c == ';' || c == '%' || byte < 0x20 || byte == 0x7F) {
+    const bool outerBlank = c == ' ' && (first == std::string_view::npos || at < first || at > last);
+    if (c == '[' || c == ']' || c == '=' || c == ';' || c == '%' || byte < 0x20 || byte == 0x7F || outerBlank) {
       char escaped[4];
       std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
       name += escaped;
