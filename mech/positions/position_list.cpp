@@ -1,6 +1,7 @@
 // The position dialog's work on "Macros.txt": equal parts, numbering, rows, views, write-back values.
 #include "mech/positions/position_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -52,6 +53,12 @@ void MacrosFile::SetInt(int section, const char* key, int value) const { Set(sec
 
 void MacrosFile::SetInt(const std::string& section, const char* key, int value) const {
   Set(section, key, Number(value));
+}
+
+int PartCount(const MacrosFile& file) {
+  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int sections = static_cast<int>(qv::ProfileSections(file.path()).size());
+  return std::clamp(count, 0, sections);
 }
 
 std::string SectionNameOf(std::string_view text) {
@@ -186,7 +193,7 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
 }
 
 std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity) {
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   std::vector<PositionRow> rows;
   for (int i : RowOrder(file, count, structureView)) {
@@ -216,7 +223,7 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
 
 void NumberForStructureView(const MacrosFile& file, int start, int step) {
   file.Set("Anzahl", "Struktur", "1");
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   for (int j = 1; j <= count; ++j) {
     file.SetInt(j, "POS", start + (j - 1) * step);
     file.Set(j, "Anzahl", "1");
@@ -225,7 +232,7 @@ void NumberForStructureView(const MacrosFile& file, int start, int step) {
 
 void ClearForGroupedView(const MacrosFile& file) {
   file.Set("Anzahl", "Struktur", "0");
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   for (int j = 1; j <= count; ++j) {
     file.Set(j, "POS", " ");
     file.Set(j, "Anzahl", "0");

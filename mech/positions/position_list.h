@@ -54,6 +54,10 @@ class MacrosFile {
   std::string path_;
 };
 
+// The number of part sections: [Anzahl] "Anzahl", never more than the file has sections (a damaged count does not
+// make the dialog walk sections that are not there).
+int PartCount(const MacrosFile& file);
+
 // A text as a section name: '[', ']', '=', ';', '%', control characters and blanks at either end written as "%XX"
 // (upper-case hex), so that a part's values cannot end the section head or start a key, and the name reads back
 // as written.

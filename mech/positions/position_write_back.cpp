@@ -72,7 +72,7 @@ int32_t UpdatePartGroupCallback(void* data) {
 }
 
 void WriteBackParts(const MacrosFile& file) {
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.
   std::set<int32_t> locked;
