@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
@@ -155,6 +156,19 @@ TEST_F(KelvrinPositions, ShiftByMinusThreeAddsThreeFromTheSelectedRowOn) {
   const std::string dump = host().Dump(false);
   EXPECT_EQ(GroupLines(dump, "Schraube1"), Written("1", "Schraube", "DIN 912", "M8x20", 2));
   EXPECT_EQ(GroupLines(dump, "Mutter"), Written("6", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, HelpAndSettingsOfTheDialog) {
+  Load(ScrewsAndNut());
+  qv::ClearHelpRequests();
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"f1": true}, {"click": 1020}, {"set": 1002, "text": "7"},
+      {"leave": 1002}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  ASSERT_FALSE(qv::HelpRequests().empty());
+  EXPECT_NE(qv::HelpRequests().back().file.find("::/WordDocuments/dbinfoerzeugen.htm"), std::string::npos);
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "AutoMenge", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Startwert", ""), "7");
+  EXPECT_EQ(Count(host().Dump(false), "info \"POS: "), 0u) << "Cancel writes nothing back";
 }
 
 TEST_F(KelvrinPositions, StepZeroOnOkIsRefusedAndNothingIsWritten) {
