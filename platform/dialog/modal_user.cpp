@@ -18,6 +18,7 @@
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
 #include "platform/dialog/tree_ctrl.h"
+#include "platform/dialog/tree_list_ctrl.h"
 #include "platform/dialog/window_state.h"
 #include "platform/faults.h"
 #include "platform/user_script.h"
@@ -280,6 +281,7 @@ class DialogUser {
     WindowState& list = Target(action, "select");
     Usable(list, action);
     if (list.kind == ControlKind::Tree) return SelectTreeItemAction(list, action);
+    if (list.kind == ControlKind::Custom) return SelectTreeListRow(list, action);
     const bool grid = list.kind == ControlKind::Grid;
     if (list.kind != ControlKind::ListView && !grid) {
       Fault("control " + std::to_string(list.id) + " is no list view or grid");
@@ -333,6 +335,20 @@ class DialogUser {
       NMHDR header{};
       header.code = code;
       NotifyParent(*clicked, header);
+    }
+  }
+
+  // {"select": id, "row": r}: the user clicks a row of an outside tree list: it becomes current, then the click
+  // event -600 with the row; "double": true adds the double-click event -601.
+  void SelectTreeListRow(WindowState& list, const json& action) {
+    const auto row = action.find("row");
+    if (row == action.end() || !row->is_number_integer()) Fault("\"row\" is missing in " + action.dump());
+    const int index = row->get<int>();
+    if (index < 0 || index >= static_cast<int>(list.treeListRows.size())) Fault("no such row: " + action.dump());
+    const HWND handle = list.handle;
+    Focus(list);
+    if (WindowState* clicked = Lookup(handle); clicked != nullptr && Open()) {
+      ClickTreeListRow(*clicked, index, action.value("double", false));
     }
   }
 
