@@ -67,6 +67,7 @@ class DialogUser {
   void Perform(const json& action) {
     if (!action.is_object()) Fault("an action is not an object: " + action.dump());
     if (action.contains("grid")) return GridAction(action);
+    if (action.contains("treelist")) return TreeListCheck(action);
     if (action.contains("menu")) return MenuAction(action);
     if (action.contains("type")) return Type(action);
     if (action.contains("set")) return Set(action);
@@ -349,6 +350,54 @@ class DialogUser {
     Focus(list);
     if (WindowState* clicked = Lookup(handle); clicked != nullptr && Open()) {
       ClickTreeListRow(*clicked, index, action.value("double", false));
+    }
+  }
+
+  // Checks of an outside tree list: {"treelist": id, "rows": n}; {"treelist": id, "row": r, ...} with any of
+  // "text" (the tree column), "level", "picture", "colour" (-1: none), "data", "key", and "cell" with "value".
+  void TreeListCheck(const json& action) {
+    WindowState& list = Target(action, "treelist");
+    if (list.kind != ControlKind::Custom) Fault("control " + std::to_string(list.id) + " is no tree list");
+    auto differs = [&](const std::string& what, const std::string& expected, const std::string& actual) {
+      Fault("tree list " + std::to_string(list.id) + " " + what + ": expected \"" + AnsiToUtf8(expected) +
+            "\", found \"" + AnsiToUtf8(actual) + "\"");
+    };
+    if (const auto rows = action.find("rows"); rows != action.end()) {
+      if (!rows->is_number_integer()) Fault("\"rows\" needs a number: " + action.dump());
+      if (rows->get<std::size_t>() != list.treeListRows.size()) {
+        differs("rows", rows->dump(), std::to_string(list.treeListRows.size()));
+      }
+    }
+    const auto row = action.find("row");
+    if (row == action.end()) return;
+    if (!row->is_number_integer() || row->get<int>() < 0 || row->get<std::size_t>() >= list.treeListRows.size()) {
+      Fault("no such row: " + action.dump());
+    }
+    const TreeListRow& r = list.treeListRows[row->get<std::size_t>()];
+    const std::string at = "row " + row->dump() + " ";
+    auto number = [&](const char* name, long actual) {
+      const auto wanted = action.find(name);
+      if (wanted == action.end()) return;
+      if (!wanted->is_number_integer()) Fault(std::string("\"") + name + "\" needs a number: " + action.dump());
+      if (wanted->get<long>() != actual) differs(at + name, wanted->dump(), std::to_string(actual));
+    };
+    number("level", r.level);
+    number("picture", r.picture);
+    number("colour", r.backColour);
+    number("data", r.data);
+    auto text = [&](const char* name, const std::string& actual) {
+      const auto wanted = action.find(name);
+      if (wanted == action.end()) return;
+      if (!wanted->is_string()) Fault(std::string("\"") + name + "\" needs a text: " + action.dump());
+      const std::string expected = Utf8ToAnsi(wanted->get<std::string>());
+      if (expected != actual) differs(at + name, expected, actual);
+    };
+    text("text", r.text);
+    text("key", r.keyText);
+    if (const auto cell = action.find("cell"); cell != action.end()) {
+      if (!cell->is_number_integer() || cell->get<int>() < 1) Fault("\"cell\" needs a column from 1: " + action.dump());
+      const std::size_t c = cell->get<std::size_t>();
+      text("value", c == 1 ? r.text : (c < r.cells.size() ? r.cells[c] : std::string()));
     }
   }
 
