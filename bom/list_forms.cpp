@@ -87,7 +87,8 @@ bool InsertForm(const std::string& macro, ListFormContext& context, double x, do
 // Fills the text blocks of the newest form from the entry at start on.
 void FillNewestForm(ListFormContext& context, int start) {
   int32_t header = 0;
-  HostGetLastCreatedElements(&header, 1, kTypeGroupHeader);
+  // Start 0 would walk the whole drawing: without a newest group there is nothing to fill.
+  if (HostGetLastCreatedElements(&header, 1, kTypeGroupHeader) < 1 || header == 0) return;
   context.startIndex = start;
   g_fillContext = &context;
   HostForEachElementFrom(kTextBlocksOnly, kTextBlocksOnly, header, &FillListFormTextCallback, &context.record,

@@ -14,16 +14,16 @@ std::string BoundedText(const char* text, std::size_t limit = kMaxTextChars) {
   return std::string(text, strnlen(text, limit));
 }
 
-// A text block's lines as the library hands them: the number at +138 of NUL-ended lines from the text pointer
-// (at least the first), NUL between them. The record's count is set to the lines taken.
-std::string TakeTextBlockLines(TextData& record, const char* text) {
+// A text block's lines as the library hands them: the number at +138 of NUL-ended lines from the text (at least
+// the first, within limit bytes), NUL between them. The record's count is set to the lines taken.
+std::string TakeTextBlockLines(TextData& record, const char* text, std::size_t limit) {
   if (text == nullptr) return {};
   const int wanted = std::max<int>(record.lineCount, 1);
   std::string lines;
   std::size_t offset = 0;
   int taken = 0;
-  for (; taken < wanted && offset < kMaxTextBlockBytes; ++taken) {
-    const std::size_t length = strnlen(text + offset, kMaxTextBlockBytes - offset);
+  for (; taken < wanted && offset < limit; ++taken) {
+    const std::size_t length = strnlen(text + offset, limit - offset);
     if (taken > 0) lines += '\0';
     lines.append(text + offset, length);
     offset += length + 1;
@@ -90,7 +90,10 @@ void TakeLibraryData(Element& element, const void* data) {
     element.text = BoundedText(static_cast<const DimensionData*>(data)->text);
   } else if (element.type == kTypeTextBlock) {
     const auto& text = *static_cast<const TextData*>(data);
-    element.text = TakeTextBlockLines(element.As<TextData>(), text.text != nullptr ? text.text : text.buffer);
+    // Without a text pointer the lines stand in the record's own buffer, and go no further.
+    element.text = text.text != nullptr
+                       ? TakeTextBlockLines(element.As<TextData>(), text.text, kMaxTextBlockBytes)
+                       : TakeTextBlockLines(element.As<TextData>(), text.buffer, sizeof(text.buffer));
   } else if (IsText(element.type)) {
     const auto& text = *static_cast<const TextData*>(data);
     element.text = BoundedText(text.text != nullptr ? text.text : text.buffer);

@@ -255,7 +255,9 @@ class PartsListExport : public PartsListOutput {
          "group a=1,0,1,1,0,0 \"S\"\n  info \"Bezeichnung:M 8.8\"\n  info \"POS:10\"\n  info \"Anzahl:2\"\n"
          "  info \"Werkstoff:8.8\"\nend a=1,0,1,1,0,0\n"
          "group a=1,0,1,1,0,0 \"R\"\n  info \"Bezeichnung:Rohr 21,3x2\"\n  info \"Norm:Rohr \\\"1/2\\\"\"\n"
-         "end a=1,0,1,1,0,0\n");
+         "end a=1,0,1,1,0,0\n"
+         "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n  info \"Bezeichnung:M 8.8\"\n  info \"POS:10\"\n  info \"Anzahl:1\"\n"
+         "  info \"Werkstoff:8.8\"\nend a=1,0,1,1,0,0\n");
   }
   void Export(const char* separatorClick) {
     Script((std::string(R"({"steps": [{"dialog": 15016, "actions": [{"click": )") + separatorClick +
@@ -306,6 +308,15 @@ TEST_F(PartsListExport, CommaKeepsPointsAndQuotesWhatWouldSplit) {
   const auto rows = ReadWithPython(',');
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[2], "20.000000|1.000000|Stck|Rohr 21,3x2|Rohr \"1/2\"|||||||");
+}
+
+TEST_F(PartsListExport, OnlyBalloonsListsTheBalloonAlone) {
+  Script(R"({"steps": [{"dialog": 15016, "actions": [{"click": 15032}, {"click": 1007}, {"click": 1022},
+      {"cancel": true}]}, {"file": "C:\\QUORVIS\\liste.csv"}]})");
+  host().Execute(kRun);
+  const auto rows = ReadWithPython(',');
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1], "10.000000|1.000000|Stck|M 8.8|||8.8|||||");
 }
 
 TEST_F(PartsListExport, ProposesTheDrawingsNameAndReportsAFileThatCannotBeOpened) {
