@@ -17,6 +17,7 @@
 #include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
+#include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/window_state.h"
 #include "platform/faults.h"
 #include "platform/user_script.h"
@@ -278,6 +279,7 @@ class DialogUser {
   void Select(const json& action) {
     WindowState& list = Target(action, "select");
     Usable(list, action);
+    if (list.kind == ControlKind::Tree) return SelectTreeItemAction(list, action);
     const bool grid = list.kind == ControlKind::Grid;
     if (list.kind != ControlKind::ListView && !grid) {
       Fault("control " + std::to_string(list.id) + " is no list view or grid");
@@ -294,6 +296,43 @@ class DialogUser {
       } else {
         ClickRow(*clicked, index, action.value("ctrl", false));
       }
+    }
+  }
+
+  // {"select": id, "item": "text" or n}: the user clicks the first item with that text (without case) in the order
+  // shown, or the n-th item shown (from 0): the focus moves to the tree, the item is selected (TVN_SELCHANGED when
+  // that changed the selection), then NM_CLICK; "double": true adds NM_DBLCLK.
+  void SelectTreeItemAction(WindowState& tree, const json& action) {
+    const auto item = action.find("item");
+    int index = -1;
+    if (item != action.end() && item->is_number_integer()) {
+      index = item->get<int>();
+    } else if (item != action.end() && item->is_string()) {
+      const std::string wanted = Utf8ToAnsi(item->get<std::string>());
+      for (std::size_t i = 0; i < tree.treeItems.size() && index < 0; ++i) {
+        if (AnsiEqualNoCase(tree.treeItems[i].text, wanted)) index = static_cast<int>(i);
+      }
+    } else {
+      Fault("\"item\" (a text or an index) is missing in " + action.dump());
+    }
+    if (index < 0 || index >= static_cast<int>(tree.treeItems.size())) Fault("no such tree item: " + action.dump());
+    const uintptr_t chosen = tree.treeItems[static_cast<std::size_t>(index)].handle;
+    const HWND handle = tree.handle;
+    Focus(tree);
+    const bool twice = action.value("double", false);
+    for (UINT code : {NM_CLICK, NM_DBLCLK}) {
+      WindowState* clicked = Lookup(handle);
+      if (clicked == nullptr || !Open()) return;
+      if (code == NM_CLICK) {
+        SelectTreeItem(*clicked, chosen, TVC_BYMOUSE);
+        clicked = Lookup(handle);
+        if (clicked == nullptr || !Open()) return;
+      } else if (!twice) {
+        return;
+      }
+      NMHDR header{};
+      header.code = code;
+      NotifyParent(*clicked, header);
     }
   }
 
@@ -446,6 +485,15 @@ class DialogUser {
       if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {
         differs("bitmap", bitmap->dump(), std::to_string(BitmapResourceId(control.bitmap)));
       }
+    }
+    if (const auto item = action.find("item"); item != action.end()) {
+      if (!item->is_string()) Fault("\"item\" needs a text: " + action.dump());
+      std::string actual;
+      for (const TreeItem& each : control.treeItems) {
+        if (each.handle == control.treeSelection) actual = each.text;
+      }
+      const std::string expected = Utf8ToAnsi(item->get<std::string>());
+      if (actual != expected) differs("selected item", expected, actual);
     }
     if (const auto selection = action.find("selection"); selection != action.end()) {
       if (!selection->is_number_integer()) Fault("\"selection\" needs an index: " + action.dump());
