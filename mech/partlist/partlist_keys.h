@@ -1,5 +1,5 @@
-// The keys of one entry of Kelvrin's parts list as the cleaned list "STCK2.INI" and the sorted "STCK.INI" hold
-// them, in their order, and the fourteen the CSV file writes (code page 1252, written as byte escapes).
+// The keys of the fourteen fields the parts list's CSV file writes (code page 1252, written as byte escapes); the
+// fifteen of "STCK2.INI" and the sorted "STCK.INI" are the work files' (mech/positions/work_files.h).
 #pragma once
 
 #include <array>
@@ -7,11 +7,6 @@
 namespace kelvrin {
 
 constexpr const char* kSizeKey = "Gr\xF6\xDF" "e";  // "Größe"
-
-// The fifteen keys of a section of "STCK2.INI" and of the sorted "STCK.INI", in this order.
-constexpr std::array<const char*, 15> kEntryKeys = {
-    "Beschreibung", "POS",         "Einheit", "Bezeichnung", "Norm", kSizeKey, "Gewicht", "Werkstoff",
-    "Bemerkung",    "Zeichnung",   "Stueckliste", "DreiD",   "Ebene", "Typ",   "Anzahl"};
 
 // The keys of the fourteen fields of a CSV line, in the order of the header.
 constexpr std::array<const char*, 14> kCsvKeys = {"POS",       "Einheit",   "Bezeichnung", "Norm",      kSizeKey,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mech/partlist/partlist_keys.h"
+#include "mech/positions/work_files.h"
 #include "platform/codepage.h"
 #include "platform/profile.h"
 
@@ -20,7 +21,7 @@ int LeadingInt(const std::string& text) { return std::atoi(text.c_str()); }
 
 void WriteEntry(const std::string& file, int section, const EntryText& source) {
   const std::string name = std::to_string(section);
-  for (const char* key : kEntryKeys) {
+  for (const char* key : kStck2Keys) {
     WritePrivateProfileStringA(name.c_str(), key, ValueOf(source, key).c_str(), file.c_str());
   }
 }

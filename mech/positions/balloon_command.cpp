@@ -57,6 +57,63 @@ std::string BalloonNumberOf(const std::string& firstLine) {
   return number;
 }
 
+BalloonOutcome PlaceBalloonForPart(const ElementRecord& picked, qv::bom::BalloonValues& values) {
+  const auto& header = picked.As<MacroHeaderData>();
+  const std::vector<std::string> lines = InfoLines(header.infoText, header.infoCount, kWalkInfoBytes);
+  if (lines.empty() || lines[0].find("POS") == std::string::npos) return BalloonOutcome::NotAPart;
+  const std::string number = BalloonNumberOf(lines[0]);
+
+  const std::string prompt = PositionText("117", "1", "Positionierung");
+  // "zurück" in the OEM code page 850 (0x81 is "ü").
+  const std::string back = PositionText("117", "3", "zur\x81" "ck");
+  const std::string referenceText = PositionText("117", "2", "Bezugspunkt");
+  const std::string centreText = PositionText("117", "4", "Kreismitte");
+
+  PointXY& reference = Reference();
+  HostSetMouseTexts(referenceText.c_str(), back.c_str(), 0);
+  HostInputPoint(&reference, 0, 1);
+  HostSetMouseTexts(centreText.c_str(), back.c_str(), 0);
+  CircleData centre{reference.x, reference.y, values.circleRadius};
+  BalloonPreview preview{{reference.x, reference.y, values.circleRadius}, &centre, values.circleChoice};
+  if (HostInputPointWithPreview(reinterpret_cast<PointXY*>(&centre), 0, &DrawPositionssymbolPreview, &preview) ==
+      0) {
+    return BalloonOutcome::Cancelled;
+  }
+
+  values.lineAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Line);
+  values.textAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Text);
+  values.reference = reference;
+  values.centre = {centre.cx, centre.cy};
+  reference = values.centre;
+  HostShowPrompt(prompt.c_str());
+
+  // The number in the host's current text settings as they are.
+  TextData laidOut{};
+  std::strncpy(laidOut.buffer, number.c_str(), sizeof laidOut.buffer - 1);
+  laidOut.text = laidOut.buffer;
+  HostLayoutText(1, 1, &laidOut);
+  values.textHeight = laidOut.height;
+
+  auto balloon = std::make_unique<qv::bom::BalloonElements>();
+  qv::bom::BuildBalloon(values, laidOut, balloon.get());
+  // The leader's two vertices go through the host's vertex append, then stand as computed.
+  balloon->leader.vertexCount = 0;
+  double straight = 0.0;
+  HostAddPolylineVertex(&balloon->leader, &straight, balloon->vertices[0].x, balloon->vertices[0].y);
+  HostAddPolylineVertex(&balloon->leader, &straight, balloon->vertices[1].x, balloon->vertices[1].y);
+  qv::bom::BuildBalloon(values, laidOut, balloon.get());
+
+  MacroHeaderData name{};
+  name.name = qv::bom::kBalloonGroupName;
+  name.infoCount = header.infoCount;
+  name.infoText = header.infoText;
+  if (balloon->count > 0) {
+    HostInsertElementGroup(&name, balloon->entries, balloon->count, &balloon->placement, 0, 0);
+  }
+  HostFinishChanges();
+  return BalloonOutcome::Placed;
+}
+
 int16_t RunBalloonCommand() {
   char scratch[kScratchBlockBytes] = {};
   HostPassScratchBlock(scratch);
@@ -71,63 +128,13 @@ int16_t RunBalloonCommand() {
   values.circleChoice = qv::bom::CircleChoice();
   values.footCircle = qv::bom::FootCircle();
 
-  // "zurück" in the OEM code page 850 (0x81 is "ü").
-  const std::string back = PositionText("117", "3", "zur\x81" "ck");
-  const std::string referenceText = PositionText("117", "2", "Bezugspunkt");
-  const std::string centreText = PositionText("117", "4", "Kreismitte");
-
   ElementRecord& picked = WalkRecord();
   char* info = WalkInfoBuffer();
   for (;;) {
     PointXY at{};
     if (HostPickMacro(&at, &picked, info, kWalkInfoBytes) == 0) return 0;
-    const auto& header = picked.As<MacroHeaderData>();
-    const std::vector<std::string> lines = InfoLines(header.infoText, header.infoCount, kWalkInfoBytes);
-    if (lines.empty() || lines[0].find("POS") == std::string::npos) continue;
-    const std::string number = BalloonNumberOf(lines[0]);
-
-    PointXY& reference = Reference();
-    HostSetMouseTexts(referenceText.c_str(), back.c_str(), 0);
-    HostInputPoint(&reference, 0, 1);
-    HostSetMouseTexts(centreText.c_str(), back.c_str(), 0);
-    CircleData centre{reference.x, reference.y, values.circleRadius};
-    BalloonPreview preview{{reference.x, reference.y, values.circleRadius}, &centre, values.circleChoice};
-    if (HostInputPointWithPreview(reinterpret_cast<PointXY*>(&centre), 0, &DrawPositionssymbolPreview, &preview) ==
-        0) {
-      continue;
-    }
-
-    values.lineAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Line);
-    values.textAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Text);
-    values.reference = reference;
-    values.centre = {centre.cx, centre.cy};
-    reference = values.centre;
-    HostShowPrompt(prompt.c_str());
-
-    // The number in the host's current text settings as they are.
-    TextData laidOut{};
-    std::strncpy(laidOut.buffer, number.c_str(), sizeof laidOut.buffer - 1);
-    laidOut.text = laidOut.buffer;
-    HostLayoutText(1, 1, &laidOut);
-    values.textHeight = laidOut.height;
-
-    auto balloon = std::make_unique<qv::bom::BalloonElements>();
-    qv::bom::BuildBalloon(values, laidOut, balloon.get());
-    // The leader's two vertices go through the host's vertex append, then stand as computed.
-    balloon->leader.vertexCount = 0;
-    double straight = 0.0;
-    HostAddPolylineVertex(&balloon->leader, &straight, balloon->vertices[0].x, balloon->vertices[0].y);
-    HostAddPolylineVertex(&balloon->leader, &straight, balloon->vertices[1].x, balloon->vertices[1].y);
-    qv::bom::BuildBalloon(values, laidOut, balloon.get());
-
-    MacroHeaderData name{};
-    name.name = qv::bom::kBalloonGroupName;
-    name.infoCount = header.infoCount;
-    name.infoText = header.infoText;
-    if (balloon->count > 0) {
-      HostInsertElementGroup(&name, balloon->entries, balloon->count, &balloon->placement, 0, 0);
-    }
-    HostFinishChanges();
+    // A part without "POS" in its first line, or a cancelled centre: the next pick.
+    PlaceBalloonForPart(picked, values);
   }
 }
 
