@@ -2,9 +2,13 @@
 // the position keys, and what a deleted part takes with it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "mech/structure/structure_tree.h"
+
+// This test program links the mechanical libraries beside the host API layer; its command worker is never run.
+int16_t ExecuteCallParameter(char*, char*) { return 0; }
 
 namespace {
 
