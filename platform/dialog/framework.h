@@ -19,5 +19,6 @@
 #include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/tab_ctrl.h"
 #include "platform/dialog/tree_ctrl.h"
+#include "platform/dialog/tree_list_ctrl.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"

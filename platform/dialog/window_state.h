@@ -44,6 +44,19 @@ struct TreeItem {
   DWORD_PTR data = 0;
 };
 
+// One row of the outside tree-list control (tree_list_ctrl.h).
+struct TreeListRow {
+  std::string text;  // the tree column's text
+  int sequence = 0;
+  int level = 1;
+  long data = 0;
+  std::string keyText;
+  std::vector<std::string> cells;  // by column; column 0 is unused, column 1 shows the tree column's text
+  int picture = 0;
+  long backColour = -1;  // -1: none set
+  std::string summary;
+};
+
 struct WindowState {
   HWND handle = nullptr;
   WindowState* parent = nullptr;  // the dialog window of a control
@@ -95,6 +108,8 @@ struct WindowState {
   std::vector<TreeItem> treeItems;
   uintptr_t treeSelection = 0;
   std::map<int, CImageList*> treeImageLists;
+  // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`).
+  std::vector<TreeListRow> treeListRows;
 
   // The window's rectangle in pixels (a control's within its dialog), from the template until moved.
   RECT windowRect{};
