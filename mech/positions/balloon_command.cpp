@@ -57,17 +57,26 @@ std::string BalloonNumberOf(const std::string& firstLine) {
   return number;
 }
 
-BalloonOutcome PlaceBalloonForPart(const ElementRecord& picked, qv::bom::BalloonValues& values) {
-  const auto& header = picked.As<MacroHeaderData>();
-  const std::vector<std::string> lines = InfoLines(header.infoText, header.infoCount, kWalkInfoBytes);
-  if (lines.empty() || lines[0].find("POS") == std::string::npos) return BalloonOutcome::NotAPart;
-  const std::string number = BalloonNumberOf(lines[0]);
+BalloonSettings ReadBalloonSettings() {
+  BalloonSettings settings;
+  settings.circleRadius = qv::bom::CircleRadius();
+  settings.referenceRadius = qv::bom::ReferenceRadius();
+  settings.circleChoice = qv::bom::CircleChoice();
+  settings.footCircle = qv::bom::FootCircle();
+  return settings;
+}
 
-  const std::string prompt = PositionText("117", "1", "Positionierung");
+bool PlacePartBalloon(const BalloonSettings& settings, const std::string& number, int16_t infoCount,
+                      const char* infoText, const char* centreDefault) {
   // "zurück" in the OEM code page 850 (0x81 is "ü").
   const std::string back = PositionText("117", "3", "zur\x81" "ck");
   const std::string referenceText = PositionText("117", "2", "Bezugspunkt");
-  const std::string centreText = PositionText("117", "4", "Kreismitte");
+  const std::string centreText = PositionText("117", "4", centreDefault);
+  qv::bom::BalloonValues values;
+  values.circleRadius = settings.circleRadius;
+  values.referenceRadius = settings.referenceRadius;
+  values.circleChoice = settings.circleChoice;
+  values.footCircle = settings.footCircle;
 
   PointXY& reference = Reference();
   HostSetMouseTexts(referenceText.c_str(), back.c_str(), 0);
@@ -75,9 +84,8 @@ BalloonOutcome PlaceBalloonForPart(const ElementRecord& picked, qv::bom::Balloon
   HostSetMouseTexts(centreText.c_str(), back.c_str(), 0);
   CircleData centre{reference.x, reference.y, values.circleRadius};
   BalloonPreview preview{{reference.x, reference.y, values.circleRadius}, &centre, values.circleChoice};
-  if (HostInputPointWithPreview(reinterpret_cast<PointXY*>(&centre), 0, &DrawPositionssymbolPreview, &preview) ==
-      0) {
-    return BalloonOutcome::Cancelled;
+  if (HostInputPointWithPreview(reinterpret_cast<PointXY*>(&centre), 0, &DrawPositionssymbolPreview, &preview) == 0) {
+    return false;
   }
 
   values.lineAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Line);
@@ -85,7 +93,7 @@ BalloonOutcome PlaceBalloonForPart(const ElementRecord& picked, qv::bom::Balloon
   values.reference = reference;
   values.centre = {centre.cx, centre.cy};
   reference = values.centre;
-  HostShowPrompt(prompt.c_str());
+  HostShowPrompt(PositionText("117", "1", "Positionierung").c_str());
 
   // The number in the host's current text settings as they are.
   TextData laidOut{};
@@ -105,36 +113,36 @@ BalloonOutcome PlaceBalloonForPart(const ElementRecord& picked, qv::bom::Balloon
 
   MacroHeaderData name{};
   name.name = qv::bom::kBalloonGroupName;
-  name.infoCount = header.infoCount;
-  name.infoText = header.infoText;
+  name.infoCount = infoCount;
+  name.infoText = infoText;
   if (balloon->count > 0) {
     HostInsertElementGroup(&name, balloon->entries, balloon->count, &balloon->placement, 0, 0);
   }
   HostFinishChanges();
-  return BalloonOutcome::Placed;
+  return true;
 }
 
 int16_t RunBalloonCommand() {
   char scratch[kScratchBlockBytes] = {};
   HostPassScratchBlock(scratch);
-  const std::string prompt = PositionText("117", "1", "Positionierung");
-  HostShowPrompt(prompt.c_str());
-  qv::bom::BalloonValues values;
-  values.circleRadius = qv::bom::CircleRadius();
-  values.referenceRadius = qv::bom::ReferenceRadius();
-
+  HostShowPrompt(PositionText("117", "1", "Positionierung").c_str());
+  // The radii are read before the dialog, the circle choices after it (its radio buttons write "PosiKreis").
+  BalloonSettings settings = ReadBalloonSettings();
   auto dialog = std::make_unique<CPositionssymbol>(nullptr);
   if (dialog->DoModal() == IDCANCEL) return 0;
-  values.circleChoice = qv::bom::CircleChoice();
-  values.footCircle = qv::bom::FootCircle();
+  settings.circleChoice = qv::bom::CircleChoice();
+  settings.footCircle = qv::bom::FootCircle();
 
   ElementRecord& picked = WalkRecord();
   char* info = WalkInfoBuffer();
   for (;;) {
     PointXY at{};
     if (HostPickMacro(&at, &picked, info, kWalkInfoBytes) == 0) return 0;
-    // A part without "POS" in its first line, or a cancelled centre: the next pick.
-    PlaceBalloonForPart(picked, values);
+    const auto& header = picked.As<MacroHeaderData>();
+    const std::vector<std::string> lines = InfoLines(header.infoText, header.infoCount, kWalkInfoBytes);
+    if (lines.empty() || lines[0].find("POS") == std::string::npos) continue;
+    // A cancelled centre input skips this part; the next pick follows.
+    PlacePartBalloon(settings, BalloonNumberOf(lines[0]), header.infoCount, header.infoText);
   }
 }
 

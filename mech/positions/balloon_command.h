@@ -5,21 +5,26 @@
 #include <cstdint>
 #include <string>
 
-#include "bom/balloon_geometry.h"
-#include "hostapi/records.h"
-
 namespace kelvrin {
 
 // The number text of a part's first attribute line: after its first ':' with leading blanks cut; the whole line
 // when ':' is its first character; empty without ':'.
 std::string BalloonNumberOf(const std::string& firstLine);
 
-// One balloon for the picked part (its group header and lines in `picked`): the reference point, the centre with
-// the preview, the balloon's elements and the group "POSNUM.MAC" with a copy of the part's lines. The values hold
-// the radii, the circle choice and the foot-circle choice; their attribute sets, points and text height are set
-// here. Nothing is placed for a part whose first line lacks "POS", or when the centre input is cancelled.
-enum class BalloonOutcome { Placed, NotAPart, Cancelled };
-BalloonOutcome PlaceBalloonForPart(const ElementRecord& picked, qv::bom::BalloonValues& values);
+// The balloon keys of [Einstellungen] a placement reads: R, r, "PosiKreis", "FussKreis".
+struct BalloonSettings {
+  double circleRadius = 5;
+  double referenceRadius = 5;
+  int circleChoice = 1;
+  int footCircle = 1;
+};
+BalloonSettings ReadBalloonSettings();
+
+// One balloon for a part whose number text and information lines are known: the reference point, the centre with
+// the preview (left mouse text [117] "4", default `centreDefault`), the group "POSNUM.MAC" carrying the lines.
+// False when the centre input was cancelled: nothing is placed. The structure view places its balloons so.
+bool PlacePartBalloon(const BalloonSettings& settings, const std::string& number, int16_t infoCount,
+                      const char* infoText, const char* centreDefault = "Kreismitte");
 
 int16_t RunBalloonCommand();
 

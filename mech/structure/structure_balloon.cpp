@@ -2,9 +2,9 @@
 #include "mech/structure/structure_balloon.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "bom/balloon_geometry.h"
-#include "bom/balloon_settings.h"
 #include "hostapi/host_functions.h"
 #include "mech/positions/balloon_command.h"
 #include "mech/positions/work_files.h"
@@ -16,17 +16,16 @@ void PlaceStructureBalloon(int32_t group) {
   auto dialog = std::make_unique<CPositionssymbol>(nullptr);
   if (dialog->DoModal() == IDCANCEL) return;
   if (group == 0) return;
-  qv::bom::BalloonValues values;
-  values.circleRadius = qv::bom::CircleRadius();
-  values.referenceRadius = qv::bom::ReferenceRadius();
-  values.circleChoice = qv::bom::CircleChoice();
-  values.footCircle = qv::bom::FootCircle();
+  const BalloonSettings settings = ReadBalloonSettings();
   ElementRecord& record = WalkRecord();
   record = ElementRecord{};
   HostReadElement(group, &record, WalkInfoBuffer(), kWalkInfoBytes, nullptr);
   if (record.head.type != kTypeGroupHeader) return;
+  const auto& header = record.As<MacroHeaderData>();
+  const std::vector<std::string> lines = InfoLines(header.infoText, header.infoCount, kWalkInfoBytes);
+  if (lines.empty() || lines[0].find("POS") == std::string::npos) return;
   // Ends after this one balloon, also when its centre input is cancelled.
-  PlaceBalloonForPart(record, values);
+  PlacePartBalloon(settings, BalloonNumberOf(lines[0]), header.infoCount, header.infoText);
 }
 
 }  // namespace kelvrin

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
@@ -98,6 +99,17 @@ TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "1");
 }
 
+TEST_F(KelvrinPositions, GainCountGoesToTheRepresentativeOnly) {
+  Load(ScrewsAndNut());
+  WritePrivateProfileStringA("Standards", "GAIN", "1", kProfile);
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(GroupLines(dump, "Schraube1").find("Anzahl:2\"\n  info \"AnzahlGAIN:2\"\n  info \"IDNR: \""),
+            std::string::npos);
+  EXPECT_NE(GroupLines(dump, "Schraube2").find("Anzahl:2\"\n  info \"AnzahlGAIN:0\"\n"), std::string::npos);
+}
+
 TEST_F(KelvrinPositions, LockedPartIsCountedButNeitherShownNumberedNorWritten) {
   Load(Drawing(Part("Schraube1", kScrew) + Part("Gesperrt", kScrew + "|Gesperrt:1") + Part("Mutter", kNut)));
   // Two rows only: the screw and the nut; a third row would be a fault of the script. The locked part uses up
@@ -155,6 +167,19 @@ TEST_F(KelvrinPositions, ShiftByMinusThreeAddsThreeFromTheSelectedRowOn) {
   const std::string dump = host().Dump(false);
   EXPECT_EQ(GroupLines(dump, "Schraube1"), Written("1", "Schraube", "DIN 912", "M8x20", 2));
   EXPECT_EQ(GroupLines(dump, "Mutter"), Written("6", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, HelpAndSettingsOfTheDialog) {
+  Load(ScrewsAndNut());
+  qv::ClearHelpRequests();
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"f1": true}, {"click": 1020}, {"set": 1002, "text": "7"},
+      {"leave": 1002}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  ASSERT_FALSE(qv::HelpRequests().empty());
+  EXPECT_NE(qv::HelpRequests().back().file.find("::/WordDocuments/dbinfoerzeugen.htm"), std::string::npos);
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "AutoMenge", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Startwert", ""), "7");
+  EXPECT_EQ(Count(host().Dump(false), "info \"POS: "), 0u) << "Cancel writes nothing back";
 }
 
 TEST_F(KelvrinPositions, StepZeroOnOkIsRefusedAndNothingIsWritten) {
