@@ -17,10 +17,12 @@
 #include "mech/kelvrin_app.h"
 #include "mech/kelvrin_call.h"
 #include "mech/kelvrin_strings.h"
+#include "mech/partlist/partlist_command.h"
 #include "mech/positions/balloon_command.h"
 #include "mech/positions/part_capture.h"
 #include "mech/positions/part_walk.h"
 #include "mech/positions/position_command.h"
+#include "mech/structure/treewindow.h"
 #include "mech/vodadoz_konfig.h"
 #include "mech/vodadoz_linienattribute.h"
 #include "platform/codepage.h"
@@ -116,8 +118,9 @@ constexpr Command kCommands[] = {
     {"111", kelvrin_help::kPartViewer, Kind::Later, nullptr},      // catalogue assembly program
     {"112", kelvrin_help::kPartShaft, Kind::Later, nullptr},       // catalogue shaft program
     {"113", nullptr, Kind::Once, &RunVodadozLinienattribute},
-    {"114", kelvrin_help::kDbInfo, Kind::Later, nullptr},             // parts list
-    {"115", kelvrin_help::kStrukturansicht, Kind::Later, nullptr},    // structure view
+    // The parts list registers its help page (kelvrin_help::kDbInfo) itself, once the dialog closed with OK.
+    {"114", nullptr, Kind::Once, &kelvrin::RunPartListCommand},
+    {"115", kelvrin_help::kStrukturansicht, Kind::Once, &kelvrin::RunStructureViewCommand},
     {"116", nullptr, Kind::Once, &kelvrin::RunPositionCommand},
     {"117", kelvrin_help::kPositionssymbole, Kind::Once, &kelvrin::RunBalloonCommand},
     {"118", kelvrin_help::kBauteilerfassung, Kind::Once, &kelvrin::RunPartCaptureCommand},
