@@ -176,6 +176,23 @@ TEST_F(SpreadsheetTransfer, SheetNumberZeroIsAnAutomationErrorTheDialogFramework
   EXPECT_EQ(qv::MessageBoxes()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
 }
 
+TEST_F(SpreadsheetTransfer, ShippedProfileChosenWithTheHostsFileSelectionFillsTheShippedView) {
+  WriteWorkFile("kelvrin/db.ini", ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/data/kelvrin/db.ini"));
+  Run(R"({"menu": 40035}, {"dialog": 15039, "actions": [{"click": 15018},
+      {"file": "C:\\QUORVIS\\kelvrin\\Stueckliste.epr"}, {"check": 1020, "value": true}, {"ok": true}]},
+      {"message": "ok"})");
+  bool offered = false;
+  for (const auto& call : host().Calls()) {
+    offered = offered || (call.code == 4 && call.args == "title=Profil laden pattern=.\\kelvrin\\*.epr");
+  }
+  EXPECT_TRUE(offered);
+  const auto& sheet = Sheet(1);
+  const char* expected[][2] = {{"A1", "Pos."}, {"B1", "Anzahl"}, {"C1", "Bezeichnung"}, {"D1", "Norm"},
+                               {"C2", "Schraube"}, {"C3", "Mutter"}, {"B2", "1 [0]"}, {"E1", "<none>"}};
+  for (const auto& [reference, text] : expected) EXPECT_EQ(CellOf(sheet, reference), text) << reference;
+  EXPECT_EQ(MessageTexts().back(), "\xDC" "bergabe abgeschlossen");
+}
+
 // ---- the profile editor, opened from the transfer dialog ----
 
 class ProfileEditor : public SpreadsheetTransfer {

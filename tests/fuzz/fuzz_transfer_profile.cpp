@@ -53,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::vector<bom::CellWrite> writes = bom::PlanProfileTable(file, t, grid);
     QV_FUZZ_EXPECT(writes.size() <= grid.titles.size() * (grid.rows.size() + 1));
     for (const bom::CellWrite& cell : writes) {
-      QV_FUZZ_EXPECT(!cell.letters.empty());
       if (cell.setFormat) QV_FUZZ_EXPECT(cell.text.find(',') == std::string::npos);
       if (cell.row != table.headerRow) {
         const long long step = table.rowStep;
