@@ -159,8 +159,8 @@ void CStuecklistenDlg::OnExcelExport() {
   const int tables = bom::ProfileTableCount(profile);
   if (tables > bom::kMaxTransferTables) {
     char text[160];
-    std::snprintf(text, sizeof text, "Das Übergabeprofil nennt %i Tabellen; höchstens %i werden übergeben.", tables,
-                  bom::kMaxTransferTables);
+    std::snprintf(text, sizeof text, "Das Übergabeprofil nennt %i Tabellen, mehr als %i: es wird nicht übergeben.",
+                  tables, bom::kMaxTransferTables);
     AfxMessageBox(text, MB_OK);
     return;
   }

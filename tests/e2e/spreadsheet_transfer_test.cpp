@@ -193,6 +193,17 @@ TEST_F(SpreadsheetTransfer, ShippedProfileChosenWithTheHostsFileSelectionFillsTh
   EXPECT_EQ(MessageTexts().back(), "\xDC" "bergabe abgeschlossen");
 }
 
+TEST_F(SpreadsheetTransfer, AProfileOfMoreThanAThousandTablesIsRefused) {
+  std::string profile = kProfile;
+  profile.replace(profile.find("AnzTabellen=1"), 13, "AnzTabellen=1001");
+  WriteWorkFile("kelvrin/test.epr", profile);
+  Run(R"({"menu": 40035}, {"dialog": 15039, "actions": [{"check": 1020, "value": true},
+      {"set": 15002, "text": "C:\\QUORVIS\\kelvrin\\test.epr"}, {"ok": true}]}, {"message": "ok"})");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Das \xDC" "bergabeprofil nennt 1001 Tabellen, mehr als 1000: es "
+                                                     "wird nicht \xFC" "bergeben."});
+  EXPECT_TRUE(Sheet(1).cells.empty());
+}
+
 // ---- the profile editor, opened from the transfer dialog ----
 
 class ProfileEditor : public SpreadsheetTransfer {
