@@ -128,6 +128,8 @@ class CStuecklistenDlg : public CDialog {
   // The spreadsheet transfer (stueckliste_excel.cpp).
   void OnExcelExport();
   qv::bom::TransferGrid TransferGridOf();
+  // Sage HWP transfer (stueckliste_sage.cpp).
+  void OnSageExport();
   // Settings dialogs of the fields and views.
   void OnFelderEinstellen();
   void OnListenansichtenEinstellen();

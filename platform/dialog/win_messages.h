@@ -153,6 +153,8 @@ constexpr UINT NM_SETFOCUS = static_cast<UINT>(-7);
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // The tab control's: the user chose another tab (sent after the selection changed).
 constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+// The tree control's: the selected item changed (sent after the change, from code too).
+constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
 
 struct NMHDR {
   HWND hwndFrom;
