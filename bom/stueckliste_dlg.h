@@ -7,6 +7,7 @@
 
 #include "bom/list_exports.h"
 #include "bom/stk_liste.h"
+#include "bom/transfer_profile.h"
 #include "platform/dialog/framework.h"
 
 // A view has room for this many column filters; a view with more columns is refused.
@@ -124,6 +125,9 @@ class CStuecklistenDlg : public CDialog {
   void OnCsvExport();
   void OnXmlExport();
   void OnInformExport();
+  // The spreadsheet transfer (stueckliste_excel.cpp).
+  void OnExcelExport();
+  qv::bom::TransferGrid TransferGridOf();
   // Sage HWP transfer (stueckliste_sage.cpp).
   void OnSageExport();
   // Settings dialogs of the fields and views.

@@ -108,6 +108,7 @@ constexpr UINT MB_DEFMASK = 0xF00;
 constexpr UINT MB_APPLMODAL = 0x0000;
 constexpr UINT MB_SYSTEMMODAL = 0x1000;
 constexpr UINT MB_TASKMODAL = 0x2000;
+constexpr UINT MB_SETFOREGROUND = 0x10000;
 
 // Help viewer commands.
 constexpr UINT HH_DISPLAY_TOPIC = 0;

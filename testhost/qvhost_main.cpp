@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/spreadsheet.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "testhost/work_folder.h"
@@ -167,6 +168,13 @@ int main(int argc, char** argv) {
     }
     if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
       std::cerr << "qvhost: cannot write " << o.svg << "\n";
+      if (status == 0) status = 1;
+    }
+    // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
+    std::vector<std::string> unsaved;
+    qv::SaveOpenWorkbooks(o.workdir, &unsaved);
+    for (const std::string& path : unsaved) {
+      std::cerr << "qvhost: cannot write " << path << "\n";
       if (status == 0) status = 1;
     }
   }

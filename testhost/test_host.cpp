@@ -11,6 +11,7 @@
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/spreadsheet.h"
 #include "testhost/drawing_text.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_insert.h"
@@ -66,6 +67,8 @@ TestHost::TestHost(TestHostOptions options) {
   paths.windowsFolder = "C:\\WINDOWS";
   ConfigurePaths(paths);
   ConfigureOdbcSources(workFolder_);
+  // The spreadsheet program's stand-in as the work folder's settings file sets it up (the defaults without one).
+  ConfigureSpreadsheet(ReadSpreadsheetSetup(paths.workFolder + "\\" + SpreadsheetSetupFileName()));
   // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
   SetProgramFolders({pluginFolder_});
 

@@ -8,6 +8,7 @@
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/number_text.h"
 #include "platform/dialog/window_state.h"
+#include "platform/outside_windows.h"
 
 using qv::detail::Lookup;
 using qv::detail::Origin;
@@ -193,7 +194,11 @@ BOOL IsWindowEnabled(HWND window) {
 
 BOOL ShowWindow(HWND window, int command) {
   WindowState* state = Lookup(window);
-  if (state == nullptr) return FALSE;
+  if (state == nullptr) {
+    BOOL wasVisible = FALSE;
+    qv::detail::ShowOutsideWindow(window, command, &wasVisible);  // an outside program's window, or nothing
+    return wasVisible;
+  }
   const bool wasVisible = state->visible;
   state->visible = command != SW_HIDE;
   if (!wasVisible && state->visible && qv::detail::IsOwnerDrawn(*state)) {

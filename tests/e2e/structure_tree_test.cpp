@@ -119,7 +119,9 @@ TEST_F(StructureTree, ExternBearbeitenStartsTheThreeDProgramWithTheQuotedName) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                 "Baugruppe ist nicht exclusiv eingefügt und \nkann später nicht aktualisiert werden!"}))
       << "only the group that is not exclusive gets the note";
-  EXPECT_EQ(ReadWorkFile("ntquor3d.txt"), "W\r\nV\r\n");
+  // The two programs run at once: either may write its line first.
+  const std::string written = ReadWorkFile("ntquor3d.txt");
+  EXPECT_TRUE(written == "W\r\nV\r\n" || written == "V\r\nW\r\n") << written;
 }
 
 TEST_F(StructureTree, ExternBearbeitenRefusesANameThatWouldAddArguments) {

@@ -1,0 +1,56 @@
+// CFileDialog: the system's file-open and file-save dialog in the manner of MFC, answered by the scripted user's
+// "file" step. Choosing a file makes its folder the current directory, as the system dialog does unless told
+// not to (OFN_NOCHANGEDIR); callers that rely on their own current directory restore it afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+class CWnd;
+
+constexpr DWORD OFN_READONLY = 0x1;
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
+constexpr DWORD OFN_HIDEREADONLY = 0x4;
+constexpr DWORD OFN_NOCHANGEDIR = 0x8;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
+
+class QV_PLATFORM_API CFileDialog {
+ public:
+  // The filter is MFC's: pairs of "text|pattern|", ended by a second "|".
+  explicit CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr, const char* fileName = nullptr,
+                       DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
+                       CWnd* parent = nullptr);
+  virtual ~CFileDialog();
+
+  // IDOK with the file of the user's "file" step, IDCANCEL when the user gave none.
+  virtual INT_PTR DoModal();
+
+  std::string GetPathName() const { return path_; }  // the full path chosen
+  std::string GetFileName() const;                    // its last component
+  std::string GetFileExt() const;                     // without the dot
+  std::string GetFileTitle() const;                   // the name without extension
+  // The filter's (text, pattern) pairs.
+  const std::vector<std::pair<std::string, std::string>>& Filters() const { return filters_; }
+
+  DWORD m_ofnFlags;
+
+ private:
+  bool open_;
+  std::string defaultExtension_;
+  std::string path_;
+  std::string filter_;
+  std::vector<std::pair<std::string, std::string>> filters_;
+};
+
+namespace qv {
+// One file dialog as the user saw it (texts in 1252).
+struct QV_PLATFORM_API FileDialogRecord {
+  bool open = true;
+  std::string filter;  // the filter string as given
+  std::string chosen;  // "" when cancelled
+};
+QV_PLATFORM_API const std::vector<FileDialogRecord>& FileDialogs();
+QV_PLATFORM_API void ClearFileDialogs();
+}  // namespace qv

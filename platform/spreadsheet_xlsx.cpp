@@ -1,0 +1,96 @@
+// The workbooks the spreadsheet stand-in holds, saved as real .xlsx files (libxlsxwriter): the sheets in order
+// with their names, every cell as a string with its number format, the active sheet, hidden sheets and the
+// defined names. Texts are 1252 inside and UTF-8 in the file.
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/spreadsheet.h"
+
+namespace {
+
+// The longest cell text the file format holds.
+constexpr std::size_t kMaxCellChars = 32767;
+
+// A file name made of the workbook's name: characters a file name cannot hold become "_".
+std::string FileNameOf(const std::string& workbookName) {
+  std::string name = qv::AnsiToUtf8(workbookName);
+  for (char& c : name) {
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
+  }
+  if (name.empty() || name == "." || name == "..") name = "Mappe";
+  return name;
+}
+
+bool WriteWorkbook(const qv::SpreadsheetWorkbook& book, const std::string& path) {
+  lxw_workbook* workbook = workbook_new(path.c_str());
+  if (workbook == nullptr) return false;
+  std::map<std::string, lxw_format*> formats;
+  auto formatOf = [&](const std::string& numberFormat) -> lxw_format* {
+    if (numberFormat.empty()) return nullptr;
+    auto found = formats.find(numberFormat);
+    if (found != formats.end()) return found->second;
+    lxw_format* format = workbook_add_format(workbook);
+    format_set_num_format(format, qv::AnsiToUtf8(numberFormat).c_str());
+    return formats[numberFormat] = format;
+  };
+  int index = 0;
+  for (const qv::SpreadsheetSheet& sheet : book.sheets) {
+    ++index;
+    const std::string name = qv::AnsiToUtf8(sheet.name);
+    // A name the file format refuses (too long, a character it forbids, a duplicate) gets the writer's default.
+    const bool validName = workbook_validate_sheet_name(workbook, name.c_str()) == LXW_NO_ERROR;
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, validName ? name.c_str() : nullptr);
+    if (worksheet == nullptr) continue;
+    if (index == book.activeSheet) {
+      worksheet_activate(worksheet);
+    } else if (!sheet.visible) {
+      worksheet_hide(worksheet);
+    }
+    for (const auto& [at, cell] : sheet.cells) {
+      std::string text = qv::AnsiToUtf8(cell.text);
+      if (text.size() > kMaxCellChars) text.resize(kMaxCellChars);
+      worksheet_write_string(worksheet, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1),
+                             text.c_str(), formatOf(cell.format));
+    }
+  }
+  for (const auto& [name, target] : book.names) {
+    const std::size_t bang = target.find('!');
+    const std::string formula = "='" + qv::AnsiToUtf8(target.substr(0, bang)) + "'" + target.substr(bang);
+    workbook_define_name(workbook, qv::AnsiToUtf8(name).c_str(), formula.c_str());
+  }
+  return workbook_close(workbook) == LXW_NO_ERROR;
+}
+
+}  // namespace
+
+namespace qv {
+
+std::vector<std::string> SaveOpenWorkbooks(const std::string& folder, std::vector<std::string>* failures) {
+  std::vector<std::string> written;
+  std::set<std::string> taken;
+  for (const SpreadsheetInstance& instance : SpreadsheetInstances()) {
+    for (const SpreadsheetWorkbook& book : instance.workbooks) {
+      // Two instances may each hold a "Mappe1": the second is saved as "Mappe1 (2).xlsx".
+      std::string base = FileNameOf(book.name);
+      std::string file = base + ".xlsx";
+      for (int n = 2; taken.count(file) > 0; ++n) file = base + " (" + std::to_string(n) + ").xlsx";
+      taken.insert(file);
+      const std::string path = (std::filesystem::path(folder) / file).string();
+      if (WriteWorkbook(book, path)) {
+        written.push_back(path);
+        Events().Add("spreadsheet", "workbook \"" + book.name + "\" saved as " + Utf8ToAnsi(file));
+      } else {
+        if (failures != nullptr) failures->push_back(path);
+        Events().Add("spreadsheet", "workbook \"" + book.name + "\" could not be saved as " + Utf8ToAnsi(file));
+      }
+    }
+  }
+  return written;
+}
+
+}  // namespace qv
