@@ -1,6 +1,7 @@
 // The dialog framework in one include: windows, dialogs, data exchange, controls (drawing: device_context.h).
 #pragma once
 
+#include "platform/dialog/bitmap_button.h"
 #include "platform/dialog/bitmaps.h"
 #include "platform/dialog/cbutton.h"
 #include "platform/dialog/cdialog.h"
@@ -17,5 +18,6 @@
 #include "platform/dialog/number_text.h"
 #include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/tab_ctrl.h"
+#include "platform/dialog/tool_tip_ctrl.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"

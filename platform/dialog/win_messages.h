@@ -154,6 +154,19 @@ constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // The tab control's: the user chose another tab (sent after the selection changed).
 constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 
+// A message as a dialog sees it before it translates it (PreTranslateMessage): each action of the user comes as
+// WM_LBUTTONDOWN (a click) or WM_KEYDOWN (anything typed or chosen).
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  DWORD time = 0;
+  POINT pt{0, 0};
+};
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+
 struct NMHDR {
   HWND hwndFrom;
   UINT_PTR idFrom;
