@@ -17,6 +17,10 @@
 #include "mech/kelvrin_app.h"
 #include "mech/kelvrin_call.h"
 #include "mech/kelvrin_strings.h"
+#include "mech/positions/balloon_command.h"
+#include "mech/positions/part_capture.h"
+#include "mech/positions/part_walk.h"
+#include "mech/positions/position_command.h"
 #include "mech/quor_edit.h"
 #include "mech/shaft_coupling.h"
 #include "mech/vodadoz_catalogue.h"
@@ -71,7 +75,7 @@ constexpr Command kCommands[] = {
     {"122", kelvrin_help::kNuten, Kind::Feature, &RunNutenCommand},
     {"119", kelvrin_help::kWellenberechnung, Kind::Worker, &RunWellenberechnung},
     {"120", nullptr, Kind::Once, &RunWellorProgram},
-    {"121", nullptr, Kind::Later, nullptr},                          // attribute lines of all parts
+    {"121", nullptr, Kind::Once, &kelvrin::RunConvertAttributeLinesCommand},
     {"100", nullptr, Kind::Symbol, nullptr},
     {"101", nullptr, Kind::Symbol, nullptr},
     {"102", nullptr, Kind::Symbol, nullptr},
@@ -121,9 +125,9 @@ constexpr Command kCommands[] = {
     {"113", nullptr, Kind::Once, &RunVodadozLinienattribute},
     {"114", kelvrin_help::kDbInfo, Kind::Later, nullptr},             // parts list
     {"115", kelvrin_help::kStrukturansicht, Kind::Later, nullptr},    // structure view
-    {"116", nullptr, Kind::Later, nullptr},                           // position dialog
-    {"117", kelvrin_help::kPositionssymbole, Kind::Later, nullptr},   // position balloons
-    {"118", kelvrin_help::kBauteilerfassung, Kind::Later, nullptr},   // part capture
+    {"116", nullptr, Kind::Once, &kelvrin::RunPositionCommand},
+    {"117", kelvrin_help::kPositionssymbole, Kind::Once, &kelvrin::RunBalloonCommand},
+    {"118", kelvrin_help::kBauteilerfassung, Kind::Once, &kelvrin::RunPartCaptureCommand},
 };
 
 std::string g_profilePath;

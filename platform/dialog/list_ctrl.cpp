@@ -126,10 +126,35 @@ void ClickRow(WindowState& list, int row, bool withCtrl) {
   }
   WindowState* still = ListOf(handle);
   if (still == nullptr) return;
+  if (ValidRow(*still, row)) still->selectionMark = row;
   NMITEMACTIVATE click{};
   click.hdr.code = NM_CLICK;
   click.iItem = ValidRow(*still, row) ? row : -1;
   NotifyParent(*still, click.hdr);
+}
+
+void DoubleClickRow(WindowState& list, int row) {
+  const HWND handle = list.handle;
+  ClickRow(list, row, false);
+  WindowState* still = ListOf(handle);
+  if (still == nullptr) return;
+  NMITEMACTIVATE click{};
+  click.hdr.code = NM_DBLCLK;
+  click.iItem = ValidRow(*still, row) ? row : -1;
+  NotifyParent(*still, click.hdr);
+}
+
+bool DragHeading(WindowState& list, int from, int to) {
+  const int columns = static_cast<int>(list.columns.size());
+  if (from < 0 || from >= columns || to < 0 || to >= columns) return false;
+  if (list.columnOrder.size() != list.columns.size()) {
+    list.columnOrder.resize(list.columns.size());
+    for (int i = 0; i < columns; ++i) list.columnOrder[static_cast<std::size_t>(i)] = i;
+  }
+  const int column = list.columnOrder[static_cast<std::size_t>(from)];
+  list.columnOrder.erase(list.columnOrder.begin() + from);
+  list.columnOrder.insert(list.columnOrder.begin() + to, column);
+  return true;
 }
 
 }  // namespace qv::detail
@@ -212,6 +237,19 @@ BOOL CListCtrl::GetColumnOrderArray(int* order, int count) const {
   return TRUE;
 }
 
+int CListCtrl::GetSelectionMark() const {
+  const WindowState* list = ListOf(m_hWnd);
+  return list != nullptr ? list->selectionMark : -1;
+}
+
+int CListCtrl::SetSelectionMark(int item) {
+  WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return -1;
+  const int previous = list->selectionMark;
+  list->selectionMark = item;
+  return previous;
+}
+
 int CListCtrl::InsertItem(int item, const char* text) {
   LVITEM row{};
   row.mask = LVIF_TEXT;
@@ -252,6 +290,7 @@ BOOL CListCtrl::DeleteAllItems() {
   list->rows.clear();
   list->hotItem = -1;
   list->topIndex = 0;
+  list->selectionMark = -1;
   return TRUE;
 }
 

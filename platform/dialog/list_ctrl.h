@@ -49,6 +49,10 @@ class QV_PLATFORM_API CListCtrl : public CWnd {
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& position) const;
 
+  // The selection mark: the row the user last clicked (-1: none yet). Setting it returns the previous one.
+  int GetSelectionMark() const;
+  int SetSelectionMark(int item);
+
   BOOL EnsureVisible(int item, BOOL partialOK);
   int GetTopIndex() const;
   // Returns the previous hot row (-1: none).

@@ -75,6 +75,8 @@ class DialogUser {
     if (action.contains("choose")) return Choose(action);
     if (action.contains("check")) return Check(action);
     if (action.contains("select")) return Select(action);
+    if (action.contains("dblclick")) return DoubleClick(action);
+    if (action.contains("dragheading")) return DragHeadingAction(action);
     if (action.contains("f1")) return F1();
     if (action.contains("scroll")) return Scroll(action);
     if (action.contains("wheel")) return Wheel(action);
@@ -295,6 +297,33 @@ class DialogUser {
         ClickRow(*clicked, index, action.value("ctrl", false));
       }
     }
+  }
+
+  // {"dblclick": id, "row": r}: a double click on a list-view row.
+  void DoubleClick(const json& action) {
+    WindowState& list = Target(action, "dblclick");
+    Usable(list, action);
+    if (list.kind != ControlKind::ListView) Fault("control " + std::to_string(list.id) + " is no list view");
+    const auto row = action.find("row");
+    if (row == action.end() || !row->is_number_integer()) Fault("\"row\" is missing in " + action.dump());
+    const int index = row->get<int>();
+    if (index < 0 || index >= static_cast<int>(list.rows.size())) Fault("no such row: " + action.dump());
+    const HWND handle = list.handle;
+    Focus(list);
+    if (WindowState* clicked = Lookup(handle); clicked != nullptr && Open()) DoubleClickRow(*clicked, index);
+  }
+
+  // {"dragheading": id, "from": a, "to": b}: the heading shown at place a is dragged to place b.
+  void DragHeadingAction(const json& action) {
+    WindowState& list = Target(action, "dragheading");
+    Usable(list, action);
+    if (list.kind != ControlKind::ListView) Fault("control " + std::to_string(list.id) + " is no list view");
+    const auto from = action.find("from");
+    const auto to = action.find("to");
+    if (from == action.end() || to == action.end() || !from->is_number_integer() || !to->is_number_integer()) {
+      Fault("\"from\" and \"to\" are needed in " + action.dump());
+    }
+    if (!DragHeading(list, from->get<int>(), to->get<int>())) Fault("no such heading place: " + action.dump());
   }
 
   // {"grid": id, "event": n, "row": r, "column": c}: the grid fires event n; {"grid": id, "edit": [r, c], "text":

@@ -65,6 +65,7 @@ struct WindowState {
   DWORD extendedStyle = 0;
   int hotItem = -1;
   int topIndex = 0;
+  int selectionMark = -1;  // list views: the row the user last clicked (the anchor of a selection)
 
   // Scroll bars: the range and the thumb's position (0 to 0 and 0 until set).
   int scrollMin = 0;

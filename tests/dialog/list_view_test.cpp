@@ -159,3 +159,43 @@ TEST_F(ListViews, ScrollingHotRowAndColumnWidths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListViews, DoubleClickNotifiesAfterItsClickAndKeepsTheSelectionMark) {
+  EditorDialog dialog;
+  int marked = -2;
+  dialog.AddNotify(4045, NM_DBLCLK, [&](NMHDR* header, LRESULT*) {
+    dialog.log.push_back("double " + std::to_string(reinterpret_cast<NMITEMACTIVATE*>(header)->iItem));
+    marked = dialog.list.GetSelectionMark();
+  });
+  dialog.onInit = [](TestDialog& d) {
+    EXPECT_EQ(static_cast<EditorDialog&>(d).list.GetSelectionMark(), -1);
+    d.log.clear();
+  };
+  Script(R"([{"dialog": 400, "actions": [{"dblclick": 4045, "row": 1}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.log, (std::vector<std::string>{"row 1 0->3", "click", "double 1"}));
+  EXPECT_EQ(marked, 1);
+}
+
+TEST_F(ListViews, DraggedHeadingChangesTheColumnOrder) {
+  EditorDialog dialog;
+  std::vector<int> order(3, -1);
+  std::vector<std::string> headings;
+  dialog.AddNotify(4045, NM_CLICK, [&](NMHDR*, LRESULT*) {
+    dialog.list.GetColumnOrderArray(order.data());
+    headings = qv::ListViewHeadings(dialog.list.m_hWnd);
+  });
+  Script(R"([{"dialog": 400, "actions": [{"dragheading": 4045, "from": 0, "to": 2}, {"select": 4045, "row": 0},
+                                         {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(headings, (std::vector<std::string>{"Nr.", "Matchcode", "Norm"}))
+      << "the columns keep their own order";
+  Script(R"([{"dialog": 400, "actions": [{"dragheading": 4045, "from": 0, "to": 3}]}])");
+  EditorDialog faulty;
+  EXPECT_THROW(faulty.DoModal(), std::runtime_error);
+}
+
+}  // namespace

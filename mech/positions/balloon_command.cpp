@@ -1,0 +1,134 @@
+// Command 117: Kelvrin's position balloons, with the balloon geometry and keys shared with the parts list.
+#include "mech/positions/balloon_command.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "bom/balloon_geometry.h"
+#include "bom/balloon_settings.h"
+#include "hostapi/host_functions.h"
+#include "mech/positionssymbol_form.h"
+#include "mech/positions/position_texts.h"
+#include "mech/positions/work_files.h"
+
+namespace kelvrin {
+namespace {
+
+// The host takes a scratch block of this size before the placement; its content is not used.
+constexpr std::size_t kScratchBlockBytes = 128;
+
+// The centre input's preview: the reference record {Px, Py, R}, then the centre the host writes the cursor into
+// and whether the circle is drawn.
+struct BalloonPreview {
+  CircleData reference;
+  const CircleData* centre;
+  int circleChoice;
+};
+
+int32_t DrawPositionssymbolPreview(void* data) {
+  const auto* preview = static_cast<const BalloonPreview*>(data);
+  const PointXY reference{preview->reference.cx, preview->reference.cy};
+  const PointXY centre{preview->centre->cx, preview->centre->cy};
+  const PointXY end = qv::bom::LeaderEnd(reference, centre, preview->reference.r);
+  LineData line{reference.x, reference.y, end.x, end.y};
+  HostDrawPreview(kTypeLine, &line, 0, kTypeLine);
+  if (preview->circleChoice == 1) {
+    CircleData circle{centre.x, centre.y, preview->reference.r};
+    HostDrawPreview(kTypeCircle, &circle, 0, kTypeCircle);
+  }
+  return 0;
+}
+
+// The reference point: (0, 0) at first, then each input, then each balloon's centre.
+PointXY& Reference() {
+  static PointXY reference{0.0, 0.0};
+  return reference;
+}
+
+}  // namespace
+
+std::string BalloonNumberOf(const std::string& firstLine) {
+  const std::size_t colon = firstLine.find(':');
+  if (colon == std::string::npos) return std::string();
+  if (colon == 0) return firstLine;
+  std::string number = firstLine.substr(colon + 1);
+  number.erase(0, number.find_first_not_of(' '));
+  return number;
+}
+
+int16_t RunBalloonCommand() {
+  char scratch[kScratchBlockBytes] = {};
+  HostPassScratchBlock(scratch);
+  const std::string prompt = PositionText("117", "1", "Positionierung");
+  HostShowPrompt(prompt.c_str());
+  qv::bom::BalloonValues values;
+  values.circleRadius = qv::bom::CircleRadius();
+  values.referenceRadius = qv::bom::ReferenceRadius();
+
+  auto dialog = std::make_unique<CPositionssymbol>(nullptr);
+  if (dialog->DoModal() == IDCANCEL) return 0;
+  values.circleChoice = qv::bom::CircleChoice();
+  values.footCircle = qv::bom::FootCircle();
+
+  // "zurück" in the OEM code page 850 (0x81 is "ü").
+  const std::string back = PositionText("117", "3", "zur\x81" "ck");
+  const std::string referenceText = PositionText("117", "2", "Bezugspunkt");
+  const std::string centreText = PositionText("117", "4", "Kreismitte");
+
+  ElementRecord& picked = WalkRecord();
+  char* info = WalkInfoBuffer();
+  for (;;) {
+    PointXY at{};
+    if (HostPickMacro(&at, &picked, info, kWalkInfoBytes) == 0) return 0;
+    const auto& header = picked.As<MacroHeaderData>();
+    const std::vector<std::string> lines = InfoLines(header.infoText, header.infoCount, kWalkInfoBytes);
+    if (lines.empty() || lines[0].find("POS") == std::string::npos) continue;
+    const std::string number = BalloonNumberOf(lines[0]);
+
+    PointXY& reference = Reference();
+    HostSetMouseTexts(referenceText.c_str(), back.c_str(), 0);
+    HostInputPoint(&reference, 0, 1);
+    HostSetMouseTexts(centreText.c_str(), back.c_str(), 0);
+    CircleData centre{reference.x, reference.y, values.circleRadius};
+    BalloonPreview preview{{reference.x, reference.y, values.circleRadius}, &centre, values.circleChoice};
+    if (HostInputPointWithPreview(reinterpret_cast<PointXY*>(&centre), 0, &DrawPositionssymbolPreview, &preview) ==
+        0) {
+      continue;
+    }
+
+    values.lineAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Line);
+    values.textAttributes = qv::bom::BalloonAttributes(qv::bom::BalloonSet::Text);
+    values.reference = reference;
+    values.centre = {centre.cx, centre.cy};
+    reference = values.centre;
+    HostShowPrompt(prompt.c_str());
+
+    // The number in the host's current text settings as they are.
+    TextData laidOut{};
+    std::strncpy(laidOut.buffer, number.c_str(), sizeof laidOut.buffer - 1);
+    laidOut.text = laidOut.buffer;
+    HostLayoutText(1, 1, &laidOut);
+    values.textHeight = laidOut.height;
+
+    auto balloon = std::make_unique<qv::bom::BalloonElements>();
+    qv::bom::BuildBalloon(values, laidOut, balloon.get());
+    // The leader's two vertices go through the host's vertex append, then stand as computed.
+    balloon->leader.vertexCount = 0;
+    double straight = 0.0;
+    HostAddPolylineVertex(&balloon->leader, &straight, balloon->vertices[0].x, balloon->vertices[0].y);
+    HostAddPolylineVertex(&balloon->leader, &straight, balloon->vertices[1].x, balloon->vertices[1].y);
+    qv::bom::BuildBalloon(values, laidOut, balloon.get());
+
+    MacroHeaderData name{};
+    name.name = qv::bom::kBalloonGroupName;
+    name.infoCount = header.infoCount;
+    name.infoText = header.infoText;
+    if (balloon->count > 0) {
+      HostInsertElementGroup(&name, balloon->entries, balloon->count, &balloon->placement, 0, 0);
+    }
+    HostFinishChanges();
+  }
+}
+
+}  // namespace kelvrin

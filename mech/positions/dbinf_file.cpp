@@ -1,0 +1,80 @@
+// The work file "dbinf.tmp" and the formats of its writers.
+#include "mech/positions/dbinf_file.h"
+
+#include <cstdio>
+
+#include "hostapi/host_functions.h"
+#include "mech/positions/work_files.h"
+#include "platform/codepage.h"
+#include "platform/text_file.h"
+
+namespace kelvrin {
+namespace {
+
+// "Größe" in the OEM code page 850 (0x94 "ö", 0xE1 "ß"): the label is written as the host shows it.
+constexpr const char* kOemSizeLabel = "Gr\x94\xE1" "e: ";
+
+std::string Line(const char* label, const std::string& ansiValue) { return label + qv::AnsiToOem(ansiValue); }
+
+std::string CountLine(const char* format, int32_t value) {
+  char line[64];
+  std::snprintf(line, sizeof line, format, value);
+  return line;
+}
+
+}  // namespace
+
+std::string DbInfPath() { return WorkFilePath(kDbInfFile); }
+
+bool WriteDbInfLines(const std::vector<std::string>& lines) {
+  FILE* file = qv::OpenFile(DbInfPath(), "w");
+  if (file == nullptr) return false;
+  for (const std::string& line : lines) {
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fputc('\n', file);
+  }
+  std::fclose(file);
+  return true;
+}
+
+int32_t ReadDbInfBack(char* buffer, int32_t bufferBytes) {
+  return HostReadTextFile(DbInfPath().c_str(), buffer, bufferBytes);
+}
+
+std::vector<std::string> CaptureLines(const CaptureValues& v) {
+  return {Line("POS: ", v.position),
+          Line("Einheit: ", v.unit),
+          Line("Typ: ", v.productType),
+          CountLine("Anzahl: %i", v.quantity),
+          Line("Ebene: ", v.level),
+          Line("Bezeichnung: ", v.name),
+          Line("Norm: ", v.norm),
+          Line("IDNR: ", v.articleNumber),
+          Line("Werkstoff: ", v.material),
+          Line("Gewicht: ", v.weight),
+          Line("Bemerkung: ", v.remark),
+          Line("Zeichnung: ", v.drawing),
+          Line("Stueckliste: ", v.partsList)};
+}
+
+std::vector<std::string> PositionLines(const PositionValues& v, bool gain, int32_t gainCount) {
+  std::vector<std::string> lines = {Line("POS: ", v.pos),
+                                    Line("Einheit: ", v.unit),
+                                    Line("Typ: ", v.type),
+                                    Line("Ebene: ", v.level),
+                                    Line("Bezeichnung: ", v.designation),
+                                    Line("Norm: ", v.norm),
+                                    Line(kOemSizeLabel, v.size),
+                                    Line("Werkstoff: ", v.material),
+                                    Line("Gewicht: ", v.weight),
+                                    Line("Bemerkung: ", v.remark),
+                                    Line("Zeichnung: ", v.drawing),
+                                    Line("Stueckliste: ", v.partsList),
+                                    CountLine("Anzahl:%i", v.quantity)};
+  if (gain) lines.push_back(CountLine("AnzahlGAIN:%i", gainCount));
+  lines.push_back(Line("IDNR: ", v.idnr));
+  if (v.lockedInDialog) lines.push_back(Line("Gesperrt:1 ", v.idnr));
+  return lines;
+}
+
+}  // namespace kelvrin

@@ -1,0 +1,47 @@
+// The work file "dbinf.tmp": the information lines a Kelvrin command gives a group (or, for the shaft, a
+// parameter block). Each writer writes it afresh, one line per entry, values in the OEM code page, and reads it
+// back at once with the host's text-file reader, which makes one entry of each line. The file is not deleted; the
+// next writer overwrites it.
+//
+// Writers: the part capture (command 118, CaptureLines), the position dialog's write-back (PositionLines), and the
+// shaft coupling ("[119]" and the shaft program's lines; per shaft part its "REM " lines) through WriteDbInfLines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvrin {
+
+// The folder of [Standards] "TEMP" followed by "\dbinf.tmp".
+std::string DbInfPath();
+
+// Writes the lines afresh, each followed by a line break, bytes as given; false when the file cannot be created.
+bool WriteDbInfLines(const std::vector<std::string>& lines);
+// Reads the file back with the host's reader into the buffer; the number of entries.
+int32_t ReadDbInfBack(char* buffer, int32_t bufferBytes);
+
+// The part capture's fields, in the Windows code page.
+struct CaptureValues {
+  std::string position, unit, productType, level, name, norm, articleNumber, material, weight, remark, drawing,
+      partsList;
+  int32_t quantity = 0;
+};
+// The 13 lines of command 118, values converted to OEM: "POS: ", "Einheit: ", "Typ: ", "Anzahl: %i", "Ebene: ",
+// "Bezeichnung: ", "Norm: ", "IDNR: " (the article number), "Werkstoff: ", "Gewicht: ", "Bemerkung: ",
+// "Zeichnung: ", "Stueckliste: ".
+std::vector<std::string> CaptureLines(const CaptureValues& values);
+
+// One part of the position dialog, as its section of "Macros.txt" holds it (Windows code page).
+struct PositionValues {
+  std::string pos, unit, type, level, designation, norm, size, material, weight, remark, drawing, partsList, idnr;
+  int32_t quantity = 0;
+  bool lockedInDialog = false;  // "Gesperrt-1" is 1
+};
+// The position dialog's lines, values converted to OEM: "POS: ", "Einheit: ", "Typ: ", "Ebene: ",
+// "Bezeichnung: ", "Norm: ", "Größe: " (the label in OEM), "Werkstoff: ", "Gewicht: ", "Bemerkung: ",
+// "Zeichnung: ", "Stueckliste: ", "Anzahl:%i", with GAIN "AnzahlGAIN:%i" (gainCount), "IDNR: ", and when locked
+// in the dialog "Gesperrt:1 " with the IDNR value.
+std::vector<std::string> PositionLines(const PositionValues& values, bool gain, int32_t gainCount);
+
+}  // namespace kelvrin

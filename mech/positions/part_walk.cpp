@@ -1,0 +1,205 @@
+// Kelvrin's element callbacks over the drawing's groups and command 121.
+#include "mech/positions/part_walk.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "hostapi/host_functions.h"
+#include "mech/positions/position_texts.h"
+#include "mech/positions/work_files.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+
+namespace kelvrin {
+namespace {
+
+// Default texts of the host's messages, in the OEM code page 850 as the host shows them (0x94 is "ö").
+constexpr const char* kTempFileMessage = "Konnte Temp-Datei nicht \x94" "ffnen";
+constexpr const char* kStckFileMessage = "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!";
+
+// Command 121 reads a group's lines back in a buffer that holds a whole information block.
+constexpr int32_t kConvertedLinesBytes = static_cast<int32_t>(kInfoBlockBytes);
+
+// The symbol macros of the machine features and the list forms: never parts.
+constexpr const char* kSkippedNames[] = {
+    "Schweisssymbol.MAC",  "Kantensymbol.MAC",  "Oberflaechensymbol.MAC", "Schnittsymbol.MAC",
+    "LXToleranztab.MAC",   "stcklis.mac",       "stcklis2.mac",           "stcklis3.mac",
+    "stcklis4.mac",        "OrnivoBohrung.MAC", "OrnivoSenkung.MAC",      "OrnivoBohrung.mac",
+    "OrnivoBohrung.Mac",   "OrnivoSenkung.mac", "NutQuerschnitt.MAC",
+};
+
+constexpr const char* kBalloonName = "POSNUM.MAC";
+
+ElementRecord& RecordOf(void* record) { return *static_cast<ElementRecord*>(record); }
+
+std::vector<std::string> GroupLines(const ElementRecord& record) {
+  const auto& header = record.As<MacroHeaderData>();
+  // The walks hand the module's information buffer; its size bounds the text.
+  const bool ownBuffer = header.infoText == WalkInfoBuffer();
+  const std::size_t limit = ownBuffer ? static_cast<std::size_t>(kWalkInfoBytes) : kInfoBlockBytes;
+  return InfoLines(header.infoText, header.infoCount, limit);
+}
+
+const char* GroupName(const ElementRecord& record) {
+  const char* name = record.As<MacroHeaderData>().name;
+  return name != nullptr ? name : "";
+}
+
+bool AlreadyListed(int32_t handle) {
+  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max(EntryCount, 0)) + 1,
+                                                 ListedHandles.size());
+  return std::find(ListedHandles.begin(), ListedHandles.begin() + static_cast<std::ptrdiff_t>(last), handle) !=
+         ListedHandles.begin() + static_cast<std::ptrdiff_t>(last);
+}
+
+}  // namespace
+
+bool IsSkippedPartName(const char* name) {
+  for (const char* skipped : kSkippedNames) {
+    if (std::strcmp(name, skipped) == 0) return true;
+  }
+  return false;
+}
+
+int32_t ListPartCallback(void* data) {
+  ElementRecord& record = RecordOf(data);
+  const std::string path = WorkFilePath(kMacrosFile);
+  if (record.head.type == kTypeGroupEnd) {
+    --WalkLevel;
+    return 0;
+  }
+  if (record.head.type != kTypeGroupHeader) return 0;
+  ++WalkLevel;
+  const int32_t handle = record.head.handle;
+  if (IsSkippedPartName(GroupName(record))) return 0;
+  if (AlreadyListed(handle)) return 0;
+  const std::size_t slot = static_cast<std::size_t>(EntryCount) + 1;
+  if (ListedHandles.size() <= slot) ListedHandles.resize(slot + 1, 0);
+  ListedHandles[slot] = handle;
+
+  ShowCountPrompt(PositionText("Generell", "9", "Lese"), EntryCount + 1);
+  FILE* file = qv::OpenFile(path, "a");
+  if (file == nullptr) {
+    ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
+    return 0;
+  }
+  ++EntryCount;
+  std::fprintf(file, "[%i]\n", EntryCount);
+  std::fprintf(file, "macid=%i\n", handle);
+  std::fprintf(file, "Ebene=%i\n", WalkLevel);
+  std::fprintf(file, "Name=%s\n", GroupName(record));
+  WriteAttributeLines(file, GroupLines(record));
+  std::fclose(file);
+  return 0;
+}
+
+int32_t ListPositionCallback(void* data) {
+  ElementRecord& record = RecordOf(data);
+  const std::string path = WorkFilePath(kStckFile);
+  const int posNum = ProfileInt("Partlist", "PosNum", 1);
+  const int bauteil = ProfileInt("Partlist", "Bauteil", 0);
+  if (record.head.type != kTypeGroupHeader) return 0;
+  const bool balloon = std::strcmp(GroupName(record), kBalloonName) == 0;
+  if (posNum == 1 && bauteil == 0 && !balloon) return 0;
+  if (posNum == 0 && bauteil == 1 && balloon) return 0;
+
+  ShowCountPrompt(PositionText("114", "25", "Lese"), EntryCount + 1);
+  FILE* file = qv::OpenFile(path, "a");
+  if (file == nullptr) {
+    ShowHostError(PositionText("114", "26", "Fehler"), PositionText("114", "27", kStckFileMessage));
+    return 0;
+  }
+  ++EntryCount;
+  std::fprintf(file, "[%i]\n", EntryCount);
+  WriteAttributeLines(file, GroupLines(record));
+  std::fclose(file);
+  return 0;
+}
+
+int32_t ConvertAttributeLinesCallback(void* data) {
+  ElementRecord& record = RecordOf(data);
+  if (record.head.type != kTypeGroupHeader) return 0;
+  ShowCountPrompt(PositionText("121", "2", "Bearbeite"), EntryCount + 1);
+  const std::string path = WorkFilePath(kMacrosFile);
+  FILE* file = qv::OpenFile(path, "w");
+  if (file == nullptr) {
+    ShowHostError(PositionText("121", "3", "Fehler"), PositionText("121", "4", kTempFileMessage));
+    return 0;
+  }
+  ++EntryCount;
+  for (const std::string& line : GroupLines(record)) {
+    const std::size_t skip = !line.empty() && line[0] == '?' ? 1 : 0;
+    std::fwrite(line.data() + skip, 1, line.size() - skip, file);
+    std::fputc('\n', file);
+  }
+  std::fclose(file);
+
+  static char converted[kConvertedLinesBytes];
+  const int32_t count = HostReadTextFile(path.c_str(), converted, kConvertedLinesBytes);
+  auto& header = record.As<MacroHeaderData>();
+  header.infoCount = static_cast<int16_t>(count);
+  header.infoText = converted;
+  HostUpdateElement(&record, nullptr);
+  HostFinishChanges();
+  return 0;
+}
+
+int32_t KeepGroupHeaderCallback(void* data) {
+  const ElementRecord& record = RecordOf(data);
+  if (record.head.type == kTypeGroupHeader) LastGroupHandle = record.head.handle;
+  return 0;
+}
+
+int32_t CollectGroupMembersCallback(void* data) {
+  const ElementRecord& record = RecordOf(data);
+  if (record.head.type == kTypeGroupHeader) {
+    ++GroupDepth;
+    LastGroupHandle = record.head.handle;
+  } else if (record.head.type == kTypeGroupEnd) {
+    --GroupDepth;
+    if (GroupDepth == 0) return 2;
+  }
+  CollectedHandles.resize(static_cast<std::size_t>(CollectedCount));
+  CollectedHandles.push_back(record.head.handle);
+  ++CollectedCount;
+  return 0;
+}
+
+int32_t MoveElementToGroupCallback(void* data) {
+  ElementRecord& record = RecordOf(data);
+  const int32_t copy = HostCreateElement(record.head.type, &record.head.attributes, record.data,
+                                         record.head.auxiliary, nullptr, LastGroupHandle);
+  if (copy > 0) HostDeleteElement(record.head.handle);
+  return 0;
+}
+
+int32_t ShowGroupMembersCallback(void* /*data*/) {
+  const int32_t count = std::min<int32_t>(CollectedCount, std::numeric_limits<int16_t>::max());
+  HostShowElements(CollectedHandles.data(), static_cast<int16_t>(count));
+  return 0;
+}
+
+void ListAllParts(const char* macrosPath) {
+  EntryCount = 0;
+  WalkLevel = 0;
+  HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+  char count[16];
+  std::snprintf(count, sizeof count, "%i", EntryCount);
+  WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath);
+}
+
+int16_t RunConvertAttributeLinesCommand() {
+  EntryCount = 0;
+  HostForEachElementFrom(-1, -1, 0, &ConvertAttributeLinesCallback, &WalkRecord(), WalkInfoBuffer(), 0,
+                         kWalkInfoBytes);
+  const std::string done = PositionText("121", "1", "Konvertierung beendet!");
+  MessageBoxA(nullptr, done.c_str(), nullptr, MB_OK);
+  return 0;
+}
+
+}  // namespace kelvrin

@@ -1,0 +1,35 @@
+// Kelvrin's element callbacks over the drawing's groups: the part walk ("Macros.txt"), the position walk
+// ("STCK.INI"), the attribute-line conversion of command 121, and the small callbacks that keep, collect, move
+// and show the members of a group. Each is a host callback: one record in, 0 go on, 2 stop.
+#pragma once
+
+#include <cstdint>
+
+namespace kelvrin {
+
+// The skip list of the part walk (symbol macros and list forms), compared byte for byte, with case.
+bool IsSkippedPartName(const char* name);
+
+// Writes one section of "Macros.txt" per group header not yet listed: "macid", "Ebene", "Name" and the group's
+// attribute lines. Set `EntryCount` to 0 before the walk and write [Anzahl] "Anz" after it.
+int32_t ListPartCallback(void* record);
+// Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select.
+int32_t ListPositionCallback(void* record);
+// Command 121's walk: removes one leading '?' from each attribute line of a group and writes the lines back.
+int32_t ConvertAttributeLinesCallback(void* record);
+// Keeps the handle of the last group header in `LastGroupHandle`.
+int32_t KeepGroupHeaderCallback(void* record);
+// From a group header on: gathers the handles of the group (its nested headers and ends, not its own end).
+int32_t CollectGroupMembersCallback(void* record);
+// Copies the element into the group `LastGroupHandle` and deletes it when the copy was made.
+int32_t MoveElementToGroupCallback(void* record);
+// Shows the collected handles (no data).
+int32_t ShowGroupMembersCallback(void* data);
+
+// The part walk over the whole drawing: `EntryCount` = 0, the walk, [Anzahl] "Anz" = `EntryCount`.
+void ListAllParts(const char* macrosPath);
+
+// Command 121: converts the attribute lines of all groups and says so.
+int16_t RunConvertAttributeLinesCommand();
+
+}  // namespace kelvrin

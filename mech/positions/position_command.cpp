@@ -1,0 +1,38 @@
+// Command 116: the position dialog over the drawing's parts.
+#include "mech/positions/position_command.h"
+
+#include <memory>
+#include <string>
+
+#include "mech/positions/part_walk.h"
+#include "mech/positions/position_dialog.h"
+#include "mech/positions/position_list.h"
+#include "mech/positions/position_texts.h"
+#include "mech/positions/work_files.h"
+#include "platform/text_file.h"
+
+namespace kelvrin {
+
+int16_t RunPositionCommand() {
+  const std::string path = WorkFilePath(kMacrosFile);
+  ListAllParts(path.c_str());
+  const MacrosFile file(path);
+  file.SetInt("Anzahl", "Anzahl", EntryCount);
+
+  const int count = EntryCount;
+  RunEqualPartPass(file, count);
+  const int unlocked = RunNumberingPass(file, count, ProfileInt("Einstellungen", "Startwert", 1),
+                                        ProfileInt("Einstellungen", "Schrittweite", 1));
+  file.SetInt("Anzahl", "Anz", unlocked);
+
+  for (;;) {
+    auto dialog = std::make_unique<CPosition>(path, nullptr);
+    dialog->reopen = 0;
+    dialog->DoModal();
+    if (dialog->reopen != 1) break;
+  }
+  qv::RemoveFile(path);
+  return 0;
+}
+
+}  // namespace kelvrin

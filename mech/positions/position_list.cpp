@@ -1,0 +1,250 @@
+// The position dialog's work on "Macros.txt": equal parts, numbering, rows, views, write-back values.
+#include "mech/positions/position_list.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/profile.h"
+
+namespace kelvrin {
+namespace {
+
+// "Größe" in code page 1252.
+constexpr const char* kSize = "Gr\xF6\xDF" "e";
+constexpr const char* kBalloonName = "POSNUM.MAC";
+// A key shorter than this is no key: the group's name stands in.
+constexpr std::size_t kShortestKey = 3;
+
+std::string Number(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%i", value);
+  return text;
+}
+
+std::string MacKey(int m) { return "mac_" + Number(m); }
+
+}  // namespace
+
+std::string MacrosFile::Get(int section, const char* key, const char* def) const {
+  return Get(Number(section), key, def);
+}
+
+std::string MacrosFile::Get(const std::string& section, const char* key, const char* def) const {
+  return qv::ReadProfileString(path_, section, key, def);
+}
+
+int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(Number(section), key, def); }
+
+int MacrosFile::GetInt(const std::string& section, const char* key, int def) const {
+  return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key, def, path_.c_str()));
+}
+
+void MacrosFile::Set(int section, const char* key, const std::string& value) const {
+  Set(Number(section), key, value);
+}
+
+void MacrosFile::Set(const std::string& section, const char* key, const std::string& value) const {
+  WritePrivateProfileStringA(section.c_str(), key, value.c_str(), path_.c_str());
+}
+
+void MacrosFile::SetInt(int section, const char* key, int value) const { Set(section, key, Number(value)); }
+
+void MacrosFile::SetInt(const std::string& section, const char* key, int value) const {
+  Set(section, key, Number(value));
+}
+
+std::string SectionNameOf(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '[' || c == ']' || c == '=' || c == ';' || c == '%' || byte < 0x20 || byte == 0x7F) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+      name += escaped;
+    } else {
+      name += c;
+    }
+  }
+  return name;
+}
+
+std::string EqualPartKey(const MacrosFile& file, int section) {
+  std::string key = file.Get(section, "Bezeichnung") + " " + file.Get(section, "Norm") + file.Get(section, kSize) +
+                    file.Get(section, "Bemerkung") + file.Get(section, "Werkstoff") + file.Get(section, "IDNR");
+  if (key.size() < kShortestKey) key = file.Get(section, "Name");
+  return SectionNameOf(key);
+}
+
+void RunEqualPartPass(const MacrosFile& file, int count) {
+  for (int i = 1; i <= count; ++i) {
+    const std::string key = EqualPartKey(file, i);
+    if (file.Get(i, "Name") == kBalloonName) {
+      file.Set(i, "Doppel", "1");
+    } else {
+      const int k = file.GetInt(key, "Anzahlgez") + 1;
+      file.SetInt(key, "Anzahl", k);
+      file.SetInt(key, "Anzahlgez", k);
+      if (k > 1) file.Set(i, "Doppel", "1");
+    }
+    const int m = file.GetInt(key, "MacAnzahl") + 1;
+    file.SetInt(key, "MacAnzahl", m);
+    file.Set(key, MacKey(m).c_str(), file.Get(i, "macid"));
+  }
+}
+
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
+  int counter = start - step;
+  int unlocked = 0;
+  for (int i = 1; i <= count; ++i) {
+    if (file.GetInt(i, "Gesperrt") == 1) continue;
+    ++unlocked;
+    const std::string key = EqualPartKey(file, i);
+    file.SetInt(i, "Anzahlgez", file.GetInt(key, "Anzahlgez"));
+    const int handles = file.GetInt(key, "MacAnzahl");
+    file.SetInt(i, "MacAnzahl", handles);
+    if (file.Get(i, "Typ").empty()) file.Set(i, "Typ", "N");
+    counter += step;
+    if (file.Get(i, "POS").empty()) file.SetInt(i, "POS", counter);
+    for (int m = 1; m <= handles; ++m) file.Set(i, MacKey(m).c_str(), file.Get(key, MacKey(m).c_str()));
+  }
+  return unlocked;
+}
+
+DesignationAndNorm SplitDesignation(const std::string& designation, const std::string& norm) {
+  const auto indexOf = [](const std::string& text, const char* what) {
+    const std::size_t at = text.find(what);
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+  };
+  const int d = indexOf(designation, " DIN");
+  const int s = indexOf(designation, " ISO");
+  DesignationAndNorm result{designation, norm, false};
+  if (d >= 2) result.designation.resize(static_cast<std::size_t>(d));
+  const int cutIso = indexOf(result.designation, " ISO");
+  if (cutIso >= 2) result.designation.resize(static_cast<std::size_t>(cutIso));
+  if (norm.empty() && (d - 1) + s >= 0 && !result.designation.empty()) {
+    std::string taken = d > 0 ? designation.substr(static_cast<std::size_t>(d)) : designation;
+    const int iso = indexOf(taken, " ISO");
+    if (iso > 0) taken = taken.substr(static_cast<std::size_t>(iso));
+    taken.erase(0, taken.find_first_not_of(' '));
+    result.norm = taken;
+    result.normTaken = true;
+  }
+  return result;
+}
+
+std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView) {
+  std::vector<int> order;
+  std::vector<double> numbers;
+  for (int i = 1; i <= count; ++i) {
+    order.push_back(i);
+    numbers.push_back(structureView ? 0.0 : std::atof(file.Get(i, "POS").c_str()));
+  }
+  if (structureView) return order;
+  // Passes over neighbours until one swaps nothing: equal numbers keep walk order.
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+      if (numbers[k - 1] > numbers[k]) {
+        std::swap(numbers[k - 1], numbers[k]);
+        std::swap(order[k - 1], order[k]);
+        swapped = true;
+      }
+    }
+  }
+  return order;
+}
+
+PositionRow RowOfSection(const MacrosFile& file, int section) {
+  PositionRow row;
+  row.section = section;
+  auto& c = row.cells;
+  c[kColPos] = file.Get(section, "POS");
+  const int quantity = file.GetInt(section, "Anzahl");
+  const int counted = file.GetInt(section, "Anzahlgez");
+  c[kColQuantity] = Number(quantity != 0 ? quantity : counted);
+  c[kColUnit] = file.Get(section, "Einheit", "Stck");
+  c[kColDesignation] = file.Get(section, "Bezeichnung");
+  if (c[kColDesignation].empty()) c[kColDesignation] = file.Get(section, "Name");
+  c[kColNorm] = file.Get(section, "Norm");
+  c[kColIdnr] = file.Get(section, "IDNR");
+  if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kSize);
+  c[kColMaterial] = file.Get(section, "Werkstoff");
+  c[kColWeight] = file.Get(section, "Gewicht");
+  c[kColRemark] = file.Get(section, "Bemerkung");
+  c[kColDrawing] = file.Get(section, "Zeichnung");
+  c[kColPartsList] = file.Get(section, "Stueckliste");
+  c[kColLevel] = file.Get(section, "Ebene");
+  c[kColType] = file.Get(section, "Typ");
+  c[kColCounted] = Number(counted);
+  return row;
+}
+
+std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity) {
+  const int count = file.GetInt("Anzahl", "Anzahl");
+  const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
+  std::vector<PositionRow> rows;
+  for (int i : RowOrder(file, count, structureView)) {
+    if (file.GetInt(i, "Gesperrt") == 1) continue;
+    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
+    PositionRow row = RowOfSection(file, i);
+    auto& c = row.cells;
+    const DesignationAndNorm split = SplitDesignation(c[kColDesignation], c[kColNorm]);
+    c[kColDesignation] = split.designation;
+    file.Set(i, "Bezeichnung", split.designation);
+    if (split.normTaken) {
+      c[kColNorm] = split.norm;
+      file.Set(i, "Norm", split.norm);
+    }
+    const int quantity = file.GetInt(i, "Anzahl");
+    const int counted = file.GetInt(i, "Anzahlgez");
+    if (autoQuantity == 1 || quantity == 0) {
+      c[kColQuantity] = Number(counted);
+      file.SetInt(i, "Anzahl", counted);
+    } else {
+      c[kColQuantity] = Number(quantity);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void NumberForStructureView(const MacrosFile& file, int start, int step) {
+  file.Set("Anzahl", "Struktur", "1");
+  const int count = file.GetInt("Anzahl", "Anzahl");
+  for (int j = 1; j <= count; ++j) {
+    file.SetInt(j, "POS", start + (j - 1) * step);
+    file.Set(j, "Anzahl", "1");
+  }
+}
+
+void ClearForGroupedView(const MacrosFile& file) {
+  file.Set("Anzahl", "Struktur", "0");
+  const int count = file.GetInt("Anzahl", "Anzahl");
+  for (int j = 1; j <= count; ++j) {
+    file.Set(j, "POS", " ");
+    file.Set(j, "Anzahl", "0");
+  }
+}
+
+PositionValues WriteBackValues(const MacrosFile& file, int section) {
+  PositionValues v;
+  v.pos = file.Get(section, "POS");
+  v.unit = file.Get(section, "Einheit", "Stck");
+  v.type = file.Get(section, "Typ");
+  v.level = file.Get(section, "Ebene");
+  v.designation = file.Get(section, "Bezeichnung");
+  v.norm = file.Get(section, "Norm");
+  v.size = file.Get(section, kSize);
+  v.material = file.Get(section, "Werkstoff");
+  v.weight = file.Get(section, "Gewicht");
+  v.remark = file.Get(section, "Bemerkung");
+  v.drawing = file.Get(section, "Zeichnung");
+  v.partsList = file.Get(section, "Stueckliste");
+  v.idnr = file.Get(section, "IDNR");
+  v.quantity = file.GetInt(section, "Anzahl");
+  v.lockedInDialog = file.GetInt(section, "Gesperrt-1") == 1;
+  return v;
+}
+
+}  // namespace kelvrin

@@ -1,0 +1,104 @@
+// The position dialog's work on "Macros.txt" (command 116), apart from the dialog: the equal-part key and pass,
+// the numbering pass, the rows the dialog shows (order, designation and norm, quantities), the structure and
+// grouped views, and the values the write-back takes of a part.
+//
+// Equal parts share one extra section named by their key; the first part with a key in walk order is its
+// representative, the others and the balloons are marked "Doppel" and written through the representative's list
+// of handles ("mac_1" ... "MacAnzahl").
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mech/positions/dbinf_file.h"
+
+namespace kelvrin {
+
+// The list columns of the position dialog.
+enum PositionColumn {
+  kColPos = 0,
+  kColQuantity = 1,
+  kColUnit = 2,
+  kColDesignation = 3,
+  kColNorm = 4,
+  kColIdnr = 5,
+  kColMaterial = 6,
+  kColWeight = 7,
+  kColRemark = 8,
+  kColDrawing = 9,
+  kColPartsList = 10,
+  kColLevel = 11,
+  kColType = 12,
+  kColCounted = 13,
+};
+
+// A part section or an equal-part section of "Macros.txt" read and written through the profile functions.
+class MacrosFile {
+ public:
+  explicit MacrosFile(std::string path) : path_(std::move(path)) {}
+  const std::string& path() const { return path_; }
+
+  std::string Get(int section, const char* key, const char* def = "") const;
+  std::string Get(const std::string& section, const char* key, const char* def = "") const;
+  int GetInt(int section, const char* key, int def = 0) const;
+  int GetInt(const std::string& section, const char* key, int def = 0) const;
+  void Set(int section, const char* key, const std::string& value) const;
+  void Set(const std::string& section, const char* key, const std::string& value) const;
+  void SetInt(int section, const char* key, int value) const;
+  void SetInt(const std::string& section, const char* key, int value) const;
+
+ private:
+  std::string path_;
+};
+
+// A text as a section name: '[', ']', '=', ';', '%' and control characters written as "%XX" (upper-case hex), so
+// that a part's values cannot end the section head or start a key.
+std::string SectionNameOf(std::string_view text);
+
+// The equal-part key of a part section: "Bezeichnung" + " " + "Norm" + "Größe" + "Bemerkung" + "Werkstoff" +
+// "IDNR"; shorter than 3 characters: the part's "Name". As a section name (SectionNameOf).
+std::string EqualPartKey(const MacrosFile& file, int section);
+
+// Counts equal parts and gathers their handles in the equal-part sections; marks balloons and equal parts
+// "Doppel".
+void RunEqualPartPass(const MacrosFile& file, int count);
+// Gives every unlocked part its counts, handles, type "N" when it has none and a number when it has none; the
+// counter runs from start by step over every unlocked part. Returns the number of unlocked parts.
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step);
+
+// Designation and norm as the dialog shows them: the designation cut before " DIN" (at index 2 or more) and
+// then before " ISO" (at index 2 or more); a norm taken from the designation when the part has none.
+struct DesignationAndNorm {
+  std::string designation;
+  std::string norm;
+  bool normTaken = false;
+};
+DesignationAndNorm SplitDesignation(const std::string& designation, const std::string& norm);
+
+// One row of the dialog.
+struct PositionRow {
+  int section = 0;
+  std::array<std::string, 14> cells;
+};
+
+// The part sections in the dialog's order: by "POS" as a real number (stable), or in walk order in the structure
+// view.
+std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView);
+// The rows the dialog shows, in its order; writes back each shown part's designation, a norm it took from the
+// designation, and the counted quantity as "Anzahl" when autoQuantity is 1 or "Anzahl" is 0.
+std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity);
+// The columns of a part as a row shows them after a swap: quantity "Anzahl", or "Anzahlgez" when 0.
+PositionRow RowOfSection(const MacrosFile& file, int section);
+
+// The structure view: every part section numbered start + (j - 1) * step with quantity 1.
+void NumberForStructureView(const MacrosFile& file, int start, int step);
+// The grouped view: every part section with the number " " and quantity 0.
+void ClearForGroupedView(const MacrosFile& file);
+
+// The values the write-back writes for a part section.
+PositionValues WriteBackValues(const MacrosFile& file, int section);
+
+}  // namespace kelvrin

@@ -1,0 +1,94 @@
+// The position dialog's write-back into the drawing.
+#include "mech/positions/position_write_back.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "hostapi/host_functions.h"
+#include "mech/positions/dbinf_file.h"
+#include "mech/positions/position_texts.h"
+#include "mech/positions/work_files.h"
+
+namespace kelvrin {
+namespace {
+
+// The lines of "dbinf.tmp" are read back in a buffer that holds a whole information block.
+constexpr int32_t kLinesBytes = static_cast<int32_t>(kInfoBlockBytes);
+constexpr const char* kBalloonName = "POSNUM.MAC";
+
+// What the walk of one group writes: the number text of its balloon and whether it is still to be written.
+std::string g_newNumber;
+bool g_numberPending = false;
+
+void WalkFrom(int32_t handle) {
+  // A part without a handle has no group to walk: walking from 0 would take the whole drawing.
+  if (handle <= 0) return;
+  g_numberPending = false;
+  HostForEachElementFrom(-1, 0, handle, &UpdatePartGroupCallback, &WalkRecord(), WalkInfoBuffer(), 0,
+                         kWalkInfoBytes);
+}
+
+bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
+  if (WriteDbInfLines(PositionLines(values, gain, gainCount))) return true;
+  ShowHostError(PositionText("Generell", "7", "Fehler: Konnte Datei nicht \x94" "ffnen!"),
+                PositionText("Generell", "8", "Die Datei ist evtl. bereits in Benutzung"));
+  return false;
+}
+
+}  // namespace
+
+int32_t UpdatePartGroupCallback(void* data) {
+  auto& record = *static_cast<ElementRecord*>(data);
+  if (record.head.type == kTypeGroupHeader) {
+    static char lines[kLinesBytes];
+    auto& header = record.As<MacroHeaderData>();
+    header.infoCount = static_cast<int16_t>(ReadDbInfBack(lines, kLinesBytes));
+    header.infoText = lines;
+    HostUpdateElement(&record, nullptr);
+    if (header.name == nullptr || std::strcmp(header.name, kBalloonName) != 0) return 2;
+    g_numberPending = true;
+    return 0;
+  }
+  if (record.head.type == kTypeTextLine && g_numberPending) {
+    TextData scratch{};
+    std::strncpy(scratch.buffer, g_newNumber.c_str(), sizeof scratch.buffer - 1);
+    scratch.text = scratch.buffer;
+    HostLayoutText(1, 1, &scratch);
+    auto& text = record.As<TextData>();
+    const double oldWidth = text.width;
+    std::memset(text.buffer, 0, sizeof text.buffer);
+    std::strncpy(text.buffer, g_newNumber.c_str(), sizeof text.buffer - 1);
+    text.text = text.buffer;
+    text.width = scratch.width;
+    text.x = text.x + oldWidth / 2 - scratch.width / 2;
+    HostUpdateElement(&record, nullptr);
+    g_numberPending = false;
+    return 2;
+  }
+  if (record.head.type == kTypeGroupEnd) return 2;
+  return 0;
+}
+
+void WriteBackParts(const MacrosFile& file) {
+  const int count = file.GetInt("Anzahl", "Anzahl");
+  const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
+  for (int i = 1; i <= count; ++i) {
+    const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
+    if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
+    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
+    const PositionValues values = WriteBackValues(file, i);
+    if (!WriteLines(values, gain, values.quantity)) return;
+    g_newNumber = values.pos;
+    WalkFrom(file.GetInt(i, structureView ? "macid" : "mac_1"));
+    if (!structureView) {
+      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
+      if (!WriteLines(values, gain, 0)) return;
+      const int handles = file.GetInt(i, "MacAnzahl");
+      for (int m = 2; m <= handles; ++m) WalkFrom(file.GetInt(i, ("mac_" + std::to_string(m)).c_str()));
+    }
+    HostFinishChanges();
+  }
+}
+
+}  // namespace kelvrin

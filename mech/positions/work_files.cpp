@@ -1,0 +1,107 @@
+// Kelvrin's position work files: paths, module state, attribute lines as file lines, the column order file.
+#include "mech/positions/work_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/app.h"
+#include "platform/codepage.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+
+namespace kelvrin {
+
+int32_t EntryCount = 0;
+int32_t WalkLevel = 0;
+std::vector<int32_t> ListedHandles;
+int32_t LastGroupHandle = 0;
+std::vector<int32_t> CollectedHandles;
+int32_t CollectedCount = 0;
+int32_t GroupDepth = 0;
+
+namespace {
+// The work folder's setting is read into a buffer of this size.
+constexpr int kFolderBytes = 256;
+}  // namespace
+
+void ResetCollectedMembers() {
+  CollectedHandles.clear();
+  CollectedCount = 0;
+}
+
+ElementRecord& WalkRecord() {
+  static ElementRecord record;
+  return record;
+}
+
+char* WalkInfoBuffer() {
+  static char buffer[kWalkInfoBytes];
+  return buffer;
+}
+
+std::string WorkFolder() {
+  char folder[kFolderBytes] = {};
+  const CWinApp* app = AfxGetApp();
+  const std::string profile = app != nullptr ? app->profileName : std::string();
+  GetPrivateProfileStringA("Standards", "TEMP", ".\\kelvrin", folder, kFolderBytes, profile.c_str());
+  return folder;
+}
+
+std::string WorkFilePath(const char* fileName) { return WorkFolder() + "\\" + fileName; }
+
+std::vector<std::string> InfoLines(const char* text, int count, std::size_t bufferBytes) {
+  std::vector<std::string> lines;
+  if (text == nullptr) return lines;
+  std::size_t offset = 0;
+  for (int i = 0; i < count && offset < bufferBytes; ++i) {
+    const std::size_t length = strnlen(text + offset, bufferBytes - offset);
+    lines.emplace_back(text + offset, length);
+    offset += length + 1;
+  }
+  return lines;
+}
+
+std::string AttributeLineToFileLine(std::string_view oemLine) {
+  std::string line(oemLine);
+  const std::size_t colon = line.find(':');
+  if (colon != std::string::npos) line[colon] = '=';
+  return qv::OemToAnsi(line);
+}
+
+void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines) {
+  for (const std::string& line : oemLines) {
+    const std::string converted = AttributeLineToFileLine(line);
+    std::fwrite(converted.data(), 1, converted.size(), file);
+    std::fputc('\n', file);
+  }
+}
+
+std::optional<std::vector<int>> ReadColumnOrder(const std::string& windowsPath) {
+  FILE* file = qv::OpenFile(windowsPath, "r");
+  if (file == nullptr) return std::nullopt;
+  std::vector<int> order;
+  char line[kColumnLineChars + 1];
+  while (static_cast<int>(order.size()) < kPositionColumns && std::fgets(line, sizeof line, file) != nullptr) {
+    order.push_back(std::atoi(line));
+    // A line longer than the limit is read on as the next line, as a fixed-size line read does.
+  }
+  std::fclose(file);
+  if (static_cast<int>(order.size()) != kPositionColumns) return std::nullopt;
+  std::vector<bool> seen(kPositionColumns, false);
+  for (int column : order) {
+    if (column < 0 || column >= kPositionColumns || seen[column]) return std::nullopt;
+    seen[column] = true;
+  }
+  return order;
+}
+
+bool WriteColumnOrder(const std::string& windowsPath, const std::vector<int>& order) {
+  FILE* file = qv::OpenFile(windowsPath, "w");
+  if (file == nullptr) return false;
+  for (int column : order) std::fprintf(file, "%i\n", column);
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace kelvrin

@@ -1,0 +1,77 @@
+// Kelvrin's position work files and the module state its walks share: the work folder ([Standards] "TEMP"),
+// the paths of "Macros.txt", "STCK.INI", "STCK2.INI", "column.cfg" and "dbinf.tmp", the conversion of a group's
+// attribute lines into file lines, and the column order file of the position dialog.
+//
+// The position and parts-list commands keep no model in memory: a walk writes one INI section per group into a
+// work file and every later step reads and rewrites it through the profile functions.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostapi/records.h"
+
+namespace kelvrin {
+
+// The work files, each in the work folder.
+inline constexpr const char* kMacrosFile = "Macros.txt";
+inline constexpr const char* kStckFile = "STCK.INI";
+inline constexpr const char* kStck2File = "STCK2.INI";
+inline constexpr const char* kColumnFile = "column.cfg";
+inline constexpr const char* kDbInfFile = "dbinf.tmp";
+
+// The information buffer of the walks: the host hands a group's attribute lines in it.
+constexpr int16_t kWalkInfoBytes = 32000;
+// The position dialog's list has this many columns; "column.cfg" holds one line per column.
+constexpr int kPositionColumns = 14;
+// A line of "column.cfg" is read with this many characters at most.
+constexpr int kColumnLineChars = 25;
+
+// The cleaned list's keys ("STCK2.INI", and the sorted "STCK.INI"), in their order; "Größe" in code page 1252.
+inline constexpr const char* kStck2Keys[15] = {
+    "Beschreibung", "POS",         "Einheit", "Bezeichnung", "Norm",  "Gr\xF6\xDF" "e", "Gewicht", "Werkstoff",
+    "Bemerkung",    "Zeichnung", "Stueckliste", "DreiD",   "Ebene", "Typ",   "Anzahl"};
+
+// The module state. It lives as long as the library stays loaded; every command that walks sets `EntryCount`
+// first. The handle lists grow with the drawing.
+extern int32_t EntryCount;                     // sections written by the last walk or list build
+extern int32_t WalkLevel;                      // nesting level during the part walk
+extern std::vector<int32_t> ListedHandles;     // groups the part walk has written; [0] stays 0
+extern int32_t LastGroupHandle;                // last group header met by the keep and collect callbacks
+extern std::vector<int32_t> CollectedHandles;  // handles gathered by CollectGroupMembersCallback
+extern int32_t CollectedCount;                 // valid entries of CollectedHandles
+extern int32_t GroupDepth;                     // nesting counter of CollectGroupMembersCallback
+
+// Empties the collected handles before a collecting walk.
+void ResetCollectedMembers();
+
+// The module's record and 32000-byte information buffer of the walks.
+ElementRecord& WalkRecord();
+char* WalkInfoBuffer();
+
+// The work folder: [Standards] "TEMP" of the module profile (default ".\kelvrin", at most 255 characters).
+std::string WorkFolder();
+// The folder, a backslash and the file's name.
+std::string WorkFilePath(const char* fileName);
+
+// The group's attribute lines as the host handed them (NUL-separated, `count` of them), never read beyond
+// `bufferBytes` from the start of the text.
+std::vector<std::string> InfoLines(const char* text, int count, std::size_t bufferBytes);
+
+// One attribute line as a work-file line: its first ':' replaced by '=' (later ones stay), OEM to ANSI. A line
+// without ':' is kept as it is.
+std::string AttributeLineToFileLine(std::string_view oemLine);
+// Writes the converted lines, each followed by "\n".
+void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines);
+
+// The display order of the position dialog's columns. Reading takes the file's first 14 lines (each at most 25
+// characters, `atoi`); anything that is not an order of all 14 columns, each once, is no order.
+std::optional<std::vector<int>> ReadColumnOrder(const std::string& windowsPath);
+// Writes the 14 lines "%i\n"; false when the file cannot be created.
+bool WriteColumnOrder(const std::string& windowsPath, const std::vector<int>& order);
+
+}  // namespace kelvrin

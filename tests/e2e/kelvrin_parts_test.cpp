@@ -1,0 +1,100 @@
+// Kelvrin.dll's part capture (118) and attribute-line conversion (121) through the stand-in host.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/message_box.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kCall = "CallDll C:\\QUORVIS\\Kelvrin.dll ";
+
+class KelvrinParts : public qv::test::E2eHostTest {
+ protected:
+  KelvrinParts() { qv::ClearMessageBoxes(); }
+  void Load(const std::string& text) {
+    WriteWorkFile("teile.txt", text);
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+  }
+  static std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+};
+
+constexpr const char* kOneLine =
+    "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\n";
+
+TEST_F(KelvrinParts, CaptureMakesANamedGroupOfTheSelectedElements) {
+  Load(kOneLine);
+  Script(R"({"steps": [{"dialog": 238, "actions": [{"expect": 1022, "visible": false},
+      {"set": 1004, "text": "Welle 1"}, {"set": 1005, "text": "  4711 "}, {"set": 1007, "text": "Stahl \u00e4"},
+      {"ok": true}]}, {"pick": [5, 0]}]})");
+  EXPECT_EQ(host().Execute(std::string(kCall) + "118"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("group a=1,0,1,1,0,0 \"Welle 1.mac\"\n"
+                      "  info \"POS: \"\n  info \"Einheit: Stck\"\n  info \"Typ: \"\n  info \"Anzahl: 0\"\n"
+                      "  info \"Ebene: \"\n  info \"Bezeichnung: Welle 1\"\n  info \"Norm: \"\n"
+                      "  info \"IDNR: 4711 \"\n  info \"Werkstoff: Stahl \xC3\xA4\"\n  info \"Gewicht: \"\n"
+                      "  info \"Bemerkung: \"\n  info \"Zeichnung: \"\n  info \"Stueckliste: \"\n"
+                      "  point a=1,0,1,1,0,0 x=0 y=0"),
+            std::string::npos)
+      << dump;
+  // The point carries its own point part: 0.0001, 2 and a last byte 1.
+  const qv::Element* point = nullptr;
+  host().drawing().ForEach([&](const qv::Element& e) {
+    if (e.type == kTypePoint) point = host().drawing().Find(e.handle);
+  });
+  ASSERT_NE(point, nullptr);
+  ASSERT_EQ(point->record.size(), 28u);
+  EXPECT_EQ(point->DoubleAt(16), 0.0001);
+  EXPECT_EQ(point->record[24] | (point->record[25] << 8), 2);
+  EXPECT_EQ(point->record[27], 1);
+  EXPECT_NE(point->parent, 0);
+  EXPECT_EQ(Count(dump, "line "), 1u) << "the original is gone, its copy is in the group:\n" << dump;
+  EXPECT_NE(dump.find("  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend"), std::string::npos) << dump;
+  EXPECT_TRUE(host().Called(47, "flags=218"));
+  EXPECT_TRUE(host().Called(25, "mask=-1 second=-1"));
+  EXPECT_TRUE(host().Called(64));
+  EXPECT_EQ(host().Commands().back(), "RegenAll");
+  // The dump shows UTF-8; "ä" is OEM 0x84 in the work file.
+  EXPECT_NE(ReadWorkFile("kelvrin/dbinf.tmp").find("Werkstoff: Stahl \x84\r\n"), std::string::npos);
+}
+
+TEST_F(KelvrinParts, CaptureWithoutSelectionHoldsOnlyThePoint) {
+  Load(kOneLine);
+  Script(R"({"steps": [{"dialog": 238, "actions": [{"set": 1004, "text": "W\u00e4lle"}, {"ok": true}]}]})");
+  EXPECT_EQ(host().Execute(std::string(kCall) + "118"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"W\xC3\xA4lle.mac\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("  point a=1,0,1,1,0,0 x=0 y=0"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\ngroup"), std::string::npos) << dump;
+}
+
+TEST_F(KelvrinParts, CancelledCaptureWritesNothing) {
+  Load(kOneLine);
+  Script(R"({"steps": [{"dialog": 238, "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(host().Execute(std::string(kCall) + "118"), 0);
+  EXPECT_FALSE(host().Called(47));
+  EXPECT_FALSE(host().Called(14));
+}
+
+TEST_F(KelvrinParts, ConvertingRemovesOneQuestionMarkAndKeepsLongBlocks) {
+  std::string drawing = "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"Teil\"\n  info \"?POS:3\"\n"
+                        "  info \"??X\"\n";
+  const std::string longLine = "Bemerkung:" + std::string(190, 'x');
+  for (int i = 0; i < 40; ++i) drawing += "  info \"" + longLine + "\"\n";  // 8000 bytes
+  drawing += "  info \"Ende:1\"\nend a=1,0,1,1,0,0\n";
+  Load(drawing);
+  EXPECT_EQ(host().Execute(std::string(kCall) + "121"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("  info \"POS:3\"\n  info \"?X\"\n"), std::string::npos) << dump;
+  EXPECT_EQ(Count(dump, longLine), 40u);
+  EXPECT_NE(dump.find("  info \"Ende:1\"\nend"), std::string::npos);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Konvertierung beendet!");
+}
+
+}  // namespace
