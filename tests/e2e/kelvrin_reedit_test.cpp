@@ -155,6 +155,7 @@ TEST_F(KelvrinReEdit, CatalogueReEditCancelledByThePlugIn) {
           "  line #2 a=1,0,0,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\nend #3 a=1,0,1,1,0,0\n");
   Script(R"({"steps": [{"pick": {"handle": 2}}]})");
   Run("106");
+  EXPECT_EQ(EventsWith("as [111] EDIT 1"), 1) << "the re-edit wrote EDIT 1 before the import ran";
   EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Kelvrin.ini", "VODADOZ", "EDIT", ""), "2");
   EXPECT_FALSE(host().Called(54)) << "EDIT 2: the old part stays";
 }
