@@ -164,6 +164,14 @@ TEST_F(KelvrinCatalogue, WallMeasuredInAnInchDrawing) {
       << "a blind hole: the M button does nothing";
 }
 
+TEST_F(KelvrinCatalogue, ExpressionLeftIsEvaluated) {
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"set": 1001, "text": "2*3"}, {"leave": 1001},
+             {"ok": true}]}]})");
+  Run("110");
+  EXPECT_EQ(EventsWith("1001: \"6.000000\""), 1);
+  EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    1,  6.0,  0.0,   -1"), std::string::npos);
+}
+
 TEST_F(KelvrinCatalogue, CancelledDialogWritesNothing) {
   Script(R"({"steps": [{"dialog": 212, "actions": [{"cancel": true}]}]})");
   Run("110");
