@@ -1,6 +1,7 @@
 // The position dialog's work on "Macros.txt": equal parts, numbering, rows, views, write-back values.
 #include "mech/positions/position_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -54,11 +55,22 @@ void MacrosFile::SetInt(const std::string& section, const char* key, int value) 
   Set(section, key, Number(value));
 }
 
+int PartCount(const MacrosFile& file) {
+  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int sections = static_cast<int>(qv::ProfileSections(file.path()).size());
+  return std::clamp(count, 0, sections);
+}
+
 std::string SectionNameOf(std::string_view text) {
   std::string name;
-  for (char c : text) {
+  // Blanks at either end would be trimmed from a section name when it is read back.
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '[' || c == ']' || c == '=' || c == ';' || c == '%' || byte < 0x20 || byte == 0x7F) {
+    const bool outerBlank = c == ' ' && (first == std::string_view::npos || at < first || at > last);
+    if (c == '[' || c == ']' || c == '=' || c == ';' || c == '%' || byte < 0x20 || byte == 0x7F || outerBlank) {
       char escaped[4];
       std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
       name += escaped;
@@ -181,7 +193,7 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
 }
 
 std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity) {
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   std::vector<PositionRow> rows;
   for (int i : RowOrder(file, count, structureView)) {
@@ -211,7 +223,7 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
 
 void NumberForStructureView(const MacrosFile& file, int start, int step) {
   file.Set("Anzahl", "Struktur", "1");
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   for (int j = 1; j <= count; ++j) {
     file.SetInt(j, "POS", start + (j - 1) * step);
     file.Set(j, "Anzahl", "1");
@@ -220,7 +232,7 @@ void NumberForStructureView(const MacrosFile& file, int start, int step) {
 
 void ClearForGroupedView(const MacrosFile& file) {
   file.Set("Anzahl", "Struktur", "0");
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   for (int j = 1; j <= count; ++j) {
     file.Set(j, "POS", " ");
     file.Set(j, "Anzahl", "0");

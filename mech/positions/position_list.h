@@ -54,8 +54,13 @@ class MacrosFile {
   std::string path_;
 };
 
-// A text as a section name: '[', ']', '=', ';', '%' and control characters written as "%XX" (upper-case hex), so
-// that a part's values cannot end the section head or start a key.
+// The number of part sections: [Anzahl] "Anzahl", never more than the file has sections (a damaged count does not
+// make the dialog walk sections that are not there).
+int PartCount(const MacrosFile& file);
+
+// A text as a section name: '[', ']', '=', ';', '%', control characters and blanks at either end written as "%XX"
+// (upper-case hex), so that a part's values cannot end the section head or start a key, and the name reads back
+// as written.
 std::string SectionNameOf(std::string_view text);
 
 // The equal-part key of a part section: "Bezeichnung" + " " + "Norm" + "Größe" + "Bemerkung" + "Werkstoff" +

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "hostapi/host_functions.h"
@@ -71,8 +72,13 @@ int32_t UpdatePartGroupCallback(void* data) {
 }
 
 void WriteBackParts(const MacrosFile& file) {
-  const int count = file.GetInt("Anzahl", "Anzahl");
+  const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
+  // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.
+  std::set<int32_t> locked;
+  for (int i = 1; i <= count; ++i) {
+    if (file.GetInt(i, "Gesperrt") == 1) locked.insert(file.GetInt(i, "macid"));
+  }
   for (int i = 1; i <= count; ++i) {
     const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
     if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
@@ -85,7 +91,10 @@ void WriteBackParts(const MacrosFile& file) {
       // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
       if (!WriteLines(values, gain, 0)) return;
       const int handles = file.GetInt(i, "MacAnzahl");
-      for (int m = 2; m <= handles; ++m) WalkFrom(file.GetInt(i, ("mac_" + std::to_string(m)).c_str()));
+      for (int m = 2; m <= handles; ++m) {
+        const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
+        if (locked.count(handle) == 0) WalkFrom(handle);
+      }
     }
     HostFinishChanges();
   }

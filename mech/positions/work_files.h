@@ -31,9 +31,9 @@ constexpr int kPositionColumns = 14;
 // A line of "column.cfg" is read with this many characters at most.
 constexpr int kColumnLineChars = 25;
 
-// The cleaned list's keys ("STCK2.INI", and the sorted "STCK.INI"), in their order; "Größe" in code page 1252.
+// The cleaned list's keys ("STCK2.INI", and the sorted "STCK.INI"), in their order; "Größe" in code page 1252 (octal escapes).
 inline constexpr const char* kStck2Keys[15] = {
-    "Beschreibung", "POS",         "Einheit", "Bezeichnung", "Norm",  "Gr\xF6\xDF" "e", "Gewicht", "Werkstoff",
+    "Beschreibung", "POS",         "Einheit", "Bezeichnung", "Norm",  "Gr\366\337e", "Gewicht", "Werkstoff",
     "Bemerkung",    "Zeichnung", "Stueckliste", "DreiD",   "Ebene", "Typ",   "Anzahl"};
 
 // The module state. It lives as long as the library stays loaded; every command that walks sets `EntryCount`

@@ -17,6 +17,7 @@ class KelvrinParts : public qv::test::E2eHostTest {
     WriteWorkFile("teile.txt", text);
     ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
   }
+  int32_t Run118() { return host().Execute(std::string(kCall) + "118"); }
   static std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -79,6 +80,16 @@ TEST_F(KelvrinParts, CancelledCaptureWritesNothing) {
   EXPECT_EQ(host().Execute(std::string(kCall) + "118"), 0);
   EXPECT_FALSE(host().Called(47));
   EXPECT_FALSE(host().Called(14));
+}
+
+TEST_F(KelvrinParts, CaptureWithoutAWorkFileMakesNoGroup) {
+  Load(kOneLine);
+  WriteWorkFile("Kelvrin.ini", "[Standards]\r\nTEMP=.\\fehlt\r\n");
+  Script(R"({"steps": [{"dialog": 238, "actions": [{"set": 1004, "text": "Welle"}, {"ok": true}]},
+      {"message": "OK"}]})");
+  EXPECT_EQ(Run118(), 0);
+  EXPECT_TRUE(host().Called(7, "Fehler!"));
+  EXPECT_FALSE(host().Called(47));
 }
 
 TEST_F(KelvrinParts, ConvertingRemovesOneQuestionMarkAndKeepsLongBlocks) {

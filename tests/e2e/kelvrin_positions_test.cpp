@@ -1,0 +1,266 @@
+// Kelvrin.dll's position dialog (116) and position balloons (117) through the stand-in host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kCall = "CallDll C:\\QUORVIS\\Kelvrin.dll ";
+constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
+// "Größe" as the text form shows it (UTF-8).
+#define SIZE_LABEL "Gr\xC3\xB6\xC3\x9F" "e"
+
+std::string Part(const char* name, const std::string& lines, const std::string& members = "") {
+  std::string text = std::string("group a=1,0,1,1,0,0 \"") + name + "\"\n";
+  std::size_t from = 0;
+  while (from < lines.size()) {
+    const std::size_t end = lines.find('|', from);
+    const std::string line = lines.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    text += "  info \"" + line + "\"\n";
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return text + members + "end a=1,0,1,1,0,0\n";
+}
+
+const std::string kScrew = "Bezeichnung:Schraube|Norm:DIN 912|" SIZE_LABEL ":M8x20";
+const std::string kNut = "Bezeichnung:Mutter|Norm:DIN 934|" SIZE_LABEL ":M8";
+// A balloon of the first screw, its number "12" 5.5 wide (2 characters of 2.5 and one gap of 0.5).
+const std::string kBalloonNumber =
+    "  text a=1,0,1,1,0,0 m16=2.5 height=3.5 m32=0.5 x=97.25 y=-2.8 width=5.5 \"12\"\n";
+
+std::string Drawing(const std::string& parts) { return "quorvis-drawing 1\nelements\n" + parts; }
+
+std::string ScrewsAndNut() {
+  return Drawing(Part("Schraube1", kScrew, "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\n") +
+                 Part("Schraube2", kScrew) + Part("Mutter", kNut) + Part("POSNUM.MAC", "POS:12|" + kScrew,
+                                                                          kBalloonNumber));
+}
+
+// The information lines a part gets from the write-back.
+std::string Written(const char* pos, const char* designation, const char* norm, const char* size, int quantity) {
+  return std::string("  info \"POS: ") + pos + "\"\n  info \"Einheit: Stck\"\n  info \"Typ: N\"\n" +
+         "  info \"Ebene: 1\"\n  info \"Bezeichnung: " + designation + "\"\n  info \"Norm: " + norm + "\"\n" +
+         "  info \"" SIZE_LABEL ": " + size + "\"\n  info \"Werkstoff: \"\n  info \"Gewicht: \"\n" +
+         "  info \"Bemerkung: \"\n  info \"Zeichnung: \"\n  info \"Stueckliste: \"\n  info \"Anzahl:" +
+         std::to_string(quantity) + "\"\n  info \"IDNR: \"\n";
+}
+
+class KelvrinPositions : public qv::test::E2eHostTest {
+ protected:
+  KelvrinPositions() { qv::ClearMessageBoxes(); }
+  void Load(const std::string& text) {
+    WriteWorkFile("teile.txt", text);
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+  }
+  int32_t Run(const char* number) { return host().Execute(std::string(kCall) + number); }
+  static std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+  // The lines of the group named so, up to its first member or end.
+  std::string GroupLines(const std::string& dump, const std::string& name, int occurrence = 0) {
+    std::size_t at = 0;
+    for (int k = 0; k <= occurrence; ++k) {
+      at = dump.find("\"" + name + "\"\n", k == 0 ? 0 : at + 1);
+      if (at == std::string::npos) return "(no group " + name + ")";
+    }
+    const std::size_t start = dump.find('\n', at) + 1;
+    std::size_t end = start;
+    while (dump.compare(end, 7, "  info ") == 0) end = dump.find('\n', end) + 1;
+    return dump.substr(start, end - start);
+  }
+};
+
+TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  const std::string screw = Written("1", "Schraube", "DIN 912", "M8x20", 2);
+  EXPECT_EQ(GroupLines(dump, "Schraube1"), screw);
+  EXPECT_EQ(GroupLines(dump, "Schraube2"), screw);
+  EXPECT_EQ(GroupLines(dump, "POSNUM.MAC"), screw);
+  EXPECT_EQ(GroupLines(dump, "Mutter"), Written("3", "Mutter", "DIN 934", "M8", 1));
+  // The balloon's number is the screw's, centred where "12" was: 97.25 + 5.5/2 - 2.5/2.
+  EXPECT_NE(dump.find("text a=1,0,1,1,0,0 m16=2.5 height=3.5 m32=0.5 x=98.75 y=-2.8 width=2.5 \"1\""),
+            std::string::npos)
+      << dump;
+  const std::string columns = ReadWorkFile("kelvrin/column.cfg");
+  EXPECT_EQ(columns, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n");
+  EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "Macros.txt"));
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "1");
+}
+
+TEST_F(KelvrinPositions, LockedPartIsCountedButNeitherShownNumberedNorWritten) {
+  Load(Drawing(Part("Schraube1", kScrew) + Part("Gesperrt", kScrew + "|Gesperrt:1") + Part("Mutter", kNut)));
+  // Two rows only: the screw and the nut; a third row would be a fault of the script. The locked part uses up
+  // no number.
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"select": 1018, "row": 1}, {"expect": 1001, "text": "2"},
+      {"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(GroupLines(dump, "Schraube1"), Written("1", "Schraube", "DIN 912", "M8x20", 2));
+  EXPECT_EQ(GroupLines(dump, "Gesperrt"), "  info \"Bezeichnung:Schraube\"\n  info \"Norm:DIN 912\"\n"
+                                          "  info \"" SIZE_LABEL ":M8x20\"\n  info \"Gesperrt:1\"\n");
+  EXPECT_EQ(GroupLines(dump, "Mutter"), Written("2", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, ReorderedColumnsComeBackAtTheNextOpening) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"dragheading": 1018, "from": 0, "to": 13}, {"ok": true}]},
+      {"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string moved = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n0\r\n";
+  EXPECT_EQ(ReadWorkFile("kelvrin/column.cfg"), moved);
+  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(ReadWorkFile("kelvrin/column.cfg"), moved);
+}
+
+TEST_F(KelvrinPositions, StructureViewNumbersEveryPartInWalkOrder) {
+  Load(ScrewsAndNut());
+  WritePrivateProfileStringA("Einstellungen", "Startwert", "10", kProfile);
+  WritePrivateProfileStringA("Einstellungen", "Schrittweite", "5", kProfile);
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"click": 1017}]},
+      {"dialog": 207, "actions": [{"select": 1018, "row": 2}, {"expect": 1001, "text": "20"}, {"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(GroupLines(dump, "Schraube1"), Written("10", "Schraube", "DIN 912", "M8x20", 1));
+  EXPECT_EQ(GroupLines(dump, "Schraube2"), Written("15", "Schraube", "DIN 912", "M8x20", 1));
+  EXPECT_EQ(GroupLines(dump, "Mutter"), Written("20", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, GroupedViewReopensWithBlankNumbersAndCountedQuantities) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"click": 1019}]},
+      {"dialog": 207, "actions": [{"select": 1018, "row": 0}, {"expect": 1001, "text": ""}, {"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(GroupLines(dump, "Schraube2"), Written("", "Schraube", "DIN 912", "M8x20", 2));
+  EXPECT_EQ(GroupLines(dump, "Mutter"), Written("", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, ShiftByMinusThreeAddsThreeFromTheSelectedRowOn) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"select": 1018, "row": 1}, {"click": 1023},
+      {"dialog": 245, "actions": [{"expect": 1001, "text": "1"}, {"set": 1001, "text": "-3"}, {"ok": true}]},
+      {"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(GroupLines(dump, "Schraube1"), Written("1", "Schraube", "DIN 912", "M8x20", 2));
+  EXPECT_EQ(GroupLines(dump, "Mutter"), Written("6", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, HelpAndSettingsOfTheDialog) {
+  Load(ScrewsAndNut());
+  qv::ClearHelpRequests();
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"f1": true}, {"click": 1020}, {"set": 1002, "text": "7"},
+      {"leave": 1002}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  ASSERT_FALSE(qv::HelpRequests().empty());
+  EXPECT_NE(qv::HelpRequests().back().file.find("::/WordDocuments/dbinfoerzeugen.htm"), std::string::npos);
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "AutoMenge", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Startwert", ""), "7");
+  EXPECT_EQ(Count(host().Dump(false), "info \"POS: "), 0u) << "Cancel writes nothing back";
+}
+
+TEST_F(KelvrinPositions, StepZeroOnOkIsRefusedAndNothingIsWritten) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"set": 1003, "text": "0"}, {"ok": true}, {"message": "ok"},
+      {"cancel": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter an integer between 1 and 9999.");
+  EXPECT_EQ(Count(host().Dump(false), "info \"POS: "), 0u);
+  EXPECT_FALSE(host().Called(14)) << "dbinf.tmp is not read back";
+}
+
+TEST_F(KelvrinPositions, SwapExchangesTheNumbersOfTwoRows) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"select": 1018, "row": 1}, {"click": 1022},
+      {"expect": 1001, "text": "1"}, {"select": 1018, "row": 1}, {"expect": 1001, "text": "3"}, {"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(GroupLines(dump, "Schraube2"), Written("3", "Schraube", "DIN 912", "M8x20", 2));
+  EXPECT_EQ(GroupLines(dump, "Mutter"), Written("1", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, EditingARowWritesItsFieldsAndLock) {
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"dblclick": 1018, "row": 0},
+      {"dialog": 238, "actions": [{"expect": 1001, "text": "1"}, {"expect": 1002, "text": "2"},
+        {"set": 1005, "text": "4711"}, {"check": 1022, "value": true}, {"ok": true}]},
+      {"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  const std::string lines = GroupLines(dump, "Schraube2");
+  EXPECT_NE(lines.find("  info \"" SIZE_LABEL ": 4711\"\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("  info \"IDNR: 4711\"\n  info \"Gesperrt:1 4711\"\n"), std::string::npos) << lines;
+}
+
+TEST_F(KelvrinPositions, DesignationWithABracketKeepsEqualPartsInOneRow) {
+  const std::string pipe = "Bezeichnung:Rohr [DN 50]|Norm:DIN 2448";
+  Load(Drawing(Part("Rohr1", pipe) + Part("Rohr2", pipe)));
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(Count(dump, "info \"POS: 1\""), 2u) << dump;
+  EXPECT_EQ(Count(dump, "info \"Anzahl:2\""), 2u) << dump;
+}
+
+TEST_F(KelvrinPositions, NormIsTakenFromTheDesignation) {
+  Load(Drawing(Part("Schraube", "Bezeichnung:Schraube DIN 912 ISO 4762")));
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string lines = GroupLines(host().Dump(false), "Schraube");
+  EXPECT_NE(lines.find("Bezeichnung: Schraube\"\n  info \"Norm: ISO 4762\""), std::string::npos) << lines;
+}
+
+// Balloons of command 117: a part with a position, one whose first line is no position, and the circle choice.
+class KelvrinBalloons : public KelvrinPositions {
+ protected:
+  KelvrinBalloons() {
+    Load(Drawing(Part("Welle", "POS: 12|Bezeichnung:Welle", "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=20 y2=0\n") +
+                 Part("Blech", "Bezeichnung:Blech|POS:3", "  line a=1,0,1,1,0,0 x1=0 y1=50 x2=20 y2=50\n")));
+  }
+};
+
+TEST_F(KelvrinBalloons, FirstLineGivesTheNumber) {
+  Script(R"({"steps": [{"dialog": 240, "actions": [{"ok": true}]}, {"pick": [10, 0]}, {"point": [10, 0]},
+      {"point": [40, 20]}]})");
+  EXPECT_EQ(Run("117"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(GroupLines(dump, "POSNUM.MAC"), "  info \"POS: 12\"\n  info \"Bezeichnung:Welle\"\n");
+  EXPECT_NE(dump.find("\"12\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("circle a=1,1,1,1,1,1 cx=40 cy=20 r=5"), std::string::npos) << dump;
+  EXPECT_TRUE(host().Called(47, "flags=218"));
+  EXPECT_TRUE(host().Called(64));
+}
+
+TEST_F(KelvrinBalloons, PartWhoseFirstLineIsNoPositionIsNotAccepted) {
+  Script(R"({"steps": [{"dialog": 240, "actions": [{"ok": true}]}, {"pick": [10, 50]}, {"pick": [10, 0]},
+      {"point": [10, 0]}, {"point": [40, 20]}]})");
+  EXPECT_EQ(Run("117"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(Count(dump, "\"POSNUM.MAC\""), 1u);
+  EXPECT_EQ(GroupLines(dump, "POSNUM.MAC"), "  info \"POS: 12\"\n  info \"Bezeichnung:Welle\"\n");
+}
+
+TEST_F(KelvrinBalloons, CircleChoiceTwoPlacesNothingAndKeepsPicking) {
+  WritePrivateProfileStringA("Einstellungen", "PosiKreis", "2", kProfile);
+  Script(R"({"steps": [{"dialog": 240, "actions": [{"ok": true}]}, {"pick": [10, 0]}, {"point": [10, 0]},
+      {"point": [40, 20]}, {"pick": [10, 0]}, {"point": [10, 0]}, {"point": [60, 20]}]})");
+  EXPECT_EQ(Run("117"), 0);
+  EXPECT_EQ(Count(host().Dump(false), "POSNUM.MAC"), 0u);
+  EXPECT_FALSE(host().Called(47));
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "both picks were taken";
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Fuzz target of the work file "dbinf.tmp" as a group takes it: the input is the file. The host's reader makes one
+// information entry of each line into a buffer of a whole information block, and the lines are read back from it
+// as the walks read a group's lines.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hostapi/records.h"
+#include "mech/positions/dbinf_file.h"
+#include "mech/positions/work_files.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  qv::fuzz::FreshHost();
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  qv::fuzz::WriteWorkFile("kelvrin/dbinf.tmp", bytes);
+
+  static char buffer[kInfoBlockBytes + 1];
+  std::memset(buffer, 0x55, sizeof buffer);
+  const int32_t count = kelvrin::ReadDbInfBack(buffer, static_cast<int32_t>(kInfoBlockBytes));
+  QV_FUZZ_EXPECT(count >= 0);
+  QV_FUZZ_EXPECT(buffer[kInfoBlockBytes] == 0x55);  // nothing past the buffer
+  const std::vector<std::string> lines = kelvrin::InfoLines(buffer, count, kInfoBlockBytes);
+  QV_FUZZ_EXPECT(static_cast<int32_t>(lines.size()) == count);
+  std::size_t used = 0;
+  for (const std::string& line : lines) {
+    QV_FUZZ_EXPECT(line.find('\n') == std::string::npos);
+    used += line.size() + 1;
+  }
+  QV_FUZZ_EXPECT(used <= kInfoBlockBytes);
+
+  // Written again, the lines read back the same.
+  if (kelvrin::WriteDbInfLines(lines)) {
+    std::memset(buffer, 0x55, sizeof buffer);
+    const int32_t again = kelvrin::ReadDbInfBack(buffer, static_cast<int32_t>(kInfoBlockBytes));
+    QV_FUZZ_EXPECT(kelvrin::InfoLines(buffer, again, kInfoBlockBytes) == lines);
+  }
+  return 0;
+}

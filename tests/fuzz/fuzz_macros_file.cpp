@@ -1,0 +1,60 @@
+// Fuzz target of Kelvrin's part list "Macros.txt" and column order file "column.cfg": the input is such a file.
+// The equal-part and numbering passes run over its sections, the position dialog's rows are read from it, and
+// each row's values are formed into the lines of "dbinf.tmp".
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mech/positions/dbinf_file.h"
+#include "mech/positions/position_list.h"
+#include "mech/positions/work_files.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+// The passes write a section per equal part: a few sections show every path.
+constexpr int kMaxPassSections = 24;
+
+void ExpectSectionName(const std::string& name) {
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    QV_FUZZ_EXPECT(c != '[' && c != ']' && c != '=' && c != ';' && byte >= 0x20 && byte != 0x7F);
+  }
+  QV_FUZZ_EXPECT(name.empty() || (name.front() != ' ' && name.back() != ' '));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  qv::fuzz::FreshHost();
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const std::string columns = qv::fuzz::WriteWorkFile("column.cfg", bytes);
+  if (const auto order = kelvrin::ReadColumnOrder(columns)) {
+    std::vector<int> sorted = *order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < kelvrin::kPositionColumns; ++i) QV_FUZZ_EXPECT(sorted[static_cast<std::size_t>(i)] == i);
+  }
+
+  const kelvrin::MacrosFile file(qv::fuzz::WriteWorkFile("Macros.txt", bytes));
+  const int count = kelvrin::PartCount(file);
+  QV_FUZZ_EXPECT(count >= 0);
+  for (int i = 1; i <= std::min(count, kMaxPassSections); ++i) ExpectSectionName(kelvrin::EqualPartKey(file, i));
+  const int passSections = std::min(count, kMaxPassSections);
+  kelvrin::RunEqualPartPass(file, passSections);
+  const int unlocked = kelvrin::RunNumberingPass(file, passSections, 1, 1);
+  QV_FUZZ_EXPECT(unlocked >= 0 && unlocked <= passSections);
+
+  const int rowsCount = kelvrin::PartCount(file);
+  const std::vector<kelvrin::PositionRow> rows = kelvrin::ReadPositionRows(file, 0);
+  QV_FUZZ_EXPECT(static_cast<int>(rows.size()) <= rowsCount);
+  for (const kelvrin::PositionRow& row : rows) {
+    QV_FUZZ_EXPECT(row.section >= 1 && row.section <= rowsCount);
+    const kelvrin::DesignationAndNorm split = kelvrin::SplitDesignation(row.cells[kelvrin::kColDesignation], "");
+    QV_FUZZ_EXPECT(row.cells[kelvrin::kColDesignation].compare(0, split.designation.size(), split.designation) == 0);
+    for (const std::string& line : kelvrin::PositionLines(kelvrin::WriteBackValues(file, row.section), true, 0)) {
+      QV_FUZZ_EXPECT(line.find('\n') == std::string::npos);
+    }
+  }
+  return 0;
+}

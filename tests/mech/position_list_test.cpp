@@ -1,0 +1,128 @@
+// The position dialog's work on "Macros.txt": equal-part keys as section names, the passes, the rows in their
+// order with designation and norm, and the views.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mech/positions/position_list.h"
+#include "tests/foundation/ui_fixture.h"
+
+namespace {
+
+constexpr const char* kMacros = "C:\\QUORVIS\\Macros.txt";
+
+class PositionList : public qv::test::UiFixture {
+ protected:
+  kelvrin::MacrosFile File(const std::string& text) {
+    WriteWorkFile("Macros.txt", text);
+    return kelvrin::MacrosFile(kMacros);
+  }
+};
+
+TEST(SectionNames, ValuesCannotBreakTheSectionHead) {
+  struct Case {
+    const char* text;
+    const char* name;
+  } cases[] = {
+      {"Rohr [DN 50]", "Rohr %5BDN 50%5D"}, {"a=b;c%", "a%3Db%3Bc%25"}, {" Schraube ", "%20Schraube%20"},
+      {"x\ty", "x%09y"},                    {"  ", "%20%20"},           {"Mutter M8", "Mutter M8"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kelvrin::SectionNameOf(c.text), c.name) << c.text;
+}
+
+TEST(DesignationRule, NormIsTakenFromTheDesignationWhenMissing) {
+  struct Case {
+    const char* designation;
+    const char* norm;
+    const char* shown;
+    const char* shownNorm;
+  } cases[] = {
+      {"Schraube DIN 912 ISO 4762", "", "Schraube", "ISO 4762"},
+      {"Schraube DIN 912", "", "Schraube", "DIN 912"},
+      {"Mutter ISO 4032", "", "Mutter", "ISO 4032"},
+      {"Schraube DIN 912", "DIN 7984", "Schraube", "DIN 7984"},
+      {"A DIN 1", "", "A DIN 1", ""},  // " DIN" at index 1 cuts nothing
+      {"Welle", "", "Welle", ""},
+  };
+  for (const Case& c : cases) {
+    const kelvrin::DesignationAndNorm split = kelvrin::SplitDesignation(c.designation, c.norm);
+    EXPECT_EQ(split.designation, c.shown) << c.designation;
+    EXPECT_EQ(split.norm, c.shownNorm) << c.designation;
+  }
+}
+
+TEST_F(PositionList, ShortKeyIsTheGroupNameAndBalloonsJoinTheirPart) {
+  const auto file = File(
+      "[1]\nmacid=3\nName=W1\n[2]\nmacid=7\nName=W1\n[3]\nmacid=9\nName=POSNUM.MAC\n"
+      "[4]\nmacid=11\nName=Teil\nBezeichnung=Rohr [DN 50]\n[5]\nmacid=15\nName=Teil\nBezeichnung=Rohr [DN 50]\n"
+      "[Anzahl]\nAnzahl=5\n");
+  EXPECT_EQ(kelvrin::EqualPartKey(file, 1), "W1");
+  kelvrin::RunEqualPartPass(file, 5);
+  EXPECT_EQ(file.Get("W1", "Anzahlgez"), "2");
+  EXPECT_EQ(file.Get(" ", "MacAnzahl"), "") << "a blank key would not read back";
+  EXPECT_EQ(file.Get("%20", "MacAnzahl"), "");
+  EXPECT_EQ(file.Get("POSNUM.MAC", "MacAnzahl"), "1") << "a balloon without lines has its own key";
+  EXPECT_EQ(file.Get(3, "Doppel"), "1");
+  EXPECT_EQ(file.Get("Rohr %5BDN 50%5D ", "Anzahlgez"), "") << "the trailing blank is escaped";
+  EXPECT_EQ(file.Get("Rohr %5BDN 50%5D%20", "Anzahlgez"), "2");
+  EXPECT_EQ(file.Get("Rohr %5BDN 50%5D%20", "mac_2"), "15");
+  EXPECT_EQ(file.Get(5, "Doppel"), "1");
+  EXPECT_EQ(file.Get(4, "Doppel"), "");
+}
+
+TEST_F(PositionList, NumberingCountsOnOverEveryUnlockedPartAndStepZeroRepeats) {
+  const char* text =
+      "[1]\nmacid=1\nName=A1\n[2]\nmacid=2\nName=B1\nGesperrt=1\n[3]\nmacid=3\nName=C1\nPOS=7\n[4]\nmacid=4\n"
+      "Name=D1\n[Anzahl]\nAnzahl=4\n";
+  auto file = File(text);
+  kelvrin::RunEqualPartPass(file, 4);
+  EXPECT_EQ(kelvrin::RunNumberingPass(file, 4, 10, 5), 3);
+  EXPECT_EQ(file.Get(1, "POS"), "10");
+  EXPECT_EQ(file.Get(2, "POS"), "") << "locked";
+  EXPECT_EQ(file.Get(3, "POS"), "7") << "a number given stays";
+  EXPECT_EQ(file.Get(4, "POS"), "20");
+  EXPECT_EQ(file.Get(4, "Typ"), "N");
+  EXPECT_EQ(file.Get(4, "mac_1"), "4");
+
+  file = File(text);
+  kelvrin::RunEqualPartPass(file, 4);
+  kelvrin::RunNumberingPass(file, 4, 3, 0);
+  EXPECT_EQ(file.Get(1, "POS"), "3");
+  EXPECT_EQ(file.Get(4, "POS"), "3");
+}
+
+TEST_F(PositionList, RowsSortByNumberKeepingWalkOrderForEqualOnes) {
+  const auto file = File(
+      "[1]\nName=A\nPOS=10\n[2]\nName=B\nPOS=2.5\n[3]\nName=C\nPOS=10\n[4]\nName=D\nPOS=2.5\nDoppel=1\n"
+      "[5]\nName=E\nPOS=1\nGesperrt=1\n[6]\nName=F\nPOS=abc\nAnzahl=4\nAnzahlgez=2\n[Anzahl]\nAnzahl=6\n");
+  std::vector<std::string> names;
+  for (const auto& row : kelvrin::ReadPositionRows(file, 0)) names.push_back(row.cells[kelvrin::kColDesignation]);
+  EXPECT_EQ(names, (std::vector<std::string>{"F", "B", "A", "C"}));
+  EXPECT_EQ(file.Get(6, "Anzahl"), "4") << "a quantity given stays without AutoMenge";
+  EXPECT_EQ(file.Get(1, "Bezeichnung"), "A") << "the shown designation is written back";
+  kelvrin::ReadPositionRows(file, 1);
+  EXPECT_EQ(file.Get(6, "Anzahl"), "2");
+}
+
+TEST_F(PositionList, ADamagedCountReadsOnlyTheSectionsThere) {
+  const auto file = File("[1]\nName=A\n[Anzahl]\nAnzahl=2000000000\n");
+  EXPECT_EQ(kelvrin::PartCount(file), 2);
+  EXPECT_LE(kelvrin::ReadPositionRows(file, 0).size(), 2u);
+}
+
+TEST_F(PositionList, ViewsRewriteEveryPart) {
+  const auto file = File("[1]\nName=A\nGesperrt=1\n[2]\nName=B\n[Anzahl]\nAnzahl=2\n");
+  kelvrin::NumberForStructureView(file, 5, 10);
+  EXPECT_EQ(file.Get(1, "POS"), "5");
+  EXPECT_EQ(file.Get(2, "POS"), "15");
+  EXPECT_EQ(file.Get(2, "Anzahl"), "1");
+  EXPECT_EQ(file.Get("Anzahl", "Struktur"), "1");
+  kelvrin::ClearForGroupedView(file);
+  EXPECT_EQ(file.Get(2, "POS"), "");
+  EXPECT_EQ(file.Get(2, "Anzahl"), "0");
+  EXPECT_EQ(file.Get("Anzahl", "Struktur"), "0");
+}
+
+}  // namespace
