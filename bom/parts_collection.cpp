@@ -2,6 +2,7 @@
 // fallback and the comparison key of the view.
 #include "bom/parts_collection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -65,16 +66,20 @@ FieldNames ReadFieldNames(const std::string& dbIni) {
   return names;
 }
 
-void SplitNorm(std::string& designation, std::string& norm) {
-  if (!norm.empty()) return;
+int SplitNorm(std::string& designation, std::string& norm) {
+  if (!norm.empty()) return 0;
+  int splits = 0;
   if (const std::size_t din = designation.find("DIN"); din != std::string::npos && din > 0) {
     norm = designation.substr(din);
     designation.resize(din);
+    ++splits;
   }
   if (const std::size_t iso = designation.find("ISO"); iso != std::string::npos && iso > 0) {
     norm = designation.substr(iso);
     designation.resize(iso);
+    ++splits;
   }
+  return splits;
 }
 
 std::string DesignationFromMacroName(std::string name, bool cutExtension, bool cutFolder) {
@@ -106,6 +111,28 @@ void FillEntryFields(CMyStkListe& entry, const FieldNames& names,
     entry.designation = DesignationFromMacroName(OemToAnsi(entry.macroName), cutExtension, cutFolder);
   }
   for (const auto& [field, name] : names.extras) entry.SetExtraField(field, TrimLeft(lookup(name)));
+}
+
+void FillLookupEntryFields(CMyStkListe& entry, const FieldNames& names,
+                           const std::function<std::string(const std::string&)>& lookup) {
+  constexpr const char* kMark = "^ ";
+  entry.position = NumberOf(lookup(names.position));
+  entry.quantity = NumberOf(lookup(names.quantity));
+  std::string key = kMark;
+  entry.unit = lookup(names.unit);
+  if (entry.unit.empty()) entry.unit = "Stck";
+  key += kMark + TrimLeft(entry.unit) + kMark;
+  entry.locked = lookup(names.locked);
+  entry.type = lookup(names.type);
+  entry.designation = TrimLeft(lookup(names.designation));
+  entry.norm = TrimLeft(lookup(names.norm));
+  const int pairs = std::max(1, SplitNorm(entry.designation, entry.norm));
+  for (int i = 0; i < pairs; ++i) key += entry.designation + kMark + entry.norm + kMark;
+  for (const auto& [field, name] : names.extras) {
+    entry.SetExtraField(field, TrimLeft(lookup(name)));
+    key += kMark + entry.ExtraField(field);
+  }
+  entry.displayKey = std::move(key);
 }
 
 std::string BuildDisplayKey(const CMyStkListe& entry, const std::vector<int>& viewFields) {

@@ -23,8 +23,9 @@ struct FieldNames {
 FieldNames ReadFieldNames(const std::string& dbIni);
 
 // A designation holding "DIN" or "ISO" after its start is split there when the norm is empty: the designation
-// keeps what comes before (a blank included), the norm takes the rest; "ISO" wins over "DIN".
-void SplitNorm(std::string& designation, std::string& norm);
+// keeps what comes before (a blank included), the norm takes the rest; "ISO" wins over "DIN". Returns the number
+// of splits made: 0, 1, or 2 when "ISO" split a designation already split at "DIN".
+int SplitNorm(std::string& designation, std::string& norm);
 
 // The designation of a part without one: the macro name (ANSI), without its extension (cutExtension) or its
 // folder (cutFolder) where those flags ask for it.
@@ -35,6 +36,14 @@ std::string DesignationFromMacroName(std::string name, bool cutExtension, bool c
 void FillEntryFields(CMyStkListe& entry, const FieldNames& names,
                      const std::function<std::string(const std::string&)>& lookup, bool cutExtension,
                      bool cutFolder);
+
+// The entry of the output walk (command 103) and of the structure tree, filled from its DB-Info: the unit as found
+// (leading blanks kept; empty gives "Stck"), no designation fallback, `positionAsRead` left alone. Its displayKey
+// is the text made while looking the values up: "^ " after the quantity, "^ " unit "^ " (unit without its leading
+// blanks), designation "^ " norm "^ " once and once more for each further split, then "^ " and each extra field
+// value. So equal parts are those with equal unit, designation, norm and extra fields.
+void FillLookupEntryFields(CMyStkListe& entry, const FieldNames& names,
+                           const std::function<std::string(const std::string&)>& lookup);
 
 // The comparison key of an entry: "^", then for each field of the view the unit, type, lock mark, designation,
 // norm or extra field followed by "^"; positions, quantities, counts and levels never take part. viewFields[0]

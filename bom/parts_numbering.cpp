@@ -3,6 +3,7 @@
 #include "bom/parts_numbering.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -121,6 +122,24 @@ int OrderAndNumberEntries(CStkListeArray& entries, float start, float step) {
   SortEntriesByPosition(entries);
   RenumberGroups(entries);
   return entries.GetSize() > 0 ? entries[entries.GetSize() - 1]->groupNo : 0;
+}
+
+int OutputNumberingBase(int greatestPosition) {
+  constexpr int kStep = 10;
+  if (greatestPosition <= kStep) return kStep;
+  // The smallest multiple of ten not below m, as adding ten from ten until m is reached would give.
+  const long long base = (static_cast<long long>(greatestPosition) + kStep - 1) / kStep * kStep;
+  return static_cast<int>(std::min<long long>(base, INT_MAX / kStep * kStep));
+}
+
+int NumberOutputEntries(CStkListeArray& entries, int greatestPosition) {
+  SortEntriesByKey(entries);
+  const int base = OutputNumberingBase(greatestPosition);
+  SortEntriesByKey(entries);
+  GroupAndNumberEntries(entries, static_cast<float>(base), 10.0f);
+  SortEntriesByPosition(entries);
+  RenumberGroups(entries);
+  return base;
 }
 
 }  // namespace qv::bom

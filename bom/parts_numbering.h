@@ -26,4 +26,10 @@ float NextFreeNumber(float start, float step, float greatestPosition);
 // it is taken as 1. Returns the number of the last group after the renumbering.
 int OrderAndNumberEntries(CStkListeArray& entries, float start, float step);
 
+// The numbering of the parts-list output (command 103): positions go on in tens from N, the smallest multiple of
+// 10 not below the greatest position m (at least 10), so parts without a position get N + 10, N + 20, ... in key
+// order; then position order and consecutive group numbers. Returns N.
+int OutputNumberingBase(int greatestPosition);
+int NumberOutputEntries(CStkListeArray& entries, int greatestPosition);
+
 }  // namespace qv::bom

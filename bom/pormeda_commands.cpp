@@ -7,6 +7,7 @@
 #include "bom/assembly_cut_out.h"
 #include "bom/bom_settings.h"
 #include "bom/parts_list_command.h"
+#include "bom/parts_output_command.h"
 #include "bom/info_block_commands.h"
 #include "bom/pormeda_app.h"
 #include "bom/positionssymbol_dialog.h"
@@ -41,7 +42,7 @@ constexpr Command kCommands[] = {
     {"100", &RunPartsListCommand},  // DB-Info erzeugen
     {"101", &RunPositionssymbol},  // Positionssymbol zeichnen
     {"102", nullptr},  // Strukturbaum anzeigen
-    {"103", nullptr},  // Stückliste ausdrucken
+    {"103", &RunPartsListOutputCommand},  // Stückliste ausdrucken
     {"104", &RunAssemblyCutOut},  // Baugruppe ausschneiden
     {"105", &RunSetDrawingInfo},  // DB-Info für Mac-Datei setzen
     {"106", &RunTakeOverInfo},  // DB-Info übernehmen und zuweisen

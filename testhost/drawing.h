@@ -26,14 +26,16 @@ struct Element {
   AttributeSet attributes{};             // handleOrMask: the parameter-block handle
   std::vector<uint8_t> record;           // the type's fixed record; pointer fields and text buffers zeroed
   std::vector<PolylineVertex> vertices;  // polylines and hatches
-  std::string text;                      // dimension and text string, hatch pattern name, group name
+  std::string text;                      // dimension and text string, hatch pattern name, group name; a text
+                                         // block's lines one after the other, NUL between them
   std::vector<std::string> info;         // group headers: the information entries (OEM)
   int32_t parent = 0;                    // the enclosing group header, 0 at top level
   int32_t groupEnd = 0;                  // group headers: the handle of their end
   bool hidden = false;                   // code 107: not shown (left out of the picture)
   bool exclusive = false;                // group headers: inserted tied to its macro file (code 76)
-  // Host-owned text buffer handed to a library with a read record (dimension text, group name).
-  std::shared_ptr<std::array<char, 256>> textBuffer;
+  // Host-owned text buffer handed to a library with a read record (dimension text, group name, a text block's
+  // lines): at least 256 bytes.
+  std::shared_ptr<std::vector<char>> textBuffer;
 
   template <class T>
   T& As() {

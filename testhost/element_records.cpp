@@ -14,6 +14,24 @@ std::string BoundedText(const char* text, std::size_t limit = kMaxTextChars) {
   return std::string(text, strnlen(text, limit));
 }
 
+// A text block's lines as the library hands them: the number at +138 of NUL-ended lines from the text (at least
+// the first, within limit bytes), NUL between them. The record's count is set to the lines taken.
+std::string TakeTextBlockLines(TextData& record, const char* text, std::size_t limit) {
+  if (text == nullptr) return {};
+  const int wanted = std::max<int>(record.lineCount, 1);
+  std::string lines;
+  std::size_t offset = 0;
+  int taken = 0;
+  for (; taken < wanted && offset < limit; ++taken) {
+    const std::size_t length = strnlen(text + offset, limit - offset);
+    if (taken > 0) lines += '\0';
+    lines.append(text + offset, length);
+    offset += length + 1;
+  }
+  if (record.lineCount > 0) record.lineCount = static_cast<int16_t>(taken);
+  return lines;
+}
+
 // The vertex count a record claims, bounded to what a polyline of the host can hold.
 int VertexCount(int16_t count) { return std::clamp<int>(count, 0, INT16_MAX); }
 
@@ -70,6 +88,12 @@ void TakeLibraryData(Element& element, const void* data) {
   std::memcpy(element.record.data(), data, layout->recordBytes);
   if (IsDimension(element.type)) {
     element.text = BoundedText(static_cast<const DimensionData*>(data)->text);
+  } else if (element.type == kTypeTextBlock) {
+    const auto& text = *static_cast<const TextData*>(data);
+    // Without a text pointer the lines stand in the record's own buffer, and go no further.
+    element.text = text.text != nullptr
+                       ? TakeTextBlockLines(element.As<TextData>(), text.text, kMaxTextBlockBytes)
+                       : TakeTextBlockLines(element.As<TextData>(), text.buffer, sizeof(text.buffer));
   } else if (IsText(element.type)) {
     const auto& text = *static_cast<const TextData*>(data);
     element.text = BoundedText(text.text != nullptr ? text.text : text.buffer);
@@ -93,10 +117,16 @@ void FillRecord(Element& element, ElementRecord* record, char* info, int infoSiz
   record->head.type = element.type;
   record->head.attributes = element.attributes;
   record->head.handle = element.handle;
-  if (!element.textBuffer) element.textBuffer = std::make_shared<std::array<char, 256>>();
+  // A text block hands all its lines (each ended by its NUL); every other string at most kMaxTextChars.
+  const std::size_t textBytes =
+      element.type == kTypeTextBlock ? element.text.size() : std::min(element.text.size(), kMaxTextChars);
+  // The buffer stays where it is while the text fits, so a pointer handed out earlier stays valid.
+  const std::size_t bufferBytes = std::max<std::size_t>(textBytes + 2, kMaxTextChars + 1);
+  if (!element.textBuffer) element.textBuffer = std::make_shared<std::vector<char>>();
+  if (element.textBuffer->size() < bufferBytes) element.textBuffer->resize(bufferBytes);
   char* textBuffer = element.textBuffer->data();
   std::memset(textBuffer, 0, element.textBuffer->size());
-  std::memcpy(textBuffer, element.text.c_str(), std::min(element.text.size(), kMaxTextChars));
+  std::memcpy(textBuffer, element.text.data(), textBytes);
 
   if (element.type == kTypeGroupHeader) {
     auto& header = record->As<MacroHeaderData>();
@@ -109,6 +139,14 @@ void FillRecord(Element& element, ElementRecord* record, char* info, int infoSiz
   if (bytes > 0) std::memcpy(record->data, element.record.data(), bytes);
   if (IsDimension(element.type)) {
     record->As<DimensionData>().text = textBuffer;
+  } else if (element.type == kTypeTextBlock) {
+    auto& text = record->As<TextData>();
+    std::strncpy(text.buffer, textBuffer, sizeof(text.buffer) - 1);  // the first line, as far as it fits
+    text.text = textBuffer;
+    // A count beyond the lines the host holds (a hand-written drawing file) would send a reader past them.
+    const auto lines = static_cast<int16_t>(std::min<std::size_t>(
+        std::count(element.text.begin(), element.text.end(), '\0') + 1, INT16_MAX));
+    if (text.lineCount > lines) text.lineCount = lines;
   } else if (IsText(element.type)) {
     auto& text = record->As<TextData>();
     std::memcpy(text.buffer, element.text.c_str(), std::min(element.text.size(), sizeof(text.buffer) - 1));

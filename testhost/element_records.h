@@ -13,6 +13,9 @@ namespace qv {
 
 // A string or an information entry holds at most this many characters.
 constexpr std::size_t kMaxTextChars = 255;
+// A text block's lines together, their NUL bytes included, hold at most this many bytes; the lines beyond are
+// not taken.
+constexpr std::size_t kMaxTextBlockBytes = 65536;
 
 // Copies the element data a library points at (type-specific, MacroHeaderData for a group header) into the
 // element, which must carry its type. Strings, vertices and information entries are copied, never referenced.

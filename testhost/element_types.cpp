@@ -75,11 +75,15 @@ std::vector<ElementLayout> BuildLayouts() {
                                                {"x", offsetof(TextData, x), F::F64, true},
                                                {"y", offsetof(TextData, y), F::F64, true},
                                                {"width", offsetof(TextData, width), F::F64, false}};
+  // A text block also names the mark of a list form's fill field and its number of lines.
+  std::vector<RecordField> textBlockFields = textFields;
+  textBlockFields.push_back({"mark", offsetof(TextData, fillMark), F::U8, false});
+  textBlockFields.push_back({"lines", offsetof(TextData, lineCount), F::I16, false});
   for (int16_t t : {kTypeTextLine, kTypeTextBlock}) {
     ElementLayout l{t,
                     t == kTypeTextLine ? "text" : "textblock",
                     sizeof(TextData),
-                    textFields,
+                    t == kTypeTextLine ? textFields : textBlockFields,
                     {{offsetof(TextData, text), sizeof(TextData) - offsetof(TextData, text)}}};
     l.hasText = true;
     layouts.push_back(l);

@@ -229,10 +229,24 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
           << " " << N(-c[1]) << ")\" " << Stroke(e, view) << "/>\n";
       break;
     }
-    case kTypeTextLine:
-    case kTypeTextBlock: {
+    case kTypeTextLine: {
       const auto& t = e.As<TextData>();
       out << indent << TextAt({t.x, t.y}, t.height > 0 ? t.height : label, t.angle1, e.text, colour) << "\n";
+      break;
+    }
+    case kTypeTextBlock: {
+      // Its lines one below the other, one and a half heights apart.
+      const auto& t = e.As<TextData>();
+      const double height = t.height > 0 ? t.height : label;
+      std::size_t begin = 0;
+      for (int line = 0;; ++line) {
+        const std::size_t end = std::min(e.text.find('\0', begin), e.text.size());
+        const double down = 1.5 * height * line;
+        const Point2 at{t.x + down * std::sin(t.angle1), t.y - down * std::cos(t.angle1)};
+        out << indent << TextAt(at, height, t.angle1, e.text.substr(begin, end - begin), colour) << "\n";
+        if (end >= e.text.size()) break;
+        begin = end + 1;
+      }
       break;
     }
     default:

@@ -96,4 +96,31 @@ TEST(DisplayKey, ViewFieldsInOrderWithoutNumbers) {
   EXPECT_EQ(qv::bom::BuildDisplayKey(entry, {0}), "^");
 }
 
+// The entry of the output walk and of the structure tree: the key made during the lookups.
+TEST(LookupEntry, KeyOfUnitDesignationNormAndExtrasWithoutFallback) {
+  struct Case {
+    std::map<std::string, std::string> block;
+    std::string unit, designation, norm, key;
+  } cases[] = {
+      {{{"Einheit", "  m"}, {"Bezeichnung", "Welle"}, {"Norm", "DIN 1"}}, "  m", "Welle", "DIN 1",
+       "^ ^ m^ Welle^ DIN 1^ ^ ^ "},
+      {{{"Bezeichnung", "Schraube DIN 912"}, {"Typ", "A"}, {"Gesperrt", "1"}}, "Stck", "Schraube ", "DIN 912",
+       "^ ^ Stck^ Schraube ^ DIN 912^ ^ ^ "},
+      {{{"Bezeichnung", "Scheibe ISO 7089 DIN 125"}, {"Farbe", " rot"}, {"Werkstoff", "S235"}}, "Stck", "Scheibe ",
+       "ISO 7089 ", "^ ^ Stck^ Scheibe ^ ISO 7089 ^ Scheibe ^ ISO 7089 ^ ^ rot^ S235"},
+      {{}, "Stck", "", "", "^ ^ Stck^ ^ ^ ^ ^ "},
+  };
+  const qv::bom::FieldNames names{"POS",  "Anzahl", "Einheit", "Gesperrt", "Typ", "Bezeichnung",
+                                  "Norm", {{9, "Farbe"}, {10, "Werkstoff"}}};
+  for (Case& c : cases) {
+    CMyStkListe entry;
+    entry.macroName = "Welle.mac";
+    qv::bom::FillLookupEntryFields(entry, names, [&](const std::string& name) { return c.block[name]; });
+    EXPECT_EQ(entry.unit, c.unit);
+    EXPECT_EQ(entry.designation, c.designation) << "no name fallback";
+    EXPECT_EQ(entry.norm, c.norm);
+    EXPECT_EQ(entry.displayKey, c.key);
+  }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // Ordering and numbering of the parts list: next free numbers, groups of equal entries, counts and quantities.
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,28 @@ TEST(OrderAndNumber, GroupsWithoutPositionsNumberedInKeyOrderWithTheirCounts) {
   EXPECT_EQ(e[1].groupNo, 0);
   EXPECT_EQ(e[0].groupNo, 1);
   EXPECT_EQ(e[3].groupNo, 2);
+}
+
+TEST(OutputNumbering, PartsWithoutPositionGoOnInTensAboveTheGreatest) {
+  struct Case {
+    int greatest, base;
+  } cases[] = {{0, 10}, {10, 10}, {11, 20}, {15, 20}, {20, 20}, {-3, 10}, {INT_MAX, INT_MAX / 10 * 10}};
+  for (const Case& c : cases) EXPECT_EQ(qv::bom::OutputNumberingBase(c.greatest), c.base) << c.greatest;
+
+  struct Numbering {
+    int greatest;
+    std::vector<float> positions;  // of keys a, b, c
+  } numberings[] = {{0, {20, 30, 40}}, {15, {30, 40, 50}}};
+  for (const Numbering& n : numberings) {
+    Entries e({{"^c^"}, {"^a^"}, {"^b^"}, {"^A^"}});
+    qv::bom::NumberOutputEntries(e.array, n.greatest);
+    EXPECT_FLOAT_EQ(e[1].position, n.positions[0]);
+    EXPECT_FLOAT_EQ(e[3].position, n.positions[0]) << "equal keys are one group";
+    EXPECT_FLOAT_EQ(e[2].position, n.positions[1]);
+    EXPECT_FLOAT_EQ(e[0].position, n.positions[2]);
+    EXPECT_EQ(e.array[0]->groupNo, 0);
+    EXPECT_EQ(e.array[3]->groupNo, 2);
+  }
 }
 
 TEST(OrderAndNumber, KeysCompareFoldedToLowerCase) {

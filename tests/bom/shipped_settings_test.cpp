@@ -1,11 +1,14 @@
 // The settings shipped in data/ as the bill of materials reads them in a fresh work folder: the module profile
-// names the parts-list settings and pick lists, the settings map every role and hold one usable view.
+// names the parts-list settings and pick lists, the settings map every role and hold one usable view, and the
+// list forms on offer are macros that both parts lists skip, with their fill fields.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "bom/bom_settings.h"
+#include "bom/list_form_settings.h"
+#include "bom/parts_collection.h"
 #include "foundation/text_lines.h"
 #include "platform/app.h"
 #include "tests/support/e2e_host.h"
@@ -61,6 +64,34 @@ TEST_F(ShippedSettings, TheLastViewShowsTheMainFieldsAndTwoExtras) {
   }
   EXPECT_EQ(columns, (std::vector<std::string>{"POS", "Anzahl", "Einheit", "Bezeichnung", "Norm", "Werkstoff",
                                                "Laenge"}));
+}
+
+TEST_F(ShippedSettings, ListFormsOnOfferAreMacrosWithFillFieldsThatNoPartsListTakes) {
+  EXPECT_EQ(SheetFormNames(), (std::vector<std::string>{"A4 hochkant", "A4 quer"}));
+  EXPECT_EQ(StackedFormNames(), (std::vector<std::string>{"A4 hochkant"}));
+  EXPECT_EQ(FormRows("A4 hochkant"), 28);
+  EXPECT_LT(StackedRowDistance("A4 hochkant"), 0);
+  EXPECT_TRUE(CsvUsesSemicolon(CsvSeparatorReader::OutputDialog));
+  std::vector<std::string> macros;
+  for (const std::string& form : SheetFormNames()) {
+    EXPECT_GT(FormRows(form), 0) << form;
+    EXPECT_GT(SheetFormDistance(form), 0) << form;
+    macros.push_back(SheetFormMacro(form));
+  }
+  macros.push_back(StackedHeaderMacro("A4 hochkant"));
+  macros.push_back(StackedRowMacro("A4 hochkant"));
+  for (const std::string& macro : macros) {
+    const int32_t header = host().Insert(macro, 1, 0, 0, 0, 0);
+    ASSERT_NE(header, 0) << macro;
+    const std::string name = host().drawing().Find(header)->text;
+    EXPECT_EQ(IsExcludedSymbolMacro(name.c_str()), 1) << name;
+    int fillFields = 0;
+    host().drawing().ForEach([&](const qv::Element& e) {
+      if (e.type == kTypeTextBlock && e.As<TextData>().fillMark == 1 && e.As<TextData>().oemText != 0) ++fillFields;
+    });
+    EXPECT_GE(fillFields, 6) << macro;
+    host().Execute("PrtNew");
+  }
 }
 
 }  // namespace

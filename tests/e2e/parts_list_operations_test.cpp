@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/xml_reader.h"
 
@@ -80,9 +81,7 @@ TEST_F(PartsListOperations, CsvOfferedUnderItsTitleQuotedAndReadBackByPythonsCsv
 }
 
 TEST_F(PartsListOperations, CsvSeparatorZeroGivesCommasAndNoRowsTheHeaderOnly) {
-  std::string module = ReadWorkFile("Pormeda.ini");
-  module += "[OVPartlist-Eintraege]\r\nCSV-Trennung=0\r\n";
-  WriteWorkFile("Pormeda.ini", module);
+  WritePrivateProfileStringA("OVPartlist-Eintraege", "CSV-Trennung", "0", "C:\\QUORVIS\\Pormeda.ini");
   std::string db = kDbIni;
   db.insert(db.find("[View_Standard]\r\n") + 17, "Filter_1=999\r\nFiltertyp_1==\r\n");
   WriteWorkFile("kelvrin/db.ini", db);

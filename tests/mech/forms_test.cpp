@@ -1,10 +1,12 @@
-// Kelvrin's forms of the position-symbol dialog (240), its options (243) and the assembly name (234).
+// Kelvrin's forms of the position-symbol dialog (240), its options (243), the assembly name (234) and the title
+// block (229).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "mech/baugruppenname_form.h"
 #include "mech/positionssymbol_form.h"
+#include "mech/schriftkopf_form.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
@@ -57,6 +59,44 @@ TEST_F(KelvrinForms, AssemblyNameOfAtMost255Characters) {
   kelvrin::CBaugruppenname dialog;
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.name, "Welle" + std::string(247, 'x'));
+}
+
+TEST_F(KelvrinForms, TitleBlockReadsPartlistAndWritesItBackWithTheEditLimits) {
+  WriteWorkFile("Test.ini", "[Partlist]\r\nName=Welle\r\nChecker=" + std::string(200, 'p') + "\r\n");
+  const std::string name25 = "abcdefghijklmnopqrstuvwxy";
+  Script((R"({"steps": [{"dialog": 229, "actions": [{"expect": 1002, "text": "Welle"},
+      {"expect": 1005, "text": ")" + std::string(127, 'p') + R"("}, {"expect": 1037, "text": "18"},
+      {"expect": 1043, "text": "24"}, {"set": 1003, "text": ")" + name25 + R"("},
+      {"set": 1014, "text": ")" + std::string(150, '7') + R"("}, {"ok": true}]}]})").c_str());
+  kelvrin::CSchriftkopf dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  auto stored = [](const char* key) { return qv::ReadProfileString(kProfile, "Partlist", key, "(none)"); };
+  EXPECT_EQ(stored("Draftsman"), name25.substr(0, 19));
+  EXPECT_EQ(stored("Number"), std::string(127, '7'));
+  EXPECT_EQ(stored("Checker"), std::string(19, 'p'));
+  EXPECT_EQ(stored("Name"), "Welle");
+  EXPECT_EQ(stored("Normman"), "");
+  const std::vector<std::string> order = {"Name",      "Checker",   "Number", "Checkdate",
+                                          "Draftsman", "Draftdate", "Normdate", "Normman"};
+  EXPECT_EQ(qv::ProfileKeys(kProfile, "Partlist"), order) << "keys already there keep their place";
+  EXPECT_TRUE(qv::HelpRequests().empty());
+}
+
+TEST_F(KelvrinForms, TitleBlockOkWithEmptyEditsWritesEightEmptyValuesInItsOrder) {
+  Script(R"({"steps": [{"dialog": 229, "actions": [{"ok": true}]}]})");
+  kelvrin::CSchriftkopf dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  const std::vector<std::string> order = {"Name",      "Number",    "Checker",  "Checkdate",
+                                          "Draftsman", "Draftdate", "Normdate", "Normman"};
+  EXPECT_EQ(qv::ProfileKeys(kProfile, "Partlist"), order);
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Partlist", "Normman", "(none)"), "");
+}
+
+TEST_F(KelvrinForms, TitleBlockCancelWritesNothing) {
+  Script(R"({"steps": [{"dialog": 229, "actions": [{"set": 1002, "text": "x"}, {"cancel": true}]}]})");
+  kelvrin::CSchriftkopf dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_TRUE(qv::ProfileKeys(kProfile, "Partlist").empty());
 }
 
 }  // namespace

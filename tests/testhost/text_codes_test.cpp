@@ -1,6 +1,9 @@
 // Codes 13, 14, 24 and 110: the text layout from the current text settings, text files read into a buffer, and
-// the user's text input handed back in OEM.
+// the user's text input handed back in OEM; text blocks of several lines with their mark through the element
+// codes and the text form.
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "hostapi/host_functions.h"
 #include "test_support.h"
@@ -86,6 +89,93 @@ TEST_F(TextCodesTest, TextInputComesBackInOemCutToTheBuffer) {
   EXPECT_STREQ(small, "abc");
   EXPECT_EQ(HostInputText("Name:", text, 255), 0) << "no step: cancelled";
   EXPECT_STREQ(text, "Gr\x81\xE1" "e");
+}
+
+// The lines of a text block as a library reads them: the count at +138, each line ended by its NUL.
+std::vector<std::string> LinesOf(const TextData& text) {
+  std::vector<std::string> lines;
+  const char* at = text.text;
+  for (int i = 0; i < text.lineCount; ++i) {
+    lines.emplace_back(at);
+    at += lines.back().size() + 1;
+  }
+  return lines;
+}
+
+int32_t g_walked = 0;
+std::vector<std::string> g_seen;
+int32_t SeeTextBlock(void* data) {
+  auto* record = static_cast<ElementRecord*>(data);
+  if (record->head.type == kTypeTextBlock) {
+    ++g_walked;
+    g_seen = LinesOf(record->As<TextData>());
+  }
+  return 0;
+}
+
+TEST_F(TextCodesTest, TextBlockKeepsAllItsLinesAndItsMark) {
+  const std::string longLine(300, 'x');
+  const std::string lines = "Pr\x81" "fer" + std::string(1, '\0') + longLine + std::string(1, '\0') + "Meier" +
+                            std::string(1, '\0');
+  TextData block{};
+  block.text = const_cast<char*>(lines.data());
+  block.lineCount = 3;
+  block.fillMark = 1;
+  block.height = 2.5;
+  const int32_t handle = HostCreateElement(kTypeTextBlock, nullptr, &block, nullptr, nullptr, 0);  // code 12
+  ASSERT_GT(handle, 0);
+
+  ElementRecord record{};
+  ASSERT_EQ(HostReadElement(handle, &record, nullptr, 0, nullptr), 1);  // code 30
+  EXPECT_EQ(record.As<TextData>().fillMark, 1);
+  EXPECT_EQ(LinesOf(record.As<TextData>()), (std::vector<std::string>{"Pr\x81" "fer", longLine, "Meier"}));
+  EXPECT_STREQ(record.As<TextData>().buffer, "Pr\x81" "fer");
+
+  // Code 20 takes the new lines and mark; the walk of code 48 hands them on.
+  const std::string two = std::string("A") + '\0' + "B" + '\0';
+  record.As<TextData>().text = const_cast<char*>(two.data());
+  record.As<TextData>().lineCount = 2;
+  record.As<TextData>().fillMark = 2;
+  ASSERT_EQ(HostUpdateElement(&record, nullptr), handle);
+  ElementRecord walkRecord{};
+  g_walked = 0;
+  HostForEachElementFrom(0x8000, 0x8000, 0, &SeeTextBlock, &walkRecord, nullptr, 0, 0);
+  EXPECT_EQ(g_walked, 1);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"A", "B"}));
+
+  // The text form writes mark, count and lines, and a macro file inserted by code 27 brings them back.
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("mark=2 lines=2 \"A\\x00B\""), std::string::npos) << dump;
+  ASSERT_TRUE(host->Save("C:\\QUORVIS\\block.mac"));
+  host->Execute("PrtNew");
+  PlacementBlock placement{};
+  placement.flags = kPlaceAtPointUnrotated;
+  g_walked = 0;
+  ASSERT_EQ(HostInsertMacroFile("C:\\QUORVIS\\block.mac", &SeeTextBlock, &walkRecord, nullptr, nullptr, 0, &placement,
+                                0),
+            1);
+  EXPECT_EQ(g_walked, 1);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"A", "B"}));
+  EXPECT_NE(host->Dump(false).find("mark=2 lines=2 \"A\\x00B\""), std::string::npos) << host->Dump(false);
+}
+
+TEST_F(TextCodesTest, TextBlockWithoutLineCountKeepsItsFirstLine) {
+  TextData block{};
+  std::strcpy(block.buffer, "Bezeichnung");
+  block.text = block.buffer;
+  const int32_t handle = HostCreateElement(kTypeTextBlock, nullptr, &block, nullptr, nullptr, 0);
+  EXPECT_EQ(At(handle).text, "Bezeichnung");
+  EXPECT_EQ(At(handle).As<TextData>().lineCount, 0);
+  EXPECT_EQ(host->Dump(false).find("lines="), std::string::npos);
+}
+
+TEST_F(TextCodesTest, TextBlockCountBeyondItsLinesIsHandedAsTheLinesHeld) {
+  std::ofstream(work.path() + "/zwei.mac") << "quorvis-drawing 1\nelements\n"
+                                              "textblock a=1,0,1,1,0,0 height=3 x=0 y=0 lines=9 \"A\\x00B\"\n";
+  ASSERT_TRUE(host->Load("C:\\QUORVIS\\zwei.mac"));
+  ElementRecord record{};
+  ASSERT_EQ(HostReadElement(host->drawing().Handles()[0], &record, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(LinesOf(record.As<TextData>()), (std::vector<std::string>{"A", "B"}));
 }
 
 }  // namespace
