@@ -11,6 +11,7 @@
 #include "bom/info_block_commands.h"
 #include "bom/pormeda_app.h"
 #include "bom/positionssymbol_dialog.h"
+#include "bom/strukturbaum_command.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "platform/com_runtime.h"
@@ -41,7 +42,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"100", &RunPartsListCommand},  // DB-Info erzeugen
     {"101", &RunPositionssymbol},  // Positionssymbol zeichnen
-    {"102", nullptr},  // Strukturbaum anzeigen
+    {"102", &RunStructureTreeCommand},  // Strukturbaum anzeigen
     {"103", &RunPartsListOutputCommand},  // Stückliste ausdrucken
     {"104", &RunAssemblyCutOut},  // Baugruppe ausschneiden
     {"105", &RunSetDrawingInfo},  // DB-Info für Mac-Datei setzen

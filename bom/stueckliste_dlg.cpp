@@ -107,6 +107,7 @@ CStuecklistenDlg::CStuecklistenDlg(CWnd* parent) : CDialog(kTemplate, parent) {
   MapMenuCommand(40008, &CStuecklistenDlg::OnCsvExport);
   MapMenuCommand(40024, &CStuecklistenDlg::OnXmlExport);
   MapMenuCommand(40037, &CStuecklistenDlg::OnInformExport);
+  MapMenuCommand(40023, &CStuecklistenDlg::OnSageExport);
   MapMenuCommand(40014, &CStuecklistenDlg::OnTauscheVor);
   MapMenuCommand(40010, &CStuecklistenDlg::OnTauscheZurueck);
   MapMenuCommand(40011, &CStuecklistenDlg::OnNummerierungNeu);

@@ -124,6 +124,8 @@ class CStuecklistenDlg : public CDialog {
   void OnCsvExport();
   void OnXmlExport();
   void OnInformExport();
+  // Sage HWP transfer (stueckliste_sage.cpp).
+  void OnSageExport();
   // Settings dialogs of the fields and views.
   void OnFelderEinstellen();
   void OnListenansichtenEinstellen();

@@ -296,7 +296,7 @@ Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNum
       const auto offset = static_cast<std::size_t>(ParseInteger(value.substr(0, colon), lineNumber, 0, 1 << 20));
       const std::vector<uint8_t> bytes = ParseHex(value.substr(colon + 1), lineNumber);
       if (offset + bytes.size() > e.record.size()) throw TextFormatError(lineNumber, "raw bytes beyond the record");
-      std::memcpy(e.record.data() + offset, bytes.data(), bytes.size());
+      if (!bytes.empty()) std::memcpy(e.record.data() + offset, bytes.data(), bytes.size());
     } else {
       const RecordField* field = nullptr;
       if (layout != nullptr) {

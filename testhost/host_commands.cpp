@@ -147,7 +147,11 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     return 1;
   }
   const std::string path = SplitPath(rest).first;
-  if (is("PrtSave")) return !path.empty() && Save(path) ? 1 : 0;
+  if (is("PrtSave")) {
+    // Without a path the drawing is written to its own file (a drawing without one cannot be saved so).
+    const std::string target = path.empty() ? drawing_.fileName : path;
+    return !target.empty() && Save(target) ? 1 : 0;
+  }
   if (is("MacSave")) {
     // A macro file written from the drawing does not become the drawing's file.
     const std::string drawingFile = drawing_.fileName;

@@ -44,7 +44,7 @@ std::pair<bool, UINT> ResolveEvent(qv::ControlKind kind, qv::ControlEvent event,
   using qv::ControlKind;
   switch (event) {
     case qv::ControlEvent::Click:
-      if (kind == ControlKind::ListView) return {true, NM_CLICK};
+      if (kind == ControlKind::ListView || kind == ControlKind::Tree) return {true, NM_CLICK};
       return {false, BN_CLICKED};
     case qv::ControlEvent::Change:
       if (kind == ControlKind::Edit) return {false, EN_CHANGE};
@@ -64,6 +64,7 @@ std::pair<bool, UINT> ResolveEvent(qv::ControlKind kind, qv::ControlEvent event,
       if (kind == ControlKind::ComboBox) return {false, CBN_SELCHANGE};
       if (kind == ControlKind::ListBox) return {false, LBN_SELCHANGE};
       if (kind == ControlKind::Tab) return {true, TCN_SELCHANGE};
+      if (kind == ControlKind::Tree) return {true, TVN_SELCHANGED};
       Unmappable(id, "list selection (a list view reports LVN_ITEMCHANGED: use MapNotify)");
   }
   Unmappable(id, "such event");

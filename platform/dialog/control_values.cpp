@@ -39,6 +39,14 @@ std::string ValueOf(const WindowState& control) {
       return "rows selected: " + (rows.empty() ? std::string("none") : rows) + " of " +
              std::to_string(control.rows.size());
     }
+    case ControlKind::Tree: {
+      for (const TreeItem& item : control.treeItems) {
+        if (item.handle == control.treeSelection) {
+          return "item selected: " + Quoted(item.text) + " of " + std::to_string(control.treeItems.size());
+        }
+      }
+      return "item selected: none of " + std::to_string(control.treeItems.size());
+    }
     default: return {};
   }
 }

@@ -27,6 +27,7 @@ enum class ControlKind {
   Custom,       // a control of an outside provider (ActiveX): text, visibility and clicks only
   ScrollBar,    // a vertical scroll bar: a range and a position (CScrollBar); never takes the focus
   Grid,         // an outside grid control (ActiveX) bound to an ODBC data source by its properties (grid_ctrl.h)
+  Tree,         // a standard tree control: items under parents, one selected (tree_ctrl.h)
 };
 
 // A position and size in dialog units.

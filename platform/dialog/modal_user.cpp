@@ -17,6 +17,8 @@
 #include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
+#include "platform/dialog/tree_ctrl.h"
+#include "platform/dialog/tree_list_ctrl.h"
 #include "platform/dialog/window_state.h"
 #include "platform/faults.h"
 #include "platform/user_script.h"
@@ -65,6 +67,7 @@ class DialogUser {
   void Perform(const json& action) {
     if (!action.is_object()) Fault("an action is not an object: " + action.dump());
     if (action.contains("grid")) return GridAction(action);
+    if (action.contains("treelist")) return TreeListCheck(action);
     if (action.contains("menu")) return MenuAction(action);
     if (action.contains("type")) return Type(action);
     if (action.contains("set")) return Set(action);
@@ -280,6 +283,8 @@ class DialogUser {
   void Select(const json& action) {
     WindowState& list = Target(action, "select");
     Usable(list, action);
+    if (list.kind == ControlKind::Tree) return SelectTreeItemAction(list, action);
+    if (list.kind == ControlKind::Custom) return SelectTreeListRow(list, action);
     const bool grid = list.kind == ControlKind::Grid;
     if (list.kind != ControlKind::ListView && !grid) {
       Fault("control " + std::to_string(list.id) + " is no list view or grid");
@@ -324,6 +329,105 @@ class DialogUser {
       Fault("\"from\" and \"to\" are needed in " + action.dump());
     }
     if (!DragHeading(list, from->get<int>(), to->get<int>())) Fault("no such heading place: " + action.dump());
+  }
+
+  // {"select": id, "item": "text" or n}: the user clicks the first item with that text (without case) in the order
+  // shown, or the n-th item shown (from 0): the focus moves to the tree, the item is selected (TVN_SELCHANGED when
+  // that changed the selection), then NM_CLICK; "double": true adds NM_DBLCLK.
+  void SelectTreeItemAction(WindowState& tree, const json& action) {
+    const auto item = action.find("item");
+    int index = -1;
+    if (item != action.end() && item->is_number_integer()) {
+      index = item->get<int>();
+    } else if (item != action.end() && item->is_string()) {
+      const std::string wanted = Utf8ToAnsi(item->get<std::string>());
+      for (std::size_t i = 0; i < tree.treeItems.size() && index < 0; ++i) {
+        if (AnsiEqualNoCase(tree.treeItems[i].text, wanted)) index = static_cast<int>(i);
+      }
+    } else {
+      Fault("\"item\" (a text or an index) is missing in " + action.dump());
+    }
+    if (index < 0 || index >= static_cast<int>(tree.treeItems.size())) Fault("no such tree item: " + action.dump());
+    const uintptr_t chosen = tree.treeItems[static_cast<std::size_t>(index)].handle;
+    const HWND handle = tree.handle;
+    Focus(tree);
+    const bool twice = action.value("double", false);
+    for (UINT code : {NM_CLICK, NM_DBLCLK}) {
+      WindowState* clicked = Lookup(handle);
+      if (clicked == nullptr || !Open()) return;
+      if (code == NM_CLICK) {
+        SelectTreeItem(*clicked, chosen, TVC_BYMOUSE);
+        clicked = Lookup(handle);
+        if (clicked == nullptr || !Open()) return;
+      } else if (!twice) {
+        return;
+      }
+      NMHDR header{};
+      header.code = code;
+      NotifyParent(*clicked, header);
+    }
+  }
+
+  // {"select": id, "row": r}: the user clicks a row of an outside tree list: it becomes current, then the click
+  // event -600 with the row; "double": true adds the double-click event -601.
+  void SelectTreeListRow(WindowState& list, const json& action) {
+    const auto row = action.find("row");
+    if (row == action.end() || !row->is_number_integer()) Fault("\"row\" is missing in " + action.dump());
+    const int index = row->get<int>();
+    if (index < 0 || index >= static_cast<int>(list.treeListRows.size())) Fault("no such row: " + action.dump());
+    const HWND handle = list.handle;
+    Focus(list);
+    if (WindowState* clicked = Lookup(handle); clicked != nullptr && Open()) {
+      ClickTreeListRow(*clicked, index, action.value("double", false));
+    }
+  }
+
+  // Checks of an outside tree list: {"treelist": id, "rows": n}; {"treelist": id, "row": r, ...} with any of
+  // "text" (the tree column), "level", "picture", "colour" (-1: none), "data", "key", and "cell" with "value".
+  void TreeListCheck(const json& action) {
+    WindowState& list = Target(action, "treelist");
+    if (list.kind != ControlKind::Custom) Fault("control " + std::to_string(list.id) + " is no tree list");
+    auto differs = [&](const std::string& what, const std::string& expected, const std::string& actual) {
+      Fault("tree list " + std::to_string(list.id) + " " + what + ": expected \"" + AnsiToUtf8(expected) +
+            "\", found \"" + AnsiToUtf8(actual) + "\"");
+    };
+    if (const auto rows = action.find("rows"); rows != action.end()) {
+      if (!rows->is_number_integer()) Fault("\"rows\" needs a number: " + action.dump());
+      if (rows->get<std::size_t>() != list.treeListRows.size()) {
+        differs("rows", rows->dump(), std::to_string(list.treeListRows.size()));
+      }
+    }
+    const auto row = action.find("row");
+    if (row == action.end()) return;
+    if (!row->is_number_integer() || row->get<int>() < 0 || row->get<std::size_t>() >= list.treeListRows.size()) {
+      Fault("no such row: " + action.dump());
+    }
+    const TreeListRow& r = list.treeListRows[row->get<std::size_t>()];
+    const std::string at = "row " + row->dump() + " ";
+    auto number = [&](const char* name, long actual) {
+      const auto wanted = action.find(name);
+      if (wanted == action.end()) return;
+      if (!wanted->is_number_integer()) Fault(std::string("\"") + name + "\" needs a number: " + action.dump());
+      if (wanted->get<long>() != actual) differs(at + name, wanted->dump(), std::to_string(actual));
+    };
+    number("level", r.level);
+    number("picture", r.picture);
+    number("colour", r.backColour);
+    number("data", r.data);
+    auto text = [&](const char* name, const std::string& actual) {
+      const auto wanted = action.find(name);
+      if (wanted == action.end()) return;
+      if (!wanted->is_string()) Fault(std::string("\"") + name + "\" needs a text: " + action.dump());
+      const std::string expected = Utf8ToAnsi(wanted->get<std::string>());
+      if (expected != actual) differs(at + name, expected, actual);
+    };
+    text("text", r.text);
+    text("key", r.keyText);
+    if (const auto cell = action.find("cell"); cell != action.end()) {
+      if (!cell->is_number_integer() || cell->get<int>() < 1) Fault("\"cell\" needs a column from 1: " + action.dump());
+      const std::size_t c = cell->get<std::size_t>();
+      text("value", c == 1 ? r.text : (c < r.cells.size() ? r.cells[c] : std::string()));
+    }
   }
 
   // {"grid": id, "event": n, "row": r, "column": c}: the grid fires event n; {"grid": id, "edit": [r, c], "text":
@@ -475,6 +579,15 @@ class DialogUser {
       if (bitmap->get<int>() != BitmapResourceId(control.bitmap)) {
         differs("bitmap", bitmap->dump(), std::to_string(BitmapResourceId(control.bitmap)));
       }
+    }
+    if (const auto item = action.find("item"); item != action.end()) {
+      if (!item->is_string()) Fault("\"item\" needs a text: " + action.dump());
+      std::string actual;
+      for (const TreeItem& each : control.treeItems) {
+        if (each.handle == control.treeSelection) actual = each.text;
+      }
+      const std::string expected = Utf8ToAnsi(item->get<std::string>());
+      if (actual != expected) differs("selected item", expected, actual);
     }
     if (const auto selection = action.find("selection"); selection != action.end()) {
       if (!selection->is_number_integer()) Fault("\"selection\" needs an index: " + action.dump());

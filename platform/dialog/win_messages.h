@@ -154,6 +154,8 @@ constexpr UINT NM_SETFOCUS = static_cast<UINT>(-7);
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // The tab control's: the user chose another tab (sent after the selection changed).
 constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+// The tree control's: the selected item changed (sent after the change, from code too).
+constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
 
 // A message as a dialog sees it before it translates it (PreTranslateMessage): each action of the user comes as
 // WM_LBUTTONDOWN (a click) or WM_KEYDOWN (anything typed or chosen).

@@ -16,6 +16,7 @@
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/tab_ctrl.h"
+#include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/faults.h"
 
@@ -202,6 +203,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::Custom: window.wrapper = std::make_unique<CWnd>(); break;
       case ControlKind::ScrollBar: window.wrapper = std::make_unique<CScrollBar>(); break;
       case ControlKind::Grid: window.wrapper = std::make_unique<CGridCtrl>(); break;
+      case ControlKind::Tree: window.wrapper = std::make_unique<CTreeCtrl>(); break;
     }
     window.wrapper->m_hWnd = window.handle;
   }

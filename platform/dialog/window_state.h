@@ -12,6 +12,8 @@
 #include "platform/dialog/dialog_template.h"
 #include "platform/dialog/menu.h"
 
+class CImageList;
+
 namespace qv::detail {
 
 // Windows' own limit of what a user can type into a single-line edit field.
@@ -29,6 +31,30 @@ struct ListViewRow {
   UINT state = 0;
   DWORD_PTR data = 0;
   bool marked = false;  // a grid's row mark (selected by the user)
+};
+
+// One item of a standard tree control; a tree's items are held in display order (each item before its children,
+// children in order), with handles never reused.
+struct TreeItem {
+  uintptr_t handle = 0;
+  uintptr_t parent = 0;  // 0: a top-level item
+  std::string text;
+  int image = 0;
+  int selectedImage = 0;
+  DWORD_PTR data = 0;
+};
+
+// One row of the outside tree-list control (tree_list_ctrl.h).
+struct TreeListRow {
+  std::string text;  // the tree column's text
+  int sequence = 0;
+  int level = 1;
+  long data = 0;
+  std::string keyText;
+  std::vector<std::string> cells;  // by column; column 0 is unused, column 1 shows the tree column's text
+  int picture = 0;
+  long backColour = -1;  // -1: none set
+  std::string summary;
 };
 
 struct WindowState {
@@ -77,6 +103,13 @@ struct WindowState {
   std::map<long, std::string> dispatchProperties;
   std::vector<int> sortColumns;
   std::string editText;
+
+  // Standard tree controls: the items, the selected one (0: none), the image lists by kind (TVSIL_NORMAL, ...).
+  std::vector<TreeItem> treeItems;
+  uintptr_t treeSelection = 0;
+  std::map<int, CImageList*> treeImageLists;
+  // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`).
+  std::vector<TreeListRow> treeListRows;
 
   // The window's rectangle in pixels (a control's within its dialog), from the template until moved.
   RECT windowRect{};
@@ -130,6 +163,9 @@ BOOL FireGridEvent(WindowState& grid, DISPID event, long row, long column);
 // A user's click: a check box ticks, a radio button checks itself and clears its group, then BN_CLICKED; an
 // owner-drawn button is drawn again afterwards.
 void ClickButton(WindowState& control);
+// Selects a tree item (0: none) and sends TVN_SELCHANGED with the action (TVC_UNKNOWN from code, TVC_BYMOUSE for
+// the user's click) when the selection changed; false for an item the tree does not hold.
+bool SelectTreeItem(WindowState& tree, uintptr_t item, UINT action);
 // The radio buttons of the group the control belongs to, in template order.
 std::vector<WindowState*> RadioGroup(WindowState& radio);
 // Sends an owner-drawn control's draw request to its dialog.

@@ -103,6 +103,17 @@ TEST_F(TextFormatTest, EllipsesKeepTheirAttributesAndTheirAxis) {
   EXPECT_EQ(WriteDrawingText(drawing, {.handles = false}), text);
 }
 
+TEST_F(TextFormatTest, RawWithoutBytesChangesNothing) {
+  Drawing drawing;
+  ReadDrawingText("quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=5 y2=0 raw=8:\n", drawing);
+  std::vector<const Element*> read;
+  drawing.ForEach([&](const Element& e) { read.push_back(&e); });
+  ASSERT_EQ(read.size(), 1u);
+  double x2 = 0;
+  std::memcpy(&x2, read[0]->record.data() + 16, sizeof x2);
+  EXPECT_EQ(x2, 5);
+}
+
 TEST_F(TextFormatTest, FaultyFilesAreRefusedWithTheirLine) {
   struct Case {
     const char* text;

@@ -1,0 +1,85 @@
+// The host's part of the Sage HWP transfer: file selection, writing, messages and the "Exec" commands.
+#include "bom/sage_steps.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "bom/list_exports.h"
+#include "hostapi/host_functions.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace qv::bom {
+
+namespace {
+
+void ShowUnsafe(const std::string& what) {
+  AfxMessageBox("\"" + what + "\" enthält ein Anführungszeichen oder ein Steuerzeichen\n"
+                "und kann nicht an das Programm übergeben werden.",
+                MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+std::string ChooseSageXmlPath(const SageSettings& settings) {
+  char drawing[260] = {};
+  HostGetDrawingFileName(drawing);
+  const std::string proposal = settings.xml.empty() ? ProposedExportName(drawing, "XML") : settings.xml;
+  char path[256] = {};
+  std::strncpy(path, proposal.c_str(), sizeof path - 1);
+  if (HostSelectFile("Sage HWP: XML-Export", path) == 0) return {};
+  return path;
+}
+
+void WriteSageXmlAndImport(CXMLDocument& document, const std::string& path, const SageSettings& settings) {
+  try {
+    document.WriteFile(path);
+  } catch (const CXMLException& error) {
+    AfxMessageBox("error: " + error.GetMessage() + " \"" + path + "\"", MB_OK);
+    return;
+  }
+  if (settings.importProgram.empty()) return;
+  for (const std::string& text : {settings.importProgram, path}) {
+    if (!SafeForCommand(text)) {
+      ShowUnsafe(text);
+      return;
+    }
+  }
+  HostExecuteCommand(ImportCommand(settings.importProgram, path).c_str());
+}
+
+void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSettings& settings) {
+  const bool forConverter = settings.transferType == 0;
+  if (forConverter) {
+    for (const std::string& text : {settings.converter, settings.csv, settings.xls}) {
+      if (!SafeForCommand(text)) {
+        ShowUnsafe(text);
+        return;
+      }
+    }
+  }
+  FILE* file = OpenFile(settings.csv, "w");  // text mode: each line ends with CR LF
+  if (file == nullptr) {
+    AfxMessageBox("Die Datei \"" + settings.csv + "\" kann nicht angelegt werden.", MB_OK);
+    return;
+  }
+  std::string text;
+  if (settings.header == 1) text += (forConverter ? SageCsvHeader0() : SageCsvHeader1()) + "\n";
+  for (const CMyStkListe* entry : rows) {
+    text += (forConverter ? AnsiToOem(SageCsvLine0(*entry, settings)) : SageCsvLine1(*entry, settings)) + "\n";
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (std::fclose(file) != 0 || !written) {
+    AfxMessageBox("Die Datei \"" + settings.csv + "\" kann nicht geschrieben werden.", MB_OK);
+    return;
+  }
+  if (!forConverter) {
+    AfxMessageBox("CSV-Schreiben fertig", MB_OK);
+    return;
+  }
+  HostExecuteCommand(ConverterCommand(settings).c_str());
+  AfxMessageBox("XLS-Schreiben fertig", MB_OK);
+}
+
+}  // namespace qv::bom

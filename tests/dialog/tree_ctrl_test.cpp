@@ -1,0 +1,150 @@
+// The standard tree control: items under parents in the order shown, their relations, pictures from an image
+// list, the selection with TVN_SELCHANGED, and the user's click on an item.
+#include "dialog_fixture.h"
+
+namespace {
+
+const qv::DialogTemplate kTreeDialog{
+    135,
+    "Strukturansicht",
+    {0, 0, 300, 200},
+    {
+        {1002, qv::ControlKind::Tree},
+        {1001, qv::ControlKind::Edit},
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+    }};
+
+using Tree = DialogFixture;
+
+TEST_F(Tree, ItemsUnderParentsInTheOrderShown) {
+  TestDialog dialog(kTreeDialog);
+  dialog.onInit = [&](TestDialog& d) {
+    auto* tree = static_cast<CTreeCtrl*>(d.GetDlgItem(1002));
+    ASSERT_TRUE(tree->IsKindOf(RUNTIME_CLASS(CTreeCtrl)));
+    const HTREEITEM a = tree->InsertItem("A", 2, 2);
+    const HTREEITEM b = tree->InsertItem("B", 3, 3, a);
+    const HTREEITEM d2 = tree->InsertItem("D", 1, 1);
+    const HTREEITEM c = tree->InsertItem("C", 3, 3, a);
+    const HTREEITEM first = tree->InsertItem("first", a, TVI_FIRST);
+    const HTREEITEM afterB = tree->InsertItem("after B", a, b);
+    tree->InsertItem("c", d2, TVI_SORT);
+    tree->InsertItem("a", d2, TVI_SORT);
+    tree->InsertItem("B", d2, TVI_SORT);
+    EXPECT_EQ(qv::TreeOutline(tree->m_hWnd),
+              (std::vector<std::string>{"A [2]", "  first [0]", "  B [3]", "  after B [0]", "  C [3]", "D [1]",
+                                        "  a [0]", "  B [0]", "  c [0]"}));
+    EXPECT_EQ(tree->GetCount(), 9u);
+    EXPECT_EQ(tree->GetRootItem(), a);
+    EXPECT_EQ(tree->GetChildItem(a), first);
+    EXPECT_EQ(tree->GetNextSiblingItem(b), afterB);
+    EXPECT_EQ(tree->GetNextSiblingItem(c), nullptr);
+    EXPECT_EQ(tree->GetPrevSiblingItem(b), first);
+    EXPECT_EQ(tree->GetParentItem(c), a);
+    EXPECT_EQ(tree->GetParentItem(a), nullptr);
+    EXPECT_EQ(tree->GetNextItem(a, TVGN_NEXT), d2);
+    EXPECT_TRUE(tree->ItemHasChildren(a));
+    EXPECT_FALSE(tree->ItemHasChildren(c));
+    EXPECT_EQ(tree->InsertItem("x", c, d2), nullptr) << "the sibling to follow must be the parent's child";
+
+    EXPECT_TRUE(tree->SetItemData(c, 42));
+    EXPECT_EQ(tree->GetItemData(c), 42u);
+    EXPECT_TRUE(tree->SetItemText(c, "C neu"));
+    EXPECT_EQ(tree->GetItemText(c), "C neu");
+    int image = 0;
+    int selected = 0;
+    EXPECT_TRUE(tree->GetItemImage(b, image, selected));
+    EXPECT_EQ(image, 3);
+
+    EXPECT_TRUE(tree->DeleteItem(a));
+    EXPECT_EQ(tree->GetCount(), 4u) << "an item goes with its children";
+    EXPECT_EQ(tree->GetItemText(c), "") << "the handles of deleted items are unknown";
+    EXPECT_FALSE(tree->SetItemData(b, 1));
+    EXPECT_TRUE(tree->DeleteAllItems());
+    EXPECT_EQ(tree->GetRootItem(), nullptr);
+  };
+  Script(R"([{"dialog": 135, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(Tree, PicturesComeFromTheImageList) {
+  const HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(230));
+  EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(230)), icon);
+  EXPECT_EQ(qv::IconResourceId(icon), 230);
+  EXPECT_EQ(LoadIconA(nullptr, "NAMED"), nullptr);
+  CImageList images;
+  EXPECT_EQ(images.Add(icon), -1) << "nothing is added before Create";
+  ASSERT_TRUE(images.Create(16, 16, ILC_COLOR8 | ILC_MASK, 4, 40));
+  for (int id = 230; id <= 233; ++id) EXPECT_EQ(images.Add(LoadIconA(nullptr, MAKEINTRESOURCEA(id))), id - 230);
+  EXPECT_EQ(images.GetImageCount(), 4);
+  int cx = 0;
+  int cy = 0;
+  EXPECT_TRUE(images.GetIconSize(&cx, &cy));
+  EXPECT_EQ(cx, 16);
+
+  TestDialog dialog(kTreeDialog);
+  dialog.onInit = [&](TestDialog& d) {
+    auto* tree = static_cast<CTreeCtrl*>(d.GetDlgItem(1002));
+    EXPECT_EQ(tree->SetImageList(&images, TVSIL_NORMAL), nullptr);
+    EXPECT_EQ(tree->GetImageList(TVSIL_NORMAL), &images);
+    const HTREEITEM part = tree->InsertItem("Welle", 3, 3);
+    EXPECT_EQ(qv::TreeItemIconId(tree->m_hWnd, part), 233);
+    tree->SetItemImage(part, 9, 9);
+    EXPECT_EQ(qv::TreeItemIconId(tree->m_hWnd, part), 0) << "a picture the list does not have";
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(Tree, SelectionChangesNotifyFromCodeAndFromTheUser) {
+  TestDialog dialog(kTreeDialog);
+  std::vector<std::string> seen;
+  HTREEITEM a = nullptr;
+  HTREEITEM b = nullptr;
+  HTREEITEM c = nullptr;
+  dialog.onInit = [&](TestDialog& d) {
+    auto* tree = static_cast<CTreeCtrl*>(d.GetDlgItem(1002));
+    a = tree->InsertItem("Baugruppe");
+    b = tree->InsertItem("Welle", a);
+    c = tree->InsertItem("Lager", a);
+    tree->SetItemData(b, 7);
+    EXPECT_TRUE(tree->SelectItem(b));
+    EXPECT_TRUE(tree->SelectItem(b)) << "the same item again changes nothing";
+    EXPECT_EQ(tree->GetSelectedItem(), b);
+  };
+  dialog.AddNotify(1002, TVN_SELCHANGED, [&](NMHDR* header, LRESULT*) {
+    const auto* change = reinterpret_cast<NMTREEVIEW*>(header);
+    auto* tree = static_cast<CTreeCtrl*>(dialog.GetDlgItem(1002));
+    EXPECT_EQ(change->itemNew.hItem, tree->GetSelectedItem());
+    seen.push_back(std::to_string(change->action) + ":" + tree->GetItemText(change->itemNew.hItem) + ":" +
+                   std::to_string(change->itemNew.lParam) + ":" + tree->GetItemText(change->itemOld.hItem));
+    dialog.SetDlgItemText(1001, tree->GetItemText(change->itemNew.hItem));
+  });
+  int clicks = 0;
+  int doubles = 0;
+  dialog.AddNotify(1002, NM_CLICK, [&](NMHDR*, LRESULT*) { ++clicks; });
+  dialog.AddNotify(1002, NM_DBLCLK, [&](NMHDR*, LRESULT*) {
+    ++doubles;
+    static_cast<CTreeCtrl*>(dialog.GetDlgItem(1002))->DeleteItem(c);
+  });
+  Script(R"([{"dialog": 135, "actions": [{"expect": 1002, "item": "Welle"}, {"select": 1002, "item": "lager"},
+             {"expect": 1001, "text": "Lager"}, {"select": 1002, "item": 2, "double": true},
+             {"expect": 1002, "item": "Welle"}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:Welle:7:", "1:Lager:0:Welle", "0:Welle:7:"}))
+      << "deleting the selected item selects its neighbour";
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_NE(qv::Events().ToUtf8Text().find("1002: item selected: \"Welle\" of 2"), std::string::npos);
+}
+
+TEST_F(Tree, SelChangeMapsToTheTreesNotificationAndUnknownItemsAreScriptFaults) {
+  TestDialog dialog(kTreeDialog);
+  int changes = 0;
+  dialog.MapEvent(1002, qv::ControlEvent::SelChange, [&] { ++changes; });
+  dialog.onInit = [](TestDialog& d) { static_cast<CTreeCtrl*>(d.GetDlgItem(1002))->InsertItem("Welle"); };
+  Script(R"([{"dialog": 135, "actions": [{"select": 1002, "item": 0}, {"select": 1002, "item": "Nabe"}]}])");
+  EXPECT_THROW(dialog.DoModal(), std::runtime_error);
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace

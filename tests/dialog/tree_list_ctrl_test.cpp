@@ -1,0 +1,115 @@
+// The outside tree-list control: rows with levels and cells, the relations the structure list walks by (155,
+// 156, children), removal with children, the recorded calls, and the user's click with its events.
+#include "dialog_fixture.h"
+
+namespace {
+
+const qv::DialogTemplate kTreeListDialog{
+    15008,
+    "Strukturansicht",
+    {0, 0, 334, 292},
+    {
+        {15038, qv::ControlKind::Custom},
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+    }};
+
+class TreeListDialog : public TestDialog {
+ public:
+  TreeListDialog() : TestDialog(kTreeListDialog) {}
+  using CDialog::AddControlEvent;
+  CTreeListCtrl list;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 15038, list); }
+};
+
+using TreeList = DialogFixture;
+
+// Levels of rows A 1, B 2, C 2, D 3, E 2, F 1.
+void Fill(CTreeListCtrl& list) {
+  const char* texts = "ABCDEF";
+  const short levels[] = {1, 2, 2, 3, 2, 1};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(list.AddRow(std::string(1, texts[i]), static_cast<short>(i + 1), levels[i]), i);
+    list.SetRowData(i, 10 + i);
+  }
+}
+
+TEST_F(TreeList, RowsLevelsCellsAndRelations) {
+  TreeListDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    CTreeListCtrl& list = static_cast<TreeListDialog&>(d).list;
+    EXPECT_EQ(list.AddColumn("Baugruppe", 60), 0);
+    EXPECT_EQ(list.AddColumn("Menge", 60), 1);
+    list.SetColumnWidth(1, 80);
+    list.SetColumnDataType(1, 11);
+    list.SetColumn222(1, TRUE);
+    EXPECT_EQ(list.GetColumnWidth(1), 80);
+    EXPECT_EQ(list.GetColumnDataType(1), 11);
+    EXPECT_EQ(list.GetColumn222(0), 0);
+    Fill(list);
+    list.SetRowSummaryText("F summary");
+    EXPECT_EQ(list.GetRowSummaryText(5), "F summary") << "the summary goes to the row added last";
+    list.SetCellText(2, 2, "3");
+    EXPECT_EQ(list.GetCellText(2, 2), "3");
+    EXPECT_EQ(list.GetCellText(2, 1), "C") << "cell column 1 is the tree column";
+    list.SetCellText(2, 1, "C neu");
+    EXPECT_EQ(list.GetRowText(2), "C neu");
+    EXPECT_EQ(list.RowLevel(3), 3);
+    EXPECT_TRUE(list.RowHasChildren(0));
+    EXPECT_TRUE(list.RowHasChildren(2));
+    EXPECT_FALSE(list.RowHasChildren(1));
+    EXPECT_FALSE(list.RowHasChildren(5)) << "the last row";
+
+    struct Case { long row; long next; long goOn; } cases[] = {
+        {0, 5, -1}, {1, 2, -1}, {2, 4, 1}, {3, -1, -1}, {4, -1, 2}, {5, -1, 0},
+    };
+    for (const Case& c : cases) {
+      EXPECT_EQ(list.Operation156(c.row), c.next) << c.row;
+      EXPECT_EQ(list.Operation155(c.row), c.goOn) << c.row;
+    }
+    EXPECT_EQ(list.Operation156(9), -1);
+
+    list.SetCurrentRow(4);
+    EXPECT_EQ(list.RemoveRow(2), 2) << "a row goes with its children";
+    EXPECT_EQ(list.GetRowCount(), 4);
+    EXPECT_EQ(list.GetCurrentRow(), 2) << "the current row keeps its row";
+    EXPECT_EQ(list.GetRowData(2), 14);
+    list.SetCurrentRow(3);
+    EXPECT_EQ(list.RemoveCurrentRow(), 2) << "the last row gone: the row before it becomes current";
+    EXPECT_EQ(list.GetRowData(list.GetCurrentRow()), 14);
+    list.PrintList();
+    EXPECT_EQ(list.Operation142(), 3);
+    list.Operation161(2);
+    EXPECT_TRUE(list.Operation170());
+    list.ClearTree();
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(list.GetColumnCount(), 0);
+    EXPECT_EQ(list.GetCurrentRow(), -1);
+  };
+  Script(R"([{"dialog": 15008, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  const std::string log = qv::Events().ToUtf8Text();
+  for (const char* recorded : {"tree list print: control 15038, 3 rows", "tree list: control 15038: 142",
+                               "tree list: control 15038: 161 2", "tree list: control 15038: 170"}) {
+    EXPECT_NE(log.find(recorded), std::string::npos) << recorded;
+  }
+}
+
+TEST_F(TreeList, TheUsersClickMakesARowCurrentAndFiresTheEvents) {
+  TreeListDialog dialog;
+  std::vector<std::string> events;
+  dialog.onInit = [](TestDialog& d) { Fill(static_cast<TreeListDialog&>(d).list); };
+  dialog.AddControlEvent(15038, qv::kTreeListClickEvent, [&](long row) {
+    events.push_back("click " + std::to_string(row) + " current " + std::to_string(dialog.list.GetCurrentRow()));
+  });
+  dialog.AddControlEvent(15038, qv::kTreeListDoubleClickEvent,
+                         [&](long row) { events.push_back("double " + std::to_string(row)); });
+  Script(R"([{"dialog": 15008, "actions": [{"select": 15038, "row": 3}, {"select": 15038, "row": 1, "double": true},
+             {"select": 15038, "row": 6}]}])");
+  EXPECT_THROW(dialog.DoModal(), std::runtime_error) << "row 6 does not exist";
+  EXPECT_EQ(events, (std::vector<std::string>{"click 3 current 3", "click 1 current 1", "double 1"}));
+}
+
+}  // namespace

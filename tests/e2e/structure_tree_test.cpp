@@ -1,0 +1,176 @@
+// Command 102 of Pormeda.dll through the stand-in host: the tree's rows and pictures, the structure list with
+// and without a quantity column, rename with both exclusive checks, "extern bearbeiten", the reload with a later
+// delete, and the Sage HWP transfer of the tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+using qv::test::ReadBytes;
+
+constexpr const char* kRun = "CallDll C:\\QUORVIS\\Pormeda.dll 102";
+
+class StructureTree : public qv::test::E2eHostTest {
+ protected:
+  StructureTree() {
+    qv::ClearMessageBoxes();
+    qv::Events().Clear();
+    for (const char* name : {"structure.qvd", "exclusive.qvd"}) {
+      WriteWorkFile(name, ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/tests/e2e/fixtures/" + name));
+    }
+  }
+
+  void Load(const char* name) { ASSERT_EQ(host().Execute(std::string("PrtLoad C:\\QUORVIS\\") + name), 1); }
+  void ReplaceInDbIni(const std::string& from, const std::string& to) {
+    std::string text = ReadWorkFile("kelvrin/db.ini");
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    WriteWorkFile("kelvrin/db.ini", text);
+  }
+  std::vector<std::string> MessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& box : qv::MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+  bool Sent(const std::string& command) {
+    const auto& commands = host().Commands();
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+  }
+  void ExpectNoErrors() { EXPECT_TRUE(host().Errors().empty()) << host().Errors().front(); }
+};
+
+TEST_F(StructureTree, PicturesOfAssembliesPartsAndBalloonsThenTheStructureListCounts) {
+  Load("structure.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"treelist": 15038, "rows": 6},
+      {"treelist": 15038, "row": 0, "text": "A", "level": 1, "picture": 1, "colour": 11857406, "cell": 2, "value": "1"},
+      {"treelist": 15038, "row": 1, "text": "B", "level": 2, "picture": 4, "colour": -1, "cell": 5, "value": "Mutter"},
+      {"treelist": 15038, "row": 3, "text": "D", "picture": 4},
+      {"treelist": 15038, "row": 4, "text": "POSNUM.MAC", "picture": 5},
+      {"treelist": 15038, "row": 5, "text": "E", "picture": 2, "colour": -1},
+      {"click": 15021}, {"message": "ok"},
+      {"treelist": 15038, "rows": 3},
+      {"treelist": 15038, "row": 0, "text": "A", "cell": 3, "value": "1"},
+      {"treelist": 15038, "row": 1, "text": "B", "cell": 3, "value": "3"},
+      {"treelist": 15038, "row": 2, "text": "E", "cell": 3, "value": "1"},
+      {"cancel": true}]}]})");
+  EXPECT_EQ(host().Execute(kRun), 0);
+  ExpectNoErrors();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Fertig"}));
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
+TEST_F(StructureTree, AViewWithoutQuantityMergesNeighboursWithoutCounting) {
+  ReplaceInDbIni("[View_Standard]\r\nAnz=7\r\n1=0\r\n2=1\r\n", "[View_Standard]\r\nAnz=7\r\n1=0\r\n2=3\r\n");
+  Load("structure.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"click": 15021}, {"message": "ok"},
+      {"treelist": 15038, "rows": 3},
+      {"treelist": 15038, "row": 1, "text": "B", "cell": 3, "value": "Stck"},
+      {"cancel": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+}
+
+TEST_F(StructureTree, RenameRefusesExclusiveGroupsAndRenamesOthers) {
+  Load("exclusive.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"select": 15038, "row": 0}, {"click": 1020}, {"message": "ok"},
+      {"select": 15038, "row": 2}, {"click": 1020}, {"message": "ok"},
+      {"select": 15038, "row": 3}, {"click": 1020},
+      {"dialog": 15015, "actions": [{"set": 15002, "text": "Grundplatte"}, {"ok": true}]},
+      {"treelist": 15038, "row": 3, "text": "Grundplatte"},
+      {"ok": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  const auto texts = MessageTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0],
+            "Das ausgewählte Bauteil (Macro) ist exclusiv eingefügt wurden.\nExclusive Bauteile können nicht "
+            "umbenannt werden,\nda diese mit der Macro-Datei auf Ihrem Datenträger referenziert sind!");
+  EXPECT_EQ(texts[1].rfind("Macro gehört einer exclusiv eingefügten Baugruppe (Macro) an!\n\nExclusive", 0), 0u);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Grundplatte\""), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("\"W\""), std::string::npos);
+  EXPECT_NE(dump.find("exclusive=1 \"X\""), std::string::npos) << "refused names stay";
+}
+
+TEST_F(StructureTree, ExternBearbeitenStartsTheThreeDProgramWithTheQuotedName) {
+  Load("exclusive.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"select": 15038, "row": 3}, {"click": 1019}, {"message": "ok"},
+      {"select": 15038, "row": 4}, {"click": 1019},
+      {"cancel": true}]}]})");
+  host().Execute(kRun);
+  qv::WaitForPrograms();
+  ExpectNoErrors();
+  EXPECT_TRUE(Sent("Exec wcp,.\\ntquor3d.exe \"W\""));
+  EXPECT_TRUE(Sent("Exec wcp,.\\ntquor3d.exe \"V\""));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                "Baugruppe ist nicht exclusiv eingefügt und \nkann später nicht aktualisiert werden!"}))
+      << "only the group that is not exclusive gets the note";
+  EXPECT_EQ(ReadWorkFile("ntquor3d.txt"), "W\r\nV\r\n");
+}
+
+TEST_F(StructureTree, ExternBearbeitenRefusesANameThatWouldAddArguments) {
+  std::string drawing = ReadWorkFile("exclusive.qvd");
+  drawing.replace(drawing.find("\"W\""), 3, "\"W\\\" -x\"");  // the name W" -x
+  WriteWorkFile("exclusive.qvd", drawing);
+  Load("exclusive.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"select": 15038, "row": 3}, {"click": 1019}, {"message": "ok"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  for (const std::string& command : host().Commands()) EXPECT_EQ(command.find("ntquor3d"), std::string::npos);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("Anführungszeichen"), std::string::npos);
+}
+
+TEST_F(StructureTree, ReloadCollectsTheDrawingAnewSoALaterDeleteHitsTheRightGroup) {
+  Load("structure.qvd");
+  Script(R"({"steps": [
+      {"dialog": 15008, "actions": [{"click": 1021}]},
+      {"dialog": 15008, "actions": [{"treelist": 15038, "rows": 6}, {"select": 15038, "row": 5}, {"click": 1017},
+                                    {"treelist": 15038, "rows": 5}, {"ok": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  EXPECT_TRUE(Sent("PrtSave"));
+  EXPECT_TRUE(Sent("PrtLoad C:\\QUORVIS\\structure.qvd"));
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(dump.find("\"E\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"A\""), std::string::npos);
+  EXPECT_NE(dump.find("\"POSNUM.MAC\""), std::string::npos);
+}
+
+TEST_F(StructureTree, SageTransferOfTheTreeWritesHwpWinAndStartsTheImportProgram) {
+  Load("structure.qvd");
+  ReplaceInDbIni("[Sage]\r\n", "[Sage]\r\nPreis=13\r\nLaenge=11\r\n");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"menu": 40023}, {"file": "C:\\QUORVIS\\baum.xml"}, {"ok": true}]}]})");
+  host().Execute(kRun);
+  qv::WaitForPrograms();
+  ExpectNoErrors();
+  const std::string xml = ReadWorkFile("baum.xml");
+  EXPECT_NE(xml.find("<TLeistung ID=\"2\" Position=\"1\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<St\xC3\xBC" "ckliste>"), std::string::npos);
+  EXPECT_NE(xml.find("<Position Ebene=\"0\" Stelle0=\"0\" Menge0=\"3\" Einheit=\"Stck\" Nummer=\"\" "
+                     "Beschreibung=\"Mutter, ISO 4032, L=8\""),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<TArtikel ID=\"3\" Position=\"2\" Mengeneinheit=\"Stck\""), std::string::npos);
+  EXPECT_TRUE(Sent("Exec  wc,.\\HWPIMP.EXE \"C:\\QUORVIS\\baum.xml\""));
+  EXPECT_EQ(ReadWorkFile("HWPIMP.txt"), "C:\\QUORVIS\\baum.xml\r\n");
+  EXPECT_TRUE(MessageTexts().empty()) << "the structure list is quiet";
+}
+
+}  // namespace
