@@ -24,6 +24,8 @@ constexpr const char* kPartViewer = "::/WordDocuments/partviewerbauteilladen.htm
 constexpr const char* kPartConnection = "::/WordDocuments/partconnectionbauteilladen.htm";
 constexpr const char* kPartShaft = "::/WordDocuments/partshaftbauteilladen.htm";
 constexpr const char* kDbInfo = "::/WordDocuments/dbinfoerzeugen.htm";
+// Opened by F1 in the parts-list output dialog.
+constexpr const char* kStcklistenAusgeben = "::/WordDocuments/stcklistenausgeben.htm";
 constexpr const char* kStrukturansicht = "::/WordDocuments/strukturansicht.htm";
 constexpr const char* kPositionssymbole = "::/WordDocuments/positionssymboleerzeugen.htm";
 constexpr const char* kBauteilerfassung = "::/WordDocuments/bauteileauseinzelelementenerstellen.htm";

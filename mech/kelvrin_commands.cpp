@@ -17,6 +17,7 @@
 #include "mech/kelvrin_app.h"
 #include "mech/kelvrin_call.h"
 #include "mech/kelvrin_strings.h"
+#include "mech/partlist/partlist_command.h"
 #include "mech/positions/balloon_command.h"
 #include "mech/positions/part_capture.h"
 #include "mech/positions/part_walk.h"
@@ -25,6 +26,7 @@
 #include "mech/shaft_coupling.h"
 #include "mech/vodadoz_catalogue.h"
 #include "mech/vodadoz_partcon.h"
+#include "mech/structure/treewindow.h"
 #include "mech/vodadoz_konfig.h"
 #include "mech/vodadoz_linienattribute.h"
 #include "platform/codepage.h"
@@ -123,8 +125,9 @@ constexpr Command kCommands[] = {
     {"111", kelvrin_help::kPartViewer, Kind::Catalogue, &RunPartAssemblyCommand},
     {"112", kelvrin_help::kPartShaft, Kind::Catalogue, &RunPartShaftCommand},
     {"113", nullptr, Kind::Once, &RunVodadozLinienattribute},
-    {"114", kelvrin_help::kDbInfo, Kind::Later, nullptr},             // parts list
-    {"115", kelvrin_help::kStrukturansicht, Kind::Later, nullptr},    // structure view
+    // The parts list registers its help page (kelvrin_help::kDbInfo) itself, once the dialog closed with OK.
+    {"114", nullptr, Kind::Once, &kelvrin::RunPartListCommand},
+    {"115", kelvrin_help::kStrukturansicht, Kind::Once, &kelvrin::RunStructureViewCommand},
     {"116", nullptr, Kind::Once, &kelvrin::RunPositionCommand},
     {"117", kelvrin_help::kPositionssymbole, Kind::Once, &kelvrin::RunBalloonCommand},
     {"118", kelvrin_help::kBauteilerfassung, Kind::Once, &kelvrin::RunPartCaptureCommand},

@@ -71,6 +71,8 @@ std::vector<ElementLayout> BuildLayouts() {
                                                {"m16", offsetof(TextData, measure16), F::F64, false},
                                                {"height", offsetof(TextData, height), F::F64, true},
                                                {"m32", offsetof(TextData, measure32), F::F64, false},
+                                               {"oem80", offsetof(TextData, oemText), F::U8, false},
+                                               {"oem82", offsetof(TextData, oemText2), F::U8, false},
                                                {"flag83", offsetof(TextData, flag83), F::U8, false},
                                                {"x", offsetof(TextData, x), F::F64, true},
                                                {"y", offsetof(TextData, y), F::F64, true},

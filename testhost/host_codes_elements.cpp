@@ -55,6 +55,21 @@ std::string PlacementText(const PlacementBlock* block) {
          " rotation=" + FormatNumber(block->rotation) + " x=" + FormatNumber(block->x) + " y=" + FormatNumber(block->y);
 }
 
+// The side block a library hands beside a new element: 128 bytes of doubles, shown by their values that are not 0
+// ("side=0:1,40:1,80:1,120:1").
+constexpr std::size_t kSideBlockBytes = 128;
+std::string SideBlockText(const SideBlock* side) {
+  if (side == nullptr) return {};
+  std::string text;
+  for (std::size_t offset = 0; offset < kSideBlockBytes; offset += sizeof(double)) {
+    double value;
+    std::memcpy(&value, side->bytes + offset, sizeof value);
+    if (value == 0.0) continue;
+    text += (text.empty() ? "" : ",") + std::to_string(offset) + ":" + FormatNumber(value);
+  }
+  return " side=" + (text.empty() ? std::string("0") : text);
+}
+
 bool Delivered(int32_t mask, int16_t type) {
   // Group headers and ends reach every walk: callers count the nesting by them and find groups by name.
   if (type == kTypeGroupHeader || type == kTypeGroupEnd) return true;
@@ -81,9 +96,10 @@ int32_t HostCodes::CreateElement(TestHost& host, ArgReader& args) {
   const AttributeSet* attributes = args.Ptr<const AttributeSet>();
   const void* data = args.Ptr<const void>();
   args.Ptr<void>();
-  args.Ptr<SideBlock>();
+  const SideBlock* side = args.Ptr<const SideBlock>();
   const int32_t group = args.I32();
-  Record(host, kCodeCreateElement, "type=" + std::to_string(type) + " group=" + std::to_string(group));
+  Record(host, kCodeCreateElement,
+         "type=" + std::to_string(type) + " group=" + std::to_string(group) + SideBlockText(side));
   if (type == kTypeGroupHeader || type == kTypeGroupEnd || type <= 0) return 0;
   Element element;
   element.type = type;

@@ -45,6 +45,8 @@ int32_t HostCodes::LayoutText(TestHost& host, ArgReader& args) {
     text->measure16 = settings.measure16;
     text->height = settings.height;
     text->measure32 = settings.measure32;
+    text->oemText = settings.oemText;
+    text->oemText2 = settings.oemText2;
   }
   LayOut(*text);
   return 0;

@@ -73,6 +73,9 @@ TestHost::TestHost(TestHostOptions options) {
   textSettings_.measure16 = kDefaultCharacterWidth;
   textSettings_.height = kDefaultTextHeight;
   textSettings_.measure32 = kDefaultCharacterSpacing;
+  // The host stores texts in its OEM code page: both charset flags of its text settings are set.
+  textSettings_.oemText = 1;
+  textSettings_.oemText2 = 1;
 }
 
 TestHost::~TestHost() {

@@ -288,6 +288,41 @@ TEST_F(DataExchange, PushLikeButtonsBehaveAsTheirKind) {
   EXPECT_EQ(dialog.GetTemplate().controls[2].style & BS_TYPEMASK, 0u) << "the look is no button type";
 }
 
+// Radio buttons without the automatic style: a click only notifies; the handler checks and unchecks.
+const qv::DialogTemplate kPlainRadios{
+    103,
+    "Ausgabe",
+    {0, 0, 200, 60},
+    {
+        {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+        {4041, qv::ControlKind::RadioButton, "hoch", BS_RADIOBUTTON | BS_PUSHLIKE | WS_GROUP},
+        {4042, qv::ControlKind::RadioButton, "quer", BS_RADIOBUTTON | BS_PUSHLIKE},
+        {4043, qv::ControlKind::RadioButton, "CSV", BS_RADIOBUTTON | BS_PUSHLIKE},
+    }};
+
+TEST_F(DataExchange, PlainRadioButtonsLeaveTheCheckToTheirHandler) {
+  TestDialog dialog(kPlainRadios);
+  std::vector<UINT> clicked;
+  // 4041 and 4042 behave as a group through their handler; 4043's handler does nothing.
+  dialog.AddClickRange(4041, 4043, [&](UINT id) {
+    clicked.push_back(id);
+    if (id == 4043) return;
+    dialog.CheckDlgButton(4041, id == 4041 ? BST_CHECKED : BST_UNCHECKED);
+    dialog.CheckDlgButton(4042, id == 4042 ? BST_CHECKED : BST_UNCHECKED);
+  });
+  dialog.onInit = [&](TestDialog& d) { d.CheckDlgButton(4043, BST_CHECKED); };
+  Script(R"([{"dialog": 103, "actions": [
+      {"click": 4042}, {"expect": 4042, "checked": true}, {"expect": 4043, "checked": true},
+      {"click": 4041}, {"expect": 4041, "checked": true}, {"expect": 4042, "checked": false},
+      {"check": 4042, "value": true}, {"expect": 4042, "checked": true}, {"expect": 4041, "checked": false},
+      {"click": 4043}, {"expect": 4043, "checked": true}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(clicked, (std::vector<UINT>{4042, 4041, 4042, 4043}));
+  TestDialog unhandled(kPlainRadios);
+  Script(R"([{"dialog": 103, "actions": [{"click": 4041}, {"expect": 4041, "checked": false}, {"ok": true}]}])");
+  EXPECT_EQ(unhandled.DoModal(), IDOK) << "without a handler a click checks nothing";
+}
+
 TEST_F(DataExchange, FloatsShowSixDigitsAndRefuseWhatIsNoFloat) {
   struct Case {
     const char* typed;

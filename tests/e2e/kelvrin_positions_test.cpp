@@ -99,6 +99,17 @@ TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "1");
 }
 
+TEST_F(KelvrinPositions, GainCountGoesToTheRepresentativeOnly) {
+  Load(ScrewsAndNut());
+  WritePrivateProfileStringA("Standards", "GAIN", "1", kProfile);
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(GroupLines(dump, "Schraube1").find("Anzahl:2\"\n  info \"AnzahlGAIN:2\"\n  info \"IDNR: \""),
+            std::string::npos);
+  EXPECT_NE(GroupLines(dump, "Schraube2").find("Anzahl:2\"\n  info \"AnzahlGAIN:0\"\n"), std::string::npos);
+}
+
 TEST_F(KelvrinPositions, LockedPartIsCountedButNeitherShownNumberedNorWritten) {
   Load(Drawing(Part("Schraube1", kScrew) + Part("Gesperrt", kScrew + "|Gesperrt:1") + Part("Mutter", kNut)));
   // Two rows only: the screw and the nut; a third row would be a fault of the script. The locked part uses up

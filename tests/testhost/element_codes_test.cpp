@@ -1,9 +1,11 @@
 // The element codes around the group insertion: creating into groups, vertices up to the limit, dimension
 // texts, parameter blocks, attributes, file information, macro files and the picks of the user.
+#include <cstring>
 #include <fstream>
 
 #include "hostapi/host_functions.h"
 #include "platform/user_script.h"
+#include "testhost/drawing_text.h"
 #include "test_support.h"
 
 namespace qv::testing {
@@ -134,6 +136,26 @@ TEST_F(ElementCodesTest, ElementsCreatedIntoAGroupAndDeleted) {
   EXPECT_EQ(Types(), (std::vector<int16_t>{16, 3, 33}));
   HostDeleteGroup(group);
   EXPECT_EQ(host->drawing().Size(), 0u);
+}
+
+TEST_F(ElementCodesTest, ATextStoredWithASideBlockKeepsItsCharsetFlagsInTheTextForm) {
+  TextData text{};
+  std::strcpy(text.buffer, "M8");
+  text.text = text.buffer;
+  HostLayoutText(kTypeTextLine, 1, &text);
+  EXPECT_EQ(text.oemText, 1) << "the host stores texts in OEM";
+  EXPECT_EQ(text.oemText2, 1);
+  SideBlock side{};
+  const double one = 1.0;
+  for (std::size_t offset : {0u, 40u, 80u, 120u}) std::memcpy(side.bytes + offset, &one, sizeof one);
+  side.bytes[200] = 7;  // past the 128 bytes the host reads
+  ASSERT_GT(HostCreateElement(kTypeTextLine, nullptr, &text, nullptr, &side, 0), 0);
+  EXPECT_TRUE(host->Called(12, "side=0:1,40:1,80:1,120:1"));
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("oem80=1 oem82=1"), std::string::npos) << dump;
+  qv::Drawing back;
+  ASSERT_NO_THROW(qv::ReadDrawingText(dump, back));
+  EXPECT_EQ(qv::WriteDrawingText(back, {false}), dump) << "the flags read back";
 }
 
 TEST_F(ElementCodesTest, MacroFileInsertedAtAPointIntoAGroupIsTheNewestGroup) {

@@ -1,0 +1,71 @@
+// Command 114: dialog, source, list build, sort and output over the work files "STCK.INI" and "STCK2.INI".
+#include "mech/partlist/partlist_command.h"
+
+#include <string>
+
+#include "bom/dialog_texts.h"
+#include "hostapi/host_functions.h"
+#include "mech/help_topics.h"
+#include "mech/partlist/partlist_dialog.h"
+#include "mech/partlist/partlist_output.h"
+#include "mech/positions/part_walk.h"
+#include "mech/positions/work_files.h"
+#include "platform/app.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace kelvrin {
+
+int16_t RunPartListCommand() {
+  const std::string stck = WorkFilePath(kStckFile);
+  const std::string stck2 = WorkFilePath(kStck2File);
+  SetLevelFilter(false);
+  CPartlist dialog(nullptr);
+  if (dialog.DoModal() != IDOK) return 0;
+  SetLevelFilter(dialog.topLevelOnly != 0);
+
+  // The help page is registered once the user has chosen.
+  RegisterHelpTopic(kelvrin_help::kDbInfo);
+  qv::RemoveFile(stck);
+  if (dialog.sourceMode == 1) {
+    EntryCount = 0;
+    HostForEachElementFrom(-1, -1, 0, &ListPositionCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+    if (EntryCount == 0) {
+      const std::string text = qv::bom::LanguageText("114", "28", "Keine Positionierung gefunden!");
+      MessageBoxA(nullptr, text.c_str(), nullptr, MB_OK);
+      return 0;
+    }
+  } else if (dialog.sourceMode == 2) {
+    ImportPartListCsv();
+  }
+
+  EntryCount = BuildPositionList();
+  qv::RemoveFile(stck);
+
+  switch (dialog.sortMode) {
+    case 1: {
+      CWinApp& app = *AfxGetApp();
+      if (app.GetProfileInt("Einstellungen", "Posalpha", 0) == 1) {
+        SortListByText("POS");
+      } else {
+        SortListByPosition();
+      }
+      break;
+    }
+    case 2: SortListByText("Typ"); break;
+    case 3: SortListByText("Norm"); break;
+    default: break;
+  }
+  qv::RemoveFile(stck2);
+
+  switch (dialog.outputMode) {
+    case 1: DrawPartListPortrait(); break;
+    case 2: DrawPartListLandscape(); break;
+    case 3: DrawStackedPartList(); break;
+    case 4: ExportPartListCsv(); break;
+    default: break;
+  }
+  return 0;
+}
+
+}  // namespace kelvrin

@@ -1,0 +1,29 @@
+// The steps of Kelvrin's parts-list output (command 114) over the work files: the list build with its level
+// filter, the sorts, the CSV import and export, and the A4 forms and the stacked list drawn into the drawing.
+// Each reads "STCK.INI" sections 1 ... `EntryCount` where it reads the list.
+#pragma once
+
+#include <cstdint>
+
+namespace kelvrin {
+
+// The list build's level filter: on, only entries of level 1 (or without a level) are kept.
+void SetLevelFilter(bool on);
+
+// "STCK.INI" -> "STCK2.INI", one entry per position value; the number of entries written.
+int16_t BuildPositionList();
+// "STCK2.INI" -> "STCK.INI" in the order of the key's text, or of the position number.
+void SortListByText(const char* key);
+void SortListByPosition();
+
+// A CSV file the user chooses in ".\prt" -> "STCK.INI"; sets `EntryCount`.
+void ImportPartListCsv();
+// "STCK.INI" -> a CSV file the user chooses in ".\prt".
+void ExportPartListCsv();
+// The list on A4 forms, upright ([A4-Port]) or across ([A4-Land]).
+void DrawPartListPortrait();
+void DrawPartListLandscape();
+// The list growing upward from its header on top of the title block ([A4-Aufsetz]).
+void DrawStackedPartList();
+
+}  // namespace kelvrin

@@ -1,0 +1,232 @@
+// Kelvrin's parts-list output, command 114, through the stand-in host: the dialog's choices, the list from the
+// drawing's balloons or from a CSV file, the CSV file read by python3's csv module, the A4 forms and the stacked
+// list drawn into the drawing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
+
+// The drawing in the host's text form (UTF-8): balloons numbered 2, 1, 1 and 10 (the first carries a value with ';' and quotes, sizes and a parts-list
+// name) and a numbered part.
+constexpr const char* kParts =
+    "quorvis-drawing 1\n"
+    "elements\n"
+    "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+    "  info \"POS:2\"\n"
+    "  info \"Bezeichnung:Welle\"\n"
+    "  info \"Norm:DIN 1\"\n"
+    "  info \"Gr\xC3\xB6\xC3\x9F" "e:M8\"\n"  // UTF-8, as the text form is
+    "  info \"Stueckliste:Getriebe\"\n"
+    "  info \"Bemerkung:a;b \\\"c\\\"\"\n"
+    "  info \"Anzahl:3\"\n"
+    "  info \"Typ:N\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=20 y2=0\n"
+    "end a=1,0,1,1,0,0\n"
+    "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+    "  info \"POS:1\"\n"
+    "  info \"Bezeichnung:Schraube\"\n"
+    "  info \"Ebene:3\"\n"
+    "  info \"Anzahl:4\"\n"
+    "  info \"Typ:K\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=10 x2=20 y2=10\n"
+    "end a=1,0,1,1,0,0\n"
+    "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+    "  info \"POS:1\"\n"
+    "  info \"Bezeichnung:Schraube (zweiter Ballon)\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=20 x2=20 y2=20\n"
+    "end a=1,0,1,1,0,0\n"
+    "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+    "  info \"POS:10\"\n"
+    "  info \"Bezeichnung:Mutter\"\n"
+    "  info \"Ebene:2\"\n"
+    "  info \"Typ:N\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=30 x2=20 y2=30\n"
+    "end a=1,0,1,1,0,0\n"
+    "group a=1,0,1,1,0,0 \"Welle.mac\"\n"
+    "  info \"POS:5\"\n"
+    "  info \"Bezeichnung:Teil\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=40 x2=20 y2=40\n"
+    "end a=1,0,1,1,0,0\n";
+
+class KelvrinPartList : public qv::test::E2eHostTest {
+ protected:
+  KelvrinPartList() {
+    qv::ClearMessageBoxes();
+    WriteWorkFile("teile.txt", kParts);
+    EXPECT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+  }
+  int32_t Run114() { return host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll 114"); }
+  void SetKey(const char* section, const char* key, const char* value) {
+    WritePrivateProfileStringA(section, key, value, kProfile);
+  }
+  // The dialog step: sort, output and source buttons clicked, balloons evaluated, parts not (unless asked).
+  static std::string Dialog(int sort, int output, int source, const char* extra = "") {
+    return R"({"dialog": 228, "actions": [{"click": )" + std::to_string(sort) + R"(}, {"click": )" +
+           std::to_string(output) + R"(}, {"click": )" + std::to_string(source) +
+           R"(}, {"check": 1020, "value": true}, {"check": 1022, "value": false})" + extra +
+           R"(, {"ok": true}]})";
+  }
+  int Shell(const std::string& command) {
+    const std::string line = "cd '" + work().string() + "' && " + command;
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // python3's csv reading of a written list: the header names and then the rows' positions must be as given.
+  int CheckCsv(const std::string& file, const std::string& positions) {
+    WriteWorkFile("check.py",
+                  "import csv, sys\n"
+                  "rows=list(csv.reader(open('prt/" + file + "',newline='',encoding='cp1252'),delimiter=';'))\n"
+                  "head=['Pos','Einheit','Bezeichnung','Norm','Sachnummer / Norm - Kurzbezeichnung','Gewicht',"
+                  "'Werkstoff','Bemerkung','Zeichnung','DreiD','St\\u00fcckliste','Ebene','Typ','Anzahl','']\n"
+                  "ok=rows[0]==head and all(len(r)==15 and r[14]=='' for r in rows[1:])\n"
+                  "ok=ok and [r[0] for r in rows[1:]]==" + positions + "\n"
+                  "sys.exit(0 if ok else 1)\n");
+    return Shell("python3 check.py");
+  }
+  std::vector<std::string> DumpLines(const std::string& word) {
+    std::vector<std::string> lines;
+    const std::string dump = host().Dump(false);
+    std::size_t at = 0;
+    while (at < dump.size()) {
+      std::size_t end = dump.find('\n', at);
+      if (end == std::string::npos) end = dump.size();
+      const std::string line = dump.substr(at, end - at);
+      if (line.find(word) != std::string::npos) lines.push_back(line);
+      at = end + 1;
+    }
+    return lines;
+  }
+};
+
+TEST_F(KelvrinPartList, CsvOfTheBalloonsInPositionOrder) {
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  const std::string csv = ReadWorkFile("prt/liste.csv");
+  ASSERT_FALSE(csv.empty());
+  EXPECT_EQ(CheckCsv("liste.csv", "['1','2','10']"), 0) << csv;
+  EXPECT_NE(csv.find("\"2\";\"\";\"Welle\";\"DIN 1\";\"M8\";\"\";\"\";\"a;b \"\"c\"\"\";\"\";\"\";\"Getriebe\";"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\r\n"), std::string::npos) << "CR LF line ends";
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Partlist", "SortPosi", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Partlist", "File", ""), "1");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Partlist", "Bauteil", ""), "0");
+  EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "STCK2.INI"));
+  EXPECT_TRUE(std::filesystem::exists(work() / "kelvrin" / "STCK.INI")) << "the sorted list stays";
+
+  SetKey("Einstellungen", "Posalpha", "1");
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\alpha.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(CheckCsv("alpha.csv", "['1','10','2']"), 0) << ReadWorkFile("prt/alpha.csv");
+}
+
+TEST_F(KelvrinPartList, CsvImportedAndWrittenAgainGivesTheSameRows) {
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) +
+          R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}, {"file": "C:\\QUORVIS\\prt\\wieder.csv"}]})")
+             .c_str());
+  EXPECT_EQ(Run114(), 0);
+  const std::string first = ReadWorkFile("prt/liste.csv"), second = ReadWorkFile("prt/wieder.csv");
+  EXPECT_EQ(second, first);
+  EXPECT_NE(second.find("\"M8\""), std::string::npos);
+  EXPECT_NE(second.find("\"Getriebe\""), std::string::npos);
+}
+
+TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {
+  SetKey("Partlist", "PosNum", "1");
+  host().Execute("PrtNew");
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"message": "ok"}, {"file": "C:\\QUORVIS\\prt\\x.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Keine Positionierung gefunden!");
+  EXPECT_FALSE(std::filesystem::exists(work() / "prt" / "x.csv"));
+}
+
+TEST_F(KelvrinPartList, PortraitSheetsOfTwoRows) {
+  SetKey("A4-Port", "Lines", "2");
+  SetKey("Partlist", "Name", "Getriebe");
+  Script(("{\"steps\": [" + Dialog(1007, 1010, 1013) + R"(, {"point": [100, 300]}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  const auto forms = DumpLines("\"stcklis.mac\"");
+  EXPECT_EQ(forms.size(), 2u);
+  EXPECT_TRUE(host().Called(27, "flags=218 scale=1 rotation=0 x=100 y=300"));
+  EXPECT_TRUE(host().Called(27, "flags=218 scale=1 rotation=0 x=330 y=300"));
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("x=331.25 y=281.015"), std::string::npos) << "\"10\" on sheet 2:\n" << dump;
+  EXPECT_TRUE(host().Called(12, "side=0:1,40:1,80:1,120:1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KelvrinPartList, AcrossPutsALevelThreeQuantityInItsColumn) {
+  Script(("{\"steps\": [" + Dialog(1007, 1011, 1013) + R"(, {"point": [0, 0]}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_TRUE(host().Called(27, "flags=144"));
+  // Position 1 has level 3 and quantity 4: in "Menge3" (35.56); the row of position 1 is the first.
+  const double y = -12.69 - 8.64 * 0.5 - 1.975;
+  bool found = false;
+  for (const std::string& line : DumpLines("\"4\"")) {
+    if (line.find("x=36.81 ") != std::string::npos && line.find("y=" + std::to_string(y).substr(0, 7)) != std::string::npos) {
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found) << host().Dump(false);
+  EXPECT_EQ(DumpLines("\"stcklis2.mac\"").size(), 1u);
+}
+
+TEST_F(KelvrinPartList, TopLevelOnlyDropsDeeperEntriesAndTypeSortKeepsTheSourceOrder) {
+  Script(("{\"steps\": [" + Dialog(1008, 1012, 1013, R"(, {"check": 1076, "value": true})") +
+          R"(, {"file": "C:\\QUORVIS\\prt\\oben.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  // Levels 3 and 2 dropped: position 1 comes from its second balloon, which has no level.
+  EXPECT_EQ(CheckCsv("oben.csv", "['1','2']"), 0) << ReadWorkFile("prt/oben.csv");
+  EXPECT_NE(ReadWorkFile("prt/oben.csv").find("zweiter Ballon"), std::string::npos);
+  Script(("{\"steps\": [" + Dialog(1008, 1012, 1013, R"(, {"check": 1076, "value": false})") +
+          R"(, {"file": "C:\\QUORVIS\\prt\\typ.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  // Types K (position 1), then N in source order: 2 before 10.
+  EXPECT_EQ(CheckCsv("typ.csv", "['1','2','10']"), 0) << ReadWorkFile("prt/typ.csv");
+}
+
+TEST_F(KelvrinPartList, StackedListDrawsTheRowsThatFitAndSaysSo) {
+  // Height |0 + 12.69 - 22| = 9.31 cut to 9: one row of 8.64 for three entries.
+  Script(("{\"steps\": [" + Dialog(1007, 1015, 1013) +
+          R"(, {"point": [0, 0]}, {"point": [0, 22]}, {"message": "ok"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(DumpLines("\"stcklis3.mac\"").size(), 1u);
+  EXPECT_TRUE(DumpLines("\"stcklis4.mac\"").empty()) << "row frames copied and their groups deleted";
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("line a=1,1,15,5,0,0 x1=0 y1=21.33 x2=187.2 y2=21.33"), std::string::npos) << dump;
+  // The row frame's lines now lie inside the list's group, moved up by one row.
+  EXPECT_NE(dump.find("x1=0 y1=12.69 x2=187.2 y2=12.69"), std::string::npos) << dump;
+  EXPECT_TRUE(host().Called(6, "RegenAll"));
+  ASSERT_EQ(qv::MessageBoxes().size(), 0u) << "the host's box, not a Windows one";
+  EXPECT_TRUE(host().Called(7, "caption=Es konnten nicht alle Positionen eingetragen"));
+}
+
+TEST_F(KelvrinPartList, ZeroLinesAndACancelledPointDrawNoForm) {
+  SetKey("A4-Port", "Lines", "0");
+  Script(("{\"steps\": [" + Dialog(1007, 1010, 1013) + R"(, {"message": "ok"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_TRUE(host().Called(7, "Lines"));
+  EXPECT_FALSE(host().Called(27));
+  SetKey("A4-Port", "Lines", "28");
+  Script(("{\"steps\": [" + Dialog(1007, 1010, 1013) + R"(, {"point": null}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_FALSE(host().Called(27)) << "no form without its point";
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Kelvrin's structure view, command 115, through the stand-in host: the tree of the drawing's groups, a part
+// picked to select its item, highlight, delete and rename with the exclusive checks, a balloon for the selected
+// part, and "Macros.txt" gone at the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/event_log.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+// Getriebe (level 1) holding Welle and Lager (level 2, inserted exclusive), Lager holding Ring (level 3); Deckel
+// (level 1) with an empty "Pos" and "?Pos" 4; a balloon of Deckel at y = 100.
+constexpr const char* kParts =
+    "quorvis-drawing 1\n"
+    "elements\n"
+    "group a=1,0,1,1,0,0 \"Getriebe\"\n"
+    "  info \"POS:1\"\n"
+    "  group a=1,0,1,1,0,0 \"Welle\"\n"
+    "    line a=1,0,1,1,0,0 x1=0 y1=0 x2=20 y2=0\n"
+    "  end a=1,0,1,1,0,0\n"
+    "  group a=1,0,1,1,0,0 exclusive=1 \"Lager\"\n"
+    "    group a=1,0,1,1,0,0 \"Ring\"\n"
+    "      line a=1,0,1,1,0,0 x1=0 y1=20 x2=20 y2=20\n"
+    "    end a=1,0,1,1,0,0\n"
+    "  end a=1,0,1,1,0,0\n"
+    "end a=1,0,1,1,0,0\n"
+    "group a=1,0,1,1,0,0 \"Deckel\"\n"
+    "  info \"Pos:\"\n"
+    "  info \"?Pos:4\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=50 x2=20 y2=50\n"
+    "end a=1,0,1,1,0,0\n"
+    "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+    "  info \"POS:4\"\n"
+    "  line a=1,0,1,1,0,0 x1=0 y1=100 x2=20 y2=100\n"
+    "end a=1,0,1,1,0,0\n";
+
+class KelvrinStructure : public qv::test::E2eHostTest {
+ protected:
+  KelvrinStructure() {
+    qv::ClearMessageBoxes();
+    qv::ClearHelpRequests();
+    qv::Events().Clear();
+    WriteWorkFile("teile.txt", kParts);
+    EXPECT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+  }
+  int32_t Run115() { return host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll 115"); }
+  bool Logged(const std::string& text) {
+    for (const qv::Event& event : qv::Events().All()) {
+      if (event.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(KelvrinStructure, PickedBalloonSelectsItsItemAndTheWorkFileGoes) {
+  Script(R"({"steps": [{"dialog": 135, "actions": [{"click": 1015}]}, {"pick": [10, 100]},
+      {"dialog": 135, "actions": [{"expect": 1002, "item": "POSNUM.MAC"}, {"ok": true}]}]})");
+  EXPECT_EQ(Run115(), 0);
+  EXPECT_TRUE(host().Called(11, "Macro anklicken"));
+  EXPECT_TRUE(host().Called(64)) << "the help page registered";
+  EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "Macros.txt"));
+}
+
+TEST_F(KelvrinStructure, APickOutsideTheListEndsTheCommand) {
+  Script(R"({"steps": [{"dialog": 135, "actions": [{"click": 1015}]}, {"pick": null},
+      {"dialog": 135, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run115(), 0);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "the dialog is not shown again";
+}
+
+TEST_F(KelvrinStructure, RenameInsideAnExclusiveAssemblyIsRefused) {
+  Script(R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Ring"}, {"click": 1020},
+      {"message": "ok"}, {"select": 1002, "item": "Lager"}, {"click": 1020}, {"message": "ok"}, {"ok": true}]}]})");
+  EXPECT_EQ(Run115(), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_EQ(qv::MessageBoxes()[0].caption, "Hinweis");
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "Macro gehört einer exclusiv eingefügten Baugruppe (Macro) an!\n\nExclusive Bauteile können nicht "
+            "umbenannt werden,\nda diese mit der Macro-Datei auf Ihrem Datenträger referenziert sind!");
+  EXPECT_EQ(qv::MessageBoxes()[1].text.rfind("Das ausgewählte Bauteil (Macro) ist exclusiv eingefügt wurden.\n", 0),
+            0u);
+  EXPECT_NE(host().Dump(false).find("\"Ring\""), std::string::npos) << "the name stays";
+}
+
+TEST_F(KelvrinStructure, RenameShowsInTheDrawing) {
+  // The script is UTF-8: "groß" written as its bytes.
+  const std::string big = "gro\xC3\x9F";
+  Script((R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Deckel"}, {"click": 1020},
+      {"dialog": 234, "actions": [{"expect": 1001, "text": "Deckel"}, {"set": 1001, "text": "  Deckel )" + big +
+          R"("}, {"ok": true}]}, {"expect": 1002, "item": "Deckel )" + big + R"("}, {"ok": true}]}]})").c_str());
+  EXPECT_EQ(Run115(), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Deckel gro\xC3\x9F\""), std::string::npos) << "UTF-8 in the dump:\n" << dump;
+  EXPECT_EQ(dump.find("\"Deckel\""), std::string::npos);
+}
+
+TEST_F(KelvrinStructure, ADeletedPartIsNotListedAgain) {
+  Script(R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Lager"}, {"click": 1017},
+      {"select": 1002, "item": "Getriebe"}, {"click": 1014}]},
+      {"dialog": 135, "actions": [{"expect": 1002, "item": "Getriebe"}, {"ok": true}]}]})");
+  EXPECT_EQ(Run115(), 0);
+  EXPECT_EQ(host().Dump(false).find("\"Lager\""), std::string::npos);
+  EXPECT_EQ(host().Dump(false).find("\"Ring\""), std::string::npos);
+  EXPECT_TRUE(host().Called(21)) << "the members shown through the host's callback";
+  EXPECT_TRUE(host().Called(23));
+  EXPECT_TRUE(Logged("item selected: \"Getriebe\" of 4")) << qv::Events().ToUtf8Text();
+}
+
+TEST_F(KelvrinStructure, BalloonForTheSelectedPart) {
+  Script(R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Getriebe"}, {"click": 1018}]},
+      {"dialog": 240, "actions": [{"ok": true}]}, {"point": [0, 0]}, {"point": [30, 30]},
+      {"dialog": 135, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run115(), 0);
+  EXPECT_TRUE(host().Called(47, "name=POSNUM.MAC"));
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Fuzz target of the parts list's CSV import (Kelvrin command 114): the input is a CSV file; its header becomes
+// the key names, each further line its fields (at most 20), and the fields written as a CSV line read back alike.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mech/partlist/partlist_csv.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string_view file(reinterpret_cast<const char*>(data), size);
+  bool header = true;
+  for (std::size_t at = 0; at <= file.size();) {
+    std::size_t end = file.find('\n', at);
+    if (end == std::string_view::npos) end = file.size();
+    const std::string_view line = file.substr(at, end - at);
+    at = end + 1;
+    const std::vector<std::string> fields = kelvrin::SplitCsvFields(line, header ? 0 : kelvrin::kMaxCsvFields);
+    QV_FUZZ_EXPECT(!fields.empty());
+    QV_FUZZ_EXPECT(header || fields.size() <= kelvrin::kMaxCsvFields);
+    std::size_t bytes = 0;
+    for (const std::string& field : fields) {
+      bytes += field.size();
+      if (header) QV_FUZZ_EXPECT(!kelvrin::ImportKeyFor(field).empty() || field.empty());
+    }
+    QV_FUZZ_EXPECT(bytes <= line.size());
+    header = false;
+    // What the output writes of these values, the import reads back, with the empty field after the last ';'.
+    std::vector<std::string> again = kelvrin::SplitCsvFields(kelvrin::CsvLine(fields));
+    QV_FUZZ_EXPECT(!again.empty() && again.back().empty());
+    again.pop_back();
+    QV_FUZZ_EXPECT(again == fields);
+  }
+  return 0;
+}
