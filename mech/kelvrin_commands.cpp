@@ -22,6 +22,10 @@
 #include "mech/positions/part_capture.h"
 #include "mech/positions/part_walk.h"
 #include "mech/positions/position_command.h"
+#include "mech/quor_edit.h"
+#include "mech/shaft_coupling.h"
+#include "mech/vodadoz_catalogue.h"
+#include "mech/vodadoz_partcon.h"
 #include "mech/structure/treewindow.h"
 #include "mech/vodadoz_konfig.h"
 #include "mech/vodadoz_linienattribute.h"
@@ -43,6 +47,9 @@ enum class Kind {
   Once,       // a routine of its own, once
   Retired,    // the retired-number message
   Nothing,    // nothing
+  Worker,     // a routine whose result is the worker's (after registering the help page, if any)
+  Catalogue,  // a catalogue routine, which registers its help page after the catalogue's presence check
+  Library,    // the part viewer on a library tree: the routine takes the command text
   Later,      // built by a later change; nothing yet
 };
 
@@ -68,8 +75,8 @@ constexpr Command kCommands[] = {
     {"124", kelvrin_help::kSenkungen, Kind::Feature, &RunSenkungenCommand},
     {"123", kelvrin_help::kDurchgangsbohrung, Kind::Feature, &RunDurchgangsbohrungCommand},
     {"122", kelvrin_help::kNuten, Kind::Feature, &RunNutenCommand},
-    {"119", kelvrin_help::kWellenberechnung, Kind::Later, nullptr},  // shaft design and import
-    {"120", nullptr, Kind::Later, nullptr},                          // shaft-design program
+    {"119", kelvrin_help::kWellenberechnung, Kind::Worker, &RunWellenberechnung},
+    {"120", nullptr, Kind::Once, &RunWellorProgram},
     {"121", nullptr, Kind::Once, &kelvrin::RunConvertAttributeLinesCommand},
     {"100", nullptr, Kind::Symbol, nullptr},
     {"101", nullptr, Kind::Symbol, nullptr},
@@ -77,25 +84,25 @@ constexpr Command kCommands[] = {
     {"103", nullptr, Kind::Symbol, nullptr},
     {"104", nullptr, Kind::Symbol, nullptr},
     {"105", nullptr, Kind::Symbol, nullptr},
-    {"106", kelvrin_help::kQuorEdit, Kind::Later, nullptr},     // re-edit a symbol
-    {"107", kelvrin_help::kQuorCommand, Kind::Later, nullptr},  // repeat the command of a picked element
+    {"106", nullptr, Kind::Worker, &QuorEDIT},  // registers its help page after its first prompt
+    {"107", nullptr, Kind::Worker, &QuorCommand},  // registers its help page after its first prompt
     {"108", nullptr, Kind::Nothing, nullptr},
-    {"109", kelvrin_help::kPartViewer, Kind::Later, nullptr},  // catalogue part viewer
-    {"1090", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1092", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1091", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1093", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1094", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1095", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1096", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1097", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1098", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1099", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1100", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1101", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1102", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1103", kelvrin_help::kPartViewer, Kind::Later, nullptr},
-    {"1104", kelvrin_help::kPartViewer, Kind::Later, nullptr},
+    {"109", kelvrin_help::kPartViewer, Kind::Catalogue, &RunPartViewerCommand},
+    {"1090", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1092", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1091", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1093", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1094", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1095", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1096", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1097", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1098", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1099", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1100", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1101", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1102", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1103", kelvrin_help::kPartViewer, Kind::Library, nullptr},
+    {"1104", kelvrin_help::kPartViewer, Kind::Library, nullptr},
     {"2000", nullptr, Kind::Retired, nullptr},
     {"2001", nullptr, Kind::Retired, nullptr},
     {"2002", nullptr, Kind::Retired, nullptr},
@@ -114,9 +121,9 @@ constexpr Command kCommands[] = {
     {"2015", nullptr, Kind::Retired, nullptr},
     {"2016", nullptr, Kind::Retired, nullptr},
     {"2017", nullptr, Kind::Retired, nullptr},
-    {"110", kelvrin_help::kPartConnection, Kind::Later, nullptr},  // wall thicknesses, connection program
-    {"111", kelvrin_help::kPartViewer, Kind::Later, nullptr},      // catalogue assembly program
-    {"112", kelvrin_help::kPartShaft, Kind::Later, nullptr},       // catalogue shaft program
+    {"110", kelvrin_help::kPartConnection, Kind::Catalogue, &RunVodadozPartCon},
+    {"111", kelvrin_help::kPartViewer, Kind::Catalogue, &RunPartAssemblyCommand},
+    {"112", kelvrin_help::kPartShaft, Kind::Catalogue, &RunPartShaftCommand},
     {"113", nullptr, Kind::Once, &RunVodadozLinienattribute},
     // The parts list registers its help page (kelvrin_help::kDbInfo) itself, once the dialog closed with OK.
     {"114", nullptr, Kind::Once, &kelvrin::RunPartListCommand},
@@ -201,6 +208,15 @@ int16_t Run(const Command& command) {
       return 0;
     case Kind::Retired:
       AfxMessageBox(kRetiredMessage, MB_OK);
+      return 0;
+    case Kind::Worker:
+      if (command.helpTopic != nullptr) RegisterHelpTopic(command.helpTopic);
+      return command.routine();
+    case Kind::Catalogue:
+      command.routine();
+      return 0;
+    case Kind::Library:
+      RunCatalogueLibrary(command.text);
       return 0;
     case Kind::Nothing:
     case Kind::Later:

@@ -122,6 +122,27 @@ void WaitForPrograms() {
   for (StartedProgram& program : State().started) Reap(program);
 }
 
+bool SettleStartedPrograms(int milliseconds) {
+  bool ended = false;
+  for (StartedProgram& program : State().started) {
+    if (!program.started || program.waited || program.settled) continue;
+    program.settled = true;
+    for (int waitedMs = 0; waitedMs <= milliseconds; ++waitedMs) {
+      int status = 0;
+      const pid_t result = waitpid(program.processId, &status, WNOHANG);
+      if (result == program.processId) {
+        program.waited = true;
+        program.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ended = true;
+        break;
+      }
+      if (result < 0 && errno != EINTR) break;
+      usleep(1000);
+    }
+  }
+  return ended;
+}
+
 const std::vector<StartedProgram>& StartedPrograms() { return State().started; }
 
 void ClearStartedPrograms() {

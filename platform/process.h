@@ -16,6 +16,7 @@ struct QV_PLATFORM_API StartedProgram {
   bool waited = false;                 // the program has ended and was reaped
   int exitCode = -1;                   // when waited: its exit status (-1: ended by a signal)
   int processId = 0;
+  bool settled = false;                // SettleStartedPrograms gave it its time
 };
 
 // The folders whose programs may run: the host names its build's plug-in folder, where the stand-ins of
@@ -29,6 +30,9 @@ QV_PLATFORM_API bool StartProgram(const std::string& windowsPath, const std::vec
                                   bool wait);
 // Waits for every program started and not yet ended; a host calls it before it exits.
 QV_PLATFORM_API void WaitForPrograms();
+// Gives each program started without waiting that still runs up to `milliseconds` to end, once in its life: a
+// client that finds no server lets a server it started come up. Returns true when a program ended meanwhile.
+QV_PLATFORM_API bool SettleStartedPrograms(int milliseconds);
 QV_PLATFORM_API const std::vector<StartedProgram>& StartedPrograms();
 QV_PLATFORM_API void ClearStartedPrograms();
 

@@ -157,6 +157,8 @@ void CDialog::OnVScroll(UINT, UINT, CScrollBar*) {}
 
 BOOL CDialog::OnMouseWheel(UINT, short, POINT) { return FALSE; }
 
+BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
+
 void CDialog::EndDialog(int result) {
   if (!open_) return;
   ended_ = true;

@@ -86,6 +86,9 @@ class QV_PLATFORM_API CDialog : public CWnd {
   virtual BOOL OnHelpInfo(HELPINFO* helpInfo);
   // A draw request of an owner-drawn control. The default hands it to the control's bound CButton (DrawItem).
   virtual void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem);
+  // Each action of the user first passes here (a tool-tip control relays it); TRUE swallows the action. The
+  // default answers FALSE.
+  virtual BOOL PreTranslateMessage(MSG* message);
   // The size message with the new client size: once as the windows are made (before OnInitDialog), then at each
   // MoveWindow of the dialog. The default does nothing.
   virtual void OnSize(UINT type, int cx, int cy);

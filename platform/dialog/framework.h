@@ -1,6 +1,7 @@
 // The dialog framework in one include: windows, dialogs, data exchange, controls (drawing: device_context.h).
 #pragma once
 
+#include "platform/dialog/bitmap_button.h"
 #include "platform/dialog/bitmaps.h"
 #include "platform/dialog/cbutton.h"
 #include "platform/dialog/cdialog.h"
@@ -18,6 +19,7 @@
 #include "platform/dialog/number_text.h"
 #include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/tab_ctrl.h"
+#include "platform/dialog/tool_tip_ctrl.h"
 #include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/tree_list_ctrl.h"
 #include "platform/dialog/win_messages.h"

@@ -637,6 +637,10 @@ void RunUser(CDialog& dialog) {
       const json action = std::move(actions.front());
       actions.pop_front();
       Events().Add("user", Utf8ToAnsi(action.dump()));
+      MSG message;
+      message.hwnd = dialog.m_hWnd;
+      message.message = action.contains("click") ? WM_LBUTTONDOWN : WM_KEYDOWN;
+      if (DialogAccess::PreTranslate(dialog, message)) continue;
       person.Perform(action);
     }
   }

@@ -157,6 +157,19 @@ constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 // The tree control's: the selected item changed (sent after the change, from code too).
 constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
 
+// A message as a dialog sees it before it translates it (PreTranslateMessage): each action of the user comes as
+// WM_LBUTTONDOWN (a click) or WM_KEYDOWN (anything typed or chosen).
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  DWORD time = 0;
+  POINT pt{0, 0};
+};
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+
 struct NMHDR {
   HWND hwndFrom;
   UINT_PTR idFrom;

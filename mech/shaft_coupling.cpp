@@ -1,0 +1,288 @@
+// Shaft coupling: the shaft-interface library by ordinal, the work file of the shaft's values, and the import of
+// the drawing file it writes.
+#include "mech/shaft_coupling.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostapi/host_functions.h"
+#include "mech/features/edit_exchange_file.h"
+#include "mech/kelvrin_strings.h"
+#include "mech/positions/dbinf_file.h"
+#include "mech/shaft_drawing.h"
+#include "platform/app.h"
+#include "platform/codepage.h"
+#include "platform/library_loader.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kValueBytes = 256;
+// The data file's path buffer handed to the library.
+constexpr std::size_t kDataPathBytes = 256;
+// The shaft's parameter block: "[119]" and the data file's lines.
+constexpr int32_t kShaftBlockBytes = 15000;
+// A part's information text.
+constexpr int32_t kPartInfoBytes = 255;
+// The user places the shaft (10); a re-edit places it where it was (74).
+constexpr int32_t kPlaceByUser = 10;
+constexpr int32_t kPlaceReEdit = 74;
+constexpr const char* kShaftSettings = "OV2000.ini";
+constexpr const char* kFixedLibrary = ".\\kelvrin\\Achsor.dll";
+constexpr const char* kLibraryMissing = "Die Wellenbibliothek %s oder ihre Funktion 1 wurde nicht gefunden.";
+
+// The library's ordinal-1 export: the data file's path buffer and the drawing file's path; 1 = a shaft was made.
+using ShaftFunction = uint8_t (*)(char* dataFile, const char* drawingFile);
+
+std::string Profile() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+
+std::string Read(const char* section, const char* key, const char* defaultText, const std::string& file) {
+  char text[kValueBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kValueBytes, file.c_str());
+  return text;
+}
+
+void Message(const std::string& caption, const std::string& text) {
+  HostMessageBox(caption.c_str(), text.c_str(), nullptr, nullptr, "OK", 3);
+}
+
+template <class... Args>
+std::string Format(const char* format, Args... args) {
+  char text[1024];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+bool ReadWholeFile(const std::string& windowsPath, std::string& bytes) {
+  FILE* file = qv::OpenFile(windowsPath, "r");
+  if (file == nullptr) return false;
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  std::fclose(file);
+  return true;
+}
+
+// Runs the library's export; nothing when the library or the export is missing (after a message).
+struct LibraryRun {
+  bool called = false;
+  uint8_t result = 0;
+  std::string dataFile;
+};
+
+LibraryRun CallShaftLibrary(const std::string& library, const std::string& dataPath, const std::string& drawing) {
+  LibraryRun run;
+  HMODULE module = LoadLibraryA(library.c_str());
+  const FARPROC entry = module != nullptr ? qv::GetProcAddressByOrdinal(module, 1) : nullptr;
+  if (entry == nullptr) {
+    if (module != nullptr) FreeLibrary(module);
+    AfxMessageBox(Format(kLibraryMissing, library.c_str()).c_str(), MB_OK);
+    return run;
+  }
+  char buffer[kDataPathBytes] = {};
+  std::snprintf(buffer, sizeof buffer, "%s", dataPath.c_str());
+  run.result = reinterpret_cast<ShaftFunction>(entry)(buffer, drawing.c_str());
+  FreeLibrary(module);
+  buffer[kDataPathBytes - 1] = '\0';
+  run.called = true;
+  run.dataFile = buffer;
+  return run;
+}
+
+// "[119]" and the data file's lines into the work file. 0 done; 1 the work file cannot be created (message of
+// keys "2"/"3"); 2 the data file cannot be read (keys "4"/"5").
+int WriteShaftWorkFile(const std::string& dataFile) {
+  const std::string strings = KelvrinStringsFile();
+  FILE* data = qv::OpenFile(dataFile, "r");
+  std::vector<std::string> lines{"[119]"};
+  if (data != nullptr) {
+    std::string line;
+    char chunk[512];
+    while (std::fgets(chunk, sizeof chunk, data) != nullptr) {
+      line += chunk;
+      if (!line.empty() && line.back() == '\n') {
+        line.pop_back();
+        lines.push_back(line);
+        line.clear();
+      }
+    }
+    if (!line.empty()) lines.push_back(line);
+    std::fclose(data);
+  }
+  if (!kelvrin::WriteDbInfLines(data != nullptr ? lines : std::vector<std::string>{"[119]"})) {
+    Message(Read("119", "2", "Fehler!", strings), Read("119", "3", "Konnte Datei nicht \xF6" "ffnen", strings));
+    return 1;
+  }
+  if (data == nullptr) {
+    Message(Read("119", "4", "Fehler!", strings), Read("119", "5", "Konnte Datei nicht \xF6" "ffnen", strings));
+    return 2;
+  }
+  return 0;
+}
+
+void RemoveWorkFile() { qv::RemoveFile(kelvrin::DbInfPath()); }
+
+AttributeSet ShaftAttributes() {
+  AttributeSet set{};
+  set.colour = static_cast<uint8_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Color", 12, kShaftSettings));
+  set.lineStyle = static_cast<uint8_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Lstyle", 1, kShaftSettings));
+  set.width = static_cast<uint8_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Width", 1, kShaftSettings));
+  set.pen = static_cast<uint8_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Pen", 1, kShaftSettings) - 1);
+  set.layer = static_cast<int16_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Layer", 0, kShaftSettings));
+  set.group = static_cast<int16_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Gruppe", 0, kShaftSettings));
+  return set;
+}
+
+}  // namespace
+
+int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, const char* /*tag*/,
+                           const char* groupName, int reEdit) {
+  const std::string strings = Read("Standards", "Strings", "lxstringsd.txt", kShaftSettings);
+  AttributeSet set = ShaftAttributes();
+  auto block = std::make_unique<ParameterBlock>();
+  std::memset(block.get(), 0, sizeof *block);
+  block->lineCount = static_cast<uint16_t>(kelvrin::ReadDbInfBack(block->text, kShaftBlockBytes));
+  set.handleOrMask = static_cast<uint16_t>(HostRegisterParameterBlock(block.get()));
+
+  std::string text;
+  if (!ReadWholeFile(drawingFile, text)) {
+    // The import's own texts are in the host's code page.
+    Message(Read("Wellor", "1", "Fehler", strings), Read("Wellor", "2", "Konnte Meta-Datei nicht \x94" "ffnen", strings));
+    return 1;
+  }
+  const shaft::Drawing drawing = shaft::ReadShaftDrawing(text, Read("Wellor", "3", "Welle", strings));
+
+  // Element data stays where the entries point until the host has the group.
+  std::vector<LineData> lines;
+  std::vector<CircleData> circles;
+  std::vector<ArcData> arcs;
+  std::vector<MacroHeaderData> headers(drawing.parts.size());
+  std::vector<std::string> partInfo(drawing.parts.size(), qv::AnsiToOem(" "));
+  std::vector<int16_t> partInfoCount(drawing.parts.size(), 1);
+  lines.reserve(drawing.entries.size());
+  circles.reserve(drawing.entries.size());
+  arcs.reserve(drawing.entries.size());
+
+  // Each sub-group's information: its "REM " lines through the work file, as far as its room holds.
+  if (drawing.subGroups) {
+    for (std::size_t i = 0; i < drawing.parts.size(); ++i) {
+      const shaft::Part& part = drawing.parts[i];
+      if (!part.ended) continue;
+      if (!kelvrin::WriteDbInfLines(part.information)) {
+        Message(Read("Generell", "7", "Fehler", strings),
+                Read("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen!", strings));
+        return 1;
+      }
+      char info[kPartInfoBytes + 1] = {};
+      partInfoCount[i] = static_cast<int16_t>(kelvrin::ReadDbInfBack(info, kPartInfoBytes));
+      partInfo[i].assign(info, kPartInfoBytes);
+      RemoveWorkFile();
+    }
+  } else if (!drawing.parts.empty()) {
+    RemoveWorkFile();
+  }
+
+  std::vector<ElementEntry> entries;
+  for (const shaft::Entry& e : drawing.entries) {
+    switch (e.kind) {
+      case shaft::Entry::kLine:
+        lines.push_back({e.v[0], e.v[1], e.v[2], e.v[3]});
+        entries.push_back({&set, &lines.back(), 0, kTypeLine});
+        break;
+      case shaft::Entry::kArc:
+        arcs.push_back({e.v[0], e.v[1], e.v[2], e.v[3], e.v[4]});
+        entries.push_back({&set, &arcs.back(), 0, kTypeArc});
+        break;
+      case shaft::Entry::kCircle:
+        circles.push_back({e.v[0], e.v[1], e.v[2]});
+        entries.push_back({&set, &circles.back(), 0, kTypeCircle});
+        break;
+      case shaft::Entry::kPartStart: {
+        const auto i = static_cast<std::size_t>(e.part);
+        headers[i] = {drawing.parts[i].name.c_str(), 0, partInfoCount[i], partInfo[i].c_str()};
+        entries.push_back({nullptr, &headers[i], 0, kTypeGroupHeader});
+        break;
+      }
+      case shaft::Entry::kPartEnd:
+        entries.push_back({nullptr, nullptr, 0, kTypeGroupEnd});
+        break;
+    }
+  }
+
+  std::string name = std::string(groupName) + ".mac";
+  for (char& c : name) c = c == ' ' ? '_' : c;
+  const std::string information = qv::AnsiToOem("Bezeichnung: " + std::string(groupName));
+  MacroHeaderData header{name.c_str(), 0, 0, nullptr};
+  if (drawing.parts.size() > 1) {
+    header.infoCount = 1;
+    header.infoText = information.c_str();
+  }
+  DrawingSettings settings{};
+  HostGetDrawingSettings(&settings);
+  PlacementBlock placement{};
+  placement.scale = settings.scale != 0.0 ? 1.0 / settings.scale : 1.0;
+  placement.flags = reEdit == 1 ? kPlaceReEdit : kPlaceByUser;
+  const int32_t inserted =
+      HostInsertElementGroup(&header, entries.data(), static_cast<int32_t>(entries.size()), &placement, 0, 0);
+  return inserted == 0 ? 1 : 0;
+}
+
+int16_t RunWellenberechnung() {
+  const std::string profile = Profile();
+  const std::string library = Read("Wellor", "DLL", ".\\kelvrin\\Achsor.dll", profile);
+  const std::string drawing = Read("Wellor", "CDL", ".\\Wellor\\welle\\ovvelmor.cdl", profile);
+  const LibraryRun run = CallShaftLibrary(library, "", drawing);
+  if (!run.called) return 1;
+  if (run.dataFile.empty()) return 0;
+  if (run.result != 1) return 1;
+  const int written = WriteShaftWorkFile(run.dataFile);
+  if (written == 1) return 0;
+  if (written == 2) return 1;
+  const std::string group = Read("Wellor", "4", "Baugruppe Welle", KelvrinStringsFile());
+  ImportShaftDrawing(drawing.c_str(), run.dataFile.c_str(), "119", group.c_str(), 0);
+  return 0;
+}
+
+int16_t RunWellorProgram() {
+  const std::string program = Read("Wellor", "EXE", ".\\Wellor\\Wellor.exe", Profile());
+  HostExecuteCommand(("Exec    wc," + program).c_str());
+  return 0;
+}
+
+ShaftStepResult RunShaftStep(bool repeat) {
+  ShaftStepResult result;
+  const std::string profile = Profile();
+  const std::string library = repeat ? kFixedLibrary : Read("Wellor", "DLL", kFixedLibrary, profile);
+  // [Standards] "QuorEDIT" names the edit exchange file; without the key the library's own data file.
+  char key[kValueBytes] = {};
+  GetPrivateProfileStringA("Standards", "QuorEDIT", "\x01", key, kValueBytes, profile.c_str());
+  const std::string dataPath = std::strcmp(key, "\x01") == 0 ? ".\\Wellor\\welle\\velmor.asc" : EditExchangeFile();
+  const std::string drawing = Read("Wellor", "CDL", ".\\Wellor\\welle\\velmor.cdl", profile);
+  const LibraryRun run = CallShaftLibrary(library, dataPath, drawing);
+  if (!run.called || run.result != 1) {
+    result.endsCommand = true;
+    result.workerResult = 1;
+    return result;
+  }
+  const int written = WriteShaftWorkFile(run.dataFile);
+  if (written != 0) {
+    result.endsCommand = true;
+    result.workerResult = written == 2 ? 1 : 0;
+    return result;
+  }
+  const std::string group = Read("Wellor", "4", "Baugruppe Welle", KelvrinStringsFile());
+  result.inserted = ImportShaftDrawing(drawing.c_str(), run.dataFile.c_str(), "119", group.c_str(), 1) == 0;
+  result.endsCommand = !result.inserted;
+  return result;
+}

@@ -1,0 +1,217 @@
+// The catalogue calls: presence check, command texts, the catalogue commands and the import of their part.
+#include "mech/vodadoz_catalogue.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "hostapi/host_functions.h"
+#include "mech/help_topics.h"
+#include "mech/kelvrin_strings.h"
+#include "platform/app.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// Every value of the catalogue settings and the environment is read into buffers of this size.
+constexpr int kValueBytes = 256;
+constexpr const char* kNotInstalled = "Vodadoz wurde auf den Rechner nicht gefunden!";
+constexpr const char* kNoPartMarker = "000 No File\n";
+constexpr const char* kDefaultImport = ".\\kelvrin\\vodadoz.dll";
+constexpr const char* kUnsafePath = "Der Eintrag \"%s\" enth\xE4lt ein Anf\xFChrungszeichen oder Steuerzeichen:\n%s";
+
+std::string Profile() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+
+// printf into a string of the size it needs.
+template <class... Args>
+std::string Format(const char* format, Args... args) {
+  const int size = std::snprintf(nullptr, 0, format, args...);
+  if (size <= 0) return {};
+  std::vector<char> text(static_cast<std::size_t>(size) + 1);
+  std::snprintf(text.data(), text.size(), format, args...);
+  return std::string(text.data(), static_cast<std::size_t>(size));
+}
+
+std::string StringsText(const char* section, const char* key, const char* defaultText) {
+  char text[kValueBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kValueBytes, KelvrinStringsFile().c_str());
+  return text;
+}
+
+struct CatalogueFiles {
+  std::string pstart;
+  std::string metadatei;
+};
+
+std::optional<CatalogueFiles> ReadCatalogueFiles() {
+  CatalogueFiles files{ReadVodadozSetting("Pstart"), ReadVodadozSetting("Metadatei")};
+  if (!CommandPathUsable("Pstart", files.pstart) || !CommandPathUsable("Metadatei", files.metadatei)) {
+    return std::nullopt;
+  }
+  return files;
+}
+
+// Prompt, the catalogue program (the host returns when it has ended), then the import of its part.
+int16_t RunCatalogueProgram(const std::string& command, const char* section, const char* promptDefault,
+                            const char* tag) {
+  HostShowPrompt(StringsText(section, "2", promptDefault).c_str());
+  HostExecuteCommand(command.c_str());
+  ImportCataloguePart(tag, 0);
+  return 0;
+}
+
+}  // namespace
+
+bool CatalogueInstalled() {
+  char value[kValueBytes] = {};
+  if (const char* found = std::getenv("VODADOZ")) std::snprintf(value, sizeof value, "%s", found);
+  if (value[0] != '\0') return true;
+  AfxMessageBox(kNotInstalled, MB_OK);
+  return false;
+}
+
+std::string ReadVodadozSetting(const char* key, const char* defaultText) {
+  char value[kValueBytes] = {};
+  GetPrivateProfileStringA("VODADOZ", key, defaultText, value, kValueBytes, Profile().c_str());
+  return value;
+}
+
+bool CommandPathUsable(const char* what, const std::string& path) {
+  for (unsigned char c : path) {
+    if (c == '"' || c < 0x20 || c == 0x7F) {
+      AfxMessageBox(Format(kUnsafePath, what, path.c_str()).c_str(), MB_OK);
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace vodadoz_text {
+
+std::string ViewerCommand(const std::string& pstart, const std::string& metadatei) {
+  return Format("Exec  wcg,%s -fm metav2 -o %s -prog PartViewer -server PartViewer -topic PartViewer",
+                pstart.c_str(), metadatei.c_str());
+}
+
+std::string LibraryCommand(const std::string& pstart, const std::string& metadatei, const std::string& tree) {
+  return Format("Exec  wcg,%s -fm metav2 -o %s -prog PartViewer -server PartViewer -topic PartViewer -seltree %s",
+                pstart.c_str(), metadatei.c_str(), tree.c_str());
+}
+
+std::string AssemblyCommand(const std::string& pstart, const std::string& metadatei) {
+  return Format("Exec  wcg,%s -fm metav2 -o %s -prog PartAssembly -server PartAssembly -topic PartAssembly ",
+                pstart.c_str(), metadatei.c_str());
+}
+
+std::string ShaftPartCommand(const std::string& pstart, const std::string& metadatei) {
+  return Format("Exec  wcg,%s  -fm metav2 -o %s -prog Partshaft -server PartWel -topic PartWel ", pstart.c_str(),
+                metadatei.c_str());
+}
+
+std::string ViewerAttributeCommand(const std::string& pstart, const std::string& exchangeFile) {
+  return Format("Exec  wcg,%s -a %s -prog PartViewer -server PartViewer -topic PartViewer", pstart.c_str(),
+                exchangeFile.c_str());
+}
+
+std::string ConnectionCommand(const std::string& pstart, const std::string& metadatei,
+                              const std::optional<std::string>& aufbau) {
+  std::string text = Format("Exec  wcg,%s -fm metav2 -o %s -prog PARTconnection -server PartCon -topic PartCon",
+                            pstart.c_str(), metadatei.c_str());
+  if (aufbau) text += Format(" -poke \"PCONSET=    %s\"", aufbau->c_str());
+  return text;
+}
+
+std::string WallConnectionCommand(const std::string& pstart, const std::string& metadatei,
+                                  const std::optional<std::string>& plane) {
+  if (!plane) {
+    return Format("Exec wg,%s -fm metav2 -o %s -prog PARTconnection -server PartCon -topic PartCon",
+                  pstart.c_str(), metadatei.c_str());
+  }
+  return Format("Exec  wg,%s -fm metav2 -o %s -prog PARTconnection -server PartCon -topic PartCon -poke ",
+                pstart.c_str(), metadatei.c_str()) +
+         "\"PCONSET=" + *plane + "\"";
+}
+
+}  // namespace vodadoz_text
+
+bool HasPlaneTextForm(const std::string& text) {
+  for (unsigned char c : text) {
+    if (!(c >= '0' && c <= '9') && c != ' ' && c != ',' && c != '.' && c != '-') return false;
+  }
+  return true;
+}
+
+bool MetafileSaysNoPart(const std::string& firstLine) { return firstLine == kNoPartMarker; }
+
+int16_t ImportCataloguePart(const char* tag, int editFlag) {
+  const std::string profile = Profile();
+  const int callDll = GetPrivateProfileIntA("Version", "CallDll", 0, profile.c_str());
+  const std::string metadatei = ReadVodadozSetting("Metadatei");
+  bool part = false;
+  if (FILE* file = metadatei.empty() ? nullptr : qv::OpenFile(metadatei, "r")) {
+    // The first line, at most 254 characters and its line end.
+    char line[kValueBytes] = {};
+    const bool read = std::fgets(line, kValueBytes, file) != nullptr;
+    std::fclose(file);
+    part = !read || !MetafileSaysNoPart(line);
+  }
+  if (part) {
+    const std::string import = ReadVodadozSetting("Import", kDefaultImport);
+    if (!CommandPathUsable("Import", import)) return 1;
+    WritePrivateProfileStringA("VODADOZ", "Applikenn", tag, profile.c_str());
+    WritePrivateProfileStringA("VODADOZ", "EDIT", std::to_string(editFlag).c_str(), profile.c_str());
+    // "LoadDll" when the setting says 1; any other value runs "CallDll".
+    const std::string command = std::string(callDll == 1 ? "LoadDll" : "CallDll") + " \"" + import + "\"";
+    HostExecuteCommand(command.c_str());
+    return 0;
+  }
+  const std::string caption = StringsText("VODADOZ", "6", "Hinweis:");
+  const std::string text = StringsText("VODADOZ", "3", "Es wurde kein Bauteil erzeugt");
+  HostMessageBox(caption.c_str(), text.c_str(), nullptr, nullptr, "OK", 3);
+  return 1;
+}
+
+int16_t RunPartViewerCommand() {
+  if (!CatalogueInstalled()) return 0;
+  RegisterHelpTopic(kelvrin_help::kPartViewer);
+  const auto files = ReadCatalogueFiles();
+  if (!files) return 0;
+  return RunCatalogueProgram(vodadoz_text::ViewerCommand(files->pstart, files->metadatei), "109", "", "[109]");
+}
+
+int16_t RunPartAssemblyCommand() {
+  if (!CatalogueInstalled()) return 0;
+  RegisterHelpTopic(kelvrin_help::kPartViewer);
+  const auto files = ReadCatalogueFiles();
+  if (!files) return 0;
+  return RunCatalogueProgram(vodadoz_text::AssemblyCommand(files->pstart, files->metadatei), "111",
+                             "Warte auf Bauteile...", "[111]");
+}
+
+int16_t RunPartShaftCommand() {
+  if (!CatalogueInstalled()) return 0;
+  RegisterHelpTopic(kelvrin_help::kPartShaft);
+  const auto files = ReadCatalogueFiles();
+  if (!files) return 0;
+  return RunCatalogueProgram(vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei), "112",
+                             "Warte auf Bauteile...", "[112]");
+}
+
+int16_t RunCatalogueLibrary(const char* command) {
+  if (!CatalogueInstalled()) return 0;
+  RegisterHelpTopic(kelvrin_help::kPartViewer);
+  const auto files = ReadCatalogueFiles();
+  if (!files) return 0;
+  const int kopplung = GetPrivateProfileIntA("VODADOZ", "Kopplung", 0, Profile().c_str());
+  const std::string key = Format(kopplung == 3 ? "%s-BIB3D" : "%s-BIB2D", command);
+  const std::string tree = ReadVodadozSetting(key.c_str());
+  if (!CommandPathUsable(key.c_str(), tree)) return 0;
+  return RunCatalogueProgram(vodadoz_text::LibraryCommand(files->pstart, files->metadatei, tree), "109", "",
+                             "[109]");
+}

@@ -1,0 +1,58 @@
+// The calls of the VODADOZ parts catalogue: its presence check, the catalogue commands 109, 111, 112 and 1090 to
+// 1104, their command texts, and the import of the part the catalogue made.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The catalogue is installed when the environment variable "VODADOZ" is set and not empty; otherwise the message
+// "Vodadoz wurde auf den Rechner nicht gefunden!" is shown and the answer is false.
+bool CatalogueInstalled();
+
+// A value of the module profile's [VODADOZ] section (at most 255 characters).
+std::string ReadVodadozSetting(const char* key, const char* defaultText = "");
+
+// A path that goes into a host command line: a double quote or a control character in it could end its argument
+// and start others, so such a path is refused with a message naming the setting. True when it may be used.
+bool CommandPathUsable(const char* what, const std::string& path);
+
+// The host command texts of the catalogue programs, filled exactly as the catalogue expects them.
+namespace vodadoz_text {
+// 109, 111, 112 and 1090-1104 (with the library tree) from "Pstart" and "Metadatei".
+std::string ViewerCommand(const std::string& pstart, const std::string& metadatei);
+std::string LibraryCommand(const std::string& pstart, const std::string& metadatei, const std::string& tree);
+std::string AssemblyCommand(const std::string& pstart, const std::string& metadatei);
+std::string ShaftPartCommand(const std::string& pstart, const std::string& metadatei);
+// The re-edit of a "[109]" part: the viewer reads its attributes from the exchange file.
+std::string ViewerAttributeCommand(const std::string& pstart, const std::string& exchangeFile);
+// The connection program of a repeated "[110]" part, with or without its "Aufbau" in "-poke".
+std::string ConnectionCommand(const std::string& pstart, const std::string& metadatei,
+                              const std::optional<std::string>& aufbau);
+// The connection program of command 110, with the plane text in "-poke", or without it when both walls are 0.
+std::string WallConnectionCommand(const std::string& pstart, const std::string& metadatei,
+                                  const std::optional<std::string>& plane);
+}  // namespace vodadoz_text
+
+// "Aufbau" comes from a drawn part and goes into a command line: only the form of a plane text is taken (digits,
+// blanks, commas, points, minus signs).
+bool HasPlaneTextForm(const std::string& text);
+
+namespace vodadoz_text {
+}  // namespace vodadoz_text
+
+// Reads the first line of the metafile: true when it is the marker of no part ("000 No File" and its line end).
+bool MetafileSaysNoPart(const std::string& firstLine);
+
+// Reads the metafile "Metadatei"; when a part was made writes [VODADOZ] "Applikenn" (the tag) and "EDIT" (the
+// edit flag) and runs the catalogue's import plug-in ("CallDll", or "LoadDll" when [Version] "CallDll" is 1).
+// 0 when the part was handed to the host, 1 when no part was made (after the no-part message).
+int16_t ImportCataloguePart(const char* tag, int editFlag);
+
+// Commands 109, 111 and 112, each after the presence check; 0.
+int16_t RunPartViewerCommand();
+int16_t RunPartAssemblyCommand();
+int16_t RunPartShaftCommand();
+// Commands 1090 to 1104: the part viewer opened on the library tree [VODADOZ] "<command>-BIB2D" (or "-BIB3D" when
+// "Kopplung" is 3). 0.
+int16_t RunCatalogueLibrary(const char* command);

@@ -1,0 +1,183 @@
+// The wall-thickness dialog and command 110 with the catalogue's connection program.
+#include "mech/vodadoz_partcon.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "foundation/config_dateien.h"
+#include "foundation/ini_texts.h"
+#include "foundation/input_functions.h"
+#include "hostapi/host_functions.h"
+#include "mech/help_topics.h"
+#include "mech/kelvrin_strings.h"
+#include "mech/vodadoz_catalogue.h"
+#include "platform/app.h"
+#include "platform/cursor.h"
+#include "platform/dialog/data_exchange.h"
+#include "platform/profile.h"
+
+namespace {
+
+constexpr int kValueBytes = 256;
+constexpr const char* kSection = "110";
+
+const qv::DialogTemplate kPartConTemplate{CVodadozPartCon::IDD, "Wandstärken setzen", {0, 0, 200, 120}, {
+    {CVodadozPartCon::kSackloch, qv::ControlKind::RadioButton, "Sackloch", WS_GROUP},
+    {CVodadozPartCon::kDurchgang, qv::ControlKind::RadioButton, "Durchgangsbohrung"},
+    {CVodadozPartCon::kLabelS, qv::ControlKind::Static, "Wandstärke (S)"},
+    {CVodadozPartCon::kWallS, qv::ControlKind::Edit},
+    {CVodadozPartCon::kPickS, qv::ControlKind::PushButton, "Wands", BS_OWNERDRAW},
+    {CVodadozPartCon::kLabelM, qv::ControlKind::Static, "Wandstärke (M)"},
+    {CVodadozPartCon::kWallM, qv::ControlKind::Edit},
+    {CVodadozPartCon::kPickM, qv::ControlKind::PushButton, "Wandm", BS_OWNERDRAW},
+    {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+    {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
+}};
+
+std::string Profile() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+
+std::string Text(const char* key, const char* defaultText) {
+  char text[kValueBytes] = {};
+  GetPrivateProfileStringA(kSection, key, defaultText, text, kValueBytes, KelvrinStringsFile().c_str());
+  return text;
+}
+
+// Two points picked with the texts of the wall: their distance in millimetres, or nothing when cancelled.
+bool MeasureWall(const char* promptKey, const char* promptDefault, double factor, double& wall) {
+  HostShowPrompt(Text(promptKey, promptDefault).c_str());
+  const std::string cancel = Text("5", "Abbrechen");
+  HostSetMouseTexts(Text("4", "1.Punkt").c_str(), cancel.c_str(), 0);
+  PointXY first{};
+  if (static_cast<int16_t>(HostInputPoint(&first, 0, 1)) == 0) return false;
+  HostSetMouseTexts(Text("6", "2.Punkt").c_str(), cancel.c_str(), 0);
+  PointXY second{};
+  if (static_cast<int16_t>(HostInputPoint(&second, 0, 1)) == 0) return false;
+  wall = std::hypot(second.x - first.x, second.y - first.y) / factor;
+  return true;
+}
+
+}  // namespace
+
+std::string PlaneText(double wallS, double wallM) {
+  char text[96];
+  std::snprintf(text, sizeof text, wallM == 0.0 ? "    1,%5.1f,%5.1f,   -1" : "    2,%5.1f,%5.1f,   -1", wallS,
+                wallM);
+  return text;
+}
+
+CVodadozPartCon::CVodadozPartCon(CWnd* parent) : CDialog(kPartConTemplate, parent) {
+  MapClick(kPickS, &CVodadozPartCon::OnPickS);
+  MapClick(kPickM, &CVodadozPartCon::OnPickM);
+  MapClick(kSackloch, &CVodadozPartCon::OnSackloch);
+  MapClick(kDurchgang, &CVodadozPartCon::OnDurchgang);
+  MapKillFocus(kWallS, &CVodadozPartCon::OnLeaveWallS);
+  MapKillFocus(kWallM, &CVodadozPartCon::OnLeaveWallM);
+}
+
+void CVodadozPartCon::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kWallS, m_WallS);
+  DDX_Text(pDX, kWallM, m_WallM);
+}
+
+BOOL CVodadozPartCon::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_PickS.AutoLoad(kPickS, this);
+  m_PickM.AutoLoad(kPickM, this);
+  m_Mode = kModeOk;
+  CheckDlgButton(kDurchgang, BST_CHECKED);
+  m_HoleKind = kThroughHole;
+
+  const std::string strings = KelvrinStringsFile();
+  char caption[kValueBytes] = {};
+  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kValueBytes, Profile().c_str());
+  SetWindowText((std::string(caption) + "- " + Text("12", "")).c_str());
+  IniToDlgItemText(m_hWnd, IDOK, "OK", "Generell", "1", strings.c_str());
+  IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());
+  IniToDlgItemText(m_hWnd, kSackloch, "Wandstärke (S)", kSection, "8", strings.c_str());
+  IniToDlgItemText(m_hWnd, kDurchgang, "Wandstärke (M)", kSection, "9", strings.c_str());
+  IniToDlgItemText(m_hWnd, kLabelS, "Wandstärke (S)", kSection, "10", strings.c_str());
+  IniToDlgItemText(m_hWnd, kLabelM, "Wandstärke (M)", kSection, "11", strings.c_str());
+
+  m_ToolTip.Create(this);
+  m_ToolTip.Activate(TRUE);
+  const int tipped[] = {kPickS, kPickM, kSackloch, kDurchgang, kWallS, kWallM};
+  for (int i = 0; i < 6; ++i) {
+    const std::string key = std::to_string(13 + i);
+    m_ToolTip.AddTool(GetDlgItem(tipped[i]), Text(key.c_str(), "").c_str());
+  }
+  return TRUE;
+}
+
+BOOL CVodadozPartCon::PreTranslateMessage(MSG* message) {
+  m_ToolTip.RelayEvent(message);
+  return CDialog::PreTranslateMessage(message);
+}
+
+void CVodadozPartCon::OnPickS() {
+  m_Mode = kModePickS;
+  OnOK();
+}
+
+// Only a through hole has a second wall to measure.
+void CVodadozPartCon::OnPickM() {
+  if (m_HoleKind != kThroughHole) return;
+  m_Mode = kModePickM;
+  OnOK();
+}
+
+void CVodadozPartCon::OnSackloch() {
+  m_WallM = 0.0;
+  m_HoleKind = kBlindHole;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", m_WallM);
+  SetDlgItemText(kWallM, text);
+}
+
+void CVodadozPartCon::OnDurchgang() { m_HoleKind = kThroughHole; }
+
+void CVodadozPartCon::OnLeaveWallS() { ReformatDlgItemNumber(m_hWnd, kWallS, 6); }
+void CVodadozPartCon::OnLeaveWallM() { ReformatDlgItemNumber(m_hWnd, kWallM, 6); }
+
+BOOL CVodadozPartCon::OnHelpInfo(HELPINFO* /*helpInfo*/) {
+  CConfigDateien help;
+  help.ShowHelp(kelvrin_help::kPartConnection);
+  return TRUE;
+}
+
+int16_t RunVodadozPartCon() {
+  if (!CatalogueInstalled()) return 0;
+  RegisterHelpTopic(kelvrin_help::kPartConnection);
+  auto dialog = std::make_unique<CVodadozPartCon>(nullptr);
+  for (;;) {
+    HostShowPrompt(Text("1", "Vodadoz Schraubverbindung").c_str());
+    const double factor = GetDrawingUnitScale();
+    if (dialog->DoModal() == IDCANCEL) return 0;
+    if (dialog->m_Mode == CVodadozPartCon::kModePickS) {
+      MeasureWall("3", "Wandstaerke S abgreifen", factor, dialog->m_WallS);
+      continue;
+    }
+    if (dialog->m_Mode == CVodadozPartCon::kModePickM) {
+      MeasureWall("7", "Wandstaerke M abgreifen", factor, dialog->m_WallM);
+      continue;
+    }
+    break;
+  }
+  const std::string plane = PlaneText(dialog->m_WallS, dialog->m_WallM);
+  WritePrivateProfileStringA("VODADOZ", "LastPlane", plane.c_str(), Profile().c_str());
+  HostShowPrompt(Text("2", "Warte auf Bauteil...").c_str());
+  const std::string metadatei = ReadVodadozSetting("Metadatei");
+  const std::string pstart = ReadVodadozSetting("Pstart");
+  if (!CommandPathUsable("Pstart", pstart) || !CommandPathUsable("Metadatei", metadatei)) return 0;
+  const bool walls = dialog->m_WallS != 0.0 || dialog->m_WallM != 0.0;
+  const std::string command =
+      vodadoz_text::WallConnectionCommand(pstart, metadatei, walls ? std::optional<std::string>(plane) : std::nullopt);
+  HostExecuteCommand(command.c_str());
+  SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  ImportCataloguePart("[110]", 0);
+  return 0;
+}

@@ -1,0 +1,59 @@
+// PartStart.exe, the stand-in of the catalogue's start program: reads "-prog", "-o", "-a", "-seltree" and
+// "-poke" (and passes over the others), appends its arguments to "PartStart.log" beside itself, and writes the
+// metafile: the bytes of "PartStart.met" beside itself when that file exists (a part, or any answer a test
+// wants), else "000 No File" and CR LF. With "-a" the metafile is the "outfile=" line of the named file.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/process.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The "outfile=" line of the attribute file the re-edit wrote.
+std::string OutfileOf(const std::string& attributeFile) {
+  const std::string text = ReadAll(qv::MapToFileSystem(attributeFile));
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("outfile=", 0) == 0) return line.substr(8);
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qv::ConfigurePathsFromEnvironment();
+  const std::filesystem::path folder = std::filesystem::path(argv[0]).parent_path();
+  std::string output, attributes, logLine;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    logLine += (i > 1 ? "|" : "") + word;
+    if (i + 1 < argc && word == "-o") output = argv[i + 1];
+    if (i + 1 < argc && word == "-a") attributes = argv[i + 1];
+  }
+  if (FILE* log = std::fopen((folder / "PartStart.log").c_str(), "ab")) {
+    std::fprintf(log, "%s\r\n", logLine.c_str());
+    std::fclose(log);
+  }
+  if (!attributes.empty()) output = OutfileOf(attributes);
+  if (output.empty()) return 1;
+  const std::filesystem::path answer = folder / "PartStart.met";
+  const std::string bytes = std::filesystem::exists(answer) ? ReadAll(answer) : std::string("000 No File\r\n");
+  std::ofstream out(qv::MapToFileSystem(output), std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return out ? 0 : 1;
+}

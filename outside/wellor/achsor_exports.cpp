@@ -1,0 +1,57 @@
+// Achsor.dll, the stand-in of the shaft-interface library: its ordinal-1 export "designs" a shaft. It writes the
+// data file (the path given in the buffer, or ".\Wellor\welle\velmor.asc", named in the buffer) and the drawing
+// file: a shaft of two parts, the first named by "REM Bezeichnung: Welle A" and holding a line, the second an
+// arc. A file "Achsor.nein" beside the library plays a user who made no shaft (result 0, nothing written).
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kDefaultDataFile = ".\\Wellor\\welle\\velmor.asc";
+constexpr std::size_t kBufferBytes = 256;
+
+std::filesystem::path OwnFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&OwnFolder), &info) == 0 || info.dli_fname == nullptr) return {};
+  return std::filesystem::path(info.dli_fname).parent_path();
+}
+
+bool WriteText(const std::string& windowsPath, const char* text) {
+  const std::string posix = qv::MapToFileSystem(windowsPath);
+  if (posix.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(posix).parent_path(), error);
+  FILE* out = qv::OpenFile(windowsPath, "w");
+  if (out == nullptr) return false;
+  std::fputs(text, out);
+  return std::fclose(out) == 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) uint8_t QvOrdinal1(char* dataFile, const char* drawingFile) {
+  if (std::filesystem::exists(OwnFolder() / "Achsor.nein")) return 0;
+  if (dataFile[0] == '\0') std::snprintf(dataFile, kBufferBytes, "%s", kDefaultDataFile);
+  const bool written = WriteText(dataFile,
+                                 "Welle=Welle A\n"
+                                 "Laenge=10\n"
+                                 "Durchmesser=4\n") &&
+                       WriteText(drawingFile,
+                                 "REM Welle aus Achsor\n"
+                                 "MacroStart\n"
+                                 "REM Bezeichnung: Welle A\n"
+                                 "LINE    0,0,0,10,90\n"
+                                 "MacroEND\n"
+                                 "MacroStart\n"
+                                 "ARC     5,5,0,2,0,180\n"
+                                 "MacroEND\n");
+  return written ? 1 : 0;
+}

@@ -1,0 +1,182 @@
+// Kelvrin.dll's catalogue coupling through the stand-in host: the presence check, the catalogue commands and their
+// command texts, the metafile's no-part marker, the import plug-in, the wall-thickness command 110 and its
+// connection program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/cursor.h"
+#include "platform/dde.h"
+#include "platform/event_log.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kPstart = ".\\vodadoz\\PartStart.exe";
+constexpr const char* kMetadatei = ".\\kelvrin\\Vodadoz.met";
+
+class KelvrinCatalogue : public qv::test::E2eHostTest {
+ protected:
+  KelvrinCatalogue() {
+    setenv("VODADOZ", "C:\\VODADOZ", 1);
+    unsetenv("SN_VODADOZ");
+    qv::Events().Clear();
+    qv::ClearDdeServers();
+  }
+  ~KelvrinCatalogue() override { unsetenv("VODADOZ"); }
+
+  int32_t Run(const std::string& command) { return host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll " + command); }
+
+  std::string Setting(const char* section, const char* key) {
+    return qv::ReadProfileString("C:\\QUORVIS\\Kelvrin.ini", section, key, "(none)");
+  }
+  int EventsWith(const std::string& text) const {
+    int n = 0;
+    for (const qv::Event& e : qv::Events().All()) n += e.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  int ExecCommands() const {
+    int n = 0;
+    for (const std::string& c : const_cast<KelvrinCatalogue*>(this)->host().Commands()) n += c.rfind("Exec", 0) == 0;
+    return n;
+  }
+  bool HasCommand(const std::string& text) {
+    for (const std::string& c : host().Commands()) {
+      if (c == text) return true;
+    }
+    return false;
+  }
+  // What the catalogue program writes as its metafile.
+  void CatalogueAnswers(const std::string& bytes) { WriteWorkFile("vodadoz/PartStart.met", bytes); }
+};
+
+TEST_F(KelvrinCatalogue, WithoutTheCatalogueNothingStarts) {
+  unsetenv("VODADOZ");
+  for (const char* command : {"109", "111", "112", "1095", "110"}) {
+    qv::Events().Clear();
+    EXPECT_EQ(Run(command), 0) << command;
+    EXPECT_EQ(EventsWith("Vodadoz wurde auf den Rechner nicht gefunden!"), 1) << command;
+  }
+  EXPECT_EQ(ExecCommands(), 0);
+  EXPECT_FALSE(host().Called(64)) << "no help page before the presence check";
+}
+
+TEST_F(KelvrinCatalogue, ViewerWithoutPartShowsTheNoPartMessage) {
+  CatalogueAnswers("000 No File\r\n");
+  Run("109");
+  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+                         " -prog PartViewer -server PartViewer -topic PartViewer"));
+  EXPECT_EQ(ReadWorkFile("kelvrin/Vodadoz.met"), "000 No File\r\n") << "the program ran to its end";
+  EXPECT_EQ(EventsWith("[Hinweis:] Es wurde kein Bauteil erzeugt"), 1);
+  EXPECT_EQ(Setting("VODADOZ", "Applikenn"), "(none)");
+  EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+}
+
+TEST_F(KelvrinCatalogue, MarkerWithoutLineEndIsAPart) {
+  CatalogueAnswers("000 No File");
+  Run("109");
+  EXPECT_TRUE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0);
+}
+
+TEST_F(KelvrinCatalogue, PartIsImportedByThePlugIn) {
+  CatalogueAnswers("metav2\r\nname=Schraube.mac\r\nvalue=ID-ANZ=1\r\nvalue=ID_1=A\r\nLINE 0,0,10,0\r\n");
+  Run("109");
+  EXPECT_EQ(Setting("VODADOZ", "Applikenn"), "[109]");
+  EXPECT_EQ(Setting("VODADOZ", "EDIT"), "0");
+  EXPECT_TRUE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Schraube.mac\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"[109]\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("x2=10"), std::string::npos) << dump;
+}
+
+TEST_F(KelvrinCatalogue, AssemblyAndShaftPartTexts) {
+  Run("111");
+  Run("112");
+  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+                         " -prog PartAssembly -server PartAssembly -topic PartAssembly "));
+  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstart + "  -fm metav2 -o " + kMetadatei +
+                         " -prog Partshaft -server PartWel -topic PartWel "));
+  EXPECT_EQ(EventsWith("Warte auf Bauteile..."), 2);
+}
+
+TEST_F(KelvrinCatalogue, LibraryTreeFollowsTheCoupling) {
+  WritePrivateProfileStringA("VODADOZ", "Kopplung", nullptr, "C:\\QUORVIS\\Kelvrin.ini");
+  WritePrivateProfileStringA("VODADOZ", "1096-BIB2D", "Normteile 2D", "C:\\QUORVIS\\Kelvrin.ini");
+  WritePrivateProfileStringA("VODADOZ", "1096-BIB3D", "Normteile 3D", "C:\\QUORVIS\\Kelvrin.ini");
+  Run("1095");
+  Run("1096");
+  WritePrivateProfileStringA("VODADOZ", "Kopplung", "3", "C:\\QUORVIS\\Kelvrin.ini");
+  Run("1096");
+  const std::string head = std::string("Exec  wcg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+                           " -prog PartViewer -server PartViewer -topic PartViewer -seltree ";
+  EXPECT_TRUE(HasCommand(head)) << "a missing tree leaves the text ending in \"-seltree \"";
+  EXPECT_TRUE(HasCommand(head + "Normteile 2D"));
+  EXPECT_TRUE(HasCommand(head + "Normteile 3D"));
+}
+
+TEST_F(KelvrinCatalogue, LoadDllWhenTheSettingSaysSo) {
+  WritePrivateProfileStringA("Version", "CallDll", "1", "C:\\QUORVIS\\Kelvrin.ini");
+  WritePrivateProfileStringA("VODADOZ", "Import", nullptr, "C:\\QUORVIS\\Kelvrin.ini");
+  CatalogueAnswers("");
+  Run("109");
+  EXPECT_TRUE(HasCommand("LoadDll \".\\kelvrin\\vodadoz.dll\""));
+}
+
+TEST_F(KelvrinCatalogue, UnsafePathsAreRefused) {
+  WritePrivateProfileStringA("VODADOZ", "Metadatei", "x.met\" -o C:\\evil", "C:\\QUORVIS\\Kelvrin.ini");
+  Run("109");
+  EXPECT_EQ(ExecCommands(), 0);
+  EXPECT_EQ(EventsWith("Metadatei"), 1);
+}
+
+TEST_F(KelvrinCatalogue, WallsTypedGoIntoThePlaneText) {
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"set": 1001, "text": "4"}, {"set": 1002, "text": "6"},
+             {"ok": true}]}]})");
+  Run("110");
+  EXPECT_EQ(Setting("VODADOZ", "LastPlane"), "2,  4.0,  6.0,   -1") << "read back trimmed";
+  EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    2,  4.0,  6.0,   -1"), std::string::npos);
+  EXPECT_TRUE(HasCommand(std::string("Exec  wg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+                         " -prog PARTconnection -server PartCon -topic PartCon -poke \"PCONSET=    2,  4.0,  6.0,"
+                         "   -1\""));
+  EXPECT_EQ(qv::CursorsShown().back(), "wait");
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 1);
+}
+
+TEST_F(KelvrinCatalogue, BothWallsZeroLeaveThePokeOut) {
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"ok": true}]}]})");
+  Run("110");
+  EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    1,  0.0,  0.0,   -1"), std::string::npos);
+  EXPECT_TRUE(HasCommand(std::string("Exec wg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+                         " -prog PARTconnection -server PartCon -topic PartCon"));
+}
+
+TEST_F(KelvrinCatalogue, WallMeasuredInAnInchDrawing) {
+  host().SetDrawingUnit(1.0, 0);
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"click": 1013}]}, {"point": [0, 0]}, {"point": [0, 1]},
+             {"dialog": 212, "actions": [{"click": 1007}, {"click": 1021}, {"ok": true}]}]})");
+  Run("110");
+  EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    1, 25.4,  0.0,   -1"), std::string::npos)
+      << "a blind hole: the M button does nothing";
+}
+
+TEST_F(KelvrinCatalogue, ExpressionLeftIsEvaluated) {
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"set": 1001, "text": "2*3"}, {"leave": 1001},
+             {"ok": true}]}]})");
+  Run("110");
+  EXPECT_EQ(EventsWith("1001: \"6.000000\""), 1);
+  EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    1,  6.0,  0.0,   -1"), std::string::npos);
+}
+
+TEST_F(KelvrinCatalogue, CancelledDialogWritesNothing) {
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"cancel": true}]}]})");
+  Run("110");
+  EXPECT_EQ(Setting("VODADOZ", "LastPlane"), "(none)");
+  EXPECT_EQ(ExecCommands(), 0);
+}
+
+}  // namespace
