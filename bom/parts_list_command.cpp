@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bom/bom_settings.h"
+#include "bom/group_walk.h"
 #include "bom/parts_collection.h"
 #include "bom/parts_numbering.h"
 #include "bom/stueckliste_dlg.h"
@@ -28,17 +29,13 @@ constexpr const char* kBalloonMacro = "POSNUM.MAC";
 constexpr int16_t kWalkInfoBytes = 0x7fff;
 
 // What one walk collects.
-struct Collection {
+struct Collection : bom::GroupWalk {
   CStkListeArray* entries = nullptr;
-  std::unordered_set<int32_t> taken;  // handles of the group headers taken
-  int depth = 0;
-  int groupsTaken = 0;
   int greatestPosition = 0;
   std::vector<int> viewFields;  // index 0 always 0
   bool cutExtension = false;
   bool cutFolder = false;
   bom::FieldNames names;
-  std::string readingText;  // the prompt text before each group's number
 };
 
 Collection* g_collection = nullptr;
@@ -48,21 +45,9 @@ Collection* g_collection = nullptr;
 int32_t CollectEntryCallback(void* data) {
   const auto* record = static_cast<const ElementRecord*>(data);
   Collection& c = *g_collection;
-  if (record->head.type == kTypeGroupEnd) {
-    --c.depth;
-    return 0;
-  }
-  if (record->head.type != kTypeGroupHeader) return 0;
-  ++c.depth;
-  const char* name = record->As<MacroHeaderData>().name;
-  const std::string macroName = name != nullptr ? name : "";
-  if (IsExcludedSymbolMacro(macroName.c_str()) == 1) return 0;
-  const int32_t handle = record->head.handle;
-  if (!c.taken.insert(handle).second) return 0;
-  ++c.groupsTaken;
-  char prompt[300];
-  std::snprintf(prompt, sizeof prompt, "%s %i", c.readingText.c_str(), c.groupsTaken);
-  HostShowPrompt(prompt);
+  std::string macroName;
+  int32_t handle = 0;
+  if (!bom::TakeNewPartGroup(*record, c, macroName, handle)) return 0;
 
   auto* entry = new CMyStkListe;
   entry->macroName = macroName;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bom/bom_settings.h"
+#include "bom/group_walk.h"
 #include "bom/parts_collection.h"
 #include "bom/positionssymbol_dialog.h"
 #include "bom/strukturbaum_dlg.h"
@@ -28,14 +29,10 @@ constexpr int16_t kWalkInfoBytes = 0x7fff;
 // "Anzeigen" shows at most this many elements of a group: the host's list of elements to show holds no more.
 constexpr std::size_t kMaxShownElements = 10000;
 
-struct TreeCollection {
+struct TreeCollection : bom::GroupWalk {
   CStkListeArray* entries = nullptr;
-  std::unordered_set<int32_t> taken;  // handles of the group headers taken
-  int depth = 0;
-  int groupsTaken = 0;
   int greatestPosition = 0;
   bom::FieldNames names;
-  std::string readingText;
 };
 
 TreeCollection* g_tree = nullptr;
@@ -92,21 +89,9 @@ void PlaceBalloonFor(const CMyStkListe& entry) {
 int32_t CollectTreeEntryCallback(void* data) {
   const auto* record = static_cast<const ElementRecord*>(data);
   TreeCollection& c = *g_tree;
-  if (record->head.type == kTypeGroupEnd) {
-    --c.depth;
-    return 0;
-  }
-  if (record->head.type != kTypeGroupHeader) return 0;
-  ++c.depth;
-  const char* name = record->As<MacroHeaderData>().name;
-  const std::string macroName = name != nullptr ? name : "";
-  if (IsExcludedSymbolMacro(macroName.c_str()) == 1) return 0;
-  const int32_t handle = record->head.handle;
-  if (!c.taken.insert(handle).second) return 0;
-  ++c.groupsTaken;
-  char prompt[300];
-  std::snprintf(prompt, sizeof prompt, "%s %i", c.readingText.c_str(), c.groupsTaken);
-  HostShowPrompt(prompt);
+  std::string macroName;
+  int32_t handle = 0;
+  if (!bom::TakeNewPartGroup(*record, c, macroName, handle)) return 0;
 
   auto* entry = new CMyStkListe;
   entry->macroName = qv::OemToAnsi(macroName);
