@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bom/balloon_geometry.h"
+#include "bom/balloon_preview.h"
 #include "bom/balloon_settings.h"
 #include "bom/dialog_texts.h"
 #include "foundation/info_block.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr std::size_t kScratchBlockBytes = 128;
 // The information buffer of a pick or read of the part's group.
 constexpr int16_t kPickInfoBytes = 0x7fff;
-
-// The preview's record: the reference record {Px, Py, R} first, then the centre the host writes the cursor into
-// and whether the circle is drawn.
-struct BalloonPreview {
-  CircleData reference;
-  const CircleData* centre;
-  int circleChoice;
-};
 
 // The number of the part: the value of its "POS" entry (the literal name), empty when absent.
 std::string PositionNumberOf(int32_t groupHandle) {
@@ -46,20 +39,6 @@ void LayOutNumber(const std::string& number, TextData* record) {
 }
 
 }  // namespace
-
-int DrawPositionssymbolPreview(void* data) {
-  const auto* preview = static_cast<const BalloonPreview*>(data);
-  const PointXY reference{preview->reference.cx, preview->reference.cy};
-  const PointXY centre{preview->centre->cx, preview->centre->cy};
-  const PointXY end = qv::bom::LeaderEnd(reference, centre, preview->reference.r);
-  LineData line{reference.x, reference.y, end.x, end.y};
-  HostDrawPreview(kTypeLine, &line, 0, kTypeLine);
-  if (preview->circleChoice == 1) {
-    CircleData circle{centre.x, centre.y, preview->reference.r};
-    HostDrawPreview(kTypeCircle, &circle, 0, kTypeCircle);
-  }
-  return 0;
-}
 
 namespace qv::bom {
 

@@ -16,6 +16,3 @@ void PlaceBalloons(int placementMode, int32_t partHandle);
 PointXY& LastBalloonReference();
 
 }  // namespace qv::bom
-
-// The centre input's preview: `data` is the reference record {Px, Py, R} followed by what the preview needs.
-int DrawPositionssymbolPreview(void* data);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bom/balloon_geometry.h"
+#include "bom/balloon_preview.h"
 #include "bom/balloon_settings.h"
 #include "hostapi/host_functions.h"
 #include "mech/positionssymbol_form.h"
@@ -17,28 +18,6 @@ namespace {
 
 // The host takes a scratch block of this size before the placement; its content is not used.
 constexpr std::size_t kScratchBlockBytes = 128;
-
-// The centre input's preview: the reference record {Px, Py, R}, then the centre the host writes the cursor into
-// and whether the circle is drawn.
-struct BalloonPreview {
-  CircleData reference;
-  const CircleData* centre;
-  int circleChoice;
-};
-
-int32_t DrawPositionssymbolPreview(void* data) {
-  const auto* preview = static_cast<const BalloonPreview*>(data);
-  const PointXY reference{preview->reference.cx, preview->reference.cy};
-  const PointXY centre{preview->centre->cx, preview->centre->cy};
-  const PointXY end = qv::bom::LeaderEnd(reference, centre, preview->reference.r);
-  LineData line{reference.x, reference.y, end.x, end.y};
-  HostDrawPreview(kTypeLine, &line, 0, kTypeLine);
-  if (preview->circleChoice == 1) {
-    CircleData circle{centre.x, centre.y, preview->reference.r};
-    HostDrawPreview(kTypeCircle, &circle, 0, kTypeCircle);
-  }
-  return 0;
-}
 
 // The reference point: (0, 0) at first, then each input, then each balloon's centre.
 PointXY& Reference() {
