@@ -16,6 +16,32 @@ double AtanDegrees(double num, double den) {
   return qv::Atan(num / den) * 180.0 / kPi;
 }
 
+void AddBottomMember(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& info) {
+  list.OpenGroup(body, "Profil", info);
+  list.AddLine(body, {0, 0, f.L, 0});
+  list.AddLine(body, {f.hL, f.hU, f.L - f.hR, f.hU});
+  list.AddLine(body, {0, 0, f.hL, f.hU});
+  list.AddLine(body, {f.L, 0, f.L - f.hR, f.hU});
+  list.CloseGroup(body);
+}
+
+void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& left,
+                    const CQuorInfo& right, double yLeft, double yRight) {
+  list.OpenGroup(body, "Profil", left);
+  list.AddLine(body, {0, 0, 0, f.H});
+  list.AddLine(body, {f.hL, f.hU, f.hL, yLeft});
+  list.AddLine(body, {0, 0, f.hL, f.hU});
+  list.AddLine(body, {0, f.H, f.hL, yLeft});
+  list.CloseGroup(body);
+
+  list.OpenGroup(body, "Profil", right);
+  list.AddLine(body, {f.L, 0, f.L, f.H});
+  list.AddLine(body, {f.L - f.hR, f.hU, f.L - f.hR, yRight});
+  list.AddLine(body, {f.L, 0, f.L - f.hR, f.hU});
+  list.AddLine(body, {f.L, f.H, f.L - f.hR, yRight});
+  list.CloseGroup(body);
+}
+
 void AddAngle(CQuorInfo& info, const char* name, double degrees) {
   info.AddEntry(name, FormatNumber("%.2f", degrees).c_str());
 }

@@ -25,6 +25,13 @@ void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, c
                        const CProfilTabelle& table, GridAttributes& sets, DecorativeBarMarkers& markers,
                        InfoBlocks& blocks, GridElementList& list);
 
+// The bottom member's group: outer and inner edge and the two mitres.
+void AddBottomMember(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& info);
+// The side members' groups, left then right: outer and inner edge and the two mitres each; the inner edges and top
+// mitres end at yLeft and yRight.
+void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& left,
+                    const CQuorInfo& right, double yLeft, double yRight);
+
 // Starts a member's block: "Bezeichnung", "Werkstoff" and "Laenge".
 void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length);
 // Ends a member's block: "IDNR", "Gewicht" ("%f"), "Norm", "Hersteller", "Preis".

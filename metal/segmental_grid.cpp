@@ -74,12 +74,7 @@ int16_t GenerateArchedGrid() {
   try {
     GridElementList list;
     AttributeSet* body = &sets.body;
-    list.OpenGroup(body, "Profil", bottom);
-    list.AddLine(body, {0, 0, f.L, 0});
-    list.AddLine(body, {f.hL, f.hU, f.L - f.hR, f.hU});
-    list.AddLine(body, {0, 0, f.hL, f.hU});
-    list.AddLine(body, {f.L, 0, f.L - f.hR, f.hU});
-    list.CloseGroup(body);
+    AddBottomMember(list, body, f, bottom);
 
     list.OpenGroup(body, "Profil", top);
     if (arch.straight) {
@@ -91,19 +86,7 @@ int16_t GenerateArchedGrid() {
     }
     list.CloseGroup(body);
 
-    list.OpenGroup(body, "Profil", left);
-    list.AddLine(body, {0, 0, 0, f.H});
-    list.AddLine(body, {f.hL, f.hU, f.hL, YL});
-    list.AddLine(body, {0, 0, f.hL, f.hU});
-    list.AddLine(body, {0, f.H, f.hL, YL});
-    list.CloseGroup(body);
-
-    list.OpenGroup(body, "Profil", right);
-    list.AddLine(body, {f.L, 0, f.L, f.H});
-    list.AddLine(body, {f.L - f.hR, f.hU, f.L - f.hR, YR});
-    list.AddLine(body, {f.L, 0, f.L - f.hR, f.hU});
-    list.AddLine(body, {f.L, f.H, f.L - f.hR, YR});
-    list.CloseGroup(body);
+    AddSideMembers(list, body, f, left, right, YL, YR);
 
     AddArchedGridBars(GridKind::kSegmental, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
                       markers, blocks, list);

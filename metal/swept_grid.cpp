@@ -69,12 +69,7 @@ int16_t GenerateOgeeGrid() {
   try {
     GridElementList list;
     AttributeSet* body = &sets.body;
-    list.OpenGroup(body, "Profil", bottom);
-    list.AddLine(body, {0, 0, f.L, 0});
-    list.AddLine(body, {f.hL, f.hU, f.L - f.hR, f.hU});
-    list.AddLine(body, {0, 0, f.hL, f.hU});
-    list.AddLine(body, {f.L, 0, f.L - f.hR, f.hU});
-    list.CloseGroup(body);
+    AddBottomMember(list, body, f, bottom);
 
     list.OpenGroup(body, "Profil", top);
     // A rise of 0 or less has no swept arch: the top member stays empty.
@@ -92,19 +87,7 @@ int16_t GenerateOgeeGrid() {
     }
     list.CloseGroup(body);
 
-    list.OpenGroup(body, "Profil", left);
-    list.AddLine(body, {0, 0, 0, f.H});
-    list.AddLine(body, {f.hL, f.hU, f.hL, f.H});
-    list.AddLine(body, {0, 0, f.hL, f.hU});
-    list.AddLine(body, {0, f.H, f.hL, f.H});
-    list.CloseGroup(body);
-
-    list.OpenGroup(body, "Profil", right);
-    list.AddLine(body, {f.L, 0, f.L, f.H});
-    list.AddLine(body, {f.L - f.hR, f.hU, f.L - f.hR, f.H});
-    list.AddLine(body, {f.L, 0, f.L - f.hR, f.hU});
-    list.AddLine(body, {f.L, f.H, f.L - f.hR, f.H});
-    list.CloseGroup(body);
+    AddSideMembers(list, body, f, left, right, f.H, f.H);
 
     AddArchedGridBars(GridKind::kSwept, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
                       markers, blocks, list);
