@@ -91,18 +91,7 @@ CRahmen_Typ2::CRahmen_Typ2(CWnd* parent) : CArchedGridDialog(Template2(), kIds2,
 
 void CRahmen_Typ2::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  ExchangeMemberNames(pDX);
-  DDX_Text(pDX, kLaenge, values.laenge);
-  DDX_Text(pDX, kHoehe, values.hoehe);
-  DDX_Text(pDX, kVorschlag, values.stabzahlVorschlag);
-  DDX_Text(pDX, kGewaehlt, values.stabzahlGewaehlt);
-  DDX_Text(pDX, kAbstand, values.stabAbstand);
-  DDX_Text(pDX, kStabstaerke, values.stabstaerke);
-  DDX_Check(pDX, kStabZeichnen, values.stabZeichnen);
-  ExchangeMemberSizes(pDX);
-  ExchangeMemberCombos(pDX);
-  DDX_CBString(pDX, kProfilWerkstoff, values.profilWerkstoff);
-  DDX_CBString(pDX, kStabWerkstoff, values.stabWerkstoff);
+  ExchangeLeadingFields(pDX);
   DDX_Text(pDX, kStichhoehe, values.stichhoehe);
   DDX_CBString(pDX, kBarProfile, values.stabProfil);
   DDX_Control(pDX, kBarProfile, barCombo_);
@@ -122,18 +111,7 @@ CRahmen_Typ3::CRahmen_Typ3(CWnd* parent) : CArchedGridDialog(Template3(), kIds3,
 
 void CRahmen_Typ3::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  ExchangeMemberNames(pDX);
-  DDX_Text(pDX, kLaenge, values.laenge);
-  DDX_Text(pDX, kHoehe, values.hoehe);
-  DDX_Text(pDX, kVorschlag, values.stabzahlVorschlag);
-  DDX_Text(pDX, kGewaehlt, values.stabzahlGewaehlt);
-  DDX_Text(pDX, kAbstand, values.stabAbstand);
-  DDX_Text(pDX, kStabstaerke, values.stabstaerke);
-  DDX_Check(pDX, kStabZeichnen, values.stabZeichnen);
-  ExchangeMemberSizes(pDX);
-  ExchangeMemberCombos(pDX);
-  DDX_CBString(pDX, kProfilWerkstoff, values.profilWerkstoff);
-  DDX_CBString(pDX, kStabWerkstoff, values.stabWerkstoff);
+  ExchangeLeadingFields(pDX);
   DDX_Text(pDX, kStichhoehe, values.stichhoehe);
   DDX_Text(pDX, kLg, values.lg);
   DDX_Text(pDX, kLb, values.lb);

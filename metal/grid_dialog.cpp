@@ -183,6 +183,21 @@ const CQuorProfilliste* CGridDialog::ProfileAt(int index) const {
   return profileTable.GetAt(index);
 }
 
+void CGridDialog::ExchangeLeadingFields(CDataExchange* pDX) {
+  ExchangeMemberNames(pDX);
+  DDX_Text(pDX, kLaenge, values.laenge);
+  DDX_Text(pDX, kHoehe, values.hoehe);
+  DDX_Text(pDX, kVorschlag, values.stabzahlVorschlag);
+  DDX_Text(pDX, kGewaehlt, values.stabzahlGewaehlt);
+  DDX_Text(pDX, kAbstand, values.stabAbstand);
+  DDX_Text(pDX, kStabstaerke, values.stabstaerke);
+  DDX_Check(pDX, kStabZeichnen, values.stabZeichnen);
+  ExchangeMemberSizes(pDX);
+  ExchangeMemberCombos(pDX);
+  DDX_CBString(pDX, kProfilWerkstoff, values.profilWerkstoff);
+  DDX_CBString(pDX, kStabWerkstoff, values.stabWerkstoff);
+}
+
 void CGridDialog::ExchangeMemberNames(CDataExchange* pDX) {
   DDX_CBString(pDX, kProfilLinks, values.profilLinks);
   DDX_CBString(pDX, kProfilRechts, values.profilRechts);

@@ -76,7 +76,10 @@ class CGridDialog : public CDialog {
   // The arched grids recompute the count once more after the constant gap.
   virtual bool RecountAfterConstantGap() const { return false; }
 
-  // Exchange steps every dialog makes in its own order.
+  // The fields every grid dialog exchanges first, in this order: member names, sizes and counts of the frame and
+  // bars, member sizes and lists, the two materials. Each dialog exchanges its own fields after them.
+  void ExchangeLeadingFields(CDataExchange* pDX);
+  // The steps of the above.
   void ExchangeMemberNames(CDataExchange* pDX);
   void ExchangeMemberSizes(CDataExchange* pDX);
   void ExchangeMemberCombos(CDataExchange* pDX);

@@ -35,18 +35,7 @@ CRahmen_Typ1::CRahmen_Typ1(CWnd* parent) : CGridDialog(Template(), kIds, parent)
 
 void CRahmen_Typ1::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  ExchangeMemberNames(pDX);
-  DDX_Text(pDX, kLaenge, values.laenge);
-  DDX_Text(pDX, kHoehe, values.hoehe);
-  DDX_Text(pDX, kVorschlag, values.stabzahlVorschlag);
-  DDX_Text(pDX, kGewaehlt, values.stabzahlGewaehlt);
-  DDX_Text(pDX, kAbstand, values.stabAbstand);
-  DDX_Text(pDX, kStabstaerke, values.stabstaerke);
-  DDX_Check(pDX, kStabZeichnen, values.stabZeichnen);
-  ExchangeMemberSizes(pDX);
-  ExchangeMemberCombos(pDX);
-  DDX_CBString(pDX, kProfilWerkstoff, values.profilWerkstoff);
-  DDX_CBString(pDX, kStabWerkstoff, values.stabWerkstoff);
+  ExchangeLeadingFields(pDX);
   DDX_CBString(pDX, kBarProfile, values.stabProfil);
   DDX_Control(pDX, kBarProfile, barCombo_);
   DDX_Text(pDX, kUeberstandOben, values.ueberstandOben);
