@@ -5,6 +5,7 @@ qv_add_static_library(qv_bom_positions
   ${CMAKE_CURRENT_LIST_DIR}/dialog_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/balloon_options_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/positionssymbol_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/balloon_dialog_steps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/optionen_positionssymbol_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/position_balloons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pos_erfassung_dialog.cpp

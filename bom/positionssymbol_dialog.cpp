@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bom/balloon_settings.h"
-#include "bom/dialog_texts.h"
+#include "bom/balloon_dialog_steps.h"
 #include "bom/optionen_positionssymbol_dialog.h"
 #include "bom/position_balloons.h"
 #include "foundation/config_dateien.h"
@@ -39,13 +39,7 @@ CPositionssymbol::CPositionssymbol(CWnd* parent) : CDialog(PositionssymbolTempla
 
 BOOL CPositionssymbol::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(qv::bom::DialogCaption("117", "1", ""));
-  qv::bom::LanguageToDlgItem(*this, IDOK, "Generell", "1", "OK");
-  qv::bom::LanguageToDlgItem(*this, IDCANCEL, "Generell", "2", "Abbrechen");
-  qv::bom::LanguageToDlgItem(*this, kOptions, "Generell", "3", "Optionen");
-  const int choice = qv::bom::CircleChoice();
-  if (choice == 0) CheckRadioButton(kWithCircle, kWithoutCircle, kWithoutCircle);
-  if (choice == 1) CheckRadioButton(kWithCircle, kWithoutCircle, kWithCircle);
+  qv::bom::OpenBalloonDialog(*this, kWithCircle, kWithoutCircle, kOptions);
   return TRUE;
 }
 
