@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "bom/balloon_options_texts.h"
 #include "bom/balloon_dialog_steps.h"
+#include "bom/balloon_options_texts.h"
 #include "bom/balloon_settings.h"
 #include "foundation/config_dateien.h"
 #include "hostapi/host_functions.h"
