@@ -145,10 +145,7 @@ TEST_F(ElementCodesTest, ATextStoredWithASideBlockKeepsItsCharsetFlagsInTheTextF
   HostLayoutText(kTypeTextLine, 1, &text);
   EXPECT_EQ(text.oemText, 1) << "the host stores texts in OEM";
   EXPECT_EQ(text.oemText2, 1);
-  SideBlock side{};
-  const double one = 1.0;
-  for (std::size_t offset : {0u, 40u, 80u, 120u}) std::memcpy(side.bytes + offset, &one, sizeof one);
-  side.bytes[200] = 7;  // past the 128 bytes the host reads
+  SideBlock side = IdentitySideBlock();
   ASSERT_GT(HostCreateElement(kTypeTextLine, nullptr, &text, nullptr, &side, 0), 0);
   EXPECT_TRUE(host->Called(12, "side=0:1,40:1,80:1,120:1"));
   const std::string dump = host->Dump(false);
