@@ -98,6 +98,7 @@ struct HostCodes {
   static std::vector<std::string>& Errors(TestHost& host) { return host.errors_; }
   static uint8_t& Charset(TestHost& host) { return host.charset_; }
   static int SharedBufferSize(const TestHost& host) { return host.sharedBufferSize_; }
+  static std::vector<int32_t>& CreatedHandles(TestHost& host) { return host.createdHandles_; }
   // Walks the drawing from an element on (0: all), calling the callback for each element of the mask.
   static void Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
                    char* info, int infoSize);

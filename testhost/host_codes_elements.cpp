@@ -105,7 +105,9 @@ int32_t HostCodes::CreateElement(TestHost& host, ArgReader& args) {
   element.type = type;
   element.attributes = attributes != nullptr ? *attributes : host.drawing().current;
   TakeLibraryData(element, data);
-  return host.drawing().Add(std::move(element), group);
+  const int32_t handle = host.drawing().Add(std::move(element), group);
+  if (handle != 0) CreatedHandles(host).push_back(handle);
+  return handle;
 }
 
 int32_t HostCodes::AddPolylineVertex(TestHost& host, ArgReader& args) {
