@@ -36,6 +36,7 @@ struct HostCodes {
   static int32_t PickElement(TestHost& host, ArgReader& args);
   static int32_t PickMacro(TestHost& host, ArgReader& args);
   static int32_t SelectElementsEx(TestHost& host, ArgReader& args);
+  static int32_t SelectElements(TestHost& host, ArgReader& args);
   static int32_t SetSelectionFilter(TestHost& host, ArgReader& args);
   static int32_t SetHelpCallback(TestHost& host, ArgReader& args);
   static int32_t InvokeCallback(TestHost& host, ArgReader& args);
@@ -74,6 +75,11 @@ struct HostCodes {
   static int32_t GetLastCreatedElements(TestHost& host, ArgReader& args);
   static int32_t GroupElements(TestHost& host, ArgReader& args);
 
+  // The layer and group tables.
+  static int32_t OpenLayerGroupTable(TestHost& host, ArgReader& args);
+  static int32_t LayerGroupTableEntry(TestHost& host, ArgReader& args);
+  static int32_t CloseLayerGroupTables(TestHost& host, ArgReader& args);
+
   // Answers about the drawing: settings, texts of dimensions, numbers, geometry.
   static int32_t FinishChanges(TestHost& host, ArgReader& args);
   static int32_t LayoutDimension(TestHost& host, ArgReader& args);
@@ -100,6 +106,8 @@ struct HostCodes {
   static int SharedBufferSize(const TestHost& host) { return host.sharedBufferSize_; }
   static std::vector<int32_t>& CreatedHandles(TestHost& host) { return host.createdHandles_; }
   // Walks the drawing from an element on (0: all), calling the callback for each element of the mask.
+  // A selection of codes 26 and 63: each pick step is one; the callback runs for each selected element.
+  static int32_t Select(TestHost& host, int32_t code, ArgReader& args);
   static void Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
                    char* info, int infoSize);
 };

@@ -146,7 +146,8 @@ class TestHost {
   TextData textSettings_{};
   PluginCallback helpCallback_ = nullptr;
   int32_t selectionFilter_ = -1;  // code 25: the types the next selections accept
-  std::vector<int32_t> createdHandles_;  // code 12: the elements created, oldest first ("Undo")
+  std::vector<int32_t> createdHandles_;
+  std::map<int32_t, std::vector<TableEntry>> openTables_;  // codes 41 to 44: the working copies by table handle  // code 12: the elements created, oldest first ("Undo")
 };
 
 // The host's text settings before a library sets its own: every character is this wide, with this spacing.

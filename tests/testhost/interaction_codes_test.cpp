@@ -130,6 +130,27 @@ TEST_F(InteractionTest, EachPickStepIsOneSelectionUntilNoneIsLeft) {
   EXPECT_TRUE(host->Called(25, "mask=8"));
 }
 
+// Code 26 selects as code 63 does; a callback that answers 2 stops the selection.
+TEST_F(InteractionTest, SelectionOfCode26StopsWhereTheCallbackSaysSo) {
+  std::vector<int32_t> lines;
+  for (int i = 0; i < 600; ++i) lines.push_back(Line(i, 0, i, 10));
+  Script({{{"pick", {{"handles", lines}}}}});
+  seen.clear();
+  ElementRecord record{};
+  static int count;
+  count = 0;
+  auto upTo500 = [](void* data) -> int32_t {
+    seen.push_back(static_cast<ElementRecord*>(data)->head.handle);
+    return ++count == 500 ? 2 : 0;
+  };
+  HostSetSelectionFilter(-1, 0);
+  EXPECT_EQ(HostSelectElements(upTo500, &record, nullptr, nullptr, 0, 0), 1);
+  ASSERT_EQ(seen.size(), 500u);
+  EXPECT_EQ(seen.back(), lines[499]);
+  EXPECT_EQ(HostSelectElements(&Collect, &record, nullptr, nullptr, 0, 0), 0) << "no pick step left";
+  EXPECT_TRUE(host->Called(26, "filter=-1"));
+}
+
 TEST_F(InteractionTest, AHelpStepCallsTheHelpCallbackAtTheNextInput) {
   helpCalls = 0;
   HostSetHelpCallback(&Help);
