@@ -56,6 +56,9 @@ struct HostCodes {
   static int32_t IsMacroExclusive(TestHost& host, ArgReader& args);
   static int32_t SetElementsVisibility(TestHost& host, ArgReader& args);
   static int32_t Is2DMode(TestHost& host, ArgReader& args);
+  static int32_t Set2DMode(TestHost& host, ArgReader& args);
+  static int32_t SaveDrawingAsMacro(TestHost& host, ArgReader& args);
+  static int32_t SaveElementsAsDrawingFile(TestHost& host, ArgReader& args);
 
   // The drawing: elements, groups, walks, parameter blocks.
   static int32_t CreateElement(TestHost& host, ArgReader& args);
@@ -82,6 +85,8 @@ struct HostCodes {
 
   // Answers about the drawing: settings, texts of dimensions, numbers, geometry.
   static int32_t FinishChanges(TestHost& host, ArgReader& args);
+  static int32_t BeforeNewDrawing(TestHost& host, ArgReader& args);
+  static int32_t CancelCommand(TestHost& host, ArgReader& args);
   static int32_t LayoutDimension(TestHost& host, ArgReader& args);
   static int32_t FormatDimensionValue(TestHost& host, ArgReader& args);
   static int32_t ComputePolylineLength(TestHost& host, ArgReader& args);

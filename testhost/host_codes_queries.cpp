@@ -59,6 +59,16 @@ int32_t HostCodes::FinishChanges(TestHost& host, ArgReader&) {
   return 0;
 }
 
+int32_t HostCodes::BeforeNewDrawing(TestHost& host, ArgReader&) {
+  Record(host, kCodeBeforeNewDrawing, "");
+  return 0;
+}
+
+int32_t HostCodes::CancelCommand(TestHost& host, ArgReader&) {
+  Record(host, kCodeCancelCommand, "");
+  return 0;
+}
+
 int32_t HostCodes::LayoutDimension(TestHost& host, ArgReader& args) {
   const int16_t type = args.I16();
   const int16_t mode = args.I16();

@@ -164,6 +164,15 @@ TEST_F(InteractionTest, AHelpStepCallsTheHelpCallbackAtTheNextInput) {
   EXPECT_EQ(helpCalls, 3);
 }
 
+TEST_F(InteractionTest, APointInputWithoutAPointGivesTheScriptedAnswer) {
+  Script({{{"point", nullptr}, {"answer", 2}}, {{"point", nullptr}}, {{"point", nullptr}, {"answer", 2}}});
+  PointXY at{7, 7};
+  EXPECT_EQ(HostInputPoint(&at, 0, 1), 2);
+  EXPECT_EQ(at.x, 7) << "no point given";
+  EXPECT_EQ(HostInputPoint(&at, 0, 1), 0);
+  EXPECT_EQ(HostInputPointWithPreview(&at, 0, nullptr, nullptr), 0) << "only code 9 answers so";
+}
+
 TEST_F(InteractionTest, PointWithHeight) {
   Script({{{"point", {1, 2, 3}}}, {{"point", {4, 5}}}});
   PointXYZ at{9, 9, 9};
