@@ -3,6 +3,7 @@
 // hiding and showing their layer and group.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "hostapi/host_codes.h"
 #include "platform/codepage.h"
+#include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
@@ -195,6 +197,73 @@ TEST_F(Lintaro, LanguageFileTextsReplaceTheBuiltInOnes) {
   Run("201");
   EXPECT_EQ(ArgsOf(kCodeShowPrompt), (std::vector<std::string>{"Hilfslinien löschen"}));
   EXPECT_EQ(ArgsOf(kCodeSetMouseTexts), (std::vector<std::string>{"left=Element wählen right=Ende mode=0"}));
+}
+
+TEST_F(Lintaro, ConvertStopsAfterThe500thSelectedElement) {
+  std::string lines;
+  for (int i = 0; i < 600; ++i) lines += "line a=1,2,3,4,5,6 x1=0 y1=" + std::to_string(i) + " x2=10 y2=0\n";
+  LoadDrawing("", lines);
+  nlohmann::json handles = nlohmann::json::array();
+  for (int32_t handle : host().drawing().Handles()) handles.push_back(handle);
+  qv::UserScript::Instance().Load(nlohmann::json{{"steps", {{{"pick", {{"handles", handles}}}}}}});
+
+  // "203" right behind "202" is never reached: the conversion runs.
+  EXPECT_EQ(Run("202203"), 0);
+  const std::vector<std::string> after = LineAttributes();
+  ASSERT_EQ(after.size(), 600u);
+  EXPECT_EQ(std::count(after.begin(), after.begin() + 500, "a=8,0,13,1,216,216"), 500);
+  EXPECT_EQ(std::count(after.begin() + 500, after.end(), "a=1,2,3,4,5,6"), 100);
+  EXPECT_EQ(ArgsOf(kCodeSetSelectionFilter), (std::vector<std::string>{"mask=-1 second=0"}));
+  EXPECT_EQ(ArgsOf(kCodeUpdateElement).size(), 500u);
+  EXPECT_TRUE(host().Called(kCodeSelectElements));
+  EXPECT_TRUE(host().Called(kCodeFinishChanges));
+  EXPECT_FALSE(host().Called(kCodeOpenLayerGroupTable));
+  EXPECT_EQ(ArgsOf(kCodeShowPrompt), (std::vector<std::string>{"EDIT Lintaronien"}));
+
+  // A cancelled selection converts nothing and still ends the batch.
+  EXPECT_EQ(Run("202"), 0);
+  EXPECT_FALSE(host().Called(kCodeUpdateElement));
+  EXPECT_TRUE(host().Called(kCodeFinishChanges));
+}
+
+TEST_F(Lintaro, ShowAddsTheMissingLayerAndGroupEntries) {
+  LoadDrawing("layer 3 1 \"Kontur\"\n", "");
+  EXPECT_EQ(Run("204"), 0);
+  const std::string dump = host().Dump(false);
+  // The layer table had entries: the new one goes behind them; the empty group table takes it as its first.
+  EXPECT_NE(dump.find("layer 3 1 \"Kontur\"\nlayer 216 0 \"QuorORNIVO-Lintaronien\"\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("grouptable 216 0 \"QuorORNIVO-Lintaronien\"\n"), std::string::npos) << dump;
+  EXPECT_EQ(ArgsOf(kCodeLayerGroupTableEntry),
+            (std::vector<std::string>{"table=2 index=1 operation=2", "table=2 index=1 operation=5",
+                                      "table=2 index=1 operation=7", "table=2 index=2 operation=14",
+                                      "table=1 index=1 operation=2", "table=1 index=1 operation=7",
+                                      "table=1 index=1 operation=13"}));
+  EXPECT_EQ(ArgsOf(kCodeCloseLayerGroupTables),
+            (std::vector<std::string>{"layers=2 groups=0 which=1", "layers=0 groups=1 which=2"}));
+}
+
+TEST_F(Lintaro, HideClearsTheVisibleBitAndShowSetsTheFlagsToOne) {
+  struct Case {
+    const char* parameter;
+    int layerFlags, groupFlags;  // before
+    const char* layerAfter;
+    const char* groupAfter;
+  } cases[] = {
+      {"203", 3, 1, "layer 216 2", "grouptable 216 0"},
+      {"204", 6, 0, "layer 216 1", "grouptable 216 1"},
+  };
+  for (const Case& c : cases) {
+    LoadDrawing("layer 1 1 \"Null\"\nlayer 216 " + std::to_string(c.layerFlags) + " \"Hilfe\"\nlayer 300 3 \"X\"\n" +
+                    "grouptable 216 " + std::to_string(c.groupFlags) + " \"Hilfe\"\n",
+                "");
+    EXPECT_EQ(Run(c.parameter), 0);
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find(std::string(c.layerAfter) + " \"Hilfe\"\nlayer 300 3 \"X\"\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(std::string(c.groupAfter) + " \"Hilfe\"\n"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("QuorORNIVO"), std::string::npos) << "nothing added";
+    EXPECT_TRUE(host().Called(kCodeLayerGroupTableEntry, "table=2 index=2 operation=12")) << c.parameter;
+    EXPECT_TRUE(host().Called(kCodeLayerGroupTableEntry, "table=1 index=1 operation=12")) << c.parameter;
+  }
 }
 
 }  // namespace

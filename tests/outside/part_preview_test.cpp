@@ -177,6 +177,7 @@ TEST_F(PartPreview, ComponentDatabaseTakesTheColourFromItsOwnSettings) {
     double drawn;
   } cases[] = {{"0", 15}, {"15", 0}, {"7", 7}, {nullptr, 0}};
   SetColour("3");  // the component database's file of the other libraries' previews is not read here
+  const int32_t setUpsBefore = SetUpCount();
   for (const Case& c : cases) {
     WritePrivateProfileStringA("Standards", "SKIZZORCOL", c.stored, kSettings);
     auto calls = DrawWith([](HWND frame, HDC dc) { DrawComponentPreview(frame, dc, kPart, "quorvis.ini"); });
@@ -185,6 +186,7 @@ TEST_F(PartPreview, ComponentDatabaseTakesTheColourFromItsOwnSettings) {
     EXPECT_EQ(calls[0].numbers.back(), c.drawn) << (c.stored ? c.stored : "missing");
   }
   EXPECT_EQ(SetUpName(), "quorvis.ini");
+  EXPECT_EQ(SetUpCount() - setUpsBefore, 1) << "set up once, right after the load";
   EXPECT_TRUE(qv::MessageBoxes().empty());
 }
 
