@@ -80,6 +80,7 @@ const std::map<int32_t, CodeEntry>& Table() {
       {kCodeSetHelpCallback, {"HostSetHelpCallback", &H::SetHelpCallback}},
       {kCodeIsMacroExclusive, {"HostIsMacroExclusive", &H::IsMacroExclusive}},
       {kCodeIs2DMode, {"HostIs2DMode", &H::Is2DMode}},
+      {kCodeGetMacroPlacement, {"HostGetMacroPlacement", &H::GetMacroPlacement}},
       {kCodeSet2DMode, {"HostSet2DMode", &H::Set2DMode}},
       {kCodeSaveDrawingAsMacro, {"HostSaveDrawingAsMacro", &H::SaveDrawingAsMacro}},
       {kCodeSaveElementsAsDrawingFile, {"HostSaveElementsAsDrawingFile", &H::SaveElementsAsDrawingFile}},

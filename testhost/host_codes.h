@@ -68,6 +68,7 @@ struct HostCodes {
   static int32_t InsertMacroFile(TestHost& host, ArgReader& args);
   static int32_t DeleteElement(TestHost& host, ArgReader& args);
   static int32_t ReadElement(TestHost& host, ArgReader& args);
+  static int32_t GetMacroPlacement(TestHost& host, ArgReader& args);
   static int32_t ReadParameterBlock(TestHost& host, ArgReader& args);
   static int32_t RegisterParameterBlock(TestHost& host, ArgReader& args);
   static int32_t GetCurrentAttributes(TestHost& host, ArgReader& args);
