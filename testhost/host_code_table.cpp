@@ -17,6 +17,7 @@ const std::map<int32_t, CodeEntry>& Table() {
   static const std::map<int32_t, CodeEntry> table = {
       {kCodeInputPointWithPreview, {"HostInputPointWithPreview", &H::InputPointWithPreview}},
       {kCodeDrawPreview, {"HostDrawPreview", &H::DrawPreview}},
+      {kCodeInputDialog, {"HostInputDialog", &H::InputDialog}},
       {kCodeSelectFile, {"HostSelectFile", &H::SelectFile}},
       {kCodeExecuteCommand, {"HostExecuteCommand", &H::ExecuteCommand}},
       {kCodeMessageBox, {"HostMessageBox", &H::MessageBox}},

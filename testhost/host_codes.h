@@ -22,6 +22,7 @@ struct HostCodes {
   static int32_t MessageBox(TestHost& host, ArgReader& args);
   static int32_t SetMouseTexts(TestHost& host, ArgReader& args);
   static int32_t InputPoint(TestHost& host, ArgReader& args);
+  static int32_t InputDialog(TestHost& host, ArgReader& args);
   static int32_t ShowPrompt(TestHost& host, ArgReader& args);
   static int32_t SetTextCharset(TestHost& host, ArgReader& args);
   static int32_t PickLayer(TestHost& host, ArgReader& args);
