@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,15 @@
 #include "hostapi/records.h"
 
 namespace qv {
+
+// Where an insertion put a group: scale, then rotation about the origin, then translation.
+struct Placement {
+  double scale = 1.0;
+  double rotation = 0.0;  // radians, counter-clockwise
+  double x = 0.0;
+  double y = 0.0;
+  bool IsIdentity() const { return scale == 1.0 && rotation == 0.0 && x == 0.0 && y == 0.0; }
+};
 
 // One element as the host keeps it: its own deep copy of the data a library handed over.
 struct Element {
@@ -33,6 +43,7 @@ struct Element {
   int32_t groupEnd = 0;                  // group headers: the handle of their end
   bool hidden = false;                   // code 107: not shown (left out of the picture)
   bool exclusive = false;                // group headers: inserted tied to its macro file (code 76)
+  std::optional<Placement> placement;    // group headers inserted by codes 27 and 47: where they were placed
   // Host-owned text buffer handed to a library with a read record (dimension text, group name, a text block's
   // lines): at least 256 bytes.
   std::shared_ptr<std::vector<char>> textBuffer;

@@ -2,6 +2,7 @@
 // nesting, numbers with "%.10g", strings quoted in UTF-8.
 #include "testhost/drawing_text.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <list>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "testhost/element_types.h"
+#include "testhost/placement.h"
 #include "testhost/quoted_text.h"
 
 namespace qv {
@@ -107,6 +109,10 @@ void WriteElement(std::ostringstream& out, const Element& e, int depth, const Te
   out << ' ' << AttributesText(e.attributes);
   if (e.hidden) out << " hidden=1";
   if (e.exclusive) out << " exclusive=1";
+  if (e.placement && !e.placement->IsIdentity()) {
+    out << " place=" << FormatNumber(e.placement->scale) << ',' << FormatNumber(e.placement->rotation) << ','
+        << FormatNumber(e.placement->x) << ',' << FormatNumber(e.placement->y);
+  }
   if (const ElementLayout* layout = LayoutOf(e.type); layout != nullptr && e.record.size() == layout->recordBytes) {
     for (const RecordField& field : layout->fields) {
       bool nonZero = false;
@@ -166,6 +172,25 @@ std::vector<Token> Tokenize(const std::string& line, int lineNumber) {
     tokens.push_back(std::move(token));
   }
   return tokens;
+}
+
+double ParseNumber(const std::string& text, int lineNumber);
+
+// "scale,rotation,x,y" of a placed group.
+Placement ParsePlacement(const std::string& text, int lineNumber) {
+  std::vector<double> values;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', begin);
+    const std::string part = text.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+    const double value = ParseNumber(part, lineNumber);
+    if (!std::isfinite(value)) throw TextFormatError(lineNumber, "place holds finite numbers: " + text);
+    values.push_back(value);
+    if (comma == std::string::npos) break;
+    begin = comma + 1;
+  }
+  if (values.size() != 4) throw TextFormatError(lineNumber, "place is scale,rotation,x,y: " + text);
+  return Placement{values[0], values[1], values[2], values[3]};
 }
 
 double ParseNumber(const std::string& text, int lineNumber) {
@@ -288,6 +313,8 @@ Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNum
       e.hidden = ParseInteger(value, lineNumber, 0, 1) == 1;
     } else if (key == "exclusive" && type == kTypeGroupHeader) {
       e.exclusive = ParseInteger(value, lineNumber, 0, 1) == 1;
+    } else if (key == "place" && type == kTypeGroupHeader) {
+      e.placement = ParsePlacement(value, lineNumber);
     } else if (key == "p") {
       e.attributes.handleOrMask = static_cast<uint16_t>(ParseInteger(value, lineNumber, 0, 65535));
     } else if (key == "raw" && layout != nullptr) {

@@ -17,6 +17,7 @@ const std::map<int32_t, CodeEntry>& Table() {
   static const std::map<int32_t, CodeEntry> table = {
       {kCodeInputPointWithPreview, {"HostInputPointWithPreview", &H::InputPointWithPreview}},
       {kCodeDrawPreview, {"HostDrawPreview", &H::DrawPreview}},
+      {kCodeInputDialog, {"HostInputDialog", &H::InputDialog}},
       {kCodeSelectFile, {"HostSelectFile", &H::SelectFile}},
       {kCodeExecuteCommand, {"HostExecuteCommand", &H::ExecuteCommand}},
       {kCodeMessageBox, {"HostMessageBox", &H::MessageBox}},
@@ -80,6 +81,7 @@ const std::map<int32_t, CodeEntry>& Table() {
       {kCodeSetHelpCallback, {"HostSetHelpCallback", &H::SetHelpCallback}},
       {kCodeIsMacroExclusive, {"HostIsMacroExclusive", &H::IsMacroExclusive}},
       {kCodeIs2DMode, {"HostIs2DMode", &H::Is2DMode}},
+      {kCodeGetMacroPlacement, {"HostGetMacroPlacement", &H::GetMacroPlacement}},
       {kCodeSet2DMode, {"HostSet2DMode", &H::Set2DMode}},
       {kCodeSaveDrawingAsMacro, {"HostSaveDrawingAsMacro", &H::SaveDrawingAsMacro}},
       {kCodeSaveElementsAsDrawingFile, {"HostSaveElementsAsDrawingFile", &H::SaveElementsAsDrawingFile}},

@@ -22,6 +22,7 @@ struct HostCodes {
   static int32_t MessageBox(TestHost& host, ArgReader& args);
   static int32_t SetMouseTexts(TestHost& host, ArgReader& args);
   static int32_t InputPoint(TestHost& host, ArgReader& args);
+  static int32_t InputDialog(TestHost& host, ArgReader& args);
   static int32_t ShowPrompt(TestHost& host, ArgReader& args);
   static int32_t SetTextCharset(TestHost& host, ArgReader& args);
   static int32_t PickLayer(TestHost& host, ArgReader& args);
@@ -68,6 +69,7 @@ struct HostCodes {
   static int32_t InsertMacroFile(TestHost& host, ArgReader& args);
   static int32_t DeleteElement(TestHost& host, ArgReader& args);
   static int32_t ReadElement(TestHost& host, ArgReader& args);
+  static int32_t GetMacroPlacement(TestHost& host, ArgReader& args);
   static int32_t ReadParameterBlock(TestHost& host, ArgReader& args);
   static int32_t RegisterParameterBlock(TestHost& host, ArgReader& args);
   static int32_t GetCurrentAttributes(TestHost& host, ArgReader& args);

@@ -1,6 +1,7 @@
 // Host codes of the drawing itself: creating, changing, reading, walking and deleting elements, inserting
 // groups and macro files, parameter blocks and the current attributes.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,9 @@
 namespace qv {
 namespace {
 
-bool IsUserPlaced(int32_t flags) { return flags == kPlaceInteractiveAssembly || flags == kPlaceInteractiveScaled; }
+// The user places the group for every flags value that holds 2 and neither 16 nor 32 (2, 10, 130, 138, 194,
+// 202); the others (32, 34, 90, 152, 218) take the block's point.
+bool IsUserPlaced(int32_t flags) { return (flags & 2) != 0 && (flags & (16 | 32)) == 0; }
 
 // Where an insertion lands: the block's point, or where the user points for the flags that let the user place
 // the group (no answer: the origin; a step {"point": null}: the user cancelled, no placement). A zero scale is
@@ -48,6 +51,23 @@ std::optional<Placement> PlacementOf(const PlacementBlock* block) {
     placement.y = block->y;
   }
   return placement;
+}
+
+// The side block of an element: for a placed group the 4 x 4 matrix of its placement, row by row, that maps the
+// group's own coordinates (x, y, z, 1) to the drawing's: s cos r, -s sin r, 0, x / s sin r, s cos r, 0, y /
+// 0, 0, 1, 0 / 0, 0, 0, 1. Every other element has the identity.
+SideBlock PlacementMatrix(const Element& element) {
+  SideBlock side = IdentitySideBlock();
+  if (element.type != kTypeGroupHeader || !element.placement) return side;
+  const Placement& p = *element.placement;
+  const double c = p.scale * std::cos(p.rotation), s = p.scale * std::sin(p.rotation);
+  side.matrix[0] = c;
+  side.matrix[1] = -s;
+  side.matrix[3] = p.x;
+  side.matrix[4] = s;
+  side.matrix[5] = c;
+  side.matrix[7] = p.y;
+  return side;
 }
 
 std::string PlacementText(const PlacementBlock* block) {
@@ -243,14 +263,34 @@ int32_t HostCodes::ReadElement(TestHost& host, ArgReader& args) {
   auto* record = args.Ptr<ElementRecord>();
   char* info = args.Ptr<char>();
   const int16_t infoSize = args.I16();
+  SideBlock* side = args.Ptr<SideBlock>();
   Record(host, kCodeReadElement, "handle=" + std::to_string(handle));
-  if (record == nullptr) return 0;
   Element* element = host.drawing().Find(handle);
+  if (side != nullptr) *side = element != nullptr ? PlacementMatrix(*element) : IdentitySideBlock();
+  if (record == nullptr) return 0;
   if (element == nullptr) {
     std::memset(record, 0, sizeof(ElementRecordHead));
     return 0;
   }
   FillRecord(*element, record, info, infoSize);
+  return 1;
+}
+
+int32_t HostCodes::GetMacroPlacement(TestHost& host, ArgReader& args) {
+  const int32_t handle = args.I32();
+  args.Ptr<SideBlock>();
+  auto* point = args.Ptr<PointXYZ>();
+  auto* scaleAndRotation = args.Ptr<double>();
+  Record(host, kCodeGetMacroPlacement, "handle=" + std::to_string(handle));
+  const Element* element = host.drawing().Find(handle);
+  if (element == nullptr || element->type != kTypeGroupHeader || !element->placement) return 0;
+  const Placement& placement = *element->placement;
+  if (point != nullptr) *point = {placement.x, placement.y, 0.0};
+  if (scaleAndRotation != nullptr) {
+    scaleAndRotation[0] = placement.scale;
+    scaleAndRotation[1] = placement.scale;
+    scaleAndRotation[2] = placement.rotation;
+  }
   return 1;
 }
 
@@ -331,6 +371,7 @@ int32_t HostCodes::InsertElementGroup(TestHost& host, ArgReader& args) {
   header.attributes.handleOrMask = 0;
   Element end;
   end.attributes = header.attributes;
+  header.placement = placement;
   const int32_t group = drawing.AddGroup(std::move(header), std::move(end));
   // Nested 16 ... 33 entries open and close sub-groups; an end without an open sub-group is passed over and
   // sub-groups left open end with the list.

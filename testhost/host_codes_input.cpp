@@ -11,7 +11,9 @@
 #include "platform/event_log.h"
 #include "platform/user_script.h"
 #include "testhost/element_extent.h"
+#include "testhost/element_records.h"
 #include "testhost/host_codes.h"
+#include "testhost/input_dialog.h"
 #include "testhost/quoted_text.h"
 #include "testhost/user_picks.h"
 
@@ -90,6 +92,24 @@ int32_t HostCodes::InputPointWithPreview(TestHost& host, ArgReader& args) {
   Record(host, kCodeInputPointWithPreview, "flag=" + std::to_string(flag) + (preview ? " preview" : ""));
   ServeHelpRequests(host);
   return TakePoint(point, preview, data);
+}
+
+// The entries' labels and the caption are read as the host reads prompts (OEM, or ANSI after code 74 with 0).
+int32_t HostCodes::InputDialog(TestHost& host, ArgReader& args) {
+  const int16_t count = args.I16();
+  const char* caption = args.Ptr<const char>();
+  InputField* fields = args.Ptr<InputField>();
+  const std::string shownCaption =
+      caption != nullptr ? Shown(host, std::string(caption, strnlen(caption, kMaxTextChars)).c_str()) : std::string();
+  Record(host, kCodeInputDialog, "count=" + std::to_string(count) + " caption=" + shownCaption);
+  if (fields == nullptr || count <= 0) return 0;
+  std::vector<InputEntry> entries;
+  for (int16_t i = 0; i < count; ++i) {
+    const InputField& field = fields[i];
+    const std::string label(field.label, strnlen(field.label, sizeof field.label));
+    entries.push_back({Shown(host, label.c_str()), field.kind, field.value});
+  }
+  return RunInputDialog(shownCaption, entries);
 }
 
 int32_t HostCodes::InputPoint(TestHost& host, ArgReader& args) {

@@ -22,6 +22,7 @@ int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string&
   header.info = source.fileInfo;
   header.attributes = target.current;
   header.attributes.handleOrMask = 0;
+  header.placement = placement;
   Element end;
   end.attributes = header.attributes;
   const int32_t group = target.AddGroup(std::move(header), std::move(end), intoGroup);

@@ -33,6 +33,13 @@ void TurnAt(Element& e, std::size_t offset, double rotation) {
 }  // namespace
 
 void PlaceElement(Element& e, const Placement& p) {
+  // A placed group copied again is placed by both: its own placement first, then this one.
+  if (e.placement) {
+    Placement& own = *e.placement;
+    MovePoint(own.x, own.y, p);
+    own.scale *= p.scale;
+    own.rotation += p.rotation;
+  }
   for (PolylineVertex& v : e.vertices) {
     MovePoint(v.x, v.y, p);
     if (!IsHiddenSegment(v.segment)) v.segment *= p.scale;

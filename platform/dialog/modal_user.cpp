@@ -91,11 +91,12 @@ class DialogUser {
     Fault("unknown action " + action.dump());
   }
 
-  // A click on the OK or Cancel button; with no such button, its command as Enter or Escape would send it. A
-  // button the user cannot click is a fault of a script, and leaves the default user with nothing to do.
+  // A click on the OK or Cancel button; with no such button (also where another control has its id), its command
+  // as Enter or Escape would send it. A button the user cannot click is a fault of a script, and leaves the
+  // default user with nothing to do.
   void PressButton(int id, bool scripted) {
     WindowState* button = Child(*Window(), id);
-    if (button == nullptr) {
+    if (button == nullptr || button->kind != ControlKind::PushButton) {
       SendCommand(*Window(), id, BN_CLICKED);
       return;
     }

@@ -2,6 +2,7 @@
 // sets, and the placements the generators use.
 #include "hostapi/host_functions.h"
 #include "platform/user_script.h"
+#include "testhost/drawing_text.h"
 #include "test_support.h"
 
 namespace qv::testing {
@@ -135,6 +136,66 @@ TEST_F(InsertGroupTest, AUserWhoCancelsThePlacementInsertsNothing) {
   Script({{{"point", nullptr}}});
   EXPECT_GT(Insert(list, "G", {}, At(1, 10, 10, kPlaceAtPoint)), 0);
   EXPECT_EQ(UserScript::Instance().Remaining(), 1u);
+}
+
+// Every flags value holding 2 and neither 16 nor 32 lets the user place the group; the others take the block's
+// point.
+TEST_F(InsertGroupTest, WhoPlacesByTheFlags) {
+  Entries list;
+  list.Line(0, 0, 10, 0);
+  for (int32_t flags : {2, 10, 130, 138, 194, 202, 32, 34, 90, 152, 218}) {
+    const bool userPlaces = flags != 32 && flags != 34 && flags != 90 && flags != 152 && flags != 218;
+    host->drawing().Clear();
+    Script({{{"point", {7, 8}}}});
+    const int32_t group = Insert(list, "G", {}, At(1, 100, 50, flags));
+    EXPECT_NEAR(LineAt(group + 2).x1, userPlaces ? 7 : 100, 1e-9) << flags;
+    EXPECT_EQ(UserScript::Instance().Remaining(), userPlaces ? 0u : 1u) << flags;
+  }
+}
+
+// The group keeps where it was placed: in the text form, as the matrix of the side block of code 30, and as the
+// answer of code 71.
+TEST_F(InsertGroupTest, AGroupKeepsItsPlacement) {
+  Entries list;
+  list.Line(0, 0, 10, 0);
+  PlacementBlock placement = At(2, 100, 50, kPlaceAtPoint);
+  placement.rotation = 3.141592653589793 / 2;
+  const int32_t group = Insert(list, "G", {}, placement);
+  const int32_t line = group + 2;
+
+  SideBlock side{};
+  ElementRecord record{};
+  ASSERT_EQ(HostReadElement(group, &record, nullptr, 0, &side), 1);
+  const double expected[16] = {0, -2, 0, 100, 2, 0, 0, 50, 0, 0, 1, 0, 0, 0, 0, 1};
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(side.matrix[i], expected[i], 1e-12) << i;
+  PointXYZ at{};
+  double scaleAndRotation[3] = {};
+  EXPECT_EQ(HostGetMacroPlacement(group, &side, &at, scaleAndRotation), 1);
+  EXPECT_EQ(at.x, 100);
+  EXPECT_EQ(at.y, 50);
+  EXPECT_EQ(scaleAndRotation[0], 2);
+  EXPECT_EQ(scaleAndRotation[1], 2);
+  EXPECT_NEAR(scaleAndRotation[2], 3.141592653589793 / 2, 1e-12);
+
+  ASSERT_EQ(HostReadElement(line, &record, nullptr, 0, &side), 1);
+  EXPECT_EQ(side.matrix[0], 1) << "an element that is no placed group: the identity";
+  EXPECT_EQ(side.matrix[3], 0);
+  EXPECT_EQ(HostGetMacroPlacement(line, &side, &at, scaleAndRotation), 0);
+  EXPECT_EQ(HostGetMacroPlacement(9999, &side, &at, scaleAndRotation), 0);
+
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("place=2,1.570796327,100,50 \"G\""), std::string::npos) << dump;
+  Drawing back;
+  ReadDrawingText(dump, back);
+  EXPECT_EQ(WriteDrawingText(back, {false}), dump);
+  for (const char* faulty : {"1,0,2", "1,0,2,3,4", "1,nan,0,0", "1,,0,0"}) {
+    Drawing refused;
+    EXPECT_THROW(ReadDrawingText(std::string("quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 place=") + faulty +
+                                     " \"G\"\nend a=1,0,1,1,0,0\n",
+                                 refused),
+                 TextFormatError)
+        << faulty;
+  }
 }
 
 TEST_F(InsertGroupTest, RotationTurnsAboutTheOriginBeforeTheMove) {
