@@ -22,6 +22,9 @@ constexpr const char* kTextStyle = "Standard";
 
 std::string LayerName(int16_t layer) { return std::to_string(layer); }
 
+// A text of the drawing (OEM) as DXF holds it: in the file's code page, 1252 ($DWGCODEPAGE).
+std::string DxfText(const std::string& oemText) { return OemToAnsi(oemText); }
+
 DL_Attributes AttributesOf(const Element& e) {
   // Line widths are left to the layer: the host's width numbers are no DXF line weights.
   return DL_Attributes(LayerName(e.attributes.layer), DxfColourOf(e.attributes.colour), -1,
@@ -81,7 +84,7 @@ double Bulge(const PolylineVertex& from, const PolylineVertex& to) {
 void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const Element& e, double x, double y, const std::string& oemText) {
   const auto& t = e.As<TextData>();
   const double height = t.height > 0 ? t.height : 2.5;
-  dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, 0, 0, OemToAnsi(oemText), kTextStyle,
+  dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, 0, 0, DxfText(oemText), kTextStyle,
                                 t.angle1 * kDegreesPerRadian),
                 AttributesOf(e));
 }
@@ -149,7 +152,7 @@ void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Element& e) {
         const auto& d = e.As<DimensionData>();
         const double middleX = (d.lineX1 + d.lineX2) / 2, middleY = (d.lineY1 + d.lineY2) / 2;
         // An empty text is the measured value, as DXF has it.
-        const std::string text = OemToAnsi(e.text);
+        const std::string text = DxfText(e.text);
         dxf.writeDimAligned(dw,
                             DL_DimensionData(d.lineX2, d.lineY2, 0, middleX, middleY, 0, 1, 5, 1, 1.0, text,
                                              kTextStyle, 0.0),
@@ -168,6 +171,8 @@ bool WriteDxfFile(const Drawing& drawing, const std::string& posixPath) {
   std::unique_ptr<DL_WriterA> dw(dxf.out(posixPath.c_str(), DL_Codes::AC1015));
   if (!dw || dw->openFailed()) return false;
   dxf.writeHeader(*dw);
+  dw->dxfString(9, "$DWGCODEPAGE");
+  dw->dxfString(3, "ANSI_1252");
   dw->sectionEnd();
   WriteTables(dxf, *dw, layers);
   WriteBlocks(dxf, *dw);
