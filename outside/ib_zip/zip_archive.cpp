@@ -42,7 +42,13 @@ std::string Mapped(const std::string& windowsPath) { return qv::MapToFileSystem(
 std::string MemberName(const std::string& windowsPath, const std::string& currentFolder, bool keepFolders) {
   std::string path = windowsPath;
   if (StartsWithFolder(path, currentFolder)) path.erase(0, currentFolder.size());
-  if (path.size() >= 2 && path[1] == ':') path.erase(0, 2);
+  // Leading separators and drives, as often as they come ("\\server", "C:\D:\x").
+  for (;;) {
+    const std::size_t start = path.find_first_not_of("\\/");
+    path.erase(0, std::min(start, path.size()));
+    if (path.size() < 2 || path[1] != ':') break;
+    path.erase(0, 2);
+  }
   std::vector<std::string> parts;
   std::string part;
   for (std::size_t i = 0; i <= path.size(); ++i) {
