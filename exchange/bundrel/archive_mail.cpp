@@ -22,12 +22,15 @@ const char* ResourceText(int id) {
   }
 }
 
-// One handle of "MAPI32.DLL" for every instance.
+// One handle of "MAPI32.DLL" for every instance; it is freed when the last instance goes, so that no instance
+// is left calling into a library another one unloaded.
 HMODULE mailLibrary = nullptr;
+int instances = 0;
 
 }  // namespace
 
 CArchiveMail::CArchiveMail() {
+  ++instances;
   message_.lpOriginator = &originator_;
   if (mailLibrary == nullptr) mailLibrary = LoadLibraryA("MAPI32.DLL");
   if (mailLibrary == nullptr) {
@@ -43,6 +46,7 @@ CArchiveMail::CArchiveMail() {
 }
 
 CArchiveMail::~CArchiveMail() {
+  if (--instances > 0) return;
   if (mailLibrary != nullptr) FreeLibrary(mailLibrary);
   mailLibrary = nullptr;
 }

@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "exchange/bundrel/archive_mail.h"
 #include "platform/codepage.h"
 #include "platform/dialog/mouse_capture.h"
+#include "platform/help.h"
 #include "platform/mail_outbox.h"
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
@@ -226,6 +228,34 @@ TEST_F(BundrelTest, PathWithQuoteIsRefusedBeforeAnyCommand) {
   for (const std::string& c : host().Commands()) EXPECT_EQ(c.rfind("PrtLoad", 0), std::string::npos) << c;
 }
 
+TEST_F(BundrelTest, ConvertsToDwgPlaceholdersAndShowsHelp) {
+  ClearHelpRequests();
+  RunWizard(R"({"click": 15008}, {"click": 15010}, {"click": 15014}, {"f1": true}, {"ok": true})",
+            {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\Mac\\\\handlaufhalter.mac",
+             "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"},
+            R"(, {"message": "ok"})");
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.DWG\nMac/handlaufhalter.DWG\nprt/Plan2.DWG\n");
+  EXPECT_EQ(ReadWorkFile("prt/plan.DWG"), "DWG placeholder of C:\\QUORVIS\\prt\\plan.prt\r\n");
+  EXPECT_EQ(ReadWorkFile("Mac/handlaufhalter.DWG"), "DWG placeholder of C:\\QUORVIS\\Mac\\handlaufhalter.mac\r\n");
+  ASSERT_EQ(HelpRequests().size(), 3u) << "the Help button, and F1 with the default handling after the page";
+  EXPECT_NE(HelpRequests()[0].file.find("::/WordDocuments/bundreldateiinzipdateipacken.htm"), std::string::npos);
+}
+
+TEST_F(BundrelTest, RemoveTakesTheRowChosenLast) {
+  Script(R"({"steps": [{"dialog": 15001, "actions": [{"ok": true}]}, {"dialog": 15003, "actions": [
+      {"click": 15015}, {"file": "C:\\QUORVIS\\prt\\plan.prt"},
+      {"click": 15018}, {"file": "C:\\QUORVIS\\Mac\\handlaufhalter.mac"},
+      {"click": 15015}, {"file": "C:\\QUORVIS\\prt\\Plan2.Prt"},
+      {"select": 15012, "row": 1}, {"click": 15016},
+      {"set": 15013, "text": "C:\\QUORVIS\\prt\\projekt.zip"}, {"f1": true}, {"click": 15019},
+      {"ok": true}, {"message": "ok"}]}]})");
+  ClearHelpRequests();
+  host().Execute(kBundrel);
+  EXPECT_TRUE(host().Errors().empty());
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt\nprt/Plan2.Prt\n");
+  EXPECT_EQ(HelpRequests().size(), 3u) << "page 2's F1 (its page and the default handling) and Help button";
+}
+
 TEST_F(BundrelTest, AttachmentsTakeTheBlanksAfterTheBody) {
   WriteWorkFile("a.zip", "A");
   WriteWorkFile("b.zip", "B");
@@ -246,6 +276,18 @@ TEST_F(BundrelTest, AttachmentsTakeTheBlanksAfterTheBody) {
   EXPECT_EQ(mail["attachments"][0]["position"], 100);
   EXPECT_EQ(mail["attachments"][1]["position"], 101);
   EXPECT_EQ(mail["attachments"][1]["name"], "zweites.zip");
+}
+
+TEST_F(BundrelTest, MailLibraryStaysWhileAnInstanceLives) {
+  WriteWorkFile("a.zip", "A");
+  auto second = std::make_unique<CArchiveMail>();
+  {
+    CArchiveMail first;
+    EXPECT_EQ(first.error(), CArchiveMail::kReady);
+  }
+  ASSERT_TRUE(second->AddAttachment("C:\\QUORVIS\\a.zip", nullptr));
+  EXPECT_TRUE(second->Send(10)) << "the first instance's end left the library loaded";
+  EXPECT_EQ(MailsSent().size(), 1u);
 }
 
 TEST_F(BundrelTest, MissingMailLibraryIsReported) {
