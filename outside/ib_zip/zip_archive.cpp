@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -53,6 +54,8 @@ std::string MemberName(const std::string& windowsPath, const std::string& curren
   std::string part;
   for (std::size_t i = 0; i <= path.size(); ++i) {
     if (i == path.size() || IsSeparator(path[i])) {
+      // A drive names no folder, wherever it stands ("\\.\C:\x", "C:x").
+      if (part.size() >= 2 && part[1] == ':' && std::isalpha(static_cast<unsigned char>(part[0]))) part.erase(0, 2);
       if (!part.empty() && part != "." && part != "..") parts.push_back(part);
       part.clear();
     } else {

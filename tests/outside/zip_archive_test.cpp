@@ -26,6 +26,8 @@ TEST(ZipMemberName, RelativeWithoutDriveOrParentParts) {
       {"\\\\server\\share\\plan.prt", true, "server/share/plan.prt"},
       {"C:\\QUORVIS\\..\\..\\etc\\passwd", true, "etc/passwd"},
       {".\\prt\\.\\plan.prt", true, "prt/plan.prt"},
+      {"/./C:\\QUORVIS\\prt\\plan.prt", true, "QUORVIS/prt/plan.prt"},  // a drive after a "." part
+      {"C:plan.prt", true, "plan.prt"},
       {"C:\\", true, ""},
       {"..", true, ""},
   };
