@@ -3,7 +3,6 @@
 
 #include <zip.h>
 
-#include <cctype>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -16,6 +15,7 @@ namespace ibzip {
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The folder's path with a separator at its end, for a prefix comparison without case.
 bool StartsWithFolder(const std::string& path, const std::string& folder) {
@@ -47,7 +47,7 @@ std::string MemberName(const std::string& windowsPath, const std::string& curren
   for (;;) {
     const std::size_t start = path.find_first_not_of("\\/");
     path.erase(0, std::min(start, path.size()));
-    if (path.size() < 2 || path[1] != ':') break;
+    if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) break;
     path.erase(0, 2);
   }
   std::vector<std::string> parts;
@@ -55,7 +55,7 @@ std::string MemberName(const std::string& windowsPath, const std::string& curren
   for (std::size_t i = 0; i <= path.size(); ++i) {
     if (i == path.size() || IsSeparator(path[i])) {
       // A drive names no folder, wherever it stands ("\\.\C:\x", "C:x").
-      if (part.size() >= 2 && part[1] == ':' && std::isalpha(static_cast<unsigned char>(part[0]))) part.erase(0, 2);
+      while (part.size() >= 2 && part[1] == ':' && IsDriveLetter(part[0])) part.erase(0, 2);
       if (!part.empty() && part != "." && part != "..") parts.push_back(part);
       part.clear();
     } else {

@@ -12,7 +12,8 @@ namespace {
 void ExpectContained(const std::string& stored) {
   QV_FUZZ_EXPECT(stored.find('\\') == std::string::npos);
   QV_FUZZ_EXPECT(stored.empty() || (stored.front() != '/' && stored.back() != '/'));
-  QV_FUZZ_EXPECT(stored.size() < 2 || stored[1] != ':');
+  const bool letter = !stored.empty() && ((stored[0] >= 'A' && stored[0] <= 'Z') || (stored[0] >= 'a' && stored[0] <= 'z'));
+  QV_FUZZ_EXPECT(stored.size() < 2 || stored[1] != ':' || !letter);
   const std::string framed = "/" + stored + "/";
   QV_FUZZ_EXPECT(framed.find("/../") == std::string::npos && framed.find("/./") == std::string::npos);
   QV_FUZZ_EXPECT(framed.find("//") == std::string::npos || stored.empty());

@@ -28,6 +28,8 @@ TEST(ZipMemberName, RelativeWithoutDriveOrParentParts) {
       {".\\prt\\.\\plan.prt", true, "prt/plan.prt"},
       {"/./C:\\QUORVIS\\prt\\plan.prt", true, "QUORVIS/prt/plan.prt"},  // a drive after a "." part
       {"C:plan.prt", true, "plan.prt"},
+      {"\\.\\C:S:plan.prt", true, "plan.prt"},
+      {"\xE8:plan.prt", true, "\xE8:plan.prt"},  // no drive letter
       {"C:\\", true, ""},
       {"..", true, ""},
   };
