@@ -12,7 +12,8 @@ namespace {
 void ExpectContained(const std::string& stored) {
   QV_FUZZ_EXPECT(stored.find('\\') == std::string::npos);
   QV_FUZZ_EXPECT(stored.empty() || (stored.front() != '/' && stored.back() != '/'));
-  const bool letter = !stored.empty() && ((stored[0] >= 'A' && stored[0] <= 'Z') || (stored[0] >= 'a' && stored[0] <= 'z'));
+  const char first = stored.empty() ? '\0' : stored[0];
+  const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
   QV_FUZZ_EXPECT(stored.size() < 2 || stored[1] != ':' || !letter);
   const std::string framed = "/" + stored + "/";
   QV_FUZZ_EXPECT(framed.find("/../") == std::string::npos && framed.find("/./") == std::string::npos);
