@@ -10,6 +10,7 @@
 #include "platform/library_loader.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "testhost/converter_plugin.h"
 #include "testhost/plugin_library.h"
 #include "testhost/test_host.h"
 
@@ -237,6 +238,8 @@ int32_t TestHost::CallDll(const std::string& arguments, bool run) {
     errors_.push_back(refused);
     return -1;
   }
+  // The host's own converter plug-in runs inside the host, wherever its folder is.
+  if (IsConverterPlugin(given)) return run ? RunConverterPlugin(drawing_, parameter) : 1;
   Library* library = LoadPlugin(LibraryPath(given));
   if (library == nullptr) return -1;
   if (!run) return 1;

@@ -11,6 +11,7 @@
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/mail_outbox.h"
 #include "platform/spreadsheet.h"
 #include "testhost/drawing_text.h"
 #include "testhost/host_codes.h"
@@ -69,6 +70,8 @@ TestHost::TestHost(TestHostOptions options) {
   ConfigureOdbcSources(workFolder_);
   // The spreadsheet program's stand-in as the work folder's settings file sets it up (the defaults without one).
   ConfigureSpreadsheet(ReadSpreadsheetSetup(paths.workFolder + "\\" + SpreadsheetSetupFileName()));
+  // The mail program's answer likewise ("mapi.ini"; without one every mail is sent into ".\outbox\").
+  SetMailAnswer(ReadMailAnswer(paths.workFolder + "\\" + MailSetupFileName()));
   // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
   SetProgramFolders({pluginFolder_});
 

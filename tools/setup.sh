@@ -11,4 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   nlohmann-json3-dev libmuparser-dev libexpat1-dev libxml2-utils python3 libxlsxwriter-dev \
   unixodbc unixodbc-dev libsqliteodbc sqlite3 \
   g++-mingw-w64-i686 binutils-mingw-w64-i686 \
-  librsvg2-bin ccache clang libclang-rt-14-dev python3-ezdxf >/dev/null
+  librsvg2-bin ccache clang libclang-rt-14-dev python3-ezdxf \
+  libzip-dev unzip libdxflib-dev >/dev/null

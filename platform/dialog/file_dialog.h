@@ -14,7 +14,17 @@ constexpr DWORD OFN_READONLY = 0x1;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
 constexpr DWORD OFN_HIDEREADONLY = 0x4;
 constexpr DWORD OFN_NOCHANGEDIR = 0x8;
+constexpr DWORD OFN_EXTENSIONDIFFERENT = 0x400;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
+constexpr DWORD OFN_EXPLORER = 0x80000;
+
+// The parts of the system's dialog record a caller sets before DoModal.
+struct OPENFILENAME {
+  DWORD Flags = 0;                         // OFN_...; DoModal adds OFN_EXTENSIONDIFFERENT when it applies
+  const char* lpstrTitle = nullptr;        // the dialog's title (null: the system's own)
+  const char* lpstrInitialDir = nullptr;   // the folder shown first; a bare name chosen lies there
+  DWORD nMaxFile = 260;                    // room for the path, the terminating zero included
+};
 
 class QV_PLATFORM_API CFileDialog {
  public:
@@ -24,7 +34,9 @@ class QV_PLATFORM_API CFileDialog {
                        CWnd* parent = nullptr);
   virtual ~CFileDialog();
 
-  // IDOK with the file of the user's "file" step, IDCANCEL when the user gave none.
+  // IDOK with the file of the user's "file" step, IDCANCEL when the user gave none. A save dialog with
+  // OFN_OVERWRITEPROMPT asks before it names an existing file; the user's "no" lets the user choose again (the next
+  // "file" step). OFN_EXTENSIONDIFFERENT is added to the flags when the extension differs from the default one.
   virtual INT_PTR DoModal();
 
   std::string GetPathName() const { return path_; }  // the full path chosen
@@ -34,7 +46,7 @@ class QV_PLATFORM_API CFileDialog {
   // The filter's (text, pattern) pairs.
   const std::vector<std::pair<std::string, std::string>>& Filters() const { return filters_; }
 
-  DWORD m_ofnFlags;
+  OPENFILENAME m_ofn;
 
  private:
   bool open_;
@@ -50,6 +62,8 @@ struct QV_PLATFORM_API FileDialogRecord {
   bool open = true;
   std::string filter;  // the filter string as given
   std::string chosen;  // "" when cancelled
+  std::string title;
+  std::string initialFolder;  // as given
 };
 QV_PLATFORM_API const std::vector<FileDialogRecord>& FileDialogs();
 QV_PLATFORM_API void ClearFileDialogs();

@@ -1,0 +1,26 @@
+// The wizard's rules on names: which files the host converts, the converted file's name, the archive name taken
+// from the save dialog, the mail body's line feeds, and the paths that may stand in a host command. Free of
+// dialogs and host.
+#pragma once
+
+#include <string>
+
+namespace bundrel {
+
+enum class DrawingKind { None, Drawing, Macro };
+enum class TargetFormat { None = 0, Dxf = 1, Dwg = 2 };
+
+// A path holding ".prt" after its first character is a drawing, one holding ".mac" a macro file; the letters in
+// any case.
+DrawingKind KindOf(const std::string& path);
+// Everything after the last "." replaced by "DXF" or "DWG" (a path without "." gets them after a "."); the path
+// as it is for no format.
+std::string ConvertedName(const std::string& path, TargetFormat format);
+// The save dialog's path without its trailing ")" and then its trailing "(" characters.
+std::string TrimArchiveName(std::string path);
+// Each backslash followed by "n" becomes a line feed.
+std::string ExpandLineFeeds(const std::string& text);
+// A path goes between double quotes in a host command: one holding a quote or a control character cannot.
+bool FitsHostCommand(const std::string& path);
+
+}  // namespace bundrel

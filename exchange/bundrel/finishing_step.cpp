@@ -1,0 +1,187 @@
+// The wizard's finishing step.
+#include "exchange/bundrel/finishing_step.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "exchange/bundrel/archive_mail.h"
+#include "exchange/bundrel/bundrel_texts.h"
+#include "exchange/bundrel/ib_zip.h"
+#include "hostapi/host_functions.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace bundrel {
+
+namespace {
+
+// Texts of the language file and the host's buffers hold 255 characters; a list line at most 254.
+constexpr std::size_t kTextChars = 255;
+constexpr int kListLineBytes = 255;
+constexpr const char* kListFile = ".\\zipListe.txt";
+// MAPI_DIALOG and MAPI_NEW_SESSION: the user completes the mail in the mail program's dialog.
+constexpr FLAGS kMailFlags = 10;
+
+std::vector<char> Buffer(const std::string& text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  return buffer;
+}
+
+std::string Ovzip2(const char* key, const char* def) { return LanguageText("OVZIP2", key, def); }
+
+// The report of IB_Zip's result.
+void Report(int result) {
+  char text[3 * kTextChars + 32];
+  if (result >= 0) {
+    std::snprintf(text, sizeof text, "%i %s", result, Ovzip2("10", "Datei(en) komprimiert").c_str());
+  } else {
+    std::snprintf(text, sizeof text, "%s\n\n%s %i %s", Ovzip2("11", "Fehler").c_str(),
+                  Ovzip2("12", "Fehlernummer").c_str(), result, Ovzip2("13", "ist aufgetreten").c_str());
+  }
+  AfxMessageBox(text);
+}
+
+bool FileExists(const std::string& windowsPath) {
+  std::error_code error;
+  const std::string posix = qv::MapToFileSystem(windowsPath);
+  return !posix.empty() && std::filesystem::is_regular_file(posix, error);
+}
+
+void RemoveFile(const std::string& windowsPath) {
+  std::error_code error;
+  std::filesystem::remove(qv::MapToFileSystem(windowsPath), error);
+}
+
+// What packing did: IB_Zip's result, or nothing when the archive was not packed now.
+struct PackOutcome {
+  bool packed = false;  // IB_Zip succeeded in this run
+  bool stayOpen = false;
+};
+
+// Steps 2 and 3: the files, converted first in mode 2, into the archive.
+PackOutcome Pack(const FinishingRequest& request) {
+  PackOutcome outcome;
+  if (request.mode == 2) {
+    for (const std::string& file : request.files) {
+      if (!FitsHostCommand(file)) {
+        AfxMessageBox("Der Dateiname enthält ein Anführungszeichen oder ein Steuerzeichen und kann nicht "
+                      "konvertiert werden:\n" + file, MB_OK | MB_ICONEXCLAMATION);
+        outcome.stayOpen = true;
+        return outcome;
+      }
+    }
+  }
+  CIbZip zip;
+  if (!zip.Load()) return outcome;
+  zip.IB_Error(0);
+  zip.IB_Language(LanguageInt("OVZIP2", "18", 2));
+  if (request.archive.empty()) {
+    HostCancelCommand();
+    zip.Unload();
+    outcome.stayOpen = true;
+    return outcome;
+  }
+  std::vector<char> archive = Buffer(request.archive);
+  zip.IB_ZipArchiveFile(archive.data());
+
+  // Mode 2 converts each drawing and macro file through the host and packs the converted file instead.
+  std::vector<std::string> packed;
+  std::vector<std::string> converted;
+  for (const std::string& file : request.files) {
+    std::string name = file;
+    if (request.mode == 2) {
+      const DrawingKind kind = KindOf(file);
+      char command[2 * kTextChars];
+      if (kind != DrawingKind::None) {
+        std::snprintf(command, sizeof command, kind == DrawingKind::Drawing ? "PrtLoad \"%s\" " : "MacLoad \"%s\" ",
+                      file.c_str());
+        HostExecuteCommand(command);
+        name = ConvertedName(file, request.format);
+        std::snprintf(command, sizeof command, "LoadDll .\\convert\\konvrix.dll /SaveAs \"%s\" ", name.c_str());
+        HostExecuteCommand(command);
+        converted.push_back(name);
+      }
+    }
+    packed.push_back(name);
+  }
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    std::vector<char> name = Buffer(packed[i]);
+    if (i == 0) zip.IB_ZipFileSpec(name.data());
+    zip.IB_ZipAddFileSpec(name.data());
+  }
+  // Only converted files are ever deleted: the library moves the files into the archive only when each one
+  // packed was converted now, else the converted ones are deleted here once the archive is written.
+  const bool deleteConverted = request.mode == 2 && request.deleteConverted;
+  const bool libraryMoves = deleteConverted && !packed.empty() && converted.size() == packed.size();
+  if (libraryMoves) zip.IB_ZipMove(1);
+  zip.IB_ZipRecurseDirs(0);
+  zip.IB_ZipStoredDirNames(1);
+  zip.IB_Overwrite(2);
+  std::vector<char> progress =
+      Buffer(request.mode == 2 ? Ovzip2("15", "ZIP-Fortschritt") : std::string("ZIP-Fortschritt"));
+  zip.IB_ProgressMode(2, progress.data());
+  const int result = zip.IB_Zip(1);
+  outcome.packed = result >= 0;
+  if (outcome.packed && deleteConverted && !libraryMoves) {
+    for (const std::string& name : converted) {
+      if (FileExists(name)) RemoveFile(name);
+    }
+  }
+  Report(result);
+  zip.Unload();
+  return outcome;
+}
+
+// Step 4: the archive's list into the mail body, and the mail.
+FinishingEnd Mail(const std::string& archivePath, std::string body) {
+  {
+    CIbZip zip;
+    if (zip.Load()) {
+      std::vector<char> archive = Buffer(archivePath);
+      std::vector<char> list = Buffer(kListFile);
+      zip.IB_PrfZipFiles(archive.data(), list.data());
+      zip.Unload();
+    }
+  }
+  FILE* list = qv::OpenFile(kListFile, "r");
+  if (list == nullptr) {
+    HostCancelCommand();
+    return FinishingEnd::StayOpen;
+  }
+  char line[kListLineBytes];
+  while (std::fgets(line, sizeof line, list) != nullptr) body += line;
+  std::fclose(list);
+  RemoveFile(kListFile);
+
+  CArchiveMail mail;
+  std::string subject = Ovzip2("Betreff", "Projekt-Zeichnungen");
+  subject.resize(std::min(subject.size(), kTextChars));
+  std::vector<char> subjectText = Buffer(subject);
+  mail.SetSubject(subjectText.data());
+  mail.AddAttachment(archivePath.c_str(), nullptr);
+  mail.body = body;
+  mail.Send(kMailFlags);
+  return FinishingEnd::Close;
+}
+
+}  // namespace
+
+FinishingEnd RunFinishingStep(const FinishingRequest& request) {
+  std::string body = ExpandLineFeeds(
+      Ovzip2("Message", "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\\n\\n").substr(0, kTextChars));
+  PackOutcome outcome;
+  if (request.files.empty()) {
+    AfxMessageBox(Ovzip2("14", "Keine PRT oder MAC gewählt!"));
+  } else {
+    outcome = Pack(request);
+    if (outcome.stayOpen) return FinishingEnd::StayOpen;
+  }
+  // Only an archive written now is mailed: an older one of the same name is not what the user chose.
+  if (request.sendMail && outcome.packed) return Mail(request.archive, body);
+  return FinishingEnd::Close;
+}
+
+}  // namespace bundrel

@@ -1,0 +1,191 @@
+// The drawing as DXF through dxflib, so that no DXF syntax is written by hand here.
+#include "testhost/dxf_writer.h"
+
+#include <dxflib/dl_dxf.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <set>
+
+#include "platform/codepage.h"
+#include "testhost/dxf_line_types.h"
+#include "testhost/element_types.h"
+#include "testhost/host_geometry.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr const char* kTextStyle = "Standard";
+
+std::string LayerName(int16_t layer) { return std::to_string(layer); }
+
+// A text of the drawing (OEM) as DXF holds it: in the file's code page, 1252 ($DWGCODEPAGE).
+std::string DxfText(const std::string& oemText) { return OemToAnsi(oemText); }
+
+DL_Attributes AttributesOf(const Element& e) {
+  // Line widths are left to the layer: the host's width numbers are no DXF line weights.
+  return DL_Attributes(LayerName(e.attributes.layer), DxfColourOf(e.attributes.colour), -1,
+                       DxfLineTypeOf(e.attributes.lineStyle).name, 1.0);
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, const std::set<int16_t>& layers) {
+  dw.sectionTables();
+  dxf.writeVPort(dw);
+  dw.tableLinetypes(static_cast<int>(DxfLineTypes().size()) + 1);
+  dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+  for (const DxfLineType& type : DxfLineTypes()) {
+    std::vector<double> pattern = type.pattern;
+    double length = 0;
+    for (double dash : pattern) length += std::fabs(dash);
+    dxf.writeLinetype(dw, DL_LinetypeData(type.name, type.description, 0, static_cast<int>(pattern.size()), length,
+                                          pattern.empty() ? nullptr : pattern.data()));
+  }
+  dw.tableEnd();
+  dw.tableLayers(static_cast<int>(layers.size()));
+  for (int16_t layer : layers) {
+    dxf.writeLayer(dw, DL_LayerData(LayerName(layer), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+  }
+  dw.tableEnd();
+  dw.tableStyle(1);
+  dxf.writeStyle(dw, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dw.tableEnd();
+  dxf.writeView(dw);
+  dxf.writeUcs(dw);
+  dw.tableAppid(1);
+  dxf.writeAppid(dw, "ACAD");
+  dw.tableEnd();
+  dxf.writeDimStyle(dw, 2.5, 1.25, 0.625, 0.625, 2.5);
+  dxf.writeBlockRecord(dw);
+  dw.tableEnd();
+  dw.sectionEnd();
+}
+
+void WriteBlocks(DL_Dxf& dxf, DL_WriterA& dw) {
+  dw.sectionBlocks();
+  for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+    dxf.writeBlock(dw, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, block);
+  }
+  dw.sectionEnd();
+}
+
+// The DXF bulge of the segment that ends at a vertex: the host keeps the signed rise of the arc (positive to the
+// left of the direction of travel), DXF the tangent of a quarter of the counter-clockwise angle, on the vertex the
+// segment starts at.
+double Bulge(const PolylineVertex& from, const PolylineVertex& to) {
+  const double chord = std::hypot(to.x - from.x, to.y - from.y);
+  if (!std::isfinite(to.segment) || chord <= 0) return 0.0;
+  return -2.0 * to.segment / chord;
+}
+
+void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const Element& e, double x, double y, const std::string& oemText) {
+  const auto& t = e.As<TextData>();
+  const double height = t.height > 0 ? t.height : 2.5;
+  dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, 0, 0, DxfText(oemText), kTextStyle,
+                                t.angle1 * kDegreesPerRadian),
+                AttributesOf(e));
+}
+
+void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Element& e) {
+  const DL_Attributes attributes = AttributesOf(e);
+  if (e.type == kTypePolyline) {
+    if (e.vertices.size() < 2) return;
+    const ElementLayout* layout = LayoutOf(e.type);
+    const bool closed = layout != nullptr && e.record.size() == layout->recordBytes && e.As<PolylineData>().closed == 1;
+    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(e.vertices.size()), 0, 0, closed ? 1 : 0), attributes);
+    for (std::size_t i = 0; i < e.vertices.size(); ++i) {
+      const PolylineVertex& v = e.vertices[i];
+      const double bulge = i + 1 < e.vertices.size() ? Bulge(v, e.vertices[i + 1]) : 0.0;
+      dxf.writeVertex(dw, DL_VertexData(v.x, v.y, 0.0, bulge));
+    }
+    dxf.writePolylineEnd(dw);
+    return;
+  }
+  const ElementLayout* layout = LayoutOf(e.type);
+  if (layout == nullptr || e.record.size() != layout->recordBytes) return;
+  switch (e.type) {
+    case kTypeLine: {
+      const auto& l = e.As<LineData>();
+      dxf.writeLine(dw, DL_LineData(l.x1, l.y1, 0, l.x2, l.y2, 0), attributes);
+      break;
+    }
+    case kTypeCircle: {
+      const auto& c = e.As<CircleData>();
+      dxf.writeCircle(dw, DL_CircleData(c.cx, c.cy, 0, std::fabs(c.r)), attributes);
+      break;
+    }
+    case kTypeArc: {
+      // DXF arcs run counter-clockwise: an arc of negative sweep starts at its other end.
+      const ArcPath arc = ArcFromRecord(e.As<ArcData>());
+      const double from = arc.sweep >= 0 ? arc.start : arc.start + arc.sweep;
+      const double to = from + std::fabs(arc.sweep);
+      dxf.writeArc(dw, DL_ArcData(arc.centre.x, arc.centre.y, 0, arc.radius, from * kDegreesPerRadian,
+                                  to * kDegreesPerRadian),
+                   attributes);
+      break;
+    }
+    case kTypeTextLine: {
+      const auto& t = e.As<TextData>();
+      WriteText(dxf, dw, e, t.x, t.y, e.text);
+      break;
+    }
+    case kTypeTextBlock: {
+      // Its lines one below the other, one and a half heights apart, as the host shows them.
+      const auto& t = e.As<TextData>();
+      const double height = t.height > 0 ? t.height : 2.5;
+      std::size_t begin = 0;
+      for (int line = 0;; ++line) {
+        const std::size_t end = std::min(e.text.find('\0', begin), e.text.size());
+        const double down = 1.5 * height * line;
+        WriteText(dxf, dw, e, t.x + down * std::sin(t.angle1), t.y - down * std::cos(t.angle1),
+                  e.text.substr(begin, end - begin));
+        if (end >= e.text.size()) break;
+        begin = end + 1;
+      }
+      break;
+    }
+    default:
+      if (IsDimension(e.type)) {
+        const auto& d = e.As<DimensionData>();
+        const double middleX = (d.lineX1 + d.lineX2) / 2, middleY = (d.lineY1 + d.lineY2) / 2;
+        // An empty text is the measured value, as DXF has it.
+        const std::string text = DxfText(e.text);
+        dxf.writeDimAligned(dw,
+                            DL_DimensionData(d.lineX2, d.lineY2, 0, middleX, middleY, 0, 1, 5, 1, 1.0, text,
+                                             kTextStyle, 0.0),
+                            DL_DimAlignedData(d.x1, d.y1, 0, d.x2, d.y2, 0), attributes);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+bool WriteDxfFile(const Drawing& drawing, const std::string& posixPath) {
+  std::set<int16_t> layers = {0};
+  drawing.ForEach([&](const Element& e) { layers.insert(e.attributes.layer); });
+  DL_Dxf dxf;
+  std::unique_ptr<DL_WriterA> dw(dxf.out(posixPath.c_str(), DL_Codes::AC1015));
+  if (!dw || dw->openFailed()) return false;
+  dxf.writeHeader(*dw);
+  dw->dxfString(9, "$DWGCODEPAGE");
+  dw->dxfString(3, "ANSI_1252");
+  dw->sectionEnd();
+  WriteTables(dxf, *dw, layers);
+  WriteBlocks(dxf, *dw);
+  dw->sectionEntities();
+  drawing.ForEach([&](const Element& e) {
+    if (!e.hidden) WriteEntity(dxf, *dw, e);
+  });
+  dw->sectionEnd();
+  dxf.writeObjects(*dw);
+  dxf.writeObjectsEnd(*dw);
+  dw->dxfEOF();
+  dw->close();
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,303 @@
+// The archive and mail wizard Bundrel.dll through the stand-in host: converting through the host's converter,
+// packing, deleting only what was converted, the mail in the outbox, and the ways the wizard ends early.
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "exchange/bundrel/archive_mail.h"
+#include "platform/codepage.h"
+#include "platform/dialog/mouse_capture.h"
+#include "platform/help.h"
+#include "platform/mail_outbox.h"
+#include "platform/message_box.h"
+#include "tests/support/e2e_host.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBundrel = "CallDll C:\\QUORVIS\\Bundrel.dll";
+
+// Counts the entities dxflib reads from a file.
+struct EntityCounter : DL_CreationAdapter {
+  int lines = 0, circles = 0, arcs = 0, texts = 0, polylines = 0, dimensions = 0;
+  void addLine(const DL_LineData&) override { ++lines; }
+  void addCircle(const DL_CircleData&) override { ++circles; }
+  void addArc(const DL_ArcData&) override { ++arcs; }
+  void addText(const DL_TextData&) override { ++texts; }
+  void addPolyline(const DL_PolylineData&) override { ++polylines; }
+  void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { ++dimensions; }
+};
+
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+class BundrelTest : public E2eHostTest {
+ protected:
+  BundrelTest() {
+    const std::string drawing = ReadBytes(fs::path(QV_TEST_SOURCE_DIR) / "data" / "prt" / "plan.prt");
+    WriteWorkFile("prt/Plan2.Prt", drawing);
+    ClearMessageBoxes();
+    ClearMailsSent();
+  }
+
+  // Page 1's actions, then page 2 with the files added and the archive chosen, then "Fertigstellen".
+  void RunWizard(const std::string& page1, const std::vector<std::string>& files, const std::string& after = "") {
+    std::string page2;
+    for (const std::string& file : files) page2 += R"({"click": 15015}, {"file": ")" + file + R"("}, )";
+    // An archive of that name is there already: the user agrees to replace it.
+    page2 += R"({"click": 15014}, {"file": "C:\\QUORVIS\\prt\\projekt.zip"}, )";
+    if (Exists("prt/projekt.zip")) page2 += R"({"message": "yes"}, )";
+    page2 += R"({"ok": true})" + after;
+    Script(("{\"steps\": [{\"dialog\": 15001, \"actions\": [" + page1 + "]}, {\"dialog\": 15003, \"actions\": [" +
+            page2 + "]}]}").c_str());
+    EXPECT_EQ(host().Execute(kBundrel), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& box : MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+  bool Exists(const std::string& name) const { return fs::exists(work() / name); }
+  std::string Zip() const { return (work() / "prt" / "projekt.zip").string(); }
+};
+
+constexpr const char* kConvertDxfDeleteMail =
+    R"({"click": 15008}, {"click": 15009}, {"check": 15018, "value": true}, {"check": 15011, "value": true},
+       {"ok": true})";
+
+TEST_F(BundrelTest, ConvertsPacksDeletesConvertedAndMails) {
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"});
+  std::vector<std::string> commands;
+  for (const std::string& c : host().Commands()) {
+    if (c.rfind("CallDll", 0) != 0) commands.push_back(c);
+  }
+  const std::vector<std::string> expected = {
+      "PrtLoad \"C:\\QUORVIS\\prt\\plan.prt\" ",
+      "LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\prt\\plan.DXF\" ",
+      "PrtLoad \"C:\\QUORVIS\\prt\\Plan2.Prt\" ",
+      "LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\prt\\Plan2.DXF\" ",
+  };
+  EXPECT_EQ(commands, expected);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"2 Datei(en) komprimiert"});
+
+  // The archive: both DXF files once, relative names, each one a DXF that reads.
+  EXPECT_EQ(std::system(("unzip -tq " + Zip() + " > /dev/null").c_str()), 0);
+  const std::string members = Output("unzip -Z1 " + Zip());
+  EXPECT_EQ(members, "prt/plan.DXF\nprt/Plan2.DXF\n");
+  for (const char* member : {"prt/plan.DXF", "prt/Plan2.DXF"}) {
+    const fs::path extracted = work() / "extracted.dxf";
+    WriteBytes(extracted, Output("unzip -p " + Zip() + " " + member));
+    EntityCounter counter;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in(extracted.string(), &counter)) << member;
+    EXPECT_EQ(counter.lines, 3) << member;
+    EXPECT_EQ(counter.circles + counter.arcs + counter.texts + counter.polylines + counter.dimensions, 5) << member;
+  }
+  EXPECT_TRUE(Exists("prt/plan.prt") && Exists("prt/Plan2.Prt")) << "the originals stay";
+  EXPECT_FALSE(Exists("prt/plan.DXF") || Exists("prt/Plan2.DXF")) << "the converted files are gone";
+  EXPECT_FALSE(Exists("zipListe.txt"));
+  EXPECT_FALSE(host().Called(75)) << "nothing cancelled";
+
+  // The mail: the message text, the archive's list and one blank; the archive attached at the blank.
+  ASSERT_EQ(MailsSent().size(), 1u);
+  EXPECT_EQ(MailsSent()[0].flags, 11u) << "MAPI_DIALOG, MAPI_NEW_SESSION and MAPI_LOGON_UI";
+  EXPECT_FALSE(MailsSent()[0].ownerEnabled);
+  EXPECT_TRUE(MailsSent()[0].ownerCaptured);
+  EXPECT_EQ(GetCapture(), nullptr);
+  const auto mail = nlohmann::json::parse(
+      Output("python3 " QV_TEST_SOURCE_DIR "/tests/e2e/read_mail.py " + (work() / "outbox" / "mail-0001.eml").string()));
+  EXPECT_EQ(mail["subject"], "Projekt-Zeichnungen");
+  const std::string head = "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\n\n";
+  EXPECT_EQ(mail["body"], head + members + " ");
+  ASSERT_EQ(mail["attachments"].size(), 1u);
+  EXPECT_EQ(mail["attachments"][0]["name"], "projekt.zip");
+  EXPECT_EQ(mail["attachments"][0]["position"], head.size() + members.size());
+  EXPECT_EQ(mail["attachments"][0]["hex"], Hex(ReadBytes(Zip())));
+}
+
+TEST_F(BundrelTest, FileNotConvertedIsPackedAndKept) {
+  WriteWorkFile("prt/notiz.txt", "Notiz\r\n");
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\notiz.txt", "C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
+            R"(, {"message": "ok"})");
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/notiz.txt\nprt/plan.DXF\n");
+  EXPECT_TRUE(Exists("prt/notiz.txt")) << "a file packed as it is is never deleted";
+  EXPECT_FALSE(Exists("prt/plan.DXF")) << "the converted one is";
+  EXPECT_TRUE(Exists("prt/plan.prt"));
+}
+
+TEST_F(BundrelTest, PackingAsTheyAreDeletesNothing) {
+  RunWizard(R"({"check": 15018, "value": true}, {"ok": true})",
+            {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\Mac\\\\handlaufhalter.mac"});
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt\nMac/handlaufhalter.mac\n");
+  EXPECT_TRUE(Exists("prt/plan.prt") && Exists("Mac/handlaufhalter.mac"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"2 Datei(en) komprimiert"});
+  EXPECT_TRUE(MailsSent().empty()) << "mail was not chosen";
+}
+
+TEST_F(BundrelTest, EmptyListSendsNoMail) {
+  WriteWorkFile("prt/projekt.zip", "an older archive");
+  RunWizard(R"({"check": 15011, "value": true}, {"ok": true})", {});
+  EXPECT_EQ(Messages().back(), "Keine PRT oder MAC gewählt!");
+  EXPECT_TRUE(MailsSent().empty()) << "no archive was made now";
+  EXPECT_FALSE(Exists("outbox"));
+}
+
+TEST_F(BundrelTest, MailProgramAnswers) {
+  struct Case {
+    const char* answer;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"3", {"1 Datei(en) komprimiert", "Fehler bei \"Nachricht senden\"."}},
+      {"1", {"1 Datei(en) komprimiert"}},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("mapi.ini", std::string("[MAPI]\r\nAnswer=") + c.answer + "\r\n");
+    SetMailAnswer(ReadMailAnswer("C:\\QUORVIS\\mapi.ini"));
+    fs::remove(work() / "prt" / "projekt.zip");
+    std::string answers;
+    for (std::size_t i = 0; i < c.messages.size(); ++i) answers += R"(, {"message": "ok"})";
+    RunWizard(R"({"check": 15011, "value": true}, {"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"}, answers);
+    EXPECT_EQ(Messages(), c.messages) << c.answer;
+    ClearMessageBoxes();
+    EXPECT_FALSE(Exists("outbox")) << c.answer;
+  }
+}
+
+TEST_F(BundrelTest, CancelOnPageOneCancelsTheHostCommand) {
+  Script(R"({"steps": [{"dialog": 15001, "actions": [{"cancel": true}]}]})");
+  host().Execute(kBundrel);
+  EXPECT_TRUE(host().Called(75));
+}
+
+TEST_F(BundrelTest, CancelOnPageTwoDoesNot) {
+  Script(R"({"steps": [{"dialog": 15001, "actions": [{"ok": true}]}, {"dialog": 15003, "actions": [{"cancel": true}]}]})");
+  host().Execute(kBundrel);
+  EXPECT_FALSE(host().Called(75));
+}
+
+TEST_F(BundrelTest, BackShowsPageOneAgain) {
+  Script(R"({"steps": [{"dialog": 15001, "actions": [{"ok": true}]}, {"dialog": 15003, "actions": [{"click": 15017}]},
+                       {"dialog": 15001, "actions": [{"cancel": true}]}]})");
+  host().Execute(kBundrel);
+  EXPECT_EQ(UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(host().Called(75));
+}
+
+TEST_F(BundrelTest, MissingZipLibraryIsReported) {
+  fs::remove(work() / "ib-zip.dll");
+  WriteWorkFile("ib-zip.dll", "no library");
+  RunWizard(R"({"check": 15011, "value": true}, {"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
+            R"(, {"message": "ok"})");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Die Datei IB-ZIP.DLL konnte nicht initialisiert werden."});
+  EXPECT_FALSE(Exists("prt/projekt.zip"));
+  EXPECT_TRUE(MailsSent().empty());
+}
+
+TEST_F(BundrelTest, PathWithQuoteIsRefusedBeforeAnyCommand) {
+  RunWizard(R"({"click": 15008}, {"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\a\\\".prt"},
+            R"(, {"message": "ok"}, {"cancel": true})");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Anführungszeichen"), std::string::npos);
+  for (const std::string& c : host().Commands()) EXPECT_EQ(c.rfind("PrtLoad", 0), std::string::npos) << c;
+}
+
+TEST_F(BundrelTest, ConvertsToDwgPlaceholdersAndShowsHelp) {
+  ClearHelpRequests();
+  RunWizard(R"({"click": 15008}, {"click": 15010}, {"click": 15014}, {"f1": true}, {"ok": true})",
+            {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\Mac\\\\handlaufhalter.mac",
+             "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"},
+            R"(, {"message": "ok"})");
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.DWG\nMac/handlaufhalter.DWG\nprt/Plan2.DWG\n");
+  EXPECT_EQ(ReadWorkFile("prt/plan.DWG"), "DWG placeholder of C:\\QUORVIS\\prt\\plan.prt\r\n");
+  EXPECT_EQ(ReadWorkFile("Mac/handlaufhalter.DWG"), "DWG placeholder of C:\\QUORVIS\\Mac\\handlaufhalter.mac\r\n");
+  ASSERT_EQ(HelpRequests().size(), 3u) << "the Help button, and F1 with the default handling after the page";
+  EXPECT_NE(HelpRequests()[0].file.find("::/WordDocuments/bundreldateiinzipdateipacken.htm"), std::string::npos);
+}
+
+TEST_F(BundrelTest, RemoveTakesTheRowChosenLast) {
+  Script(R"({"steps": [{"dialog": 15001, "actions": [{"ok": true}]}, {"dialog": 15003, "actions": [
+      {"click": 15015}, {"file": "C:\\QUORVIS\\prt\\plan.prt"},
+      {"click": 15018}, {"file": "C:\\QUORVIS\\Mac\\handlaufhalter.mac"},
+      {"click": 15015}, {"file": "C:\\QUORVIS\\prt\\Plan2.Prt"},
+      {"select": 15012, "row": 1}, {"click": 15016},
+      {"set": 15013, "text": "C:\\QUORVIS\\prt\\projekt.zip"}, {"f1": true}, {"click": 15019},
+      {"ok": true}, {"message": "ok"}]}]})");
+  ClearHelpRequests();
+  host().Execute(kBundrel);
+  EXPECT_TRUE(host().Errors().empty());
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt\nprt/Plan2.Prt\n");
+  EXPECT_EQ(HelpRequests().size(), 3u) << "page 2's F1 (its page and the default handling) and Help button";
+}
+
+TEST_F(BundrelTest, AttachmentsTakeTheBlanksAfterTheBody) {
+  WriteWorkFile("a.zip", "A");
+  WriteWorkFile("b.zip", "B");
+  {
+    CArchiveMail mail;
+    ASSERT_EQ(mail.error(), CArchiveMail::kReady);
+    char subject[] = "Zwei";
+    mail.SetSubject(subject);
+    mail.body = std::string(100, 'x');
+    ASSERT_TRUE(mail.AddAttachment("C:\\QUORVIS\\a.zip", nullptr));
+    ASSERT_TRUE(mail.AddAttachment("C:\\QUORVIS\\b.zip", "zweites.zip"));
+    EXPECT_TRUE(mail.Send(10));
+    EXPECT_EQ(mail.body, std::string(100, 'x') + "  ");
+  }
+  const auto mail = nlohmann::json::parse(
+      Output("python3 " QV_TEST_SOURCE_DIR "/tests/e2e/read_mail.py " + (work() / "outbox" / "mail-0001.eml").string()));
+  ASSERT_EQ(mail["attachments"].size(), 2u);
+  EXPECT_EQ(mail["attachments"][0]["position"], 100);
+  EXPECT_EQ(mail["attachments"][1]["position"], 101);
+  EXPECT_EQ(mail["attachments"][1]["name"], "zweites.zip");
+}
+
+TEST_F(BundrelTest, MailLibraryStaysWhileAnInstanceLives) {
+  WriteWorkFile("a.zip", "A");
+  auto second = std::make_unique<CArchiveMail>();
+  {
+    CArchiveMail first;
+    EXPECT_EQ(first.error(), CArchiveMail::kReady);
+  }
+  ASSERT_TRUE(second->AddAttachment("C:\\QUORVIS\\a.zip", nullptr));
+  EXPECT_TRUE(second->Send(10)) << "the first instance's end left the library loaded";
+  EXPECT_EQ(MailsSent().size(), 1u);
+}
+
+TEST_F(BundrelTest, MissingMailLibraryIsReported) {
+  fs::remove(work() / "MAPI32.DLL");
+  WriteWorkFile("MAPI32.DLL", "no library");
+  CArchiveMail mail;
+  EXPECT_EQ(mail.error(), CArchiveMail::kNoMailLibrary);
+  EXPECT_FALSE(mail.Send(10));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Die Unterstützung für das Mailsystem kann nicht geladen werden."});
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,86 @@
+// The host's converter plug-in "konvrix.dll": the drawing as DXF read back by dxflib with its line types, a DWG
+// placeholder, and the names it refuses.
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "test_support.h"
+#include "testhost/dxf_line_types.h"
+
+namespace qv::testing {
+namespace {
+
+struct Reader : DL_CreationAdapter {
+  std::vector<std::string> entities;
+  void Add(const char* kind) {
+    const DL_Attributes& a = getAttributes();
+    entities.push_back(std::string(kind) + " " + a.getLayer() + " " + std::to_string(a.getColor()) + " " +
+                       a.getLinetype());
+  }
+  void addLine(const DL_LineData&) override { Add("LINE"); }
+  void addCircle(const DL_CircleData&) override { Add("CIRCLE"); }
+  void addArc(const DL_ArcData& arc) override {
+    Add("ARC");
+    entities.back() += " " + std::to_string(static_cast<int>(arc.angle1)) + "-" + std::to_string(static_cast<int>(arc.angle2));
+  }
+  void addText(const DL_TextData& text) override {
+    Add("TEXT");
+    entities.back() += " " + text.text;
+  }
+  void addPolyline(const DL_PolylineData&) override { Add("LWPOLYLINE"); }
+  void addVertex(const DL_VertexData& v) override {
+    entities.back() += " (" + std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y)) + ")";
+    if (v.bulge != 0) entities.back() += "b";
+  }
+  void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { Add("DIMENSION"); }
+};
+
+class ConverterTest : public HostTest {
+ protected:
+  std::string WorkFile(const std::string& name) const { return (std::filesystem::path(work.path()) / name).string(); }
+};
+
+TEST_F(ConverterTest, DrawingIsWrittenAsDxfWithItsLayersColoursAndLineTypes) {
+  std::ofstream(WorkFile("z.prt")) << "quorvis-drawing 1\nelements\n"
+                                      "line a=3,0,4,1,2,0 x1=0 y1=0 x2=10 y2=0\n"
+                                      "arc a=1,0,1,1,0,0 cx=0 cy=0 r=-5 start=0 end=1.570796327\n"
+                                      "polyline a=0,0,0,1,0,0 closed=0\n  v 0 0 0\n  v 2 10 0\n  v 0 10 10\n"
+                                      "text a=1,0,1,1,0,0 height=5 x=0 y=20 \"Ma\xC3\x9F\"\n";  // UTF-8 on disk
+  ASSERT_EQ(host->Execute("PrtLoad C:\\QUORVIS\\z.prt"), 1);
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\KONVRIX.DLL /SaveAs \"C:\\QUORVIS\\z.DXF\" "), 1);
+  Reader reader;
+  DL_Dxf dxf;
+  ASSERT_TRUE(dxf.in(WorkFile("z.DXF"), &reader));
+  ASSERT_EQ(reader.entities.size(), 4u);
+  EXPECT_EQ(reader.entities[0], "LINE 2 1 CENTER");
+  EXPECT_EQ(reader.entities[2], "LWPOLYLINE 0 250 BYLAYER (0,0)b (10,0) (10,10)");
+  EXPECT_EQ(reader.entities[3], "TEXT 0 5 CONTINUOUS Ma\xDF") << "OEM texts are written in 1252";
+}
+
+TEST_F(ConverterTest, DwgIsAPlaceholderAndOtherNamesWriteNothing) {
+  std::ofstream(WorkFile("z.prt")) << "quorvis-drawing 1\nelements\n";
+  ASSERT_EQ(host->Execute("PrtLoad C:\\QUORVIS\\z.prt"), 1);
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.DWG\" "), 1);
+  std::ifstream in(WorkFile("z.DWG"));
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "DWG placeholder of C:\\QUORVIS\\z.prt\r\n");
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.pdf\" "), 0);
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll"), 0);
+  EXPECT_FALSE(std::filesystem::exists(WorkFile("z.pdf")));
+}
+
+TEST(DxfLineTypes, EachStyleHasItsOwnLineTypeBothWays) {
+  for (uint8_t style = 0; style <= 7; ++style) {
+    EXPECT_EQ(LineStyleOfDxf(DxfLineTypeOf(style).name), style);
+  }
+  EXPECT_STREQ(DxfLineTypeOf(9).name, "CONTINUOUS");
+  EXPECT_EQ(LineStyleOfDxf("dashed"), 2);
+  for (uint8_t colour = 0; colour < 16; ++colour) EXPECT_EQ(ColourOfDxf(DxfColourOf(colour)), colour);
+}
+
+}  // namespace
+}  // namespace qv::testing
