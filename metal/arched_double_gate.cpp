@@ -12,6 +12,7 @@
 #include "metal/double_gate_settings.h"
 #include "metal/double_gates.h"
 #include "metal/gate_element_list.h"
+#include "metal/mitre_angle.h"
 #include "metal/parameter_liste.h"
 
 int16_t GenerateArchedDoubleGate() {
@@ -71,10 +72,10 @@ int16_t GenerateArchedDoubleGate() {
   const double topLengthRight = ArcLength(arch.c);
   const double innerLengthLeft = LineLength(&members[2]->innerEdge);
   const double innerLengthRight = LineLength(&members[3]->innerEdge);
-  const double bottomMitreOuter = qv::AtanDegrees(v.outerHeight / v.bottomHeight);
-  const double bottomMitreInner = qv::AtanDegrees(v.innerHeight / v.bottomHeight);
-  const double outerFoot = qv::AtanDegrees(v.bottomHeight / v.outerHeight);
-  const double innerFoot = qv::AtanDegrees(v.bottomHeight / v.innerHeight);
+  const double bottomMitreOuter = qv::AtanDegrees(v.outerHeight, v.bottomHeight);
+  const double bottomMitreInner = qv::AtanDegrees(v.innerHeight, v.bottomHeight);
+  const double outerFoot = qv::AtanDegrees(v.bottomHeight, v.outerHeight);
+  const double innerFoot = qv::AtanDegrees(v.bottomHeight, v.innerHeight);
 
   auto topRailInfo = [&](const ArcData& outer, double length, double firstMitre, double secondMitre) {
     CQuorInfo& info = list.NewInfo();

@@ -7,6 +7,7 @@
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
+#include "metal/mitre_angle.h"
 
 namespace qv {
 
@@ -126,10 +127,10 @@ std::array<double, 4> StileTopMitres(const DoubleGateValues& v, const std::array
   const double hA = v.outerHeight;
   const double hI = v.innerHeight;
   return {
-      AtanDegrees((m[1].p2.y - m[1].p3.y) / hA),
-      AtanDegrees((m[2].p3.y - m[2].p2.y) / hI),
-      AtanDegrees((m[3].p3.y - m[3].p2.y) / hI),
-      AtanDegrees((m[5].p4.y - m[5].p1.y) / hA),
+      AtanDegrees(m[1].p2.y - m[1].p3.y, hA),
+      AtanDegrees(m[2].p3.y - m[2].p2.y, hI),
+      AtanDegrees(m[3].p3.y - m[3].p2.y, hI),
+      AtanDegrees(m[5].p4.y - m[5].p1.y, hA),
   };
 }
 
@@ -172,7 +173,7 @@ std::vector<ArchedBar> BuildSegmentalArchBars(const DoubleGateValues& v, const G
     bar.firstEdge = LineData{xc + half, bottom, xc + half, rightTop};   // right edge
     bar.secondEdge = LineData{xc - half, bottom, xc - half, leftTop};   // left edge
     built.length = std::max(leftTop, rightTop) - bottom;
-    built.topSlope = AtanDegrees((leftTop - rightTop) / v.barThickness);
+    built.topSlope = AtanDegrees(leftTop - rightTop, v.barThickness);
     bar.length = built.length;
     if (uo != 0.0) bar.LevelTopEdge();
     bar.BuildOutline();

@@ -7,14 +7,10 @@
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
+#include "metal/mitre_angle.h"
 #include "metal/zierstab_placement.h"
 
 namespace qv {
-
-double AtanDegrees(double num, double den) {
-  if (num == 0.0 && den == 0.0) return 0.0;
-  return qv::Atan(num / den) * 180.0 / kPi;
-}
 
 void AddBottomMember(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& info) {
   list.OpenGroup(body, "Profil", info);

@@ -38,8 +38,6 @@ void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& 
 void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length);
 // Adds an angle entry in degrees with "%.2f".
 void AddAngle(CQuorInfo& info, const char* name, double degrees);
-// Arc tangent of num / den in degrees; two zeros give 0.
-double AtanDegrees(double num, double den);
 
 // The group's one information entry: "Bezeichnung" "Tor <L>x<H>".
 void FillGateName(CQuorInfo& info, const GridValues& v);

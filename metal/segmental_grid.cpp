@@ -7,6 +7,7 @@
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
+#include "metal/mitre_angle.h"
 #include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
 

@@ -5,14 +5,18 @@
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
+#include "metal/mitre_angle.h"
 #include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
 
 namespace {
 
-// Shown when the middle arch is too wide for its circle; nothing is drawn then.
+// Shown when the middle arch takes the whole span or is too wide for its circle; nothing is drawn then.
 constexpr const char* kNoSweptArchMessage =
     "Mit dieser Bogenbreite und Stichhöhe ergibt sich kein Schweifbogen.\nEs wird nichts gezeichnet.";
+// Shown when the straight parts leave no curved span between them; nothing is drawn then.
+constexpr const char* kStraightsFillTheOpeningMessage =
+    "Mit dieser Länge der Geraden ergibt sich kein Schweifbogen.\nEs wird nichts gezeichnet.";
 
 }  // namespace
 
@@ -25,7 +29,7 @@ int16_t GenerateOgeeGrid() {
   const GridFrame f = FrameOf(v);
   const SweptArch arch = ComputeSweptArch(f, v.stichhoehe, v.lg, v.lb);
   if (v.stichhoehe > 0.0 && !arch.valid) {
-    AfxMessageBox(kNoSweptArchMessage, MB_OK);
+    AfxMessageBox(arch.C > 0.0 ? kNoSweptArchMessage : kStraightsFillTheOpeningMessage, MB_OK);
     return 0;
   }
   const CProfilTabelle& table = dialog.profileTable;
