@@ -147,17 +147,7 @@ int16_t GenerateArchedDoubleGate() {
     list.Add(&sets.edges, &rail->inner, kTypeArc);
     list.CloseGroup();
   }
-  for (std::size_t k = 0; k < members.size(); ++k) {
-    CRahmenprofile& member = *members[k];
-    list.OpenGroup("Profil", memberInfos[k]);
-    if (v.hide == 1) list.Add(&sets.edges, &member.outline, kTypePolyline);
-    if (v.fillSolid == 1) list.Add(&sets.fill, &member.hatch, kTypeHatch);
-    list.Add(&sets.edges, &member.outerEdge, kTypeLine);
-    list.Add(&sets.edges, &member.innerEdge, kTypeLine);
-    list.Add(&sets.edges, &member.firstEndCut, kTypeLine);
-    list.Add(&sets.edges, &member.secondEndCut, kTypeLine);
-    list.CloseGroup();
-  }
+  for (std::size_t k = 0; k < members.size(); ++k) qv::AddMemberGroup(list, sets, v, *members[k], memberInfos[k]);
 
   list.Insert("Doppel-Tor");
   return 0;

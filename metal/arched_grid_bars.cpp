@@ -38,23 +38,22 @@ void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& 
   list.CloseGroup(body);
 }
 
-void AddAngle(CQuorInfo& info, const char* name, double degrees) {
-  info.AddEntry(name, FormatNumber("%.2f", degrees).c_str());
-}
-
-void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length) {
+CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridValues& v, const CProfilTabelle& table,
+                         double length, MemberMitre first, MemberMitre second) {
+  CQuorInfo& info = blocks.emplace_back();
   info.AddEntry("Bezeichnung", profile.c_str());
   info.AddEntry("Werkstoff", v.profilWerkstoff.c_str());
   info.AddEntry("Laenge", FormatNumber("%.1f", length).c_str());
-}
-
-void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length) {
+  info.AddEntry(first.key, FormatNumber("%.2f", first.degrees).c_str());
+  info.AddEntry("Schnittschema", "83");
+  info.AddEntry(second.key, FormatNumber("%.2f", second.degrees).c_str());
   const PartTexts texts = ProfileTexts(FindProfile(table, profile), length, "%f");
   info.AddEntry("IDNR", texts.idnr.c_str());
   info.AddEntry("Gewicht", texts.gewicht.c_str());
   info.AddEntry("Norm", texts.norm.c_str());
   info.AddEntry("Hersteller", texts.hersteller.c_str());
   info.AddEntry("Preis", texts.preis.c_str());
+  return info;
 }
 
 void FillGateName(CQuorInfo& info, const GridValues& v) {

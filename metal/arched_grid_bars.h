@@ -32,12 +32,15 @@ void AddBottomMember(GridElementList& list, AttributeSet* body, const GridFrame&
 void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& left,
                     const CQuorInfo& right, double yLeft, double yRight);
 
-// Starts a member's block: "Bezeichnung", "Werkstoff" and "Laenge".
-void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length);
-// Ends a member's block: "IDNR", "Gewicht" ("%f"), "Norm", "Hersteller", "Preis".
-void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length);
-// Adds an angle entry in degrees with "%.2f".
-void AddAngle(CQuorInfo& info, const char* name, double degrees);
+// A mitre entry of a member's block: its key and its angle in degrees (written with "%.2f").
+struct MemberMitre {
+  const char* key;
+  double degrees;
+};
+// A member's block, added to the blocks: "Bezeichnung", "Werkstoff", "Laenge", the first mitre, "Schnittschema"
+// "83", the second mitre, then "IDNR", "Gewicht" ("%f"), "Norm", "Hersteller", "Preis" of the profile.
+CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridValues& v, const CProfilTabelle& table,
+                         double length, MemberMitre first, MemberMitre second);
 
 // The group's one information entry: "Bezeichnung" "Tor <L>x<H>".
 void FillGateName(CQuorInfo& info, const GridValues& v);

@@ -35,34 +35,15 @@ int16_t GenerateOgeeGrid() {
   const CProfilTabelle& table = dialog.profileTable;
 
   InfoBlocks blocks;
-  CQuorInfo& bottom = blocks.emplace_back();
-  StartMemberInfo(bottom, v.profilUnten, v, f.L);
-  AddAngle(bottom, "GehrWinkel1", AtanDegrees(f.hL, f.hU));
-  bottom.AddEntry("Schnittschema", "83");
-  AddAngle(bottom, "GehrWinkel2", AtanDegrees(f.hR, f.hU));
-  EndMemberInfo(bottom, v.profilUnten, table, f.L);
-
-  CQuorInfo& top = blocks.emplace_back();
-  const double topLength = arch.TopLength();
-  StartMemberInfo(top, v.profilOben, v, topLength);
-  AddAngle(top, "GehrWinkel1", 90.0);
-  top.AddEntry("Schnittschema", "83");
-  AddAngle(top, "GehrWinkel2", 90.0);
-  EndMemberInfo(top, v.profilOben, table, topLength);
-
-  CQuorInfo& left = blocks.emplace_back();
-  StartMemberInfo(left, v.profilLinks, v, f.H);
-  AddAngle(left, "GehrWinkel1", 90.0);
-  left.AddEntry("Schnittschema", "83");
-  AddAngle(left, "GehrWinkel2", AtanDegrees(f.hU, f.hL));
-  EndMemberInfo(left, v.profilLinks, table, f.H);
-
-  CQuorInfo& right = blocks.emplace_back();
-  StartMemberInfo(right, v.profilRechts, v, f.H);
-  AddAngle(right, "GehrWinkel2", 90.0);
-  right.AddEntry("Schnittschema", "83");
-  AddAngle(right, "GehrWinkel1", AtanDegrees(f.hU, f.hR));
-  EndMemberInfo(right, v.profilRechts, table, f.H);
+  const CQuorInfo& bottom = AddMemberInfo(blocks, v.profilUnten, v, table, f.L,
+                                          {"GehrWinkel1", AtanDegrees(f.hL, f.hU)},
+                                          {"GehrWinkel2", AtanDegrees(f.hR, f.hU)});
+  const CQuorInfo& top =
+      AddMemberInfo(blocks, v.profilOben, v, table, arch.TopLength(), {"GehrWinkel1", 90.0}, {"GehrWinkel2", 90.0});
+  const CQuorInfo& left = AddMemberInfo(blocks, v.profilLinks, v, table, f.H, {"GehrWinkel1", 90.0},
+                                        {"GehrWinkel2", AtanDegrees(f.hU, f.hL)});
+  const CQuorInfo& right = AddMemberInfo(blocks, v.profilRechts, v, table, f.H, {"GehrWinkel2", 90.0},
+                                         {"GehrWinkel1", AtanDegrees(f.hU, f.hR)});
 
   DecorativeBarMarkers markers;
   if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SweptArch);
