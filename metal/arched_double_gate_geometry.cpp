@@ -19,6 +19,18 @@ ArcData Arc(const GateArch& arch, double radius, double start, double end) {
   return ArcData{arch.centreX, arch.centreY, radius, start, end};
 }
 
+// The circle of the arch over a chord with the gate's rise, centred above centreX: its outer edge has its apex at
+// the gate's height plus the rise, its inner edge lies the top rail's height further in.
+void SetArchCircle(GateArch& arch, const DoubleGateValues& v, double chord, double centreX) {
+  const double r = RadiusFromChordAndRise(chord, v.rise);
+  arch.chord = chord;
+  arch.radius = r;
+  arch.innerRadius = r - v.topHeight;
+  arch.centreX = centreX;
+  arch.centreY = v.height + v.rise - r;
+  arch.theta = DegToRad(AngleFromRadiusAndRise(r, v.rise));
+}
+
 }  // namespace
 
 double GateArch::OuterY(double x) const {
@@ -42,21 +54,14 @@ GateArch ComputeGateArch(const DoubleGateValues& v) {
   const double h = v.rise;
   const double hA = v.outerHeight;
   const double hI = v.innerHeight;
-  const double hO = v.topHeight;
   const double x0 = RightLeafStart(v);
   const double half = width / 2.0;
   GateArch arch;
   arch.sag = h < 0.0;
 
   if (!arch.sag) {
-    const double s = width - 2.0 * ab;
-    const double r = RadiusFromChordAndRise(s, h);
-    arch.chord = s;
-    arch.radius = r;
-    arch.innerRadius = r - hO;
-    arch.centreX = half;
-    arch.centreY = v.height + h - r;
-    arch.theta = DegToRad(AngleFromRadiusAndRise(r, h));
+    SetArchCircle(arch, v, width - 2.0 * ab, half);
+    const double r = arch.radius;
     const double ri = arch.innerRadius;
     // The angle at which the circle of radius rho passes above x.
     auto phi = [half](double x, double rho) { return kHalfPi + qv::Asin((half - x) / rho); };
@@ -70,13 +75,8 @@ GateArch ComputeGateArch(const DoubleGateValues& v) {
 
   const double c = width - 2.0 * ab - hA - hI;
   const double xs = ab + hA + c / 2.0;
-  const double r = RadiusFromChordAndRise(c, h);
-  arch.chord = c;
-  arch.radius = r;
-  arch.innerRadius = r - hO;
-  arch.centreX = xs;
-  arch.centreY = v.height + h - r;
-  arch.theta = DegToRad(AngleFromRadiusAndRise(r, h));
+  SetArchCircle(arch, v, c, xs);
+  const double r = arch.radius;
   const double ri = arch.innerRadius;
   const double dL = half - ab - v.leftWidth + hI;
   const double dR = half - x0 - hI;
