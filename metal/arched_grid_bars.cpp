@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
 #include "metal/mitre_angle.h"
 #include "metal/zierstab_placement.h"
+#include "platform/message_box.h"
 
 namespace qv {
 
@@ -127,6 +129,36 @@ void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, c
     if (v.mittellinie == 1) list.AddLine(&sets.centre, axis);
     list.AddPoint(&sets.third, xc, f.hU);
   }
+}
+
+void InsertArchedGrid(GridKind kind, const char* groupName, const GridValues& v, const GridFrame& f,
+                      const CProfilTabelle& table, GridAttributes& sets, InfoBlocks& blocks,
+                      const ArchedGridMembers& members, const TopMemberEdges& topEdges, const InnerEdge& innerY) {
+  const GridGenerator generator = kind == GridKind::kSwept ? GridGenerator::SweptArch : GridGenerator::SegmentalArch;
+  DecorativeBarMarkers markers;
+  if (v.zierstab == 1) markers = ReadDecorativeBars(generator);
+
+  CQuorInfo name;
+  FillGateName(name, v);
+  int32_t group = 0;
+  try {
+    GridElementList list;
+    AttributeSet* body = &sets.body;
+    AddBottomMember(list, body, f, members.bottom);
+
+    list.OpenGroup(body, "Profil", members.top);
+    topEdges(list, body);
+    list.CloseGroup(body);
+
+    AddSideMembers(list, body, f, members.left, members.right, members.yLeft, members.yRight);
+
+    AddArchedGridBars(kind, v, f, innerY, table, sets, markers, blocks, list);
+    group = list.Insert(groupName, &name);
+  } catch (const std::bad_alloc&) {
+    AfxMessageBox(kElementMemoryMessage, MB_OK);
+    return;
+  }
+  if (group != 0) CompleteDecorativeBars(generator, group);
 }
 
 }  // namespace qv

@@ -45,4 +45,24 @@ CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridV
 // The group's one information entry: "Bezeichnung" "Tor <L>x<H>".
 void FillGateName(CQuorInfo& info, const GridValues& v);
 
+// The members of an arched grid: their blocks, and the heights where the side members' inner edges end.
+struct ArchedGridMembers {
+  const CQuorInfo& bottom;
+  const CQuorInfo& top;
+  const CQuorInfo& left;
+  const CQuorInfo& right;
+  double yLeft;
+  double yRight;
+};
+// Adds the top member's edges to its open group.
+using TopMemberEdges = std::function<void(GridElementList& list, AttributeSet* body)>;
+
+// Inserts an arched grid as the group `groupName` with the gate's name: the bottom member, the top member with the
+// edges `topEdges` adds, the side members, then the bars up to innerY with the decorative bars chosen in the
+// dialog, which are completed once the group stands. A list the memory refuses shows the message, and nothing is
+// inserted.
+void InsertArchedGrid(GridKind kind, const char* groupName, const GridValues& v, const GridFrame& f,
+                      const CProfilTabelle& table, GridAttributes& sets, InfoBlocks& blocks,
+                      const ArchedGridMembers& members, const TopMemberEdges& topEdges, const InnerEdge& innerY);
+
 }  // namespace qv

@@ -1,15 +1,12 @@
 // Command 101, the grid with a segmental arch: a top member arched by the rise (sagging for a negative rise,
 // straight for none), bars up to its inner edge, inserted as the group "Tor_Typ2".
 #include <cmath>
-#include <new>
 
 #include "foundation/geometry.h"
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
 #include "metal/mitre_angle.h"
-#include "metal/zierstab_placement.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -48,18 +45,7 @@ int16_t GenerateArchedGrid() {
                                          {"GehrWinkel2", AtanDegrees(f.H - YR, f.hR)},
                                          {"GehrWinkel1", AtanDegrees(f.hU, f.hR)});
 
-  DecorativeBarMarkers markers;
-  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SegmentalArch);
-
-  CQuorInfo name;
-  FillGateName(name, v);
-  int32_t group = 0;
-  try {
-    GridElementList list;
-    AttributeSet* body = &sets.body;
-    AddBottomMember(list, body, f, bottom);
-
-    list.OpenGroup(body, "Profil", top);
+  const auto topEdges = [&](GridElementList& list, AttributeSet* body) {
     if (arch.straight) {
       list.AddLine(body, {0, f.H, f.L, f.H});
       list.AddLine(body, {f.hL, f.H - f.hO, f.L - f.hR, f.H - f.hO});
@@ -67,17 +53,8 @@ int16_t GenerateArchedGrid() {
       list.AddArc(body, arch.outer);
       list.AddArc(body, arch.inner);
     }
-    list.CloseGroup(body);
-
-    AddSideMembers(list, body, f, left, right, YL, YR);
-
-    AddArchedGridBars(GridKind::kSegmental, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
-                      markers, blocks, list);
-    group = list.Insert("Tor_Typ2", &name);
-  } catch (const std::bad_alloc&) {
-    AfxMessageBox(kElementMemoryMessage, MB_OK);
-    return 0;
-  }
-  if (group != 0) CompleteDecorativeBars(GridGenerator::SegmentalArch, group);
+  };
+  InsertArchedGrid(GridKind::kSegmental, "Tor_Typ2", v, f, table, sets, blocks, {bottom, top, left, right, YL, YR},
+                   topEdges, [&arch](double x) { return arch.InnerY(x); });
   return 0;
 }

@@ -1,12 +1,9 @@
 // Command 102, the grid with a swept arch: straight ends, concave sweeps and a convex middle arch as the top
 // member, bars up to its inner edge, inserted as the group "Tor_Typ3".
-#include <new>
-
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
 #include "metal/mitre_angle.h"
-#include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -45,42 +42,21 @@ int16_t GenerateOgeeGrid() {
   const CQuorInfo& right = AddMemberInfo(blocks, v.profilRechts, v, table, f.H, {"GehrWinkel2", 90.0},
                                          {"GehrWinkel1", AtanDegrees(f.hU, f.hR)});
 
-  DecorativeBarMarkers markers;
-  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SweptArch);
-
-  CQuorInfo name;
-  FillGateName(name, v);
-  int32_t group = 0;
-  try {
-    GridElementList list;
-    AttributeSet* body = &sets.body;
-    AddBottomMember(list, body, f, bottom);
-
-    list.OpenGroup(body, "Profil", top);
+  const auto topEdges = [&](GridElementList& list, AttributeSet* body) {
     // A rise of 0 or less has no swept arch: the top member stays empty.
-    if (arch.valid) {
-      list.AddLine(body, {f.hL, f.H, f.hL + v.lg, f.H});
-      list.AddLine(body, {f.hL, f.H - f.hO, f.hL + v.lg, f.H - f.hO});
-      list.AddLine(body, {f.L - f.hR, f.H, f.L - f.hR - v.lg, f.H});
-      list.AddLine(body, {f.L - f.hR, f.H - f.hO, f.L - f.hR - v.lg, f.H - f.hO});
-      list.AddArc(body, arch.middleOuter);
-      list.AddArc(body, arch.leftOuter);
-      list.AddArc(body, arch.rightOuter);
-      list.AddArc(body, arch.middleInner);
-      list.AddArc(body, arch.leftInner);
-      list.AddArc(body, arch.rightInner);
-    }
-    list.CloseGroup(body);
-
-    AddSideMembers(list, body, f, left, right, f.H, f.H);
-
-    AddArchedGridBars(GridKind::kSwept, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
-                      markers, blocks, list);
-    group = list.Insert("Tor_Typ3", &name);
-  } catch (const std::bad_alloc&) {
-    AfxMessageBox(kElementMemoryMessage, MB_OK);
-    return 0;
-  }
-  if (group != 0) CompleteDecorativeBars(GridGenerator::SweptArch, group);
+    if (!arch.valid) return;
+    list.AddLine(body, {f.hL, f.H, f.hL + v.lg, f.H});
+    list.AddLine(body, {f.hL, f.H - f.hO, f.hL + v.lg, f.H - f.hO});
+    list.AddLine(body, {f.L - f.hR, f.H, f.L - f.hR - v.lg, f.H});
+    list.AddLine(body, {f.L - f.hR, f.H - f.hO, f.L - f.hR - v.lg, f.H - f.hO});
+    list.AddArc(body, arch.middleOuter);
+    list.AddArc(body, arch.leftOuter);
+    list.AddArc(body, arch.rightOuter);
+    list.AddArc(body, arch.middleInner);
+    list.AddArc(body, arch.leftInner);
+    list.AddArc(body, arch.rightInner);
+  };
+  InsertArchedGrid(GridKind::kSwept, "Tor_Typ3", v, f, table, sets, blocks, {bottom, top, left, right, f.H, f.H},
+                   topEdges, [&arch](double x) { return arch.InnerY(x); });
   return 0;
 }
