@@ -8,8 +8,12 @@
 //      memory beyond the host's copy (this program counts every allocation of the process);
 //   E  N * (sizeof(ElementEntry) + sizeof(CircleData)), the element data handed to the host.
 // Goals: for 100,000 holes T under 50 ms on one core and P under 2 E; T and P grow linearly (the 100,000 line
-// within 15 times the 10,000 line). Then the peer, perforated_peer.py, writes the same 100,000 circles to a DXF
-// file with ezdxf, and the line "peer_ms=... ratio=..." gives its time and its time over ours.
+// within 15 times the 10,000 line). Then the peer, perforated_peer.py, builds the same circles of the 10,000 and
+// the 100,000 sheet as an ezdxf drawing; per size one line "holes=N peer_ms=T peer_file_ms=F ratio=R":
+//   T  the peer's drawing with its circles in memory, like for like with ours, which hands elements to the host;
+//   F  the same with the DXF file written (about 10 MB for 100,000 holes), which ours does not do;
+//   R  T over our time of that size.
+// Every time is the median of at least five runs.
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +26,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostapi/records.h"
@@ -62,11 +67,16 @@ namespace {
 struct Sheet {
   long holes;
   double length, width;
+  int columns, rows;  // of holes
 };
 
 // Pitches 10, margins 20, holes of 5: (L - 45) / 10 + 1 holes a row.
-constexpr Sheet kOneHole{1, 45, 45};
-constexpr Sheet kSheets[] = {{1000, 1040, 140}, {10000, 1040, 1040}, {100000, 4040, 2540}};
+constexpr Sheet kOneHole{1, 45, 45, 1, 1};
+constexpr Sheet kSheets[] = {{1000, 1040, 140, 100, 10}, {10000, 1040, 1040, 100, 100}, {100000, 4040, 2540, 400, 250}};
+// The peer is compared from this size on.
+constexpr long kPeerFromHoles = 10000;
+// Runs of the peer per size, each building the whole drawing (the median is printed).
+constexpr int kPeerRuns = 5;
 
 // Processor time of this (single-threaded) process in ms, system time included.
 double CpuMs() {
@@ -145,20 +155,28 @@ class Bench {
   std::string shipped_;
 };
 
-// The peer's time in ms, or a negative value when it could not run.
-double RunPeer(const std::filesystem::path& dxf) {
+// The peer's medians in ms: the drawing in memory and with its file written.
+struct PeerTimes {
+  double inMemory = -1;  // negative when the peer could not run
+  double withFile = -1;
+};
+
+PeerTimes RunPeer(const std::filesystem::path& dxf, const Sheet& sheet) {
   // Debian's ezdxf belongs to the system's interpreter, which another python3 on the path may hide.
   const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  const std::string command = python + " '" + QV_BENCH_SOURCE_DIR + "/bench/perforated_peer.py' '" +
-                              dxf.string() + "' 2>&1";
+  const std::string command = python + " '" + QV_BENCH_SOURCE_DIR + "/bench/perforated_peer.py' '" + dxf.string() +
+                              "' " + std::to_string(sheet.columns) + " " + std::to_string(sheet.rows) + " " +
+                              std::to_string(kPeerRuns) + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  double ms = -1;
+  if (pipe == nullptr) return {};
+  PeerTimes times;
   char line[512];
   while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    if (std::sscanf(line, "ms=%lf", &ms) != 1) std::fprintf(stderr, "peer: %s", line);
+    if (std::sscanf(line, "ms=%lf file_ms=%lf", &times.inMemory, &times.withFile) != 2) {
+      std::fprintf(stderr, "peer: %s", line);
+    }
   }
-  return pclose(pipe) == 0 ? ms : -1;
+  return pclose(pipe) == 0 ? times : PeerTimes{};
 }
 
 }  // namespace
@@ -167,7 +185,7 @@ int main() {
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() / ("qv_perforated_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(root);
-  double oursAt100000 = 0;
+  std::vector<std::pair<const Sheet*, double>> ours;  // the sizes the peer is compared at, with our time
   {
     Bench bench(root / "work");
     for (int run = 0; run < 3; ++run) bench.Once(kOneHole);  // warms the files and the host up
@@ -182,14 +200,19 @@ int main() {
       const std::size_t elementBytes = static_cast<std::size_t>(sheet.holes) * (sizeof(ElementEntry) + sizeof(CircleData));
       std::printf("holes=%ld ms=%.2f peak_kb=%zu element_kb=%zu\n", sheet.holes, ms, m.peakBytes / 1024,
                   elementBytes / 1024);
-      if (sheet.holes == 100000) oursAt100000 = ms;
+      if (sheet.holes >= kPeerFromHoles) ours.emplace_back(&sheet, ms);
     }
   }
-  const double peer = RunPeer(root / "perforated_peer.dxf");
-  if (peer < 0) {
-    std::printf("peer_ms=unavailable ratio=unavailable (python3 with ezdxf is needed)\n");
-  } else {
-    std::printf("peer_ms=%.1f ratio=%.1f\n", peer, oursAt100000 > 0 ? peer / oursAt100000 : 0.0);
+  for (const auto& [sheet, ms] : ours) {
+    const PeerTimes peer = RunPeer(root / "perforated_peer.dxf", *sheet);
+    if (peer.inMemory < 0) {
+      std::printf("holes=%ld peer_ms=unavailable peer_file_ms=unavailable ratio=unavailable (python3 with ezdxf is "
+                  "needed)\n",
+                  sheet->holes);
+      continue;
+    }
+    std::printf("holes=%ld peer_ms=%.1f peer_file_ms=%.1f ratio=%.1f\n", sheet->holes, peer.inMemory, peer.withFile,
+                ms > 0 ? peer.inMemory / ms : 0.0);
   }
   std::filesystem::remove_all(root);
   return 0;

@@ -12,6 +12,7 @@
 #include "metal/double_gate_settings.h"
 #include "metal/double_gates.h"
 #include "metal/gate_element_list.h"
+#include "metal/mitre_angle.h"
 #include "metal/parameter_liste.h"
 
 int16_t GenerateArchedDoubleGate() {
@@ -71,10 +72,10 @@ int16_t GenerateArchedDoubleGate() {
   const double topLengthRight = ArcLength(arch.c);
   const double innerLengthLeft = LineLength(&members[2]->innerEdge);
   const double innerLengthRight = LineLength(&members[3]->innerEdge);
-  const double bottomMitreOuter = qv::AtanDegrees(v.outerHeight / v.bottomHeight);
-  const double bottomMitreInner = qv::AtanDegrees(v.innerHeight / v.bottomHeight);
-  const double outerFoot = qv::AtanDegrees(v.bottomHeight / v.outerHeight);
-  const double innerFoot = qv::AtanDegrees(v.bottomHeight / v.innerHeight);
+  const double bottomMitreOuter = qv::AtanDegrees(v.outerHeight, v.bottomHeight);
+  const double bottomMitreInner = qv::AtanDegrees(v.innerHeight, v.bottomHeight);
+  const double outerFoot = qv::AtanDegrees(v.bottomHeight, v.outerHeight);
+  const double innerFoot = qv::AtanDegrees(v.bottomHeight, v.innerHeight);
 
   auto topRailInfo = [&](const ArcData& outer, double length, double firstMitre, double secondMitre) {
     CQuorInfo& info = list.NewInfo();
@@ -146,17 +147,7 @@ int16_t GenerateArchedDoubleGate() {
     list.Add(&sets.edges, &rail->inner, kTypeArc);
     list.CloseGroup();
   }
-  for (std::size_t k = 0; k < members.size(); ++k) {
-    CRahmenprofile& member = *members[k];
-    list.OpenGroup("Profil", memberInfos[k]);
-    if (v.hide == 1) list.Add(&sets.edges, &member.outline, kTypePolyline);
-    if (v.fillSolid == 1) list.Add(&sets.fill, &member.hatch, kTypeHatch);
-    list.Add(&sets.edges, &member.outerEdge, kTypeLine);
-    list.Add(&sets.edges, &member.innerEdge, kTypeLine);
-    list.Add(&sets.edges, &member.firstEndCut, kTypeLine);
-    list.Add(&sets.edges, &member.secondEndCut, kTypeLine);
-    list.CloseGroup();
-  }
+  for (std::size_t k = 0; k < members.size(); ++k) qv::AddMemberGroup(list, sets, v, *members[k], memberInfos[k]);
 
   list.Insert("Doppel-Tor");
   return 0;

@@ -7,6 +7,7 @@
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
+#include "metal/mitre_angle.h"
 
 namespace qv {
 
@@ -16,6 +17,18 @@ constexpr double kHalfPi = kPi / 2.0;
 
 ArcData Arc(const GateArch& arch, double radius, double start, double end) {
   return ArcData{arch.centreX, arch.centreY, radius, start, end};
+}
+
+// The circle of the arch over a chord with the gate's rise, centred above centreX: its outer edge has its apex at
+// the gate's height plus the rise, its inner edge lies the top rail's height further in.
+void SetArchCircle(GateArch& arch, const DoubleGateValues& v, double chord, double centreX) {
+  const double r = RadiusFromChordAndRise(chord, v.rise);
+  arch.chord = chord;
+  arch.radius = r;
+  arch.innerRadius = r - v.topHeight;
+  arch.centreX = centreX;
+  arch.centreY = v.height + v.rise - r;
+  arch.theta = DegToRad(AngleFromRadiusAndRise(r, v.rise));
 }
 
 }  // namespace
@@ -41,21 +54,14 @@ GateArch ComputeGateArch(const DoubleGateValues& v) {
   const double h = v.rise;
   const double hA = v.outerHeight;
   const double hI = v.innerHeight;
-  const double hO = v.topHeight;
   const double x0 = RightLeafStart(v);
   const double half = width / 2.0;
   GateArch arch;
   arch.sag = h < 0.0;
 
   if (!arch.sag) {
-    const double s = width - 2.0 * ab;
-    const double r = RadiusFromChordAndRise(s, h);
-    arch.chord = s;
-    arch.radius = r;
-    arch.innerRadius = r - hO;
-    arch.centreX = half;
-    arch.centreY = v.height + h - r;
-    arch.theta = DegToRad(AngleFromRadiusAndRise(r, h));
+    SetArchCircle(arch, v, width - 2.0 * ab, half);
+    const double r = arch.radius;
     const double ri = arch.innerRadius;
     // The angle at which the circle of radius rho passes above x.
     auto phi = [half](double x, double rho) { return kHalfPi + qv::Asin((half - x) / rho); };
@@ -69,13 +75,8 @@ GateArch ComputeGateArch(const DoubleGateValues& v) {
 
   const double c = width - 2.0 * ab - hA - hI;
   const double xs = ab + hA + c / 2.0;
-  const double r = RadiusFromChordAndRise(c, h);
-  arch.chord = c;
-  arch.radius = r;
-  arch.innerRadius = r - hO;
-  arch.centreX = xs;
-  arch.centreY = v.height + h - r;
-  arch.theta = DegToRad(AngleFromRadiusAndRise(r, h));
+  SetArchCircle(arch, v, c, xs);
+  const double r = arch.radius;
   const double ri = arch.innerRadius;
   const double dL = half - ab - v.leftWidth + hI;
   const double dR = half - x0 - hI;
@@ -126,10 +127,10 @@ std::array<double, 4> StileTopMitres(const DoubleGateValues& v, const std::array
   const double hA = v.outerHeight;
   const double hI = v.innerHeight;
   return {
-      AtanDegrees((m[1].p2.y - m[1].p3.y) / hA),
-      AtanDegrees((m[2].p3.y - m[2].p2.y) / hI),
-      AtanDegrees((m[3].p3.y - m[3].p2.y) / hI),
-      AtanDegrees((m[5].p4.y - m[5].p1.y) / hA),
+      AtanDegrees(m[1].p2.y - m[1].p3.y, hA),
+      AtanDegrees(m[2].p3.y - m[2].p2.y, hI),
+      AtanDegrees(m[3].p3.y - m[3].p2.y, hI),
+      AtanDegrees(m[5].p4.y - m[5].p1.y, hA),
   };
 }
 
@@ -172,7 +173,7 @@ std::vector<ArchedBar> BuildSegmentalArchBars(const DoubleGateValues& v, const G
     bar.firstEdge = LineData{xc + half, bottom, xc + half, rightTop};   // right edge
     bar.secondEdge = LineData{xc - half, bottom, xc - half, leftTop};   // left edge
     built.length = std::max(leftTop, rightTop) - bottom;
-    built.topSlope = AtanDegrees((leftTop - rightTop) / v.barThickness);
+    built.topSlope = AtanDegrees(leftTop - rightTop, v.barThickness);
     bar.length = built.length;
     if (uo != 0.0) bar.LevelTopEdge();
     bar.BuildOutline();

@@ -4,17 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
+#include "metal/mitre_angle.h"
 #include "metal/zierstab_placement.h"
+#include "platform/message_box.h"
 
 namespace qv {
-
-double AtanDegrees(double num, double den) {
-  if (num == 0.0 && den == 0.0) return 0.0;
-  return qv::Atan(num / den) * 180.0 / kPi;
-}
 
 void AddBottomMember(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& info) {
   list.OpenGroup(body, "Profil", info);
@@ -42,23 +40,22 @@ void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& 
   list.CloseGroup(body);
 }
 
-void AddAngle(CQuorInfo& info, const char* name, double degrees) {
-  info.AddEntry(name, FormatNumber("%.2f", degrees).c_str());
-}
-
-void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length) {
+CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridValues& v, const CProfilTabelle& table,
+                         double length, MemberMitre first, MemberMitre second) {
+  CQuorInfo& info = blocks.emplace_back();
   info.AddEntry("Bezeichnung", profile.c_str());
   info.AddEntry("Werkstoff", v.profilWerkstoff.c_str());
   info.AddEntry("Laenge", FormatNumber("%.1f", length).c_str());
-}
-
-void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length) {
+  info.AddEntry(first.key, FormatNumber("%.2f", first.degrees).c_str());
+  info.AddEntry("Schnittschema", "83");
+  info.AddEntry(second.key, FormatNumber("%.2f", second.degrees).c_str());
   const PartTexts texts = ProfileTexts(FindProfile(table, profile), length, "%f");
   info.AddEntry("IDNR", texts.idnr.c_str());
   info.AddEntry("Gewicht", texts.gewicht.c_str());
   info.AddEntry("Norm", texts.norm.c_str());
   info.AddEntry("Hersteller", texts.hersteller.c_str());
   info.AddEntry("Preis", texts.preis.c_str());
+  return info;
 }
 
 void FillGateName(CQuorInfo& info, const GridValues& v) {
@@ -132,6 +129,36 @@ void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, c
     if (v.mittellinie == 1) list.AddLine(&sets.centre, axis);
     list.AddPoint(&sets.third, xc, f.hU);
   }
+}
+
+void InsertArchedGrid(GridKind kind, const char* groupName, const GridValues& v, const GridFrame& f,
+                      const CProfilTabelle& table, GridAttributes& sets, InfoBlocks& blocks,
+                      const ArchedGridMembers& members, const TopMemberEdges& topEdges, const InnerEdge& innerY) {
+  const GridGenerator generator = kind == GridKind::kSwept ? GridGenerator::SweptArch : GridGenerator::SegmentalArch;
+  DecorativeBarMarkers markers;
+  if (v.zierstab == 1) markers = ReadDecorativeBars(generator);
+
+  CQuorInfo name;
+  FillGateName(name, v);
+  int32_t group = 0;
+  try {
+    GridElementList list;
+    AttributeSet* body = &sets.body;
+    AddBottomMember(list, body, f, members.bottom);
+
+    list.OpenGroup(body, "Profil", members.top);
+    topEdges(list, body);
+    list.CloseGroup(body);
+
+    AddSideMembers(list, body, f, members.left, members.right, members.yLeft, members.yRight);
+
+    AddArchedGridBars(kind, v, f, innerY, table, sets, markers, blocks, list);
+    group = list.Insert(groupName, &name);
+  } catch (const std::bad_alloc&) {
+    AfxMessageBox(kElementMemoryMessage, MB_OK);
+    return;
+  }
+  if (group != 0) CompleteDecorativeBars(generator, group);
 }
 
 }  // namespace qv

@@ -32,16 +32,37 @@ void AddBottomMember(GridElementList& list, AttributeSet* body, const GridFrame&
 void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& f, const CQuorInfo& left,
                     const CQuorInfo& right, double yLeft, double yRight);
 
-// Starts a member's block: "Bezeichnung", "Werkstoff" and "Laenge".
-void StartMemberInfo(CQuorInfo& info, const CString& profile, const GridValues& v, double length);
-// Ends a member's block: "IDNR", "Gewicht" ("%f"), "Norm", "Hersteller", "Preis".
-void EndMemberInfo(CQuorInfo& info, const CString& profile, const CProfilTabelle& table, double length);
-// Adds an angle entry in degrees with "%.2f".
-void AddAngle(CQuorInfo& info, const char* name, double degrees);
-// Arc tangent of num / den in degrees; two zeros give 0.
-double AtanDegrees(double num, double den);
+// A mitre entry of a member's block: its key and its angle in degrees (written with "%.2f").
+struct MemberMitre {
+  const char* key;
+  double degrees;
+};
+// A member's block, added to the blocks: "Bezeichnung", "Werkstoff", "Laenge", the first mitre, "Schnittschema"
+// "83", the second mitre, then "IDNR", "Gewicht" ("%f"), "Norm", "Hersteller", "Preis" of the profile.
+CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridValues& v, const CProfilTabelle& table,
+                         double length, MemberMitre first, MemberMitre second);
 
 // The group's one information entry: "Bezeichnung" "Tor <L>x<H>".
 void FillGateName(CQuorInfo& info, const GridValues& v);
+
+// The members of an arched grid: their blocks, and the heights where the side members' inner edges end.
+struct ArchedGridMembers {
+  const CQuorInfo& bottom;
+  const CQuorInfo& top;
+  const CQuorInfo& left;
+  const CQuorInfo& right;
+  double yLeft;
+  double yRight;
+};
+// Adds the top member's edges to its open group.
+using TopMemberEdges = std::function<void(GridElementList& list, AttributeSet* body)>;
+
+// Inserts an arched grid as the group `groupName` with the gate's name: the bottom member, the top member with the
+// edges `topEdges` adds, the side members, then the bars up to innerY with the decorative bars chosen in the
+// dialog, which are completed once the group stands. A list the memory refuses shows the message, and nothing is
+// inserted.
+void InsertArchedGrid(GridKind kind, const char* groupName, const GridValues& v, const GridFrame& f,
+                      const CProfilTabelle& table, GridAttributes& sets, InfoBlocks& blocks,
+                      const ArchedGridMembers& members, const TopMemberEdges& topEdges, const InnerEdge& innerY);
 
 }  // namespace qv

@@ -40,11 +40,13 @@ std::vector<ContourSegment> BuildContourSegments(const PolylineVertex* vertices,
   return segments;
 }
 
-bool SweepPositions(double start, double end, double pitch, std::vector<double>* positions) {
+bool SweepPositions(double start, double end, double pitch, std::vector<double>* positions, int bars) {
   positions->clear();
   if (!(pitch > 0.0)) return false;
-  for (double x = start; end > x; x += pitch) {
-    if (static_cast<int>(positions->size()) == kMaxSweepPieces) {
+  for (int k = 0; k < bars; ++k) {
+    const double x = start + k * pitch;
+    if (!(end > x)) break;
+    if (k == kMaxSweepPieces) {
       positions->clear();
       return false;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "hostapi/records.h"
@@ -37,9 +38,12 @@ struct ContourSegment {
 // the contour from its last vertex back to its first.
 std::vector<ContourSegment> BuildContourSegments(const PolylineVertex* vertices, int count);
 
-// The x of each probe line of a sweep: start, start + pitch, ... while end > x. False (and no positions) when the
-// pitch is not above 0 or the sweep would need more than kMaxSweepPieces positions.
-bool SweepPositions(double start, double end, double pitch, std::vector<double>* positions);
+// The x of each probe line of a sweep: start + k * pitch for k = 0, 1, ... while end > x, at most `bars` of them
+// (the field's bar count: a position reached by rounding just inside the far edge is no bar). Each x comes from
+// its index, so rounding does not add up along the sweep. False (and no positions) when the pitch is not above 0
+// or the sweep would need more than kMaxSweepPieces positions.
+bool SweepPositions(double start, double end, double pitch, std::vector<double>* positions,
+                    int bars = std::numeric_limits<int>::max());
 
 // The points where a probe line meets one segment: the host's intersection. Returns how many of `points` it
 // wrote (1 or 2 count; anything else means none).

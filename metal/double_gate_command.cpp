@@ -59,4 +59,16 @@ void AddProfileEntries(CQuorInfo& info, const ProfileTexts& texts) {
   info.AddEntry("Preis", texts.price.c_str());
 }
 
+void AddMemberGroup(GateElementList& list, GateAttributes& sets, const DoubleGateValues& v, CRahmenprofile& member,
+                    const CQuorInfo* info) {
+  list.OpenGroup("Profil", info);
+  if (v.hide == 1) list.Add(&sets.edges, &member.outline, kTypePolyline);
+  if (v.fillSolid == 1) list.Add(&sets.fill, &member.hatch, kTypeHatch);
+  list.Add(&sets.edges, &member.outerEdge, kTypeLine);
+  list.Add(&sets.edges, &member.innerEdge, kTypeLine);
+  list.Add(&sets.edges, &member.firstEndCut, kTypeLine);
+  list.Add(&sets.edges, &member.secondEndCut, kTypeLine);
+  list.CloseGroup();
+}
+
 }  // namespace qv

@@ -1,5 +1,5 @@
 // Steps the three double-gate commands share: the dialog filled from the profile file and the settings, the checks
-// after OK, the attribute sets and the information blocks of the parts.
+// after OK, the attribute sets, the information blocks of the parts and a member's group.
 #pragma once
 
 #include <string>
@@ -9,6 +9,9 @@
 #include "hostapi/records.h"
 #include "metal/double_gate_dialog.h"
 #include "metal/double_gate_profiles.h"
+#include "metal/double_gate_values.h"
+#include "metal/gate_element_list.h"
+#include "metal/part_model.h"
 
 namespace qv {
 
@@ -36,5 +39,10 @@ GateAttributes ReadGateAttributes(const std::string& file);
 
 // The entries a part's information block takes from its profile record.
 void AddProfileEntries(CQuorInfo& info, const ProfileTexts& texts);
+
+// A frame member as the group "Profil" with its information: its outline when the gate hides what lies behind,
+// its hatch when filled, then the outer and inner edge and both end cuts.
+void AddMemberGroup(GateElementList& list, GateAttributes& sets, const DoubleGateValues& v, CRahmenprofile& member,
+                    const CQuorInfo* info);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
+#include "metal/mitre_angle.h"
 
 namespace qv {
 
@@ -45,8 +46,6 @@ std::array<MemberCorners, 8> StraightGateMemberCorners(const DoubleGateValues& v
   }};
 }
 
-double AtanDegrees(double ratio) { return qv::Atan(ratio) * 180.0 / kPi; }
-
 std::array<MemberMitres, 8> StraightGateMitres(const DoubleGateValues& v) {
   const double hA = v.outerHeight;
   const double hI = v.innerHeight;
@@ -55,14 +54,14 @@ std::array<MemberMitres, 8> StraightGateMitres(const DoubleGateValues& v) {
   constexpr const char* k1 = "GehrWinkel1";
   constexpr const char* k2 = "GehrWinkel2";
   return {{
-      {{{k1, AtanDegrees(hA / hU)}, {k2, AtanDegrees(hI / hU)}}},
-      {{{k1, AtanDegrees(hO / hA)}, {k2, AtanDegrees(hU / hA)}}},
-      {{{k2, AtanDegrees(hA / hO)}, {k1, AtanDegrees(hI / hO)}}},
-      {{{k2, AtanDegrees(hO / hI)}, {k1, AtanDegrees(hU / hI)}}},
-      {{{k2, AtanDegrees(hU / hI)}, {k1, AtanDegrees(hO / hI)}}},
-      {{{k2, AtanDegrees(hI / hO)}, {k1, AtanDegrees(hA / hO)}}},
-      {{{k1, AtanDegrees(hI / hU)}, {k2, AtanDegrees(hA / hU)}}},
-      {{{k1, AtanDegrees(hU / hA)}, {k2, AtanDegrees(hO / hA)}}},
+      {{{k1, AtanDegrees(hA, hU)}, {k2, AtanDegrees(hI, hU)}}},
+      {{{k1, AtanDegrees(hO, hA)}, {k2, AtanDegrees(hU, hA)}}},
+      {{{k2, AtanDegrees(hA, hO)}, {k1, AtanDegrees(hI, hO)}}},
+      {{{k2, AtanDegrees(hO, hI)}, {k1, AtanDegrees(hU, hI)}}},
+      {{{k2, AtanDegrees(hU, hI)}, {k1, AtanDegrees(hO, hI)}}},
+      {{{k2, AtanDegrees(hI, hO)}, {k1, AtanDegrees(hA, hO)}}},
+      {{{k1, AtanDegrees(hI, hU)}, {k2, AtanDegrees(hA, hU)}}},
+      {{{k1, AtanDegrees(hU, hA)}, {k2, AtanDegrees(hO, hA)}}},
   }};
 }
 

@@ -57,7 +57,5 @@ struct StraightGateParts {
 };
 StraightGateParts BuildStraightDoubleGate(const DoubleGateValues& v);
 
-// Degrees of an arc tangent, as the information blocks write them.
-double AtanDegrees(double ratio);
 
 }  // namespace qv

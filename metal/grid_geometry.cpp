@@ -7,6 +7,7 @@
 
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
+#include "metal/mitre_angle.h"
 
 namespace qv {
 
@@ -16,14 +17,6 @@ constexpr double kHalfPi = kPi / 2.0;
 
 // The smallest rise the arched grid dialogs let stand.
 constexpr double kMinimumRise = 0.1;
-
-double RadToDeg(double radians) { return radians * 180.0 / kPi; }
-
-// Arc tangent of num / den in degrees; two zero faces give 0 instead of no number.
-double AtanDeg(double num, double den) {
-  if (num == 0.0 && den == 0.0) return 0.0;
-  return RadToDeg(qv::Atan(num / den));
-}
 
 }  // namespace
 
@@ -48,16 +41,16 @@ MemberCorners StraightMemberCorners(const GridFrame& f, GridSide side) {
 MitreAngles StraightMitreAngles(const GridFrame& f, GridSide side) {
   switch (side) {
     case GridSide::kBottom:
-      return {AtanDeg(f.hL, f.hU), AtanDeg(f.hR, f.hU)};
+      return {AtanDegrees(f.hL, f.hU), AtanDegrees(f.hR, f.hU)};
     case GridSide::kTop:
       // Right end first, then the left end, where the left member's angle is atan(hO / hL).
-      return {90.0 - AtanDeg(f.hO, f.hR), AtanDeg(f.hL, f.hO)};
+      return {90.0 - AtanDegrees(f.hO, f.hR), AtanDegrees(f.hL, f.hO)};
     case GridSide::kLeft:
-      return {AtanDeg(f.hO, f.hL), AtanDeg(f.hU, f.hL)};
+      return {AtanDegrees(f.hO, f.hL), AtanDegrees(f.hU, f.hL)};
     case GridSide::kRight:
       break;
   }
-  return {AtanDeg(f.hO, f.hR), AtanDeg(f.hU, f.hR)};
+  return {AtanDegrees(f.hO, f.hR), AtanDegrees(f.hU, f.hR)};
 }
 
 SegmentalArch ComputeSegmentalArch(const GridFrame& f, double h) {
@@ -122,6 +115,9 @@ SweptArch ComputeSweptArch(const GridFrame& f, double h, double Lg, double Lb) {
   s.x1 = f.hL + Lg;
   s.x4 = f.L - f.hR - Lg;
   s.C = f.L - f.hL - f.hR - 2.0 * Lg;
+  // The sweeps need a span and a rise of their own: straight parts that fill the opening, or a middle arch of
+  // 100 percent or more, leave them none (a radius from a rise of 0 or less is no arc).
+  if (!(s.C > 0.0) || !(Lb < 100.0)) return s;
   s.R1 = RadiusFromChordAndRise(s.C * Lb / 100.0, h * Lb / 100.0);
   s.xm = (f.L - f.hR + f.hL) / 2.0;
   s.ym = f.H + h - s.R1 - f.hO / 2.0;

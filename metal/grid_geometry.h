@@ -79,8 +79,11 @@ SegmentalArch ComputeSegmentalArch(const GridFrame& f, double rise);
 // The swept arch: straight for Lg at each end, a concave sweep, and a convex middle arch taking Lb percent of
 // the curved span and of the rise. Radii R1 and R2 belong to the top member's mid-line.
 struct SweptArch {
-  bool valid = false;  // false when the middle arch is wider than its circle (no swept arch results)
-  double C = 0.0;
+  // false when no swept arch results: no rise, straight parts that leave no curved span, a middle arch that
+  // takes the whole span (no rise left for the sweeps) or one wider than its circle
+  bool valid = false;
+  double C = 0.0;  // curved span between the straight parts
+
   double R1 = 0.0;
   double R2 = 0.0;
   double xm = 0.0;

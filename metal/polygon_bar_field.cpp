@@ -218,7 +218,9 @@ int16_t GeneratePolygonBarField() {
   if (!(pitch > 0.0)) return refuse(kBadPitchMessage);
   for (Sweep& sweep : sweeps) {
     std::vector<double> positions;
-    if (!qv::SweepPositions(sweep.start, box.x2, pitch, &positions)) return refuse(kTooManyBarsMessage);
+    if (!qv::SweepPositions(sweep.start, box.x2, pitch, &positions, dialog->chosenCount)) {
+      return refuse(kTooManyBarsMessage);
+    }
     switch (qv::SweepProbeLines(segments, positions, box.y1, box.y2, intersect, &sweep.pieces)) {
       case qv::SweepFault::kTooManyPoints:
         return refuse(kTooManyPointsMessage);

@@ -1,14 +1,12 @@
 // Command 101, the grid with a segmental arch: a top member arched by the rise (sagging for a negative rise,
 // straight for none), bars up to its inner edge, inserted as the group "Tor_Typ2".
 #include <cmath>
-#include <new>
 
 #include "foundation/geometry.h"
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
-#include "metal/zierstab_placement.h"
-#include "platform/message_box.h"
+#include "metal/mitre_angle.h"
 
 namespace {
 
@@ -29,54 +27,25 @@ int16_t GenerateArchedGrid() {
   const CProfilTabelle& table = dialog.profileTable;
 
   InfoBlocks blocks;
-  CQuorInfo& bottom = blocks.emplace_back();
-  StartMemberInfo(bottom, v.profilUnten, v, f.L);
-  AddAngle(bottom, "GehrWinkel1", AtanDegrees(f.hL, f.hU));
-  bottom.AddEntry("Schnittschema", "83");
-  AddAngle(bottom, "GehrWinkel2", AtanDegrees(f.hR, f.hU));
-  EndMemberInfo(bottom, v.profilUnten, table, f.L);
+  const CQuorInfo& bottom = AddMemberInfo(blocks, v.profilUnten, v, table, f.L,
+                                          {"GehrWinkel1", AtanDegrees(f.hL, f.hU)},
+                                          {"GehrWinkel2", AtanDegrees(f.hR, f.hU)});
+  // A straight top meets the side members as the straight grid's top does.
+  const MemberMitre topFirst = {"GehrWinkel1", arch.straight ? AtanDegrees(f.hL, f.hO)
+                                                             : (180.0 - arch.inner.end * kRadToDeg) -
+                                                                   AtanDegrees(f.H - YL, f.hL)};
+  const MemberMitre topSecond = {"GehrWinkel2", arch.straight
+                                                    ? AtanDegrees(f.hR, f.hO)
+                                                    : arch.inner.start * kRadToDeg - AtanDegrees(f.H - YR, f.hR)};
+  const CQuorInfo& top = AddMemberInfo(blocks, v.profilOben, v, table, arch.TopLength(), topFirst, topSecond);
+  const CQuorInfo& left = AddMemberInfo(blocks, v.profilLinks, v, table, f.H,
+                                        {"GehrWinkel1", AtanDegrees(f.H - YL, f.hL)},
+                                        {"GehrWinkel2", AtanDegrees(f.hU, f.hL)});
+  const CQuorInfo& right = AddMemberInfo(blocks, v.profilRechts, v, table, f.H,
+                                         {"GehrWinkel2", AtanDegrees(f.H - YR, f.hR)},
+                                         {"GehrWinkel1", AtanDegrees(f.hU, f.hR)});
 
-  CQuorInfo& top = blocks.emplace_back();
-  const double topLength = arch.TopLength();
-  StartMemberInfo(top, v.profilOben, v, topLength);
-  if (arch.straight) {
-    // A straight top meets the side members as the straight grid's top does.
-    AddAngle(top, "GehrWinkel1", AtanDegrees(f.hL, f.hO));
-    top.AddEntry("Schnittschema", "83");
-    AddAngle(top, "GehrWinkel2", AtanDegrees(f.hR, f.hO));
-  } else {
-    AddAngle(top, "GehrWinkel1", (180.0 - arch.inner.end * kRadToDeg) - AtanDegrees(f.H - YL, f.hL));
-    top.AddEntry("Schnittschema", "83");
-    AddAngle(top, "GehrWinkel2", arch.inner.start * kRadToDeg - AtanDegrees(f.H - YR, f.hR));
-  }
-  EndMemberInfo(top, v.profilOben, table, topLength);
-
-  CQuorInfo& left = blocks.emplace_back();
-  StartMemberInfo(left, v.profilLinks, v, f.H);
-  AddAngle(left, "GehrWinkel1", AtanDegrees(f.H - YL, f.hL));
-  left.AddEntry("Schnittschema", "83");
-  AddAngle(left, "GehrWinkel2", AtanDegrees(f.hU, f.hL));
-  EndMemberInfo(left, v.profilLinks, table, f.H);
-
-  CQuorInfo& right = blocks.emplace_back();
-  StartMemberInfo(right, v.profilRechts, v, f.H);
-  AddAngle(right, "GehrWinkel2", AtanDegrees(f.H - YR, f.hR));
-  right.AddEntry("Schnittschema", "83");
-  AddAngle(right, "GehrWinkel1", AtanDegrees(f.hU, f.hR));
-  EndMemberInfo(right, v.profilRechts, table, f.H);
-
-  DecorativeBarMarkers markers;
-  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SegmentalArch);
-
-  CQuorInfo name;
-  FillGateName(name, v);
-  int32_t group = 0;
-  try {
-    GridElementList list;
-    AttributeSet* body = &sets.body;
-    AddBottomMember(list, body, f, bottom);
-
-    list.OpenGroup(body, "Profil", top);
+  const auto topEdges = [&](GridElementList& list, AttributeSet* body) {
     if (arch.straight) {
       list.AddLine(body, {0, f.H, f.L, f.H});
       list.AddLine(body, {f.hL, f.H - f.hO, f.L - f.hR, f.H - f.hO});
@@ -84,17 +53,8 @@ int16_t GenerateArchedGrid() {
       list.AddArc(body, arch.outer);
       list.AddArc(body, arch.inner);
     }
-    list.CloseGroup(body);
-
-    AddSideMembers(list, body, f, left, right, YL, YR);
-
-    AddArchedGridBars(GridKind::kSegmental, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
-                      markers, blocks, list);
-    group = list.Insert("Tor_Typ2", &name);
-  } catch (const std::bad_alloc&) {
-    AfxMessageBox(kElementMemoryMessage, MB_OK);
-    return 0;
-  }
-  if (group != 0) CompleteDecorativeBars(GridGenerator::SegmentalArch, group);
+  };
+  InsertArchedGrid(GridKind::kSegmental, "Tor_Typ2", v, f, table, sets, blocks, {bottom, top, left, right, YL, YR},
+                   topEdges, [&arch](double x) { return arch.InnerY(x); });
   return 0;
 }

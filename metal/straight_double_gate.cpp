@@ -85,15 +85,7 @@ int16_t GenerateStraightDoubleGate() {
     info.AddEntry(mitres[k][1].name, qv::FormatNumber("%.2f", mitres[k][1].degrees).c_str());
     qv::AddProfileEntries(info, texts(*members[k].profile, members[k].length));
 
-    CRahmenprofile& member = *parts.members[static_cast<std::size_t>(k)];
-    list.OpenGroup("Profil", &info);
-    if (v.hide == 1) list.Add(&sets.edges, &member.outline, kTypePolyline);
-    if (v.fillSolid == 1) list.Add(&sets.fill, &member.hatch, kTypeHatch);
-    list.Add(&sets.edges, &member.outerEdge, kTypeLine);
-    list.Add(&sets.edges, &member.innerEdge, kTypeLine);
-    list.Add(&sets.edges, &member.firstEndCut, kTypeLine);
-    list.Add(&sets.edges, &member.secondEndCut, kTypeLine);
-    list.CloseGroup();
+    qv::AddMemberGroup(list, sets, v, *parts.members[static_cast<std::size_t>(k)], &info);
   }
 
   list.Insert("Doppel-Tor");

@@ -1,18 +1,19 @@
 // Command 102, the grid with a swept arch: straight ends, concave sweeps and a convex middle arch as the top
 // member, bars up to its inner edge, inserted as the group "Tor_Typ3".
-#include <new>
-
 #include "metal/arched_grid.h"
 #include "metal/arched_grid_bars.h"
 #include "metal/arched_grid_dialogs.h"
-#include "metal/zierstab_placement.h"
+#include "metal/mitre_angle.h"
 #include "platform/message_box.h"
 
 namespace {
 
-// Shown when the middle arch is too wide for its circle; nothing is drawn then.
+// Shown when the middle arch takes the whole span or is too wide for its circle; nothing is drawn then.
 constexpr const char* kNoSweptArchMessage =
     "Mit dieser Bogenbreite und Stichhöhe ergibt sich kein Schweifbogen.\nEs wird nichts gezeichnet.";
+// Shown when the straight parts leave no curved span between them; nothing is drawn then.
+constexpr const char* kStraightsFillTheOpeningMessage =
+    "Mit dieser Länge der Geraden ergibt sich kein Schweifbogen.\nEs wird nichts gezeichnet.";
 
 }  // namespace
 
@@ -25,77 +26,37 @@ int16_t GenerateOgeeGrid() {
   const GridFrame f = FrameOf(v);
   const SweptArch arch = ComputeSweptArch(f, v.stichhoehe, v.lg, v.lb);
   if (v.stichhoehe > 0.0 && !arch.valid) {
-    AfxMessageBox(kNoSweptArchMessage, MB_OK);
+    AfxMessageBox(arch.C > 0.0 ? kNoSweptArchMessage : kStraightsFillTheOpeningMessage, MB_OK);
     return 0;
   }
   const CProfilTabelle& table = dialog.profileTable;
 
   InfoBlocks blocks;
-  CQuorInfo& bottom = blocks.emplace_back();
-  StartMemberInfo(bottom, v.profilUnten, v, f.L);
-  AddAngle(bottom, "GehrWinkel1", AtanDegrees(f.hL, f.hU));
-  bottom.AddEntry("Schnittschema", "83");
-  AddAngle(bottom, "GehrWinkel2", AtanDegrees(f.hR, f.hU));
-  EndMemberInfo(bottom, v.profilUnten, table, f.L);
+  const CQuorInfo& bottom = AddMemberInfo(blocks, v.profilUnten, v, table, f.L,
+                                          {"GehrWinkel1", AtanDegrees(f.hL, f.hU)},
+                                          {"GehrWinkel2", AtanDegrees(f.hR, f.hU)});
+  const CQuorInfo& top =
+      AddMemberInfo(blocks, v.profilOben, v, table, arch.TopLength(), {"GehrWinkel1", 90.0}, {"GehrWinkel2", 90.0});
+  const CQuorInfo& left = AddMemberInfo(blocks, v.profilLinks, v, table, f.H, {"GehrWinkel1", 90.0},
+                                        {"GehrWinkel2", AtanDegrees(f.hU, f.hL)});
+  const CQuorInfo& right = AddMemberInfo(blocks, v.profilRechts, v, table, f.H, {"GehrWinkel2", 90.0},
+                                         {"GehrWinkel1", AtanDegrees(f.hU, f.hR)});
 
-  CQuorInfo& top = blocks.emplace_back();
-  const double topLength = arch.TopLength();
-  StartMemberInfo(top, v.profilOben, v, topLength);
-  AddAngle(top, "GehrWinkel1", 90.0);
-  top.AddEntry("Schnittschema", "83");
-  AddAngle(top, "GehrWinkel2", 90.0);
-  EndMemberInfo(top, v.profilOben, table, topLength);
-
-  CQuorInfo& left = blocks.emplace_back();
-  StartMemberInfo(left, v.profilLinks, v, f.H);
-  AddAngle(left, "GehrWinkel1", 90.0);
-  left.AddEntry("Schnittschema", "83");
-  AddAngle(left, "GehrWinkel2", AtanDegrees(f.hU, f.hL));
-  EndMemberInfo(left, v.profilLinks, table, f.H);
-
-  CQuorInfo& right = blocks.emplace_back();
-  StartMemberInfo(right, v.profilRechts, v, f.H);
-  AddAngle(right, "GehrWinkel2", 90.0);
-  right.AddEntry("Schnittschema", "83");
-  AddAngle(right, "GehrWinkel1", AtanDegrees(f.hU, f.hR));
-  EndMemberInfo(right, v.profilRechts, table, f.H);
-
-  DecorativeBarMarkers markers;
-  if (v.zierstab == 1) markers = ReadDecorativeBars(GridGenerator::SweptArch);
-
-  CQuorInfo name;
-  FillGateName(name, v);
-  int32_t group = 0;
-  try {
-    GridElementList list;
-    AttributeSet* body = &sets.body;
-    AddBottomMember(list, body, f, bottom);
-
-    list.OpenGroup(body, "Profil", top);
+  const auto topEdges = [&](GridElementList& list, AttributeSet* body) {
     // A rise of 0 or less has no swept arch: the top member stays empty.
-    if (arch.valid) {
-      list.AddLine(body, {f.hL, f.H, f.hL + v.lg, f.H});
-      list.AddLine(body, {f.hL, f.H - f.hO, f.hL + v.lg, f.H - f.hO});
-      list.AddLine(body, {f.L - f.hR, f.H, f.L - f.hR - v.lg, f.H});
-      list.AddLine(body, {f.L - f.hR, f.H - f.hO, f.L - f.hR - v.lg, f.H - f.hO});
-      list.AddArc(body, arch.middleOuter);
-      list.AddArc(body, arch.leftOuter);
-      list.AddArc(body, arch.rightOuter);
-      list.AddArc(body, arch.middleInner);
-      list.AddArc(body, arch.leftInner);
-      list.AddArc(body, arch.rightInner);
-    }
-    list.CloseGroup(body);
-
-    AddSideMembers(list, body, f, left, right, f.H, f.H);
-
-    AddArchedGridBars(GridKind::kSwept, v, f, [&arch](double x) { return arch.InnerY(x); }, table, sets,
-                      markers, blocks, list);
-    group = list.Insert("Tor_Typ3", &name);
-  } catch (const std::bad_alloc&) {
-    AfxMessageBox(kElementMemoryMessage, MB_OK);
-    return 0;
-  }
-  if (group != 0) CompleteDecorativeBars(GridGenerator::SweptArch, group);
+    if (!arch.valid) return;
+    list.AddLine(body, {f.hL, f.H, f.hL + v.lg, f.H});
+    list.AddLine(body, {f.hL, f.H - f.hO, f.hL + v.lg, f.H - f.hO});
+    list.AddLine(body, {f.L - f.hR, f.H, f.L - f.hR - v.lg, f.H});
+    list.AddLine(body, {f.L - f.hR, f.H - f.hO, f.L - f.hR - v.lg, f.H - f.hO});
+    list.AddArc(body, arch.middleOuter);
+    list.AddArc(body, arch.leftOuter);
+    list.AddArc(body, arch.rightOuter);
+    list.AddArc(body, arch.middleInner);
+    list.AddArc(body, arch.leftInner);
+    list.AddArc(body, arch.rightInner);
+  };
+  InsertArchedGrid(GridKind::kSwept, "Tor_Typ3", v, f, table, sets, blocks, {bottom, top, left, right, f.H, f.H},
+                   topEdges, [&arch](double x) { return arch.InnerY(x); });
   return 0;
 }

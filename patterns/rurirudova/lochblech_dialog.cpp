@@ -250,6 +250,25 @@ std::string CLochblech1DLG::Format(double value) const {
   return text;
 }
 
+double CLochblech1DLG::Held(double value) const { return std::strtod(Format(value).c_str(), nullptr); }
+
+bool CLochblech1DLG::RefusePitch(double pitch) const {
+  // The counts are quotients by the pitches, which are taken as the edits hold them.
+  if (Held(pitch) > 0) return false;
+  AfxMessageBox(kPitchRefused, MB_OK | MB_ICONEXCLAMATION);
+  return true;
+}
+
+void CLochblech1DLG::TakeControlValues() {
+  if (exchanging_) return;
+  exchanging_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{exchanging_};
+  UpdateData(TRUE);
+}
+
 void CLochblech1DLG::ShowNumber(int id, double value, double& member) {
   const std::string text = Format(value);
   SetDlgItemText(id, text);
@@ -280,13 +299,9 @@ void CLochblech1DLG::EvaluateAndReformat(int id) {
   // The host leaves the value untouched for a text it cannot evaluate: the field gets the member's value back.
   double value = *member;
   HostEvaluateNumber(text, &value);
-  if ((id == kTeilungx || id == kTeilungy) && !(value > 0)) {
-    // The counts are quotients by the pitches.
-    AfxMessageBox(kPitchRefused, MB_OK | MB_ICONEXCLAMATION);
-    value = *member;
-  }
+  if ((id == kTeilungx || id == kTeilungy) && RefusePitch(value)) value = *member;
   SetDlgItemText(id, Format(value));
-  UpdateData(TRUE);
+  TakeControlValues();
 }
 
 void CLochblech1DLG::ShowCounts(const qv::SheetSettings& s, bool countX, bool countY) {
@@ -305,14 +320,14 @@ void CLochblech1DLG::ShowCounts(const qv::SheetSettings& s, bool countX, bool co
 }
 
 void CLochblech1DLG::RecalculatePattern() {
-  UpdateData(TRUE);
+  TakeControlValues();
   qv::SheetSettings s = Values();
   qv::RecalculatePattern(s);
   ShowCounts(s, true, true);
 }
 
 void CLochblech1DLG::RecalculateMarginsX() {
-  UpdateData(TRUE);
+  TakeControlValues();
   qv::SheetSettings s = Values();
   qv::RecalculateMarginsX(s);
   ShowNumber(kRandxIst, s.RandxIst, m_RandxIst);
@@ -320,7 +335,7 @@ void CLochblech1DLG::RecalculateMarginsX() {
 }
 
 void CLochblech1DLG::RecalculateMarginsY() {
-  UpdateData(TRUE);
+  TakeControlValues();
   qv::SheetSettings s = Values();
   qv::RecalculateMarginsY(s);
   ShowNumber(kRandyIst, s.RandyIst, m_RandyIst);
@@ -349,16 +364,20 @@ void CLochblech1DLG::UpdateShapeControls(int shape, int firstShifted, int pitchR
 
 void CLochblech1DLG::ApplyPitchRule() {
   if (m_TeilungsBerechnung != 45 && m_TeilungsBerechnung != 60) return;
+  const double pitchY = qv::PitchYForRule(m_TeilungsBerechnung, m_Teilungx);
+  if (RefusePitch(pitchY)) return;
   // Taken over by the recalculation that follows.
-  SetDlgItemText(kTeilungy, Format(qv::PitchYForRule(m_TeilungsBerechnung, m_Teilungx)));
+  SetDlgItemText(kTeilungy, Format(pitchY));
 }
 
 void CLochblech1DLG::OnKillNumber(int id) {
+  if (exchanging_) return;
   EvaluateAndReformat(id);
   RecalculatePattern();
 }
 
 void CLochblech1DLG::OnKillTeilungx() {
+  if (exchanging_) return;
   EvaluateAndReformat(kTeilungx);
   RecalculatePattern();
   if (m_TeilungsBerechnung == 45 || m_TeilungsBerechnung == 60) {
@@ -368,9 +387,15 @@ void CLochblech1DLG::OnKillTeilungx() {
 }
 
 // The margins follow the typed count; they take the control values themselves.
-void CLochblech1DLG::OnKillAnzahlx() { RecalculateMarginsX(); }
+void CLochblech1DLG::OnKillAnzahlx() {
+  if (exchanging_) return;
+  RecalculateMarginsX();
+}
 
-void CLochblech1DLG::OnKillAnzahly() { RecalculateMarginsY(); }
+void CLochblech1DLG::OnKillAnzahly() {
+  if (exchanging_) return;
+  RecalculateMarginsY();
+}
 
 void CLochblech1DLG::OnShape(UINT id) {
   if (IsDlgButtonChecked(static_cast<int>(id)) != BST_CHECKED) return;
@@ -419,22 +444,19 @@ void CLochblech1DLG::OnPitchRule(UINT id) {
   }
   m_TeilungsBerechnung = static_cast<int>(id) == kRegel45 ? 45 : 60;
   UpdateShapeControls(m_Lochbild, m_KurzBeginnen, m_TeilungsBerechnung);
-  UpdateData(TRUE);
+  TakeControlValues();
   ApplyPitchRule();
   RecalculatePattern();
 }
 
 void CLochblech1DLG::OnDiagonal() {
-  UpdateData(TRUE);
+  TakeControlValues();
   CDiagonaleDlg1 dialog(qv::DiagonalOfPitch(m_Teilungx), m_Nachkomma, this);
   if (dialog.DoModal() != IDOK) return;
   const double pitch = qv::PitchOfDiagonal(dialog.m_Diagonale);
-  if (!(pitch > 0)) {
-    AfxMessageBox(kPitchRefused, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  if (RefusePitch(pitch) || RefusePitch(qv::PitchYForRule(45, Held(pitch)))) return;
   SetDlgItemText(kTeilungx, Format(pitch));
-  UpdateData(TRUE);
+  TakeControlValues();
   SetDlgItemText(kTeilungy, Format(qv::PitchYForRule(45, m_Teilungx)));
   RecalculatePattern();
 }

@@ -49,14 +49,24 @@ class CLochblech1DLG : public CDialog {
  private:
   // "%.*f" with the dialog's decimals.
   std::string Format(double value) const;
+  // The value as an edit holds it: formatted with the dialog's decimals and read back.
+  double Held(double value) const;
+  // A pitch the edit would hold as 0 or less is refused with a message: true when refused.
+  bool RefusePitch(double pitch) const;
+  // Takes all control values into the members. A refused field gets the focus back, which sends kill-focus to
+  // the control that had just received it: the kill-focus handlers do nothing while an exchange runs (the focus
+  // only passed through), so that one slip brings one message.
+  void TakeControlValues();
   // Writes the value into the edit and takes the text back into the member, so that the member holds what the
   // edit shows.
   void ShowNumber(int id, double value, double& member);
   double* MemberOf(int id);
   // Lets the host evaluate the edit's text (a text it cannot evaluate keeps the member's value), writes the
-  // value back formatted and takes all control values. A pitch of 0 or less is refused with a message and the
-  // previous pitch written back.
+  // value back formatted and takes all control values. A pitch the edit would hold as 0 or less is refused with
+  // a message and the previous pitch written back.
   void EvaluateAndReformat(int id);
+  // The 45 degree or 60 degree rule's y pitch into its edit; one the edit would hold as 0 is refused with a
+  // message and the y pitch left as it was.
   void ApplyPitchRule();
   void ShowCounts(const qv::SheetSettings& s, bool countX, bool countY);
 
@@ -73,4 +83,6 @@ class CLochblech1DLG : public CDialog {
   void OnOptions();
   void OnHelp();
   void OnPlaceWithMouse();
+
+  bool exchanging_ = false;  // an exchange of all control values is running
 };

@@ -135,6 +135,29 @@ TEST_F(BarField, HalfDiscBarsEndOnTheCircleAndAreMitredWithoutOverhangs) {
   EXPECT_LT(std::stod(bars.back().info.at("GehrWinkel1")), 0);
 }
 
+// Common sizes whose last probe position, reached by adding the pitch up, would fall just inside the right edge:
+// the field has as many bars as chosen, each of three lines, and no line outside them.
+TEST_F(BarField, CommonSizesGetTheChosenCountAndNoStrayLine) {
+  struct Case {
+    int width;
+    const char* thickness;
+  } cases[] = {{900, "12"}, {800, "16"}, {1000, "12"}, {1200, "20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    host().drawing().Clear();
+    const std::string w = std::to_string(c.width);
+    Run(R"({"contour": [[0, 0, 0], [0, )" + w + R"(, 0], [0, )" + w + R"(, 800], [0, 0, 800], [0, 0, 0]]})" +
+        R"(, {"dialog": 4013, "actions": [{"set": 4014, "text": ")" + c.thickness + R"("}, {"ok": true}]})");
+    const std::vector<Bar> bars = Bars();
+    const std::string chosen = qv::ReadProfileString("C:\\QUORVIS\\Strevo.ini", "PolygonFeld", "Stabzahl_Gewaehlt", "");
+    ASSERT_EQ(std::to_string(bars.size()), chosen);
+    for (const Bar& bar : bars) {
+      ASSERT_EQ(bar.lines.size(), 3u);
+      for (const Bar::Line& line : bar.lines) EXPECT_LT(line.x, c.width);
+    }
+  }
+}
+
 TEST_F(BarField, WithoutEdgesTheCentreLineGivesTheLength) {
   Run(std::string(kRectangle) + R"(, {"dialog": 4013, "actions": [{"check": 4015, "value": false}, {"ok": true}]})");
   const std::vector<Bar> bars = Bars();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hostapi/records.h"
@@ -413,6 +414,38 @@ TEST_F(DoubleGates, RiseOfZeroAndTooManyBarsAreRefused) {
     EXPECT_EQ(qv::MessageBoxes()[0].text, c.message);
     EXPECT_EQ(host().drawing().Size(), 0u) << c.number;
     EXPECT_EQ(ReadWorkFile("Strevo.ini"), before) << c.number;
+  }
+}
+
+// Faces of 0 meet at no angle: every mitre entry of every gate is a number, the straight gate's members all 0.
+TEST_F(DoubleGates, FacesOfZeroGiveMitresOfZero) {
+  const std::string zeroFaces =
+      R"({"set": 4017, "text": "0"}, {"set": 4019, "text": "0"}, {"set": 4021, "text": "0"}, {"set": 4023, "text": "0"})";
+  // Members and bars of the straight and the segmental gate carry two mitres each; the swept gate writes none.
+  const std::tuple<const char*, int, int> gates[] = {{"200", 4006, 64}, {"201", 4007, 64}, {"202", 4008, 0}};
+  for (const auto& [number, templateId, mitreEntries] : gates) {
+    SCOPED_TRACE(number);
+    host().Execute("PrtNew");
+    qv::ClearMessageBoxes();
+    Script(GateActions(templateId, zeroFaces).c_str());
+    Run(number);
+    ExpectNoErrors();
+    const Gate gate = ReadGate(host().drawing());
+    const auto members = gate.Named("Profil");
+    ASSERT_EQ(members.size(), 8u);
+    int mitres = 0;
+    for (const Part& part : gate.parts) {
+      for (const char* key : {"GehrWinkel1", "GehrWinkel2"}) {
+        const auto entry = part.info.find(key);
+        if (entry == part.info.end()) continue;
+        ++mitres;
+        EXPECT_EQ(entry->second.find("nan"), std::string::npos) << part.name << " " << key;
+        if (std::string(number) == "200" && part.name == "Profil") {
+          EXPECT_EQ(entry->second, "0.00") << key;
+        }
+      }
+    }
+    EXPECT_EQ(mitres, mitreEntries);
   }
 }
 

@@ -317,6 +317,36 @@ TEST_F(GridCommands, SweptArchWithoutAMiddleCircleDrawsNothing) {
   EXPECT_EQ(Setting("Tor_Typ3", "Lb"), "-10.000000");
 }
 
+// A middle arch of the whole curved span or more leaves the sweeps no rise, straight parts as long as the opening
+// leave them no span: each is refused before anything is drawn, and the values typed are kept for the next run.
+TEST_F(GridCommands, SweptArchBeyondItsSpanDrawsNothing) {
+  struct Case {
+    int field;
+    const char* typed;
+    const char* key;
+    const char* stored;
+    const char* named;  // the value the message names
+  } cases[] = {
+      {4037, "100", "Lb", "100.000000", "Bogenbreite"},
+      {4037, "120", "Lb", "120.000000", "Bogenbreite"},
+      {4034, "500", "Lg", "500.000000", "Geraden"},
+      {4034, "460", "Lg", "460.000000", "Geraden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    qv::ClearMessageBoxes();
+    Script((std::string(R"({"steps": [{"dialog": 4004, "actions": [{"set": )") + std::to_string(c.field) +
+            R"(, "text": ")" + c.typed + R"("}, {"ok": true}]}, {"message": "ok"}]})")
+               .c_str());
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 102");
+    ExpectNoErrors();
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_NE(qv::MessageBoxes()[0].text.find(c.named), std::string::npos) << qv::MessageBoxes()[0].text;
+    EXPECT_EQ(host().drawing().Size(), 0u);
+    EXPECT_EQ(Setting("Tor_Typ3", c.key), c.stored);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -271,6 +271,69 @@ TEST_F(SheetCommand, TooManyHolesAreRefusedAndNothingIsPlaced) {
   EXPECT_EQ(Key("Lochblech", "Anzahlx"), "19959") << "the settings are written before the refusal";
 }
 
+// A pitch is refused as the field holds it, rounded to the decimals: typed, from the 45° rule and from the
+// diagonal. The pitch stays as it was, and so do the stored value and the holes.
+TEST_F(SheetCommand, PitchesThatTheFieldHoldsAsZeroAreRefused) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* actions;
+    const char* teilungx;
+    const char* teilungy;
+    int holes;
+  } cases[] = {
+      {"typed", "", R"({"type": 15003, "text": "0.0004"}, {"leave": 15003})", "20.000000", "25.000000", 23 * 7},
+      {"45° rule without decimals", "Nachkomma=0\r\nTeilungx=1\r\nBlechbreite=100\r\nBlechhoehe=50\r\nDurchmesser=0.5\r\n",
+       R"({"click": 15031})", "1.000000", "25.000000", 60 * 1},
+      {"diagonal without decimals", "Nachkomma=0\r\n",
+       R"({"click": 15024}, {"click": 15031}, {"click": 15035},
+          {"dialog": 15002, "actions": [{"set": 15000, "text": "0.3"}, {"ok": true}]})",
+       "20.000000", "10.000000", 23 * 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host().Execute("PrtNew");
+    qv::ClearMessageBoxes();
+    WriteWorkFile("Rurirudova.ini", std::string("[Lochblech]\r\n") + c.keys);
+    Script((std::string(R"({"steps": [{"dialog": 15000, "actions": [)") + c.actions + R"(, {"ok": true}]}]})").c_str());
+    host().Execute(kCommand);
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    EXPECT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes().empty() ? "" : qv::MessageBoxes()[0].text, "Die Teilung muss größer als 0 sein.");
+    EXPECT_EQ(Key("Lochblech", "Teilungx"), c.teilungx);
+    EXPECT_EQ(Key("Lochblech", "Teilungy"), c.teilungy);
+    EXPECT_EQ(static_cast<int>(Collect().Circles().size()), c.holes);
+  }
+}
+
+// A count field holding no integer: the framework's message once for each exchange that meets it. Putting the
+// focus back on the refused field takes it from the control that had just received it; that control's own
+// handler brings no second message.
+TEST_F(SheetCommand, ACountThatIsNoIntegerIsReportedOncePerExchange) {
+  struct Case {
+    const char* actions;
+    std::size_t boxes;
+  } cases[] = {
+      {R"({"type": 15005, "text": "abc"}, {"leave": 15005})", 1},                   // the next field has a handler
+      {R"({"type": 15005, "text": "abc"}, {"type": 15006, "text": "6"})", 1},        // so has the field typed into
+      {R"({"type": 15005, "text": "abc"}, {"click": 15012})", 2},                    // leaving it, the shape's recount
+      {R"({"type": 15005, "text": "abc"}, {"leave": 15005}, {"click": 15012})", 3},  // both of the above
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    host().Execute("PrtNew");
+    qv::ClearMessageBoxes();
+    Script((std::string(R"({"steps": [{"dialog": 15000, "actions": [)") + c.actions +
+            R"(, {"set": 15005, "text": "22"}, {"ok": true}]}]})")
+               .c_str());
+    host().Execute(kCommand);
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    EXPECT_EQ(qv::MessageBoxes().size(), c.boxes);
+    for (const qv::MessageBoxRecord& box : qv::MessageBoxes()) EXPECT_EQ(box.text, "Enter an integer.");
+    EXPECT_EQ(Collect().Circles().size(), 23u * 7u);
+  }
+}
+
 TEST_F(SheetCommand, OptionsWriteThePickedPen) {
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"click": 15029},
              {"dialog": 15001, "actions": [{"click": 15020}, {"pen": 3}, {"ok": true}]}, {"cancel": true}]}]})");

@@ -73,6 +73,28 @@ TEST(BarFieldSweep, PositionsRunWhileTheBoxGoesOn) {
   }
 }
 
+TEST(BarFieldSweep, FirstEdgesOfCommonSizesAreExactlyTheBars) {
+  // Fields whose first edges, reached by adding the pitch up, leave one more position just inside the far edge.
+  struct Case {
+    double width, thickness;
+    int bars;
+  } cases[] = {{900, 12, 6}, {900, 12, 10}, {900, 12, 14}, {800, 16, 8}, {800, 16, 12}};
+  for (const Case& c : cases) {
+    const double gap = (c.width + c.thickness) / (c.bars + 1) - c.thickness;
+    const double pitch = gap + c.thickness;
+    std::vector<double> positions;
+    ASSERT_TRUE(qv::SweepPositions(gap, c.width, pitch, &positions, c.bars));
+    ASSERT_EQ(static_cast<int>(positions.size()), c.bars) << c.width << " " << c.bars;
+    for (int k = 0; k < c.bars; ++k) EXPECT_EQ(positions[k], gap + k * pitch) << k;
+  }
+  // Fewer bars than fit end the sweep early; a count of 0 gives none.
+  std::vector<double> positions;
+  ASSERT_TRUE(qv::SweepPositions(0, 1000, 100, &positions, 3));
+  EXPECT_EQ(positions, (std::vector<double>{0, 100, 200}));
+  ASSERT_TRUE(qv::SweepPositions(0, 1000, 100, &positions, 0));
+  EXPECT_TRUE(positions.empty());
+}
+
 TEST(BarFieldSweep, PointsArePairedFromBottomToTop) {
   struct Case {
     std::vector<PointXY> points;

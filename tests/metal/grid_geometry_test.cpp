@@ -191,6 +191,18 @@ TEST(SweptArch, MiddleArchWithoutACircleIsNoArch) {
   EXPECT_EQ(qv::ComputeSweptArch(Defaults(), -50, 100, 66.666666).InnerY(500), 760);
 }
 
+TEST(SweptArch, NoSweepsLeftIsNoArch) {
+  // A middle arch of 100 percent or more leaves the sweeps no rise; straight parts of half the opening or more
+  // leave no curved span (the opening of the defaults is 920).
+  EXPECT_FALSE(qv::ComputeSweptArch(Defaults(), 300, 100, 100).valid);
+  EXPECT_FALSE(qv::ComputeSweptArch(Defaults(), 300, 100, 120).valid);
+  EXPECT_TRUE(qv::ComputeSweptArch(Defaults(), 300, 100, 99.9).valid);
+  EXPECT_FALSE(qv::ComputeSweptArch(Defaults(), 300, 460, 66.666666).valid);
+  EXPECT_FALSE(qv::ComputeSweptArch(Defaults(), 300, 500, 66.666666).valid);
+  EXPECT_TRUE(qv::ComputeSweptArch(Defaults(), 300, 459, 66.666666).valid);
+  EXPECT_EQ(qv::ComputeSweptArch(Defaults(), 300, 500, 66.666666).TopLength(), 0.0);
+}
+
 TEST(RiseLimit, HalfTheLengthAtMostAndNeverZero) {
   struct Case {
     double rise, length;
