@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/codepage.h"
 #include "platform/profile.h"
 
 namespace kelvrin {
@@ -177,7 +178,8 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
   c[kColQuantity] = Number(quantity != 0 ? quantity : counted);
   c[kColUnit] = file.Get(section, "Einheit", "Stck");
   c[kColDesignation] = file.Get(section, "Bezeichnung");
-  if (c[kColDesignation].empty()) c[kColDesignation] = file.Get(section, "Name");
+  // The walk writes the group's name as the host keeps it (OEM); the dialog and the write-back work in ANSI.
+  if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(file.Get(section, "Name"));
   c[kColNorm] = file.Get(section, "Norm");
   c[kColIdnr] = file.Get(section, "IDNR");
   if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kSize);

@@ -99,6 +99,15 @@ TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "1");
 }
 
+TEST_F(KelvrinPositions, GroupNameWithAnUmlautIsWrittenBackAsTheDesignation) {
+  // "Lager ä" (UTF-8 in the text form) has no designation: its name stands in and is written back as one.
+  Load(Drawing(Part("Lager \xC3\xA4", "Norm:DIN 625")));
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string lines = GroupLines(host().Dump(false), "Lager \xC3\xA4");
+  EXPECT_NE(lines.find("\"Bezeichnung: Lager \xC3\xA4\""), std::string::npos) << lines;
+}
+
 TEST_F(KelvrinPositions, GainCountGoesToTheRepresentativeOnly) {
   Load(ScrewsAndNut());
   WritePrivateProfileStringA("Standards", "GAIN", "1", kProfile);
