@@ -60,6 +60,7 @@ void CExcelUebergabeDlg::OnChooseProfile() {
   char path[256] = ".\\kelvrin\\*.epr";
   if (HostSelectFile("Profil laden", path) != 1) return;
   path[sizeof path - 1] = '\0';
+  OemToCharA(path, path);  // the host answers in OEM
   profilePath = path;
   SetDlgItemText(kProfilePath, profilePath);
 }

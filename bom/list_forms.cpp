@@ -224,6 +224,7 @@ void ExportListCsv(CInsertListe& dialog) {
   std::strncpy(path, bom::ProposedExportName(drawing, "CSV").c_str(), sizeof path - 1);
   if (HostSelectFile("CSV - Export", path) == 0) return;
   path[sizeof path - 1] = '\0';
+  OemToCharA(path, path);  // the host answers in OEM
   FILE* file = qv::OpenFile(path, "w");  // text mode: each line ends with CR LF
   if (file == nullptr) {
     ShowIniMessage(

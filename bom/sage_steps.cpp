@@ -29,7 +29,7 @@ std::string ChooseSageXmlPath(const SageSettings& settings) {
   char path[256] = {};
   std::strncpy(path, proposal.c_str(), sizeof path - 1);
   if (HostSelectFile("Sage HWP: XML-Export", path) == 0) return {};
-  return path;
+  return qv::OemToAnsi(path);  // the host answers in OEM
 }
 
 void WriteSageXmlAndImport(CXMLDocument& document, const std::string& path, const SageSettings& settings) {

@@ -13,6 +13,7 @@
 #include "foundation/ini_texts.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -419,8 +420,10 @@ void CStrukturbaumDlg::OnUmbenennen() {
   ElementRecord record{};
   SideBlock side{};
   HostReadElement(entry->elementHandle, &record, GetSharedBuffer(), kReadInfoBytes, &side);
-  const std::string name = naming.name;  // the copy the header points to until the host took it
-  record.As<MacroHeaderData>().name = name.c_str();
+  const std::string name = naming.name;
+  // The host keeps group names in OEM; this copy is what the header points to until the host took it.
+  const std::string oemName = qv::AnsiToOem(name);
+  record.As<MacroHeaderData>().name = oemName.c_str();
   entry->elementHandle = HostUpdateElement(&record, &side);
   HostFinishChanges();
   if (selectedItem != nullptr) tree.SetItemText(selectedItem, name.c_str());

@@ -23,7 +23,7 @@ std::string ChooseExportFile(const char* title, const char* extension) {
   const std::string proposal = bom::ProposedExportName(drawing, extension);
   std::strncpy(path, proposal.c_str(), sizeof path - 1);
   if (HostSelectFile(title, path) == 0) return {};
-  return path;
+  return qv::OemToAnsi(path);  // the host answers in OEM
 }
 
 void ShowCannotCreate(const std::string& path) {

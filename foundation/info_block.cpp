@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <strings.h>
+#include <string_view>
 
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
@@ -83,10 +83,17 @@ void CQuorInfo::SetOemConversion() { oemFlag_ = 1; }
 
 void CQuorInfo::ClearOemConversion() { oemFlag_ = 0; }
 
-bool CQuorInfo::NameEquals(const char* entry, const char* name) {
+std::string CQuorInfo::ComparableName(const char* name) {
+  // The block's entries are OEM (as the host keeps them, or converted when stored): the name is taken to OEM
+  // too, and back, so that a character OEM lacks compares as the stored form of it would.
+  return qv::OemToAnsi(qv::AnsiToOem(name));
+}
+
+bool CQuorInfo::NameEquals(const char* entry, const std::string& comparableName) {
   const char* colon = std::strchr(entry, ':');
-  const std::size_t nameLength = colon != nullptr ? static_cast<std::size_t>(colon - entry) : 0;
-  return std::strlen(name) == nameLength && strncasecmp(entry, name, nameLength) == 0;
+  const std::string_view entryName(entry, colon != nullptr ? static_cast<std::size_t>(colon - entry) : 0);
+  if (entryName.size() != comparableName.size()) return false;
+  return qv::AnsiEqualNoCase(qv::OemToAnsi(entryName), comparableName);
 }
 
 std::string CQuorInfo::FormatEntry(const char* name, const char* value) const {
@@ -116,10 +123,11 @@ int16_t CQuorInfo::GetValue(const char* name, char* out, std::size_t outSize) co
 }
 
 int16_t CQuorInfo::GetValue(const char* name, std::string& out) const {
+  const std::string comparable = ComparableName(name);
   std::size_t pos = 0;
   for (int32_t i = 0; i < count_ && pos < kInfoBlockBytes; ++i) {
     const char* entry = text_ + pos;
-    if (NameEquals(entry, name)) {
+    if (NameEquals(entry, comparable)) {
       const char* colon = std::strchr(entry, ':');
       const std::string value(colon != nullptr ? colon + 1 : "");
       out = oemFlag_ != 0 ? value : qv::OemToAnsi(value);
@@ -136,12 +144,13 @@ int16_t CQuorInfo::SetValue(const char* name, const char* value) {
   std::size_t at = 0;
   std::size_t pos = 0;
   const std::string replacement = FormatEntry(name, value);
+  const std::string comparable = ComparableName(name);
   bool found = false;
   for (int32_t i = 0; i < count_ && pos < kInfoBlockBytes; ++i) {
     const char* entry = text_ + pos;
     const std::size_t length = std::strlen(entry);
     pos += length + 1;
-    const bool matches = NameEquals(entry, name);
+    const bool matches = NameEquals(entry, comparable);
     found = found || matches;
     const char* kept = matches ? replacement.c_str() : entry;
     const std::size_t keptLength = matches ? replacement.size() : length;

@@ -34,6 +34,7 @@ class CQuorInfo {
 
   // Appends "name:value". Returns 0, or kInfoEntryRefused when the entry does not fit.
   int16_t AddEntry(const char* name, const char* value);
+  // Names are given in ANSI and found in the OEM entries (see NameEquals).
   // Finds the first entry whose name equals `name` without regard to case and copies its value, cut to
   // outSize - 1 characters and NUL-terminated, into `out`. Returns 1 when found, 0 when not (out untouched).
   int16_t GetValue(const char* name, char* out, std::size_t outSize) const;
@@ -67,8 +68,11 @@ class CQuorInfo {
   int32_t LastNameIndex() const { return lastNameIndex_; }
 
  private:
-  // Name of the entry at `entry`: the text before its first colon.
-  static bool NameEquals(const char* entry, const char* name);
+  // Names compare in OEM, the code page of the entries, without regard to case over its letters ("größe"
+  // finds "Größe"): `ComparableName` is the caller's ANSI name as an entry would hold it, and `NameEquals` says
+  // whether the entry's name (the text before its first colon) is that name.
+  static std::string ComparableName(const char* name);
+  static bool NameEquals(const char* entry, const std::string& comparableName);
   std::string FormatEntry(const char* name, const char* value) const;
   // Replaces the text by at most `count` entries from `source`, taking only entries that end inside
   // `capacity` bytes and fit the block, so that count and text always agree.

@@ -15,6 +15,7 @@
 #include "mech/kelvrin_strings.h"
 #include "mech/positions/dbinf_file.h"
 #include "mech/shaft_drawing.h"
+#include "mech/vodadoz_catalogue.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/library_loader.h"
@@ -256,6 +257,8 @@ int16_t RunWellenberechnung() {
 
 int16_t RunWellorProgram() {
   const std::string program = Read("Wellor", "EXE", ".\\Wellor\\Wellor.exe", Profile());
+  // The path is handed on inside a host command: a quote or a control character would add arguments.
+  if (!CommandPathUsable("EXE", program)) return 0;
   HostExecuteCommand(("Exec    wc," + program).c_str());
   return 0;
 }

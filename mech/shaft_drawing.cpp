@@ -72,9 +72,13 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
   drawing.subGroups = drawing.partStarts > 1;
 
   bool skipping = false;
-  int current = -1;        // the part being read
-  bool open = false;       // its end not yet met
-  int remLines = 0;        // "REM " lines of the current part
+  // The parts whose end is not yet met, innermost last, each with the count of its "REM " lines: parts nest,
+  // and an end closes the innermost one.
+  struct OpenPart {
+    int part;
+    int remLines;
+  };
+  std::vector<OpenPart> open;
   for (std::string_view raw : lines) {
     std::string_view line = raw;
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
@@ -82,9 +86,8 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
       Part part;
       part.name = stem + std::to_string(drawing.parts.size()) + ".mac";
       drawing.parts.push_back(part);
-      current = static_cast<int>(drawing.parts.size()) - 1;
-      open = true;
-      remLines = 0;
+      const int current = static_cast<int>(drawing.parts.size()) - 1;
+      open.push_back({current, 0});
       if (drawing.subGroups) {
         Entry start;
         start.kind = Entry::kPartStart;
@@ -94,8 +97,10 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
       continue;
     }
     if (Contains(line, "MacroEND")) {
-      // An end closes the part that is open; a stray end adds nothing.
-      if (open) {
+      // An end closes the innermost open part; a stray end adds nothing.
+      if (!open.empty()) {
+        const int current = open.back().part;
+        open.pop_back();
         drawing.parts[static_cast<std::size_t>(current)].ended = true;
         if (drawing.subGroups) {
           Entry end;
@@ -104,7 +109,6 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
           drawing.entries.push_back(end);
         }
       }
-      open = false;
       continue;
     }
     if (Contains(line, "REM Beginn nicht Zeichnen")) {
@@ -115,12 +119,12 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
     if (skipping) continue;
     if (Contains(line, "REM ")) {
       const std::string information = InformationText(line);
-      if (!open) {
+      if (open.empty()) {
         drawing.looseInformation.push_back(information);
         continue;
       }
-      Part& part = drawing.parts[static_cast<std::size_t>(current)];
-      if (remLines++ == 0) part.name = PartNameFrom(information);
+      Part& part = drawing.parts[static_cast<std::size_t>(open.back().part)];
+      if (open.back().remLines++ == 0) part.name = PartNameFrom(information);
       part.information.push_back(information);
       continue;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "hostapi/host_functions.h"
+#include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
 
 IMPLEMENT_DYNAMIC(CAusgabeBohrungsprogramm, CDialog)
@@ -61,7 +62,7 @@ void CAusgabeBohrungsprogramm::OnChooseFile() {
   if (m_filePath.empty()) m_filePath = kRecipeFilePreset;
   char buffer[kFileBufferBytes] = {};
   std::strncpy(buffer, m_filePath.c_str(), sizeof buffer - 1);
-  HostSelectFile(kRecipeFileTitle, buffer);
+  if (HostSelectFile(kRecipeFileTitle, buffer) != 0) OemToCharA(buffer, buffer);  // the host answers in OEM
   m_filePath = buffer;
   SetDlgItemText(kFileField, m_filePath);
 }

@@ -162,7 +162,9 @@ int32_t HostCodes::SelectFile(TestHost& host, ArgReader& args) {
   const std::string chosen = Utf8ToAnsi((*step)["file"].get<std::string>());
   // The host's path buffer holds 256 bytes: a longer path is refused, never written past the end.
   if (chosen.size() > 255) throw ScriptFault("a path holds at most 255 characters", *step);
-  if (path != nullptr) std::memcpy(path, chosen.c_str(), chosen.size() + 1);
+  // The host hands the chosen path back in its OEM code page.
+  const std::string oem = AnsiToOem(chosen);
+  if (path != nullptr) std::memcpy(path, oem.c_str(), oem.size() + 1);
   Events().Add("file", Shown(host, title) + " -> " + chosen);
   return 1;
 }

@@ -218,6 +218,7 @@ void ImportPartListCsv() {
   std::strcpy(path, kCsvPattern);
   const std::string title = Text114("29", "Datei ausw\x84hlen");  // OEM 850
   if (HostSelectFile(title.c_str(), path) == 0) return;
+  OemToCharA(path, path);  // the host answers in OEM
   FILE* csv = qv::OpenFile(path, "r");
   if (csv == nullptr) {
     ShowHostError(Text114("30", "Fehler: Konnte CSV-Datei nicht \x94" "ffnen!"),
@@ -261,6 +262,7 @@ void ExportPartListCsv() {
   std::strcpy(path, kCsvPattern);
   const std::string title = Text114("37", "Datei ausw\x84hlen");  // OEM 850
   if (HostSelectFile(title.c_str(), path) == 0) return;
+  OemToCharA(path, path);  // the host answers in OEM
   FILE* csv = qv::OpenFile(path, "w");
   if (csv == nullptr) {
     ShowHostError(Text114("30", "Fehler"), Text114("31", "Datei konnte nicht geoeffnet werden"));

@@ -185,6 +185,8 @@ int32_t ShowGroupMembersCallback(void* /*data*/) {
 }
 
 void ListAllParts(const char* macrosPath) {
+  // The callback appends: a file left by a run that never ended would lend its sections to this drawing.
+  qv::RemoveFile(macrosPath);
   EntryCount = 0;
   WalkLevel = 0;
   HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);

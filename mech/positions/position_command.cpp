@@ -17,13 +17,16 @@ int16_t RunPositionCommand() {
   const std::string path = WorkFilePath(kMacrosFile);
   ListAllParts(path.c_str());
   const MacrosFile file(path);
-  file.SetInt("Anzahl", "Anzahl", EntryCount);
-
-  const int count = EntryCount;
-  RunEqualPartPass(file, count);
-  const int unlocked = RunNumberingPass(file, count, ProfileInt("Einstellungen", "Startwert", 1),
-                                        ProfileInt("Einstellungen", "Schrittweite", 1));
-  file.SetInt("Anzahl", "Anz", unlocked);
+  {
+    // Several keys a part: written to the file once, not once a key.
+    const qv::ProfileWriteBatch batch = file.Batch();
+    file.SetInt("Anzahl", "Anzahl", EntryCount);
+    const int count = EntryCount;
+    RunEqualPartPass(file, count);
+    const int unlocked = RunNumberingPass(file, count, ProfileInt("Einstellungen", "Startwert", 1),
+                                          ProfileInt("Einstellungen", "Schrittweite", 1));
+    file.SetInt("Anzahl", "Anz", unlocked);
+  }
 
   for (;;) {
     auto dialog = std::make_unique<CPosition>(path, nullptr);

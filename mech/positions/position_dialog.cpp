@@ -195,6 +195,7 @@ void CPosition::EditRow(bool withLock) {
   }
   if (edit->DoModal() != IDOK) return;
 
+  const qv::ProfileWriteBatch batch = file.Batch();
   file.Set(section, "POS", edit->position);
   file.Set(section, "Einheit", edit->unit);
   file.Set(section, "Typ", edit->productType);
@@ -257,6 +258,7 @@ void CPosition::StoreStartAndStep() {
 void CPosition::OnRenumber() {
   StoreStartAndStep();
   const MacrosFile file(macrosPath_);
+  const qv::ProfileWriteBatch batch = file.Batch();
   for (int row = 0; row < list.GetItemCount(); ++row) {
     const std::string number = Number(startValue + row * stepValue);
     list.SetItemText(row, kelvrin::kColPos, number);
@@ -271,6 +273,7 @@ void CPosition::OnShift() {
   if (shift->DoModal() != IDOK) return;
   const int by = std::abs(shift->shift);
   const MacrosFile file(macrosPath_);
+  const qv::ProfileWriteBatch batch = file.Batch();
   for (int row = std::max(selectedRow, 0); row < list.GetItemCount(); ++row) {
     const int section = static_cast<int>(list.GetItemData(row));
     const std::string number = Number(std::atoi(file.Get(section, "POS").c_str()) + by);
@@ -281,6 +284,7 @@ void CPosition::OnShift() {
 
 void CPosition::OnQuantities() {
   const MacrosFile file(macrosPath_);
+  const qv::ProfileWriteBatch batch = file.Batch();
   for (int row = 0; row < list.GetItemCount(); ++row) {
     const int section = static_cast<int>(list.GetItemData(row));
     const std::string counted = file.Get(section, "Anzahlgez");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/codepage.h"
 #include "platform/profile.h"
 
 namespace kelvrin {
@@ -16,6 +17,9 @@ constexpr const char* kSize = "Gr\xF6\xDF" "e";
 constexpr const char* kBalloonName = "POSNUM.MAC";
 // A key shorter than this is no key: the group's name stands in.
 constexpr std::size_t kShortestKey = 3;
+// Equal-part sections are named by this and the key, so that no key ("2", "Anzahl") can name a part section or
+// the count section.
+constexpr const char* kEqualPartPrefix = "Gleichteil:";
 
 std::string Number(int value) {
   char text[16];
@@ -85,10 +89,11 @@ std::string EqualPartKey(const MacrosFile& file, int section) {
   std::string key = file.Get(section, "Bezeichnung") + " " + file.Get(section, "Norm") + file.Get(section, kSize) +
                     file.Get(section, "Bemerkung") + file.Get(section, "Werkstoff") + file.Get(section, "IDNR");
   if (key.size() < kShortestKey) key = file.Get(section, "Name");
-  return SectionNameOf(key);
+  return kEqualPartPrefix + SectionNameOf(key);
 }
 
 void RunEqualPartPass(const MacrosFile& file, int count) {
+  const qv::ProfileWriteBatch batch = file.Batch();
   for (int i = 1; i <= count; ++i) {
     const std::string key = EqualPartKey(file, i);
     if (file.Get(i, "Name") == kBalloonName) {
@@ -106,6 +111,7 @@ void RunEqualPartPass(const MacrosFile& file, int count) {
 }
 
 int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
+  const qv::ProfileWriteBatch batch = file.Batch();
   int counter = start - step;
   int unlocked = 0;
   for (int i = 1; i <= count; ++i) {
@@ -177,7 +183,8 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
   c[kColQuantity] = Number(quantity != 0 ? quantity : counted);
   c[kColUnit] = file.Get(section, "Einheit", "Stck");
   c[kColDesignation] = file.Get(section, "Bezeichnung");
-  if (c[kColDesignation].empty()) c[kColDesignation] = file.Get(section, "Name");
+  // The walk writes the group's name as the host keeps it (OEM); the dialog and the write-back work in ANSI.
+  if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(file.Get(section, "Name"));
   c[kColNorm] = file.Get(section, "Norm");
   c[kColIdnr] = file.Get(section, "IDNR");
   if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kSize);
@@ -193,6 +200,7 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
 }
 
 std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity) {
+  const qv::ProfileWriteBatch batch = file.Batch();
   const int count = PartCount(file);
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   std::vector<PositionRow> rows;
@@ -222,6 +230,7 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
 }
 
 void NumberForStructureView(const MacrosFile& file, int start, int step) {
+  const qv::ProfileWriteBatch batch = file.Batch();
   file.Set("Anzahl", "Struktur", "1");
   const int count = PartCount(file);
   for (int j = 1; j <= count; ++j) {
@@ -231,6 +240,7 @@ void NumberForStructureView(const MacrosFile& file, int start, int step) {
 }
 
 void ClearForGroupedView(const MacrosFile& file) {
+  const qv::ProfileWriteBatch batch = file.Batch();
   file.Set("Anzahl", "Struktur", "0");
   const int count = PartCount(file);
   for (int j = 1; j <= count; ++j) {

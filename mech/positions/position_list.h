@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mech/positions/dbinf_file.h"
+#include "platform/profile.h"
 
 namespace kelvrin {
 
@@ -49,6 +50,9 @@ class MacrosFile {
   void Set(const std::string& section, const char* key, const std::string& value) const;
   void SetInt(int section, const char* key, int value) const;
   void SetInt(const std::string& section, const char* key, int value) const;
+  // Holds the writes made while it lives and writes the file once: a pass that sets keys part by part would
+  // otherwise rewrite the whole file for each key.
+  qv::ProfileWriteBatch Batch() const { return qv::ProfileWriteBatch(path_); }
 
  private:
   std::string path_;
@@ -64,7 +68,8 @@ int PartCount(const MacrosFile& file);
 std::string SectionNameOf(std::string_view text);
 
 // The equal-part key of a part section: "Bezeichnung" + " " + "Norm" + "Größe" + "Bemerkung" + "Werkstoff" +
-// "IDNR"; shorter than 3 characters: the part's "Name". As a section name (SectionNameOf).
+// "IDNR"; shorter than 3 characters: the part's "Name". As a section name: "Gleichteil:" and the key through
+// SectionNameOf, apart from the numbered part sections and [Anzahl] whatever the key holds.
 std::string EqualPartKey(const MacrosFile& file, int section);
 
 // Counts equal parts and gathers their handles in the equal-part sections; marks balloons and equal parts

@@ -1,13 +1,16 @@
 // Achsor.dll, the stand-in of the shaft-interface library: its ordinal-1 export "designs" a shaft. It writes the
 // data file (the path given in the buffer, or ".\Wellor\welle\velmor.asc", named in the buffer) and the drawing
 // file: a shaft of two parts, the first named by "REM Bezeichnung: Welle A" and holding a line, the second an
-// arc. A file "Achsor.nein" beside the library plays a user who made no shaft (result 0, nothing written).
+// arc. A file "Achsor.nein" beside the library plays a user who made no shaft (result 0, nothing written); a
+// file "Achsor.zeichnung" beside it is the drawing file to write instead of the two parts.
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/paths.h"
@@ -40,18 +43,22 @@ bool WriteText(const std::string& windowsPath, const char* text) {
 extern "C" __attribute__((visibility("default"))) uint8_t QvOrdinal1(char* dataFile, const char* drawingFile) {
   if (std::filesystem::exists(OwnFolder() / "Achsor.nein")) return 0;
   if (dataFile[0] == '\0') std::snprintf(dataFile, kBufferBytes, "%s", kDefaultDataFile);
+  std::string drawing =
+      "REM Welle aus Achsor\n"
+      "MacroStart\n"
+      "REM Bezeichnung: Welle A\n"
+      "LINE    0,0,0,10,90\n"
+      "MacroEND\n"
+      "MacroStart\n"
+      "ARC     5,5,0,2,0,180\n"
+      "MacroEND\n";
+  if (std::ifstream given(OwnFolder() / "Achsor.zeichnung", std::ios::binary); given) {
+    drawing.assign(std::istreambuf_iterator<char>(given), std::istreambuf_iterator<char>());
+  }
   const bool written = WriteText(dataFile,
                                  "Welle=Welle A\n"
                                  "Laenge=10\n"
                                  "Durchmesser=4\n") &&
-                       WriteText(drawingFile,
-                                 "REM Welle aus Achsor\n"
-                                 "MacroStart\n"
-                                 "REM Bezeichnung: Welle A\n"
-                                 "LINE    0,0,0,10,90\n"
-                                 "MacroEND\n"
-                                 "MacroStart\n"
-                                 "ARC     5,5,0,2,0,180\n"
-                                 "MacroEND\n");
+                       WriteText(drawingFile, drawing.c_str());
   return written ? 1 : 0;
 }

@@ -99,6 +99,51 @@ TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "1");
 }
 
+TEST_F(KelvrinPositions, GroupNameWithAnUmlautIsWrittenBackAsTheDesignation) {
+  // "Lager ä" (UTF-8 in the text form) has no designation: its name stands in and is written back as one.
+  Load(Drawing(Part("Lager \xC3\xA4", "Norm:DIN 625")));
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string lines = GroupLines(host().Dump(false), "Lager \xC3\xA4");
+  EXPECT_NE(lines.find("\"Bezeichnung: Lager \xC3\xA4\""), std::string::npos) << lines;
+}
+
+TEST_F(KelvrinPositions, GroupNamedLikeAPartSectionKeepsItsOwnData) {
+  // Without information a part is keyed by its name: "2" and "1" name no part section of the work file.
+  Load(Drawing(Part("2", "") + Part("1", "") + Part("3", "")));
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  const struct {
+    const char* name;
+    const char* pos;
+  } parts[] = {{"2", "1"}, {"1", "2"}, {"3", "3"}};
+  for (const auto& p : parts) {
+    const std::string lines = GroupLines(dump, p.name);
+    EXPECT_NE(lines.find(std::string("\"POS: ") + p.pos + "\""), std::string::npos) << p.name << "\n" << lines;
+    EXPECT_NE(lines.find(std::string("\"Bezeichnung: ") + p.name + "\""), std::string::npos) << p.name << "\n"
+                                                                                            << lines;
+    EXPECT_EQ(Count(lines, "POS:"), 1u) << lines;
+  }
+}
+
+TEST_F(KelvrinPositions, WorkFileLeftByAnInterruptedRunIsNotRead) {
+  Load("quorvis-drawing 1\nelements\ngroup #5 a=1,0,1,1,0,0 \"Platte\"\n  info \"Bezeichnung:Platte\"\n"
+       "end #6 a=1,0,1,1,0,0\ngroup #7 a=1,0,1,1,0,0 \"Winkel\"\n  info \"Bezeichnung:Winkel\"\n"
+       "end #8 a=1,0,1,1,0,0\n");
+  WriteWorkFile("kelvrin/Macros.txt",
+                "[1]\r\nmacid=5\r\nEbene=1\r\nName=Platte\r\nPOS=78\r\nBezeichnung=Alt2\r\n"
+                "[2]\r\nmacid=7\r\nEbene=1\r\nName=Winkel\r\nPOS=79\r\nBezeichnung=Alt3\r\n");
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::string dump = host().Dump(false);
+  const std::string platte = GroupLines(dump, "Platte");
+  EXPECT_NE(platte.find("\"POS: 1\"\n"), std::string::npos) << platte;
+  EXPECT_NE(platte.find("\"Bezeichnung: Platte\"\n"), std::string::npos) << platte;
+  EXPECT_NE(GroupLines(dump, "Winkel").find("\"POS: 2\"\n"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("Alt"), std::string::npos) << dump;
+}
+
 TEST_F(KelvrinPositions, GainCountGoesToTheRepresentativeOnly) {
   Load(ScrewsAndNut());
   WritePrivateProfileStringA("Standards", "GAIN", "1", kProfile);

@@ -44,6 +44,25 @@ TEST_F(KelvrinShaft, ShaftOfTwoPartsIsImported) {
   EXPECT_TRUE(host().Called(47, "name=Baugruppe_Welle.mac count=6"));
 }
 
+TEST_F(KelvrinShaft, NestedPartsCloseInnermostFirst) {
+  WriteWorkFile("kelvrin/Achsor.zeichnung",
+                "MacroStart\nREM Bezeichnung: Aussen\nMacroStart\nREM Bezeichnung: Innen\nMacroEND\n"
+                "LINE    0,0,0,1,0\nMacroEND\nLINE    0,0,0,2,0\n");
+  EXPECT_EQ(Run("119"), 0);
+  const std::string dump = host().Dump(false);
+  const std::string expected =
+      "  group a=1,0,1,1,0,0 \"Aussen.mac\"\n"
+      "    info \"Bezeichnung: Aussen\"\n"
+      "    group a=1,0,1,1,0,0 \"Innen.mac\"\n"
+      "      info \"Bezeichnung: Innen\"\n"
+      "    end a=1,0,1,1,0,0\n"
+      "    line a=1,1,12,3,0,0 p=1 x1=0 y1=0 x2=1 y2=0\n"
+      "  end a=1,0,1,1,0,0\n"
+      "  line a=1,1,12,3,0,0 p=1 x1=0 y1=0 x2=2 y2=0\n"
+      "end a=1,0,1,1,0,0\n";
+  EXPECT_NE(dump.find(expected), std::string::npos) << dump;
+}
+
 TEST_F(KelvrinShaft, LibraryMissingIsReported) {
   WritePrivateProfileStringA("Wellor", "DLL", ".\\kelvrin\\Fehlt.dll", "C:\\QUORVIS\\Kelvrin.ini");
   EXPECT_EQ(Run("119"), 1);
@@ -62,6 +81,15 @@ TEST_F(KelvrinShaft, ShaftProgramIsStarted) {
   bool found = false;
   for (const std::string& c : host().Commands()) found = found || c == "Exec    wc,.\\Wellor\\Wellor.exe";
   EXPECT_TRUE(found);
+}
+
+TEST_F(KelvrinShaft, ShaftProgramWhoseNameWouldAddArgumentsIsRefused) {
+  WritePrivateProfileStringA("Wellor", "EXE", ".\\Wellor\\Wellor.exe\" -evil \"x", "C:\\QUORVIS\\Kelvrin.ini");
+  EXPECT_EQ(Run("120"), 0);
+  for (const std::string& c : host().Commands()) EXPECT_EQ(c.rfind("Exec", 0), std::string::npos) << c;
+  EXPECT_EQ(EventsWith("Der Eintrag \"EXE\" enth\xE4lt ein Anf\xFChrungszeichen oder Steuerzeichen:\n"
+                       ".\\Wellor\\Wellor.exe\" -evil \"x"),
+            1);
 }
 
 TEST_F(KelvrinShaft, ShaftReEditedInPlace) {

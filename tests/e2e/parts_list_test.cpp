@@ -219,6 +219,32 @@ TEST_F(PartsList, StepOfZeroIsRefusedOnOk) {
   EXPECT_EQ(qv::MessageBoxes().size(), 2u);
 }
 
+TEST_F(PartsList, FieldNamesWithUmlautsFindTheirEntriesAndOkReplacesThem) {
+  // The settings file is ANSI; the drawing's entries are OEM (the text form shows them in UTF-8).
+  WriteWorkFile("kelvrin/db.ini",
+                "[Felder]\r\nAnz=11\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n3=Einheit\r\n4=Ebene\r\n5=Typ\r\n"
+                "6=Gesperrt\r\n7=Bezeichnung\r\n8=Norm\r\n9=Größe\r\n10=Farbe\r\n11=Länge (mm)\r\n"
+                "[Views]\r\nAnz=1\r\n1=Standard\r\nLastview=Standard\r\n"
+                "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=7\r\n3=9\r\n4=11\r\n"
+                "[Pos]\r\nStart=1\r\nDiff=1\r\nDBneu=0\r\n");
+  WriteWorkFile("umlaut.qvd",
+                "quorvis-drawing 1\nscale 1\nunit 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"A\"\n  info \"Bezeichnung:Schraube\"\n  info \"Gr\xC3\xB6\xC3\x9F" "e:M8\"\n"
+                "  info \"L\xC3\xA4nge (mm):40\"\n  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\umlaut.qvd"), 1);
+  const char* ok = R"({"dialog": 15000, "actions": [{"grid": 15034, "rows": 1},
+      {"grid": 15034, "cell": [0, 1], "text": "Schraube"}, {"grid": 15034, "cell": [0, 2], "text": "M8"},
+      {"grid": 15034, "cell": [0, 3], "text": "40"}, {"ok": true}]})";
+  Script((std::string(R"({"steps": [)") + ok + ", " + ok + "]}").c_str());
+  EXPECT_EQ(host().Execute(kRun), 0);
+  EXPECT_EQ(host().Execute(kRun), 0);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  const std::string block = BlockOf("A");
+  EXPECT_EQ(block.find("Gr\xC3\xB6\xC3\x9F" "e:"), block.rfind("Gr\xC3\xB6\xC3\x9F" "e:")) << block;
+  EXPECT_NE(block.find("\"Gr\xC3\xB6\xC3\x9F" "e:M8\""), std::string::npos) << block;
+  EXPECT_NE(block.find("\"L\xC3\xA4nge (mm):40\""), std::string::npos) << block;
+}
+
 TEST_F(PartsList, ThroughTheQvhostProgram) {
   const std::string script = (work() / "user.json").string();
   WriteWorkFile("user.json", R"({"steps": [{"dialog": 15000, "actions": [

@@ -105,6 +105,26 @@ TEST_F(StructureTree, RenameRefusesExclusiveGroupsAndRenamesOthers) {
   EXPECT_NE(dump.find("exclusive=1 \"X\""), std::string::npos) << "refused names stay";
 }
 
+TEST_F(StructureTree, RenameStoresTheNameInTheHostsCodePage) {
+  // The drawing's text form is UTF-8: "Ölwanne".
+  WriteWorkFile("umlaut.qvd",
+                "quorvis-drawing 1\nscale 1\nunit 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"\xC3\x96lwanne\"\n  info \"Bezeichnung:Wanne\"\n"
+                "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
+  Load("umlaut.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"treelist": 15038, "row": 0, "text": "\u00d6lwanne"},
+      {"select": 15038, "row": 0}, {"click": 1020},
+      {"dialog": 15015, "actions": [{"set": 15002, "text": "St\u00fctze Gr\u00f6\u00dfe 2"}, {"ok": true}]},
+      {"treelist": 15038, "row": 0, "text": "St\u00fctze Gr\u00f6\u00dfe 2"},
+      {"ok": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  const std::string dump = host().Dump(false);
+  // The text form shows the host's OEM texts in UTF-8.
+  EXPECT_NE(dump.find("\"St\xC3\xBCtze Gr\xC3\xB6\xC3\x9F" "e 2\""), std::string::npos) << dump;
+}
+
 TEST_F(StructureTree, ExternBearbeitenStartsTheThreeDProgramWithTheQuotedName) {
   Load("exclusive.qvd");
   Script(R"({"steps": [{"dialog": 15008, "actions": [

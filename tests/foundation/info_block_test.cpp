@@ -146,6 +146,33 @@ TEST(InfoBlock, OemConversionDecidesWhichSideConverts) {
   EXPECT_EQ(value, "Öse");
 }
 
+TEST(InfoBlock, NamesWithUmlautsAreFoundInTheOemEntriesWithoutCase) {
+  // A block as the host hands it: names and values in OEM (850); the caller names fields in ANSI (1252).
+  for (const bool converting : {false, true}) {
+    auto info = std::make_unique<CQuorInfo>();
+    info->AddEntry(qv::AnsiToOem("Größe").c_str(), "M8");
+    info->AddEntry(qv::AnsiToOem("Oberfläche").c_str(), "Rz 6,3");
+    info->AddEntry(qv::AnsiToOem("Maß €").c_str(), "12");
+    if (converting) info->SetOemConversion();
+    struct Case {
+      const char* name;
+      const char* value;
+    } found[] = {{"Größe", "M8"}, {"größe", "M8"}, {"GRÖSSE", nullptr}, {"OBERFLÄCHE", "Rz 6,3"},
+                 {"Maß €", "12"}, {"Grösse", nullptr}};
+    for (const auto& c : found) {
+      std::string value;
+      EXPECT_EQ(info->GetValue(c.name, value), c.value != nullptr ? 1 : 0) << c.name << converting;
+      if (c.value != nullptr) {
+        EXPECT_EQ(value, c.value) << c.name << converting;
+      }
+    }
+    EXPECT_EQ(info->SetValue("größe", "M10"), 1) << converting;
+    EXPECT_EQ(info->Count(), 3) << "replaced, not added";
+    // Stored in OEM with conversion on; off, the entry is stored as given.
+    EXPECT_EQ(Entries(*info)[0], converting ? qv::AnsiToOem("größe:M10") : std::string("größe:M10"));
+  }
+}
+
 TEST(InfoBlock, BlockTakesEntriesUpToItsLastByteAndRefusesMore) {
   auto info = std::make_unique<CQuorInfo>();
   // 60 entries of 255 characters fill the 15360 bytes exactly.

@@ -58,16 +58,16 @@ TEST_F(PositionList, ShortKeyIsTheGroupNameAndBalloonsJoinTheirPart) {
       "[1]\nmacid=3\nName=W1\n[2]\nmacid=7\nName=W1\n[3]\nmacid=9\nName=POSNUM.MAC\n"
       "[4]\nmacid=11\nName=Teil\nBezeichnung=Rohr [DN 50]\n[5]\nmacid=15\nName=Teil\nBezeichnung=Rohr [DN 50]\n"
       "[Anzahl]\nAnzahl=5\n");
-  EXPECT_EQ(kelvrin::EqualPartKey(file, 1), "W1");
+  EXPECT_EQ(kelvrin::EqualPartKey(file, 1), "Gleichteil:W1");
   kelvrin::RunEqualPartPass(file, 5);
-  EXPECT_EQ(file.Get("W1", "Anzahlgez"), "2");
-  EXPECT_EQ(file.Get(" ", "MacAnzahl"), "") << "a blank key would not read back";
-  EXPECT_EQ(file.Get("%20", "MacAnzahl"), "");
-  EXPECT_EQ(file.Get("POSNUM.MAC", "MacAnzahl"), "1") << "a balloon without lines has its own key";
+  EXPECT_EQ(file.Get("Gleichteil:W1", "Anzahlgez"), "2");
+  EXPECT_EQ(file.Get("Gleichteil: ", "MacAnzahl"), "") << "a blank key would not read back";
+  EXPECT_EQ(file.Get("Gleichteil:%20", "MacAnzahl"), "");
+  EXPECT_EQ(file.Get("Gleichteil:POSNUM.MAC", "MacAnzahl"), "1") << "a balloon without lines has its own key";
   EXPECT_EQ(file.Get(3, "Doppel"), "1");
-  EXPECT_EQ(file.Get("Rohr %5BDN 50%5D ", "Anzahlgez"), "") << "the trailing blank is escaped";
-  EXPECT_EQ(file.Get("Rohr %5BDN 50%5D%20", "Anzahlgez"), "2");
-  EXPECT_EQ(file.Get("Rohr %5BDN 50%5D%20", "mac_2"), "15");
+  EXPECT_EQ(file.Get("Gleichteil:Rohr %5BDN 50%5D ", "Anzahlgez"), "") << "the trailing blank is escaped";
+  EXPECT_EQ(file.Get("Gleichteil:Rohr %5BDN 50%5D%20", "Anzahlgez"), "2");
+  EXPECT_EQ(file.Get("Gleichteil:Rohr %5BDN 50%5D%20", "mac_2"), "15");
   EXPECT_EQ(file.Get(5, "Doppel"), "1");
   EXPECT_EQ(file.Get(4, "Doppel"), "");
 }

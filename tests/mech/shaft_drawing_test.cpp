@@ -65,6 +65,23 @@ TEST(ShaftDrawing, PassageNotDrawnAddsOnlyItsEndMarker) {
   for (const shaft::Entry& e : d.entries) EXPECT_NE(e.kind, shaft::Entry::kLine);
 }
 
+TEST(ShaftDrawing, NestedPartsEachEndTheirOwnAndStrayEndsAddNothing) {
+  const shaft::Drawing d = shaft::ReadShaftDrawing(
+      "MacroStart\nREM Bezeichnung: Aussen\nMacroStart\nREM Bezeichnung: Innen\nMacroEND\n"
+      "LINE    0,0,0,1,0\nREM Werkstoff: C45\nMacroEND\nLINE    0,0,0,2,0\nMacroEND\n",
+      "Welle");
+  ASSERT_EQ(d.parts.size(), 2u);
+  EXPECT_TRUE(d.parts[0].ended);
+  EXPECT_TRUE(d.parts[1].ended);
+  EXPECT_EQ(d.parts[0].information, (std::vector<std::string>{"Bezeichnung: Aussen", "Werkstoff: C45"}));
+  using E = shaft::Entry;
+  std::vector<std::pair<E::Kind, int>> shape;
+  for (const E& e : d.entries) shape.emplace_back(e.kind, e.part);
+  EXPECT_EQ(shape, (std::vector<std::pair<E::Kind, int>>{{E::kPartStart, 0}, {E::kPartStart, 1}, {E::kPartEnd, 1},
+                                                         {E::kLine, -1}, {E::kPartEnd, 0}, {E::kLine, -1}}))
+      << "the outer end closes the outer part, the last line stands outside it, the third end adds nothing";
+}
+
 TEST(ShaftDrawing, LongLinesAndNamesAreReadWithoutAFixedBuffer) {
   const std::string longName(300, 'N');
   const std::string longLine = "LINE    " + std::string(400, ' ') + "1,2,0,3,0\n";

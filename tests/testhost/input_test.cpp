@@ -97,6 +97,10 @@ TEST_F(InputTest, FileChoiceTakesAFileStep) {
   Script({{{"file", "C:\\QUORVIS\\cam\\Bohrung.csv"}}});
   EXPECT_EQ(HostSelectFile("Datei", path), 1);
   EXPECT_STREQ(path, "C:\\QUORVIS\\cam\\Bohrung.csv");
+  // The host hands the chosen path back in OEM (850): "Bohrung ä.csv" (the script is UTF-8).
+  Script({{{"file", "C:\\QUORVIS\\cam\\Bohrung \xC3\xA4.csv"}}});
+  EXPECT_EQ(HostSelectFile("Datei", path), 1);
+  EXPECT_STREQ(path, "C:\\QUORVIS\\cam\\Bohrung \x84.csv");
 }
 
 TEST_F(InputTest, HostMessageBoxAnswersTheButtonNumber) {
