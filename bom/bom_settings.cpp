@@ -1,11 +1,13 @@
 // The settings of the bill of materials: module-profile keys and the keys of the parts-list settings file.
 #include "bom/bom_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -21,6 +23,21 @@ std::string ReadText(const std::string& file, const char* section, const std::st
 
 int ReadInt(const std::string& file, const char* section, const std::string& key, int def) {
   return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), def, file.c_str()));
+}
+
+// A count of a list section: at most its bound, so that no damaged file makes a reader loop for long.
+int ReadCount(const std::string& file, const char* section, int def, int bound) {
+  return std::min(ReadInt(file, section, "Anz", def), bound);
+}
+
+// Whether the count lies within its bound; otherwise the message that names file, section and key.
+bool CountFits(const std::string& file, const std::string& section, int bound) {
+  const int count = ReadInt(file, section.c_str(), "Anz", 0);
+  if (count <= bound) return true;
+  const std::string text = "Die Einstellungsdatei " + file + " ist beschädigt:\n[" + section + "] \"Anz\" = " +
+                           std::to_string(count) + " liegt über der Grenze " + std::to_string(bound) + ".";
+  AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
+  return false;
 }
 
 // An integer kept as text: the leading number of the text, read as atoi reads it.
@@ -97,7 +114,7 @@ const char* RoleName(Role role) { return Info(role).name; }
 int MappedField(const std::string& dbIni, Role role) { return ReadInt(dbIni, kMap, Info(role).key, Info(role).field); }
 
 int HighestField(const std::string& dbIni, FieldReader reader) {
-  return ReadInt(dbIni, kFelder, "Anz", reader == FieldReader::PositionCapture ? kFieldNorm : 0);
+  return ReadCount(dbIni, kFelder, reader == FieldReader::PositionCapture ? kFieldNorm : 0, kLastExtraField);
 }
 
 std::string FieldName(const std::string& dbIni, int field, FieldReader reader) {
@@ -112,7 +129,12 @@ std::string RoleFieldName(const std::string& dbIni, Role role) {
 int FieldTypeOf(const std::string& dbIni, int field) { return ReadInt(dbIni, kFelder, Numbered("Typ_", field), 0); }
 bool IsNumericField(int type) { return type == kFieldNumber || type == kFieldDecimal; }
 
-int ViewCount(const std::string& dbIni) { return ReadInt(dbIni, kViews, "Anz", 0); }
+bool ListCountsFit(const std::string& dbIni) {
+  return CountFits(dbIni, kFelder, kLastExtraField) && CountFits(dbIni, kViews, kMaxViews) &&
+         CountFits(dbIni, ViewSection(LastView(dbIni)), kMaxViewFields);
+}
+
+int ViewCount(const std::string& dbIni) { return ReadCount(dbIni, kViews, 0, kMaxViews); }
 std::string ViewName(const std::string& dbIni, int index) {
   return ReadText(dbIni, kViews, std::to_string(index), kUnnamed, kTextChars);
 }
@@ -121,7 +143,7 @@ bool ShowsAssemblyOnly(const std::string& dbIni) { return ReadInt(dbIni, kViews,
 std::string ViewSection(const std::string& viewName) { return "View_" + viewName; }
 
 int ColumnCount(const std::string& dbIni, const std::string& view) {
-  return ReadInt(dbIni, ViewSection(view).c_str(), "Anz", 0);
+  return ReadCount(dbIni, ViewSection(view).c_str(), 0, kMaxViewFields);
 }
 int ColumnField(const std::string& dbIni, const std::string& view, int column) {
   return ReadInt(dbIni, ViewSection(view).c_str(), std::to_string(column), 0);
