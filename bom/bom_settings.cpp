@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/message_box.h"
+#include "platform/list_count.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -30,15 +30,6 @@ int ReadCount(const std::string& file, const char* section, int def, int bound) 
   return std::min(ReadInt(file, section, "Anz", def), bound);
 }
 
-// Whether the count lies within its bound; otherwise the message that names file, section and key.
-bool CountFits(const std::string& file, const std::string& section, int bound) {
-  const int count = ReadInt(file, section.c_str(), "Anz", 0);
-  if (count <= bound) return true;
-  const std::string text = "Die Einstellungsdatei " + file + " ist beschädigt:\n[" + section + "] \"Anz\" = " +
-                           std::to_string(count) + " liegt über der Grenze " + std::to_string(bound) + ".";
-  AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
-  return false;
-}
 
 // An integer kept as text: the leading number of the text, read as atoi reads it.
 int ReadIntText(const std::string& file, const char* section, const std::string& key, const char* def) {
@@ -130,8 +121,8 @@ int FieldTypeOf(const std::string& dbIni, int field) { return ReadInt(dbIni, kFe
 bool IsNumericField(int type) { return type == kFieldNumber || type == kFieldDecimal; }
 
 bool ListCountsFit(const std::string& dbIni) {
-  return CountFits(dbIni, kFelder, kLastExtraField) && CountFits(dbIni, kViews, kMaxViews) &&
-         CountFits(dbIni, ViewSection(LastView(dbIni)), kMaxViewFields);
+  return ListCountFits(dbIni, kFelder, "Anz", kLastExtraField) && ListCountFits(dbIni, kViews, "Anz", kMaxViews) &&
+         ListCountFits(dbIni, ViewSection(LastView(dbIni)), "Anz", kMaxViewFields);
 }
 
 int ViewCount(const std::string& dbIni) { return ReadCount(dbIni, kViews, 0, kMaxViews); }

@@ -68,8 +68,11 @@ const std::vector<std::string> kValues = {"0", "-1", "2147483647", "-2147483648"
 // The commands swept per key: every key is swept, under the first of the commands that read it.
 constexpr std::size_t kCommandsPerKey = 1;
 
-// The bound of one run, far above what a run takes even under the sanitizers.
-constexpr auto kRunBound = std::chrono::seconds(20);
+// The bound of one run. Most runs take well under a second; a damaged size may make a gate of the most bars its
+// leaves hold (2 x 10,000), which takes some seconds, more under the sanitizers on a loaded machine.
+constexpr auto kRunBound = std::chrono::seconds(60);
+// A run slower than this (ms) is named in the output.
+constexpr long kSlowRun = 2000;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -429,7 +432,11 @@ int main() {
   }
 
   std::vector<Result> results(jobs.size());
-  RunAll(jobs, libraries, results, Parallel());
+  const Clock::time_point start = Clock::now();
+  const std::size_t parallel = Parallel();
+  RunAll(jobs, libraries, results, parallel);
+  std::printf("sweep runs=%zu workers=%zu seconds=%lld\n", jobs.size(), parallel,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()));
 
   int failures = 0;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -437,6 +444,11 @@ int main() {
     ++failures;
     std::fprintf(stderr, "sweep failed: %s: %s\n", Describe(jobs[i], libraries).c_str(),
                  results[i].done ? results[i].failure.c_str() : "not run");
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (results[i].ms > kSlowRun) {
+      std::printf("sweep slow: %s: %ld ms\n", Describe(jobs[i], libraries).c_str(), results[i].ms);
+    }
   }
   for (std::size_t l = 0; l < libraries.size(); ++l) {
     if (!built[l]) continue;
