@@ -222,9 +222,8 @@ void CProfilEdit::OnOK() {
 
 int16_t RunProfilEdit() {
   // The editor shows every record in a row of its list: a table beyond the records the suite reads is refused.
-  if (!qv::ListCountFits(qv::ProfileTableFileName(), qv::kProfileSection, qv::kProfileCountKey, qv::kMaxProfileRecords)) {
-    return 0;
-  }
+  const std::string table = qv::ProfileTableFileName();
+  if (!qv::ListCountFits(table, qv::kProfileSection, qv::kProfileCountKey, qv::kMaxProfileRecords)) return 0;
   CProfilEdit dialog(nullptr);
   dialog.DoModal();
   return 0;

@@ -30,7 +30,8 @@ class ProfileCommands : public qv::test::E2eHostTest {
 };
 
 TEST_F(ProfileCommands, EditorRefusesATableCountBeyondTheRecordsItReads) {
-  WriteWorkFile("Stahlprofile1.dat", "[Profile]\r\nAnz=2147483647\r\n1=FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;\r\n");
+  WriteWorkFile("Stahlprofile1.dat",
+                "[Profile]\r\nAnz=2147483647\r\n1=FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;\r\n");
   qv::ClearMessageBoxes();
   host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
   ExpectNoErrors();

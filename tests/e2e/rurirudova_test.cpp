@@ -273,7 +273,8 @@ TEST_F(SheetCommand, TooManyHolesAreRefusedAndNothingIsPlaced) {
 
 TEST_F(SheetCommand, DecimalsBeyondTheirBoundAreShownAsTen) {
   WriteSheetSettings("Nachkomma=2000000000\r\n");
-  Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15009, "text": "25.0000000000"}, {"cancel": true}]}]})");
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15009, "text": "25.0000000000"},
+      {"cancel": true}]}]})");
   host().Execute(kCommand);
   EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
   EXPECT_EQ(host().drawing().Size(), 0u);

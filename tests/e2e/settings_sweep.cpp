@@ -10,7 +10,6 @@
 // after the other (the libraries stay loaded, as in a session; the settings files and the drawing are restored
 // before each run). The parent enforces the bound per run: a worker that overruns it is ended, and one that ends
 // during a run (a crash, a sanitizer report) fails that run; a new worker takes over the rest of the share.
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,7 +29,6 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/ini_document.h"
 #include "platform/message_box.h"
@@ -75,7 +73,8 @@ constexpr auto kRunBound = std::chrono::seconds(60);
 constexpr long kSlowRun = 2000;
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
