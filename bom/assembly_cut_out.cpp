@@ -107,6 +107,7 @@ void InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<in
 
 int16_t RunAssemblyCutOut() {
   const std::string dbIni = qv::bom::DbInfoFile();
+  if (!qv::bom::ListCountsFit(dbIni)) return 0;
   auto dialog = std::make_unique<CPosErfassung>(nullptr);
   dialog->showOk = 1;
   dialog->showReferenceCheck = 1;

@@ -1,11 +1,13 @@
 // The settings of the bill of materials: module-profile keys and the keys of the parts-list settings file.
 #include "bom/bom_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/list_count.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -22,6 +24,12 @@ std::string ReadText(const std::string& file, const char* section, const std::st
 int ReadInt(const std::string& file, const char* section, const std::string& key, int def) {
   return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), def, file.c_str()));
 }
+
+// A count of a list section: at most its bound, so that no damaged file makes a reader loop for long.
+int ReadCount(const std::string& file, const char* section, int def, int bound) {
+  return std::min(ReadInt(file, section, "Anz", def), bound);
+}
+
 
 // An integer kept as text: the leading number of the text, read as atoi reads it.
 int ReadIntText(const std::string& file, const char* section, const std::string& key, const char* def) {
@@ -97,7 +105,7 @@ const char* RoleName(Role role) { return Info(role).name; }
 int MappedField(const std::string& dbIni, Role role) { return ReadInt(dbIni, kMap, Info(role).key, Info(role).field); }
 
 int HighestField(const std::string& dbIni, FieldReader reader) {
-  return ReadInt(dbIni, kFelder, "Anz", reader == FieldReader::PositionCapture ? kFieldNorm : 0);
+  return ReadCount(dbIni, kFelder, reader == FieldReader::PositionCapture ? kFieldNorm : 0, kLastExtraField);
 }
 
 std::string FieldName(const std::string& dbIni, int field, FieldReader reader) {
@@ -112,7 +120,12 @@ std::string RoleFieldName(const std::string& dbIni, Role role) {
 int FieldTypeOf(const std::string& dbIni, int field) { return ReadInt(dbIni, kFelder, Numbered("Typ_", field), 0); }
 bool IsNumericField(int type) { return type == kFieldNumber || type == kFieldDecimal; }
 
-int ViewCount(const std::string& dbIni) { return ReadInt(dbIni, kViews, "Anz", 0); }
+bool ListCountsFit(const std::string& dbIni) {
+  return ListCountFits(dbIni, kFelder, "Anz", kLastExtraField) && ListCountFits(dbIni, kViews, "Anz", kMaxViews) &&
+         ListCountFits(dbIni, ViewSection(LastView(dbIni)), "Anz", kMaxViewFields);
+}
+
+int ViewCount(const std::string& dbIni) { return ReadCount(dbIni, kViews, 0, kMaxViews); }
 std::string ViewName(const std::string& dbIni, int index) {
   return ReadText(dbIni, kViews, std::to_string(index), kUnnamed, kTextChars);
 }
@@ -121,7 +134,7 @@ bool ShowsAssemblyOnly(const std::string& dbIni) { return ReadInt(dbIni, kViews,
 std::string ViewSection(const std::string& viewName) { return "View_" + viewName; }
 
 int ColumnCount(const std::string& dbIni, const std::string& view) {
-  return ReadInt(dbIni, ViewSection(view).c_str(), "Anz", 0);
+  return ReadCount(dbIni, ViewSection(view).c_str(), 0, kMaxViewFields);
 }
 int ColumnField(const std::string& dbIni, const std::string& view, int column) {
   return ReadInt(dbIni, ViewSection(view).c_str(), std::to_string(column), 0);

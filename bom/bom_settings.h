@@ -74,6 +74,15 @@ enum FieldType : int { kFieldText = 0, kFieldNumber = 1, kFieldPicture = 8, kFie
 int FieldTypeOf(const std::string& dbIni, int field);
 bool IsNumericField(int type);  // 1 and 11
 
+// The bounds of the list counts of the parts-list settings file: the highest field ([Felder] "Anz", the extra
+// fields end at kLastExtraField), the views ([Views] "Anz") and the columns of a view ([View_<name>] "Anz").
+// The readers below give at most these; ListCountsFit refuses a file beyond them.
+constexpr int kMaxViews = 100;
+constexpr int kMaxViewFields = 55;
+// Whether the counts of the file and of the last view lie within their bounds; otherwise a message names the
+// file, the section and the key, and the command that asked ends.
+bool ListCountsFit(const std::string& dbIni);
+
 // [Views]
 int ViewCount(const std::string& dbIni);                      // Anz, 0
 std::string ViewName(const std::string& dbIni, int index);    // key index (1 to Anz), "15"

@@ -45,6 +45,7 @@ int32_t PickGroup() {
 
 int16_t RunSetDrawingInfo() {
   const std::string dbIni = qv::bom::DbInfoFile();
+  if (!qv::bom::ListCountsFit(dbIni)) return 0;
   std::unique_ptr<CPosErfassung> dialog;
   {
     auto source = std::make_unique<CQuorInfo>();
@@ -61,6 +62,7 @@ int16_t RunSetDrawingInfo() {
 
 int16_t RunTakeOverInfo() {
   const std::string dbIni = qv::bom::DbInfoFile();
+  if (!qv::bom::ListCountsFit(dbIni)) return 0;
   HostShowPrompt("DB Info aus Baugruppe lesen");
   const int32_t first = PickGroup();
   if (first == 0) return 0;

@@ -92,6 +92,7 @@ int RunOnePass() {
   const std::string strings = bom::StringsFile();
   CStkListeArray collected;
   const std::string dbIni = bom::DbInfoFile();
+  if (!bom::ListCountsFit(dbIni) || !bom::ListCountsFit(bom::DbInfo2File())) return IDCANCEL;
   const std::string view = bom::LastView(dbIni);
 
   Collection c;

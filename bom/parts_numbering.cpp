@@ -3,6 +3,7 @@
 #include "bom/parts_numbering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <vector>
 
@@ -106,11 +107,20 @@ void RenumberGroups(CStkListeArray& entries) {
 namespace qv::bom {
 
 float NextFreeNumber(float start, float step, float greatestPosition) {
-  const float m = static_cast<float>(static_cast<int>(greatestPosition));
-  float next = start;
-  while (m > next) next += step;
-  if (next <= m) next += step;
-  return next;
+  const double m = std::trunc(static_cast<double>(greatestPosition));
+  if (!(m >= start)) return start;  // also a start or greatest position that is no number
+  if (!(step > 0.0f)) return std::nextafter(static_cast<float>(m), HUGE_VALF);
+  // The member of the sequence counted, not reached by additions: at 2^24 and above, or with a step too small
+  // for the greatest position, a single-precision sum stops growing before it passes m.
+  const double steps = std::floor((m - start) / step) + 1.0;
+  const float next = static_cast<float>(start + steps * step);
+  return next > m ? next : std::nextafter(static_cast<float>(m), HUGE_VALF);
+}
+
+bool StepAdvancesAt(float step, float greatestPosition) {
+  if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(greatestPosition)) return false;
+  const float at = std::max(greatestPosition, 0.0f);
+  return at + step > at;
 }
 
 int OrderAndNumberEntries(CStkListeArray& entries, float start, float step) {

@@ -18,9 +18,15 @@ void RenumberGroups(CStkListeArray& entries);
 
 namespace qv::bom {
 
-// The smallest of start, start + step, start + 2 step, ... (single-precision additions) above the integer part
-// of the greatest position. The step must be above 0.
+// The smallest of start, start + step, start + 2 step, ... above the integer part of the greatest position,
+// counted in double precision and given in single precision; where that value does not lie above it (a
+// position of 2^24 and more, a step below the precision there), the next single-precision number above it.
+// The step must be above 0.
 float NextFreeNumber(float start, float step, float greatestPosition);
+
+// Whether adding the step to the greatest position in use changes it in single precision (the positions'
+// precision); a step that does not would number every new group alike.
+bool StepAdvancesAt(float step, float greatestPosition);
 
 // The whole ordering of command 100 in its calling order. A step of 0 or less would never reach a free number:
 // it is taken as 1. Returns the number of the last group after the renumbering.

@@ -11,7 +11,7 @@
 #include "platform/dialog/framework.h"
 
 // A view has room for this many column filters; a view with more columns is refused.
-constexpr int kMaxViewColumns = 55;
+constexpr int kMaxViewColumns = qv::bom::kMaxViewFields;
 // The dialog ends with this when the user chose another view and confirmed: the command collects again.
 constexpr int kResultViewChanged = 100;
 

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "bom/bom_settings.h"
+#include "bom/parts_numbering.h"
 #include "bom/stueckliste_dlg.h"
 #include "foundation/info_block.h"
 #include "hostapi/host_functions.h"
@@ -75,6 +76,13 @@ void CStuecklistenDlg::OnOK() {
   GetDlgItemText(kStepEditId, stepText);
   if (!ValidStep(stepText)) {
     AfxMessageBox("Die Schrittweite muß eine Zahl größer als 0 sein.", MB_OK);
+    GetDlgItem(kStepEditId)->SetFocus();
+    return;
+  }
+  // Positions are single-precision numbers: a step lost beside the greatest position would give the next groups
+  // one number, and the next numbering pass could never pass it.
+  if (!bom::StepAdvancesAt(static_cast<float>(std::atof(stepText.c_str())), GetMaxPosition(entries))) {
+    AfxMessageBox("Die Schrittweite ist zu klein für die größte Positionsnummer der Liste.", MB_OK);
     GetDlgItem(kStepEditId)->SetFocus();
     return;
   }

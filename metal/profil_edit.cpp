@@ -6,6 +6,7 @@
 
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/list_ctrl.h"
+#include "platform/list_count.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -220,6 +221,9 @@ void CProfilEdit::OnOK() {
 }
 
 int16_t RunProfilEdit() {
+  // The editor shows every record in a row of its list: a table beyond the records the suite reads is refused.
+  const std::string table = qv::ProfileTableFileName();
+  if (!qv::ListCountFits(table, qv::kProfileSection, qv::kProfileCountKey, qv::kMaxProfileRecords)) return 0;
   CProfilEdit dialog(nullptr);
   dialog.DoModal();
   return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/ini_document.h"
 #include "platform/paths.h"
@@ -17,8 +18,16 @@ constexpr const char* kDefaultProfile = "win.ini";
 
 std::string FileOf(const char* file) { return qv::MapSettingsFile(file ? file : kDefaultProfile); }
 
-std::shared_ptr<const qv::IniDocument> Load(const char* file) {
+qv::ProfileReadRecorder& Recorder() {
+  static qv::ProfileReadRecorder recorder;
+  return recorder;
+}
+
+// The document of the file, the read of the section's key (or of the whole section) recorded.
+std::shared_ptr<const qv::IniDocument> Load(const char* file, const char* section = nullptr,
+                                            const char* key = nullptr) {
   const std::string path = FileOf(file);
+  if (Recorder() && section != nullptr && !path.empty()) Recorder()(path, section, key != nullptr ? key : "");
   if (path.empty()) return std::make_shared<qv::IniDocument>();
   return qv::SettingsCache::Instance().Document(path);
 }
@@ -88,7 +97,7 @@ UINT LeadingNumber(const std::string& text) {
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer, DWORD size,
                                const char* file) {
   if (buffer == nullptr || size == 0) return 0;
-  const std::shared_ptr<const qv::IniDocument> doc = Load(file);
+  const std::shared_ptr<const qv::IniDocument> doc = Load(file, section, key);
   if (section == nullptr) return CopyList(doc->Sections(), buffer, size);
   if (key == nullptr) return CopyList(doc->Keys(section), buffer, size);
   const std::optional<std::string> value = doc->Value(section, key);
@@ -97,7 +106,7 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
   if (section == nullptr || key == nullptr) return static_cast<UINT>(def);
-  const std::optional<std::string> value = Load(file)->Value(section, key);
+  const std::optional<std::string> value = Load(file, section, key)->Value(section, key);
   if (!value || value->empty()) return static_cast<UINT>(def);
   return LeadingNumber(*value);
 }
@@ -120,15 +129,17 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
 
 namespace qv {
 
+void SetProfileReadRecorder(ProfileReadRecorder recorder) { Recorder() = std::move(recorder); }
+
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) {
-  return Load(file.c_str())->Value(section, key).value_or(def);
+  return Load(file.c_str(), section.c_str(), key.c_str())->Value(section, key).value_or(def);
 }
 
 std::vector<std::string> ProfileSections(const std::string& file) { return Load(file.c_str())->Sections(); }
 
 std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
-  return Load(file.c_str())->Keys(section);
+  return Load(file.c_str(), section.c_str())->Keys(section);
 }
 
 ProfileWriteBatch::ProfileWriteBatch(const std::string& file) : path_(FileOf(file.c_str())) {
@@ -145,7 +156,7 @@ bool ProfileWriteBatch::Commit() {
 }
 
 std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file, const std::string& section) {
-  return Load(file.c_str())->Entries(section);
+  return Load(file.c_str(), section.c_str())->Entries(section);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Settings files: the Windows private-profile functions on INI files, and std::string conveniences.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,13 @@ QV_PLATFORM_API std::vector<std::string> ProfileKeys(const std::string& file, co
 // file; a key written twice is listed twice (a lookup takes its first).
 QV_PLATFORM_API std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file,
                                                                                 const std::string& section);
+
+// Called with the file-system path, the section and the key of every read of a value through the functions
+// above ("" as the key for a read of a whole section or of its key list), until replaced; an empty function
+// records nothing. The settings sweep finds by it which command reads which key.
+using ProfileReadRecorder = std::function<void(const std::string& path, const std::string& section,
+                                               const std::string& key)>;
+QV_PLATFORM_API void SetProfileReadRecorder(ProfileReadRecorder recorder);
 
 // Holds the writes of the profile functions to one settings file in memory while it lives, and writes the file
 // once: at Commit, or at the end of its scope. Reads see the writes at once. For many writes in a row (a whole

@@ -2,6 +2,7 @@
 #include "mech/positions/position_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -110,9 +111,21 @@ void RunEqualPartPass(const MacrosFile& file, int count) {
   }
 }
 
+namespace {
+
+// The 32-bit sum and difference that wrap at the ends of the int range, as the positions did on the host's
+// platform, without the undefined overflow of signed arithmetic (a start or step near the ends of the range, as a
+// damaged setting has).
+int WrappingSum(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int WrappingDifference(int a, int b) {
+  return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+}  // namespace
+
 int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
   const qv::ProfileWriteBatch batch = file.Batch();
-  int counter = start - step;
+  int counter = WrappingDifference(start, step);
   int unlocked = 0;
   for (int i = 1; i <= count; ++i) {
     if (file.GetInt(i, "Gesperrt") == 1) continue;
@@ -122,7 +135,7 @@ int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
     const int handles = file.GetInt(key, "MacAnzahl");
     file.SetInt(i, "MacAnzahl", handles);
     if (file.Get(i, "Typ").empty()) file.Set(i, "Typ", "N");
-    counter += step;
+    counter = WrappingSum(counter, step);
     if (file.Get(i, "POS").empty()) file.SetInt(i, "POS", counter);
     for (int m = 1; m <= handles; ++m) file.Set(i, MacKey(m).c_str(), file.Get(key, MacKey(m).c_str()));
   }

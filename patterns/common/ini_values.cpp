@@ -7,7 +7,7 @@
 #include "platform/profile.h"
 
 int WriteIniDouble(double value, const char* section, const char* key, const char* file) {
-  char text[64];
+  char text[kIniNumberChars + 1];
   std::snprintf(text, sizeof text, "%f", value);
   WritePrivateProfileStringA(section, key, text, file);
   return 0;
@@ -21,7 +21,6 @@ int WriteIniInt(int value, const char* section, const char* key, const char* fil
 }
 
 double ReadIniDouble(double def, const char* section, const char* key, const char* file) {
-  // A default beyond the float range in "%f" is some 300 digits long; it is cut like a stored text.
   char defText[kIniNumberChars + 1];
   std::snprintf(defText, sizeof defText, "%f", def);
   char text[kIniNumberChars + 1];

@@ -2,7 +2,9 @@
 // key and file, as the drill patterns, the perforated sheet and the bill of materials call them.
 #pragma once
 
-// Writes the value as "%f" (six decimals). Returns 0.
+#include <limits>
+
+// Writes the value as "%f" (six decimals), the whole text however great the value. Returns 0.
 int WriteIniDouble(double value, const char* section, const char* key, const char* file);
 
 // Writes the value as "%i". Returns 0.
@@ -15,5 +17,6 @@ double ReadIniDouble(double def, const char* section, const char* key, const cha
 // The leading integer of the key's text ("2*25" gives 2); a missing key gives the default.
 int ReadIniInt(int def, const char* section, const char* key, const char* file);
 
-// The most characters of a stored number that ReadIniDouble hands to the host.
-constexpr int kIniNumberChars = 254;
+// The most characters of a stored number that ReadIniDouble hands to the host: the "%f" text of the largest
+// double (sign, 309 digits, point, six decimals), so a number written is read back whole.
+constexpr int kIniNumberChars = std::numeric_limits<double>::max_exponent10 + 1 + 1 + 1 + 6;

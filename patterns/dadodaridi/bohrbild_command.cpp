@@ -1,6 +1,7 @@
 // The drill-pattern command: settings -> dialog -> hole table -> pattern -> drawing, pass after pass.
 #include "patterns/dadodaridi/bohrbild_command.h"
 
+#include <algorithm>
 #include <string>
 
 #include "patterns/dadodaridi/bohrbild_dlg.h"
@@ -33,11 +34,14 @@ void DrawMatrix(const CBohrbildDlg& dialog, const HoleSizes& sizes, const HoleFl
   FillPattern(matrix, sizes, flags);
   matrix.pitchAcross = dialog.m_MatAbHorz;
   matrix.pitchRows = dialog.m_MatAbVert;
-  // Counts are held in 16 bits by the pattern, as the host's records hold them.
-  matrix.across = static_cast<int16_t>(WholeCount(dialog.m_MatAnzHoriz));
-  matrix.rows = static_cast<int16_t>(WholeCount(dialog.m_MatAnzVert));
-  const long holes = matrix.across > 0 && matrix.rows > 0 ? static_cast<long>(matrix.across) * matrix.rows : 0;
-  if (RefuseTooManyHoles(holes)) return;
+  // Counts are held in 16 bits by the pattern, as the host's records hold them: they are judged as typed, before
+  // the narrowing, which the limit then keeps from wrapping.
+  const long across = WholeCount(dialog.m_MatAnzHoriz);
+  const long rows = WholeCount(dialog.m_MatAnzVert);
+  if (RefuseTooManyHoles(std::max(across, rows))) return;
+  if (RefuseTooManyHoles(across > 0 && rows > 0 ? across * rows : 0)) return;
+  matrix.across = static_cast<int16_t>(across);
+  matrix.rows = static_cast<int16_t>(rows);
   matrix.Compute();
   matrix.Draw();
 }
@@ -45,10 +49,10 @@ void DrawMatrix(const CBohrbildDlg& dialog, const HoleSizes& sizes, const HoleFl
 void DrawBoltCircle(const CBohrbildDlg& dialog, const HoleSizes& sizes, const HoleFlags& flags) {
   CBohrungsTeilkreis circle;
   FillPattern(circle, sizes, flags);
+  if (RefuseTooManyHoles(dialog.m_TkAnzahl)) return;
   circle.count = static_cast<int16_t>(dialog.m_TkAnzahl);
   circle.startAngle = dialog.m_TkStartwinkel;
   circle.diameter = dialog.m_TkDurchmesser;
-  if (RefuseTooManyHoles(circle.count)) return;
   circle.Compute();
   circle.Draw();
 }

@@ -2,6 +2,8 @@
 // command's order.
 #include "patterns/rurirudova/sheet_settings.h"
 
+#include <algorithm>
+
 #include "patterns/common/ini_values.h"
 
 namespace qv {
@@ -36,7 +38,7 @@ SheetSettings ReadSheetSettings(const char* file) {
   s.RandRechtsIst = ReadIniDouble(d.RandRechtsIst, l, "RandRechtsIst", file);
   s.RandOben = ReadIniDouble(d.RandOben, l, "RandOben", file);
   s.RandObenIst = ReadIniDouble(d.RandObenIst, l, "RandObenIst", file);
-  s.Nachkomma = ReadIniInt(d.Nachkomma, l, "Nachkomma", file);
+  s.Nachkomma = std::min(ReadIniInt(d.Nachkomma, l, "Nachkomma", file), kMaxDecimals);
   return s;
 }
 

@@ -32,8 +32,11 @@ struct SheetSettings {
   double RandRechtsIst = 20;     // actual margins: right, top
   double RandOben = 20;
   double RandObenIst = 20;
-  int Nachkomma = 3;  // decimals the dialog shows; read, never written
+  int Nachkomma = 3;  // decimals the dialogs show; read (at most kMaxDecimals), never written
 };
+
+// The most decimals the dialogs show; a greater "Nachkomma" is read as this.
+constexpr int kMaxDecimals = 10;
 
 // The section of the sheet's settings.
 constexpr const char* kSheetSection = "Lochblech";

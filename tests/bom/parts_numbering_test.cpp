@@ -48,6 +48,17 @@ TEST(NextFreeNumber, SmallestOfTheSequenceAboveTheWholeGreatestPosition) {
   }
 }
 
+TEST(NextFreeNumber, EndsWhereSinglePrecisionSumsStopGrowing) {
+  // From 2^24 on, and with a step below the precision at the greatest position, a sum of steps stays put.
+  EXPECT_GT(qv::bom::NextFreeNumber(1, 1, 16777218.0f), 16777218.0f);
+  EXPECT_GT(qv::bom::NextFreeNumber(1, 1e-7f, 3.0f), 3.0f);
+  EXPECT_GT(qv::bom::NextFreeNumber(1, 1e-30f, 3.4e38f), 3.4e38f);
+  EXPECT_TRUE(qv::bom::StepAdvancesAt(1, 3));
+  EXPECT_FALSE(qv::bom::StepAdvancesAt(1e-7f, 3));
+  EXPECT_FALSE(qv::bom::StepAdvancesAt(1, 16777216.0f));
+  EXPECT_TRUE(qv::bom::StepAdvancesAt(2, 16777216.0f));
+}
+
 TEST(OrderAndNumber, GroupsWithoutPositionsNumberedInKeyOrderWithTheirCounts) {
   Entries e({{"^b^"}, {"^a^"}, {"^B^"}, {"^c^"}});
   const int last = qv::bom::OrderAndNumberEntries(e.array, 1, 1);

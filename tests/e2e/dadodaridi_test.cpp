@@ -290,6 +290,28 @@ TEST_F(Dadodaridi, APatternOfTooManyHolesIsRefused) {
   EXPECT_EQ(Key("Mat_AnzHoriz"), "200") << "the values were stored before";
 }
 
+TEST_F(Dadodaridi, ACountBeyondTheLimitIsRefusedAsTypedNotAsItsSixteenBits) {
+  // 65540 would wrap to 4 holes, 40000 to a negative count that draws only the circle; a matrix of 65537 by 1
+  // to a single hole.
+  struct Case {
+    const char* tab;
+    int countId;
+    const char* count;
+  } cases[] = {{"Teilkreis", 3007, "65540"}, {"Teilkreis", 3007, "40000"}, {"Matrix", 3017, "65537"}};
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    const std::string script = std::string(R"({"steps": [{"dialog": 3000, "actions": [{"choose": 3005, "entry": ")") +
+                               c.tab + R"("}, {"set": )" + std::to_string(c.countId) + R"(, "text": ")" + c.count +
+                               R"("}, {"ok": true}]}, {"message": "ok"}]})";
+    qv::UserScript::Instance().Load(nlohmann::json::parse(script));
+    host().Execute(kCommand);
+    ExpectNoFaults();
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.count;
+    EXPECT_NE(qv::MessageBoxes()[0].text.find("10000"), std::string::npos) << qv::MessageBoxes()[0].text;
+    EXPECT_FALSE(host().Called(47)) << c.count;
+  }
+}
+
 // The program a person runs: the README's drill-pattern demo on a fresh work folder.
 TEST(DadodaridiThroughQvhost, TheReadmeDemoDrawsBothPatterns) {
   qv::test::TempFolder folder;

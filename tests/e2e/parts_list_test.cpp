@@ -245,6 +245,65 @@ TEST_F(PartsList, FieldNamesWithUmlautsFindTheirEntriesAndOkReplacesThem) {
   EXPECT_NE(block.find("\"L\xC3\xA4nge (mm):40\""), std::string::npos) << block;
 }
 
+TEST_F(PartsList, ANextFreeNumberIsFoundBeyondTheSinglePrecisionSteps) {
+  // From 2^24 on a single-precision sum of steps of 1 stops growing; a step of 0.0000001 stops at 2.
+  struct Case {
+    const char* greatest;
+    const char* step;
+    double shownAtLeast;  // the prompt shows one decimal: 3.0000002 reads 3.0
+  } cases[] = {{"16777218", "1", 16777219}, {"3", "0.0000001", 3}};
+  for (const Case& c : cases) {
+    std::string drawing = ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/tests/e2e/fixtures/parts.qvd");
+    for (std::size_t at = drawing.find("POS:3"); at != std::string::npos; at = drawing.find("POS:3", at + 1)) {
+      drawing.replace(at, 5, std::string("POS:") + c.greatest);
+    }
+    WriteWorkFile("parts.qvd", drawing);
+    SetDbIni("Pos", "Diff", c.step);
+    Load();
+    qv::Events().Clear();
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})");
+    host().Execute(kRun);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    // The numbered entries as the command shows them in the prompt line ("Pos: %.1f Bez: ...").
+    std::string numbered;
+    for (const auto& event : qv::Events().All()) {
+      if (event.text.find("Bez: Mutter") != std::string::npos) numbered = event.text;
+    }
+    const std::size_t pos = numbered.find("Pos: ");
+    ASSERT_NE(pos, std::string::npos) << c.greatest;
+    EXPECT_GE(std::atof(numbered.c_str() + pos + 5), c.shownAtLeast) << numbered;
+  }
+}
+
+TEST_F(PartsList, AStepLostBesideTheGreatestPositionIsRefusedOnOk) {
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15006, "text": "0.0000001"}, {"ok": true},
+      {"message": "ok"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_NE(qv::MessageBoxes()[0].text.find("Schrittweite"), std::string::npos);
+  EXPECT_NE(ReadWorkFile("kelvrin/db.ini").find("Diff=1\r\n"), std::string::npos) << "not stored";
+}
+
+TEST_F(PartsList, ACountBeyondItsBoundIsRefusedNamingFileAndKey) {
+  const char* sections[] = {"Felder", "Views", "View_Standard"};
+  for (const char* section : sections) {
+    WriteWorkFile("kelvrin/db.ini", kDbIni);
+    SetDbIni(section, "Anz", "2000000000");
+    Load();
+    qv::ClearMessageBoxes();
+    qv::Events().Clear();
+    host().Execute(kRun);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << section;
+    const std::string text = qv::MessageBoxes()[0].text;
+    EXPECT_NE(text.find("db.ini"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("[") + section + "] \"Anz\""), std::string::npos) << text;
+    for (const auto& event : qv::Events().All()) EXPECT_NE(event.kind, "dialog opened") << section;
+  }
+}
+
 TEST_F(PartsList, ThroughTheQvhostProgram) {
   const std::string script = (work() / "user.json").string();
   WriteWorkFile("user.json", R"({"steps": [{"dialog": 15000, "actions": [

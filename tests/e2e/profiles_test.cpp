@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
@@ -27,6 +28,19 @@ class ProfileCommands : public qv::test::E2eHostTest {
     EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "a step was not taken";
   }
 };
+
+TEST_F(ProfileCommands, EditorRefusesATableCountBeyondTheRecordsItReads) {
+  WriteWorkFile("Stahlprofile1.dat",
+                "[Profile]\r\nAnz=2147483647\r\n1=FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;\r\n");
+  qv::ClearMessageBoxes();
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+  ExpectNoErrors();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  const std::string text = qv::MessageBoxes()[0].text;
+  EXPECT_NE(text.find("Stahlprofile1.dat"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Profile] \"Anz\" = 2147483647"), std::string::npos) << text;
+  EXPECT_EQ(Key("Anz"), "2147483647") << "the file is left as it was";
+}
 
 TEST_F(ProfileCommands, EditorDeletesTheSecondOfThreeOnOk) {
   WriteWorkFile("Stahlprofile1.dat", kThreeRecords);

@@ -334,6 +334,25 @@ TEST_F(SheetCommand, ACountThatIsNoIntegerIsReportedOncePerExchange) {
   }
 }
 
+TEST_F(SheetCommand, DecimalsBeyondTheirBoundAreShownAsTen) {
+  WriteSheetSettings("Nachkomma=2000000000\r\n");
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15009, "text": "25.0000000000"},
+      {"cancel": true}]}]})");
+  host().Execute(kCommand);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(host().drawing().Size(), 0u);
+}
+
+TEST_F(SheetCommand, AGreatWidthIsStoredWholeAndReadBackAsWritten) {
+  qv::ClearMessageBoxes();
+  WriteSheetSettings("Blechbreite=1e70\r\n");
+  host().Execute(kCommand);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  const std::string stored = Key("Lochblech", "Blechbreite");
+  EXPECT_EQ(stored.size(), 71u + 7u) << stored;
+  EXPECT_EQ(std::atof(stored.c_str()), 1e70) << stored;
+}
+
 TEST_F(SheetCommand, OptionsWriteThePickedPen) {
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"click": 15029},
              {"dialog": 15001, "actions": [{"click": 15020}, {"pen": 3}, {"ok": true}]}, {"cancel": true}]}]})");

@@ -1,6 +1,7 @@
 // One number in a settings file: the text written, and what each reader makes of a stored text.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "patterns/common/ini_values.h"
@@ -22,6 +23,15 @@ TEST_F(IniValues, WritersStoreTheirFormats) {
   EXPECT_EQ(qv::ReadProfileString(kFile, "Lochblech", "Form", "?"), "-7");
   EXPECT_EQ(ReadIniDouble(0, "Lochblech", "Breite", kFile), 20);
   EXPECT_EQ(ReadIniInt(0, "Lochblech", "Form", kFile), -7);
+}
+
+TEST_F(IniValues, AGreatNumberIsWrittenWholeAndReadBackAsWritten) {
+  for (const double value : {1e62, 1e63, 1e70, -1e300, std::numeric_limits<double>::max()}) {
+    WriteIniDouble(value, "Lochblech", "Blechbreite", kFile);
+    const std::string text = qv::ReadProfileString(kFile, "Lochblech", "Blechbreite", "?");
+    EXPECT_EQ(text.substr(text.size() - 7), ".000000") << value;
+    EXPECT_DOUBLE_EQ(ReadIniDouble(0, "Lochblech", "Blechbreite", kFile), value) << text;
+  }
 }
 
 TEST_F(IniValues, ReadersOfAStoredText) {
