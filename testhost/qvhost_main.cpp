@@ -65,6 +65,13 @@ std::string CallsText(const qv::TestHost& host) {
   return text;
 }
 
+// Whether a file can be made at the path (it is made, empty, or an existing one left as it is): an output file
+// that cannot be written is found before any command runs.
+bool CanWrite(const std::string& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::app);
+  return static_cast<bool>(file);
+}
+
 int CommandLineFault(const std::string& what) {
   std::cerr << "qvhost: " << what << "\n" << kUsage;
   return 2;
@@ -136,6 +143,16 @@ int main(int argc, char** argv) {
     std::cerr << "qvhost: cannot make the work folder " << o.workdir << ": " << error << "\n";
     return 1;
   }
+  for (const std::string* output : {&o.log, &o.svg, &o.dump, &o.calls}) {
+    if (!output->empty() && !CanWrite(*output)) {
+      std::cerr << "qvhost: cannot write " << *output << "\n";
+      if (temporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(o.workdir, ignored);
+      }
+      return 1;
+    }
+  }
   const bool show = !o.quiet && o.log.empty();
   if (show) {
     qv::Events().SetSink([](const std::string& text) { std::cout << text << std::flush; });
@@ -183,8 +200,10 @@ int main(int argc, char** argv) {
     std::cerr << "qvhost: cannot write " << o.log << "\n";
     if (status == 0) status = 1;
   }
-  if (qv::UserScript::Instance().IsScripted() && qv::UserScript::Instance().Remaining() > 0) {
-    std::cerr << "qvhost: " << qv::UserScript::Instance().Remaining() << " script step(s) not taken\n";
+  // A step left over is a script that did not run as its writer meant: the user answered something else.
+  if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); !left.empty()) {
+    std::cerr << "qvhost: " << left << "\n";
+    if (status == 0) status = 1;
   }
   if (temporary && !o.keep) {
     std::error_code ignored;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "testhost/element_extent.h"
@@ -114,6 +115,47 @@ std::string TextAt(Point2 at, double height, double angle, const std::string& oe
   std::ostringstream out;
   out << "<text x=\"" << N(at.x) << "\" y=\"" << N(-at.y) << "\" font-size=\"" << N(height)
       << "\" font-family=\"sans-serif\" fill=\"" << colour << "\"";
+  if (angle != 0.0)
+    out << " transform=\"rotate(" << N(-angle * 180 / kPi) << " " << N(at.x) << " " << N(-at.y) << ")\"";
+  out << ">" << Xml(OemToUtf8(oemText)) << "</text>";
+  return out.str();
+}
+
+// The arrowheads of a dimension line, closed and filled at both ends and pointing outwards to its end points, as
+// a drawing office draws them; the host's record does not say otherwise. Their length is the label's height.
+std::string DimensionArrows(const DimensionData& d, double length, const std::string& colour) {
+  const double dx = d.lineX2 - d.lineX1, dy = d.lineY2 - d.lineY1;
+  const double span = std::hypot(dx, dy);
+  if (span <= 0) return {};
+  const double ux = dx / span, uy = dy / span;
+  const double half = length / 6;
+  std::string path;
+  for (const auto& [tip, inward] : {std::pair<Point2, double>{{d.lineX1, d.lineY1}, 1.0},
+                                     std::pair<Point2, double>{{d.lineX2, d.lineY2}, -1.0}}) {
+    const Point2 back{tip.x + inward * ux * length, tip.y + inward * uy * length};
+    path += "M" + P(tip) + " L" + P({back.x - uy * half, back.y + ux * half}) + " L" +
+            P({back.x + uy * half, back.y - ux * half}) + " Z ";
+  }
+  path.pop_back();
+  return "<path class=\"arrowheads\" d=\"" + path + "\" fill=\"" + colour + "\" stroke=\"none\"/>";
+}
+
+// A dimension's text as a drawing carries it: centred on the dimension line, just above it, and upright as a
+// drawing reads, from the bottom or from the right (a line drawn right to left or downwards reads the same as
+// one drawn the other way).
+std::string DimensionText(const DimensionData& d, double height, const std::string& oemText,
+                          const std::string& colour) {
+  double angle = std::atan2(d.lineY2 - d.lineY1, d.lineX2 - d.lineX1);
+  constexpr double kEpsilon = 1e-9;
+  if (angle > kPi / 2 + kEpsilon) angle -= kPi;
+  if (angle <= -kPi / 2 + kEpsilon) angle += kPi;
+  const Point2 mid{(d.lineX1 + d.lineX2) / 2, (d.lineY1 + d.lineY2) / 2};
+  // The text's foot a fifth of its height above the line, on the reader's side.
+  const double gap = height / 5;
+  const Point2 at{mid.x - std::sin(angle) * gap, mid.y + std::cos(angle) * gap};
+  std::ostringstream out;
+  out << "<text x=\"" << N(at.x) << "\" y=\"" << N(-at.y) << "\" font-size=\"" << N(height)
+      << "\" font-family=\"sans-serif\" text-anchor=\"middle\" fill=\"" << colour << "\"";
   if (angle != 0.0)
     out << " transform=\"rotate(" << N(-angle * 180 / kPi) << " " << N(at.x) << " " << N(-at.y) << ")\"";
   out << ">" << Xml(OemToUtf8(oemText)) << "</text>";
@@ -258,11 +300,10 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
             << P({d.x2, d.y2}) << " L" << P({d.lineX2, d.lineY2}) << "\" " << stroke << " stroke-opacity=\"0.6\"/>\n";
         out << indent << "  <line x1=\"" << N(d.lineX1) << "\" y1=\"" << N(-d.lineY1) << "\" x2=\"" << N(d.lineX2)
             << "\" y2=\"" << N(-d.lineY2) << "\" " << stroke << "/>\n";
-        const double angle = std::atan2(d.lineY2 - d.lineY1, d.lineX2 - d.lineX1);
-        const Point2 mid{(d.lineX1 + d.lineX2) / 2, (d.lineY1 + d.lineY2) / 2};
+        out << indent << "  " << DimensionArrows(d, label, colour) << "\n";
         // The dimension's own text, or its measured value when it has none.
         const std::string text = e.text.empty() ? AnsiToOem(FormatNumber(d.value)) : e.text;
-        out << indent << "  " << TextAt(mid, label, angle, text, colour) << "\n";
+        out << indent << "  " << DimensionText(d, label, text, colour) << "\n";
         out << indent << "</g>\n";
       }
       break;
