@@ -195,9 +195,11 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
   const bool sized = layout != nullptr && e.record.size() == layout->recordBytes;
   if (e.type == kTypePolyline) {
     const bool closed = sized && e.As<PolylineData>().closed == 1;
-    // A closed outline with the second outline flag is a hiding area: it covers what lies behind it.
-    const bool hiding = closed && e.As<PolylineData>().secondFlag == 1;
-    std::string stroke = Stroke(e, view);
+    // A closed outline is a hiding area: it covers what lies behind it. Its second outline flag says that its
+    // contour is not drawn again ("Kontur nicht nachzeichnen": the caller draws the edges as lines of their own).
+    const bool hiding = closed;
+    const bool contour = !(hiding && e.As<PolylineData>().secondFlag == 1);
+    std::string stroke = contour ? Stroke(e, view) : std::string("fill=\"none\" stroke=\"none\"");
     if (hiding) stroke.replace(stroke.rfind("fill=\"none\""), 11, "fill=\"white\"");
     if (!e.vertices.empty()) {
       out << indent << "<path" << (hiding ? " class=\"hiding-area\"" : "") << " d=\"" << VertexPath(e.vertices, closed)

@@ -64,6 +64,23 @@ TEST_F(QvhostProgram, TheReadmeDemoDrawsTheStraightGrid) {
   const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("<title>Gitterfeld</title>"), std::string::npos);
+  // "Verdecken" (on in the shipped settings): each part's closed outline is a hiding area that keeps its contour,
+  // drawn once each.
+  std::size_t outlines = 0;
+  for (std::size_t at = drawing.find("polyline "); at != std::string::npos; at = drawing.find("polyline ", at + 1)) {
+    ++outlines;
+    EXPECT_NE(drawing.substr(at, drawing.find('\n', at) - at).find("closed=1"), std::string::npos);
+  }
+  EXPECT_GE(outlines, 5u) << "the bars and the four members";
+  std::size_t areas = 0;
+  for (std::size_t at = svg.find("<path class=\"hiding-area\""); at != std::string::npos;
+       at = svg.find("<path class=\"hiding-area\"", at + 1)) {
+    ++areas;
+    const std::string tag = svg.substr(at, svg.find('>', at) - at);
+    EXPECT_NE(tag.find("fill=\"white\""), std::string::npos) << tag;
+    EXPECT_EQ(tag.find("stroke=\"none\""), std::string::npos) << "its contour drawn: " << tag;
+  }
+  EXPECT_EQ(areas, outlines);
 }
 
 TEST_F(QvhostProgram, TheSketchWithHidingAreaFillAndHatchRendersAsAPicture) {

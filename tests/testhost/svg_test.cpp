@@ -107,8 +107,8 @@ TEST_F(SvgTest, TheSketchReadsAsADrawing) {
   // One pixel of the 1000-pixel picture: the extent 60 plus 5 % margin on each side, over 1000.
   const double pixel = 66.0 / 1000;
   EXPECT_EQ(AttributeOf(svg, "<path class=\"hiding-area\"", "fill"), "white") << "it covers what lies behind it";
-  EXPECT_DOUBLE_EQ(std::stod(AttributeOf(svg, "<path class=\"hiding-area\"", "stroke-width")), 1.3 * pixel)
-      << "width 3: about one pixel";
+  EXPECT_EQ(AttributeOf(svg, "<path class=\"hiding-area\"", "stroke"), "none")
+      << "its second outline flag: the contour is not drawn again, the sketch's lines are its edges";
   EXPECT_EQ(AttributeOf(svg, "<path class=\"fill\"", "fill"), "#555555");
   // The hatch: lines at 45 degrees, 3 units apart, clipped by its boundary.
   const std::size_t hatch = svg.find("<g class=\"hatch\"><title>TYP1</title>");
