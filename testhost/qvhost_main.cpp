@@ -84,6 +84,44 @@ struct Options {
   std::vector<std::string> commands;
 };
 
+// Runs the host commands in order and writes the drawing's files; the exit code so far.
+int RunCommands(qv::TestHost& host, const Options& o) {
+  int status = 0;
+  // The command line is the caller's text (UTF-8 on this system); the host works in Windows ANSI.
+  for (const std::string& command : o.commands) {
+    host.Execute(qv::Utf8ToAnsi(command));
+    if (!host.UnknownCommands().empty()) {
+      std::cerr << "qvhost: unknown host command: " << command << "\n";
+      status = 2;
+      break;
+    }
+  }
+  for (const std::string& fault : host.Errors()) {
+    std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
+    std::cerr << "qvhost: cannot write " << o.dump << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
+    std::cerr << "qvhost: cannot write " << o.calls << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
+    std::cerr << "qvhost: cannot write " << o.svg << "\n";
+    if (status == 0) status = 1;
+  }
+  // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
+  std::vector<std::string> unsaved;
+  qv::SaveOpenWorkbooks(o.workdir, &unsaved);
+  for (const std::string& path : unsaved) {
+    std::cerr << "qvhost: cannot write " << path << "\n";
+    if (status == 0) status = 1;
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,16 +181,6 @@ int main(int argc, char** argv) {
     std::cerr << "qvhost: cannot make the work folder " << o.workdir << ": " << error << "\n";
     return 1;
   }
-  for (const std::string* output : {&o.log, &o.svg, &o.dump, &o.calls}) {
-    if (!output->empty() && !CanWrite(*output)) {
-      std::cerr << "qvhost: cannot write " << *output << "\n";
-      if (temporary) {
-        std::error_code ignored;
-        std::filesystem::remove_all(o.workdir, ignored);
-      }
-      return 1;
-    }
-  }
   const bool show = !o.quiet && o.log.empty();
   if (show) {
     qv::Events().SetSink([](const std::string& text) { std::cout << text << std::flush; });
@@ -160,48 +188,26 @@ int main(int argc, char** argv) {
   }
 
   int status = 0;
+  bool outputsReady = true;
   {
     qv::TestHost host(qv::TestHostOptions{o.workdir, {}, {}});
-    // The command line is the caller's text (UTF-8 on this system); the host works in Windows ANSI.
-    for (const std::string& command : o.commands) {
-      host.Execute(qv::Utf8ToAnsi(command));
-      if (!host.UnknownCommands().empty()) {
-        std::cerr << "qvhost: unknown host command: " << command << "\n";
-        status = 2;
-        break;
+    // Every output file is made before the first command runs (once the host has seeded the work folder, which
+    // an output file inside it would otherwise keep from being seeded).
+    for (const std::string* output : {&o.log, &o.svg, &o.dump, &o.calls}) {
+      if (!output->empty() && !CanWrite(*output)) {
+        std::cerr << "qvhost: cannot write " << *output << "\n";
+        outputsReady = false;
       }
     }
-    for (const std::string& fault : host.Errors()) {
-      std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
-      if (status == 0) status = 1;
-    }
-    if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
-      std::cerr << "qvhost: cannot write " << o.dump << "\n";
-      if (status == 0) status = 1;
-    }
-    if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
-      std::cerr << "qvhost: cannot write " << o.calls << "\n";
-      if (status == 0) status = 1;
-    }
-    if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
-      std::cerr << "qvhost: cannot write " << o.svg << "\n";
-      if (status == 0) status = 1;
-    }
-    // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
-    std::vector<std::string> unsaved;
-    qv::SaveOpenWorkbooks(o.workdir, &unsaved);
-    for (const std::string& path : unsaved) {
-      std::cerr << "qvhost: cannot write " << path << "\n";
-      if (status == 0) status = 1;
-    }
+    status = outputsReady ? RunCommands(host, o) : 1;
   }
   qv::Events().SetSink(nullptr);
-  if (!o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) {
+  if (outputsReady && !o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) {
     std::cerr << "qvhost: cannot write " << o.log << "\n";
     if (status == 0) status = 1;
   }
   // A step left over is a script that did not run as its writer meant: the user answered something else.
-  if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); !left.empty()) {
+  if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); outputsReady && !left.empty()) {
     std::cerr << "qvhost: " << left << "\n";
     if (status == 0) status = 1;
   }

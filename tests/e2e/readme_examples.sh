@@ -31,8 +31,10 @@ failed=0
 cd "$work"
 for example in "${examples[@]}"; do
   echo "== $example"
-  if ! bash -c "$example" >"$work/output.txt" 2>&1; then
-    echo "FAILED (exit code $?):"
+  status=0
+  bash -c "$example" >"$work/output.txt" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "FAILED (exit code $status):"
     cat "$work/output.txt"
     failed=1
   fi
