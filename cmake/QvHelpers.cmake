@@ -2,6 +2,10 @@
 
 set(QV_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
 
+# What the demo and the README's examples run (tools/run_demo.sh): qvhost, every plug-in library and the outside
+# programs' stand-ins that a work folder is given.
+add_custom_target(qv_demo)
+
 # Code linked statically into every plug-in library: hidden, so that each loaded library keeps its own copy
 # of the binding, the buffers and the statics.
 function(qv_add_static_library name)
@@ -19,6 +23,7 @@ function(qv_add_plugin target file_name)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  add_dependencies(qv_demo ${target})
 endfunction()
 
 # A GoogleTest program registered with CTest; its tests carry the label of their folder ("e2e", "platform", ...),

@@ -102,7 +102,7 @@ double ReformatDlgItemNumber(HWND window, int itemId, int decimals) {
 int16_t FillComboFromFile(HWND window, int comboId, const char* path) {
   FILE* file = path != nullptr ? qv::OpenFile(path, "r") : nullptr;
   if (file == nullptr) {
-    AfxMessageBox("Konnte Werkstoffdatei nicht öffnen\n", MB_OK);
+    AfxMessageBox("Konnte Werkstoffdatei nicht \xF6" "ffnen\n", MB_OK);
     return 1;
   }
   // Lines of any length are taken whole.

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
 #include "mech/kelvrin_strings.h"
@@ -105,27 +107,15 @@ LibraryRun CallShaftLibrary(const std::string& library, const std::string& dataP
 // keys "2"/"3"); 2 the data file cannot be read (keys "4"/"5").
 int WriteShaftWorkFile(const std::string& dataFile) {
   const std::string strings = KelvrinStringsFile();
-  FILE* data = qv::OpenFile(dataFile, "r");
+  // The data file's lines as the pick lists are read: whole, without their line ends.
+  const std::optional<std::vector<std::string>> data = qv::ReadTextLines(dataFile.c_str());
   std::vector<std::string> lines{"[119]"};
-  if (data != nullptr) {
-    std::string line;
-    char chunk[512];
-    while (std::fgets(chunk, sizeof chunk, data) != nullptr) {
-      line += chunk;
-      if (!line.empty() && line.back() == '\n') {
-        line.pop_back();
-        lines.push_back(line);
-        line.clear();
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    std::fclose(data);
-  }
-  if (!kelvrin::WriteDbInfLines(data != nullptr ? lines : std::vector<std::string>{"[119]"})) {
+  if (data) lines.insert(lines.end(), data->begin(), data->end());
+  if (!kelvrin::WriteDbInfLines(lines)) {
     Message(Read("119", "2", "Fehler!", strings), Read("119", "3", "Konnte Datei nicht \xF6" "ffnen", strings));
     return 1;
   }
-  if (data == nullptr) {
+  if (!data) {
     Message(Read("119", "4", "Fehler!", strings), Read("119", "5", "Konnte Datei nicht \xF6" "ffnen", strings));
     return 2;
   }

@@ -149,19 +149,20 @@ bool HasPlaneTextForm(const std::string& text) {
 
 bool MetafileSaysNoPart(const std::string& firstLine) { return firstLine == kNoPartMarker; }
 
+bool MetafileHoldsPart(const std::string& metafile) {
+  FILE* file = metafile.empty() ? nullptr : qv::OpenFile(metafile, "r");
+  if (file == nullptr) return false;
+  // The first line, at most 254 characters and its line end.
+  char line[kValueBytes] = {};
+  const bool read = std::fgets(line, kValueBytes, file) != nullptr;
+  std::fclose(file);
+  return !read || !MetafileSaysNoPart(line);
+}
+
 int16_t ImportCataloguePart(const char* tag, int editFlag) {
   const std::string profile = Profile();
   const int callDll = GetPrivateProfileIntA("Version", "CallDll", 0, profile.c_str());
-  const std::string metadatei = ReadVodadozSetting("Metadatei");
-  bool part = false;
-  if (FILE* file = metadatei.empty() ? nullptr : qv::OpenFile(metadatei, "r")) {
-    // The first line, at most 254 characters and its line end.
-    char line[kValueBytes] = {};
-    const bool read = std::fgets(line, kValueBytes, file) != nullptr;
-    std::fclose(file);
-    part = !read || !MetafileSaysNoPart(line);
-  }
-  if (part) {
+  if (MetafileHoldsPart(ReadVodadozSetting("Metadatei"))) {
     const std::string import = ReadVodadozSetting("Import", kDefaultImport);
     if (!CommandPathUsable("Import", import)) return 1;
     WritePrivateProfileStringA("VODADOZ", "Applikenn", tag, profile.c_str());

@@ -44,6 +44,10 @@ namespace vodadoz_text {
 // Reads the first line of the metafile: true when it is the marker of no part ("000 No File" and its line end).
 bool MetafileSaysNoPart(const std::string& firstLine);
 
+// Whether the metafile (a Windows path) holds a part: it can be opened and its first line (at most 255 characters
+// with its line end, read in text mode) is not the marker of no part; an empty file counts as a part.
+bool MetafileHoldsPart(const std::string& metafile);
+
 // Reads the metafile "Metadatei"; when a part was made writes [VODADOZ] "Applikenn" (the tag) and "EDIT" (the
 // edit flag) and runs the catalogue's import plug-in ("CallDll", or "LoadDll" when [Version] "CallDll" is 1).
 // 0 when the part was handed to the host, 1 when no part was made (after the no-part message).

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 
 namespace qv {
@@ -15,7 +16,7 @@ std::vector<std::string>& TheFaults() {
 
 void ThrowFault(const std::string& what) {
   TheFaults().push_back(what);
-  Events().Add("fault", what);
+  Events().Add("fault", Utf8ToAnsi(what));
   throw std::runtime_error(what);
 }
 

@@ -9,7 +9,8 @@
 
 namespace qv {
 
-// Records the fault (and logs it), then throws std::runtime_error with the same text.
+// Records the fault (and logs it), then throws std::runtime_error with the same text. A fault's text is UTF-8
+// (it quotes the script); whoever keeps it with the suite's texts converts it to 1252 once.
 [[noreturn]] QV_PLATFORM_API void ThrowFault(const std::string& what);
 
 // Every fault since the start or the last ClearFaults, in order.

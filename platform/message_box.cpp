@@ -45,8 +45,10 @@ int ScriptedAnswer(const nlohmann::json& answer, UINT type, const std::string& t
   if (HasButton(type, *id)) return *id;
   // Escape closes a box that has only OK, with OK's answer.
   if (*id == IDCANCEL && (type & MB_TYPEMASK) == MB_OK) return IDOK;
-  qv::ThrowFault("user script: answer \"" + answer.get<std::string>() +
-                           "\" for a message box without that button: " + qv::AnsiToUtf8(text));
+  // The box is named by its first line: the fault is reported in one line.
+  const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
+  qv::ThrowFault("user script: answer \"" + answer.get<std::string>() + "\" for a message box without that button: " +
+                 qv::AnsiToUtf8(firstLine) + (firstLine.size() < text.size() ? " ..." : ""));
 }
 
 int Answer(const std::string& text, UINT type) {

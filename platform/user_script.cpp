@@ -84,11 +84,15 @@ void UserScript::Load(const nlohmann::json& doc) {
   std::deque<nlohmann::json> steps = CheckedSteps(doc);
   steps_ = std::move(steps);
   scripted_ = true;
+  taken_ = 0;
+  unanswered_.clear();
   seenDialogs_.clear();
 }
 
 void UserScript::Reset() {
   steps_.clear();
+  taken_ = 0;
+  unanswered_.clear();
   scripted_ = false;
   seenDialogs_.clear();
 }
@@ -110,10 +114,36 @@ std::optional<nlohmann::json> UserScript::Take(std::string_view kind) {
     if (list->front().is_object() && list->front().contains(key)) {
       nlohmann::json step = std::move(list->front());
       list->pop_front();
+      if (list == &steps_) {
+        ++taken_;
+        unanswered_.clear();
+      }
       return step;
     }
   }
   return std::nullopt;
+}
+
+void UserScript::NoteUnanswered(const std::string& dialog) {
+  if (!steps_.empty()) unanswered_.push_back(dialog);
+}
+
+std::string UserScript::StepsLeftFault() const {
+  if (steps_.empty()) return {};
+  const nlohmann::json& step = steps_.front();
+  std::string what;
+  for (const auto& item : step.items()) {
+    if (!IsStepKind(item.key())) continue;
+    what = item.key() + " " + item.value().dump();
+    break;
+  }
+  if (const auto library = step.find("library"); library != step.end()) what += " of " + library->dump();
+  std::string line = "user script: step " + std::to_string(taken_ + 1) + " (" + what + ") not taken";
+  if (steps_.size() > 1) line += ", nor the " + std::to_string(steps_.size() - 1) + " after it";
+  if (unanswered_.empty()) return line + "; no dialog opened while it waited";
+  line += "; dialogs opened while it waited (cancelled):";
+  for (std::size_t i = 0; i < unanswered_.size(); ++i) line += (i == 0 ? " " : ", ") + unanswered_[i];
+  return line;
 }
 
 bool UserScript::FirstShowing(const std::string& dialogKey) { return seenDialogs_.insert(dialogKey).second; }

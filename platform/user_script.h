@@ -47,6 +47,13 @@ class QV_PLATFORM_API UserScript {
   // Steps left in the global list.
   std::size_t Remaining() const { return steps_.size(); }
 
+  // A dialog (its id and caption) that opened while the front step of the global list answered something else,
+  // and was therefore cancelled. Kept until a step of the global list is taken.
+  void NoteUnanswered(const std::string& dialog);
+  // Empty when every step of the global list was taken; otherwise one line naming the first step left (its
+  // number in the script and what it answers) and the dialogs that opened while it waited.
+  std::string StepsLeftFault() const;
+
   // The default user accepts a dialog only the first time it shows: true the first time a key (a template id
   // or caption) is asked for since the last Reset or Load, false afterwards.
   bool FirstShowing(const std::string& dialogKey);
@@ -71,6 +78,8 @@ class QV_PLATFORM_API UserScript {
 
   bool scripted_ = false;
   std::deque<nlohmann::json> steps_;
+  std::size_t taken_ = 0;
+  std::vector<std::string> unanswered_;
   std::vector<std::deque<nlohmann::json>*> local_;
   std::set<std::string> seenDialogs_;
 };

@@ -11,35 +11,12 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "testhost/converter_plugin.h"
+#include "testhost/host_command_line.h"
 #include "testhost/plugin_library.h"
 #include "testhost/test_host.h"
 
 namespace qv {
 namespace {
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
-// Splits "word rest" at the first blank.
-std::pair<std::string, std::string> SplitWord(const std::string& text) {
-  const auto blank = text.find_first_of(" \t");
-  if (blank == std::string::npos) return {text, {}};
-  return {text.substr(0, blank), Trim(text.substr(blank + 1))};
-}
-
-// A path at the start of the text, in double quotes or up to the first blank; the rest follows.
-std::pair<std::string, std::string> SplitPath(const std::string& text) {
-  if (!text.empty() && text[0] == '"') {
-    const auto close = text.find('"', 1);
-    if (close == std::string::npos) return {text.substr(1), {}};
-    return {text.substr(1, close - 1), Trim(text.substr(close + 1))};
-  }
-  return SplitWord(text);
-}
 
 bool HasDrive(const std::string& path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
@@ -61,48 +38,16 @@ std::string LibraryPath(const std::string& given) {
   return path;
 }
 
-// A command line's arguments as Windows splits them: at blanks, double quotes grouping and removed.
-std::vector<std::string> SplitArguments(const std::string& text) {
-  std::vector<std::string> arguments;
-  std::string current;
-  bool quoted = false, any = false;
-  for (char c : text) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-    } else if ((c == ' ' || c == '\t') && !quoted) {
-      if (any) arguments.push_back(current);
-      current.clear();
-      any = false;
-    } else {
-      current += c;
-      any = true;
-    }
-  }
-  if (any) arguments.push_back(current);
-  return arguments;
-}
-
 // "Exec [<options>,]<program> <arguments>": the option words before a comma ("wc", "wcg", ...), the program's
 // path in double quotes or up to the first blank, and its arguments. "wcg" and "wg" wait for the program.
 int32_t Exec(const std::string& rest) {
-  std::string text = rest;
-  std::string options;
-  const auto comma = text.find(',');
-  if (comma != std::string::npos) {
-    const std::string word = text.substr(0, comma);
-    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
-      options = word;
-      text = Trim(text.substr(comma + 1));
-    }
-  }
-  const auto [program, arguments] = SplitPath(text);
-  if (program.empty()) {
+  const ExecLine line = ParseExecLine(rest);
+  if (line.program.empty()) {
     Events().Add("host", "Exec without a program");
     return 0;
   }
-  const bool wait = AnsiEqualNoCase(options, "wcg") || AnsiEqualNoCase(options, "wg");
-  return StartProgram(program, SplitArguments(arguments), wait) ? 1 : 0;
+  const bool wait = AnsiEqualNoCase(line.options, "wcg") || AnsiEqualNoCase(line.options, "wg");
+  return StartProgram(line.program, line.arguments, wait) ? 1 : 0;
 }
 
 // Commands the host knows and only records: attribute and dimension-attribute changes, the commands that create
@@ -127,7 +72,7 @@ TestHost::Library::~Library() {
 }
 
 int32_t TestHost::Execute(const std::string& hostCommand) {
-  const std::string command = Trim(hostCommand);
+  const std::string command = TrimCommand(hostCommand);
   commands_.push_back(hostCommand);
   // Commands a library sends through code 6 run nested inside the one the host was given.
   struct Depth {
@@ -252,7 +197,14 @@ int32_t TestHost::CallDll(const std::string& arguments, bool run) {
   // The entry catches what a command throws; a fault of the script or the stand-ins must still show.
   const std::size_t faultsBefore = Faults().size();
   const int32_t answer = library->entry(kRequestStart, &request);
-  for (std::size_t i = faultsBefore; i < Faults().size(); ++i) errors_.push_back(Faults()[i]);
+  // A fault thrown inside a host function is reported there already (TestHost::Callback).
+  const std::size_t errorsBefore = errors_.size();
+  for (std::size_t i = faultsBefore; i < Faults().size(); ++i) {
+    const std::string fault = Utf8ToAnsi(Faults()[i]);
+    const auto reported = std::find_if(errors_.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors_.end(),
+                                       [&fault](const std::string& error) { return error.ends_with(fault); });
+    if (reported == errors_.end()) errors_.push_back(fault);
+  }
   return answer;
 }
 

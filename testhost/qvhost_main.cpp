@@ -65,6 +65,13 @@ std::string CallsText(const qv::TestHost& host) {
   return text;
 }
 
+// Whether a file can be made at the path (it is made, empty, or an existing one left as it is): an output file
+// that cannot be written is found before any command runs.
+bool CanWrite(const std::string& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::app);
+  return static_cast<bool>(file);
+}
+
 int CommandLineFault(const std::string& what) {
   std::cerr << "qvhost: " << what << "\n" << kUsage;
   return 2;
@@ -76,6 +83,44 @@ struct Options {
   bool keep = false;
   std::vector<std::string> commands;
 };
+
+// Runs the host commands in order and writes the drawing's files; the exit code so far.
+int RunCommands(qv::TestHost& host, const Options& o) {
+  int status = 0;
+  // The command line is the caller's text (UTF-8 on this system); the host works in Windows ANSI.
+  for (const std::string& command : o.commands) {
+    host.Execute(qv::Utf8ToAnsi(command));
+    if (!host.UnknownCommands().empty()) {
+      std::cerr << "qvhost: unknown host command: " << command << "\n";
+      status = 2;
+      break;
+    }
+  }
+  for (const std::string& fault : host.Errors()) {
+    std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
+    std::cerr << "qvhost: cannot write " << o.dump << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
+    std::cerr << "qvhost: cannot write " << o.calls << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
+    std::cerr << "qvhost: cannot write " << o.svg << "\n";
+    if (status == 0) status = 1;
+  }
+  // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
+  std::vector<std::string> unsaved;
+  qv::SaveOpenWorkbooks(o.workdir, &unsaved);
+  for (const std::string& path : unsaved) {
+    std::cerr << "qvhost: cannot write " << path << "\n";
+    if (status == 0) status = 1;
+  }
+  return status;
+}
 
 }  // namespace
 
@@ -143,48 +188,28 @@ int main(int argc, char** argv) {
   }
 
   int status = 0;
+  bool outputsReady = true;
   {
     qv::TestHost host(qv::TestHostOptions{o.workdir, {}, {}});
-    // The command line is the caller's text (UTF-8 on this system); the host works in Windows ANSI.
-    for (const std::string& command : o.commands) {
-      host.Execute(qv::Utf8ToAnsi(command));
-      if (!host.UnknownCommands().empty()) {
-        std::cerr << "qvhost: unknown host command: " << command << "\n";
-        status = 2;
-        break;
+    // Every output file is made before the first command runs (once the host has seeded the work folder, which
+    // an output file inside it would otherwise keep from being seeded).
+    for (const std::string* output : {&o.log, &o.svg, &o.dump, &o.calls}) {
+      if (!output->empty() && !CanWrite(*output)) {
+        std::cerr << "qvhost: cannot write " << *output << "\n";
+        outputsReady = false;
       }
     }
-    for (const std::string& fault : host.Errors()) {
-      std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
-      if (status == 0) status = 1;
-    }
-    if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
-      std::cerr << "qvhost: cannot write " << o.dump << "\n";
-      if (status == 0) status = 1;
-    }
-    if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
-      std::cerr << "qvhost: cannot write " << o.calls << "\n";
-      if (status == 0) status = 1;
-    }
-    if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
-      std::cerr << "qvhost: cannot write " << o.svg << "\n";
-      if (status == 0) status = 1;
-    }
-    // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
-    std::vector<std::string> unsaved;
-    qv::SaveOpenWorkbooks(o.workdir, &unsaved);
-    for (const std::string& path : unsaved) {
-      std::cerr << "qvhost: cannot write " << path << "\n";
-      if (status == 0) status = 1;
-    }
+    status = outputsReady ? RunCommands(host, o) : 1;
   }
   qv::Events().SetSink(nullptr);
-  if (!o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) {
+  if (outputsReady && !o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) {
     std::cerr << "qvhost: cannot write " << o.log << "\n";
     if (status == 0) status = 1;
   }
-  if (qv::UserScript::Instance().IsScripted() && qv::UserScript::Instance().Remaining() > 0) {
-    std::cerr << "qvhost: " << qv::UserScript::Instance().Remaining() << " script step(s) not taken\n";
+  // A step left over is a script that did not run as its writer meant: the user answered something else.
+  if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); outputsReady && !left.empty()) {
+    std::cerr << "qvhost: " << left << "\n";
+    if (status == 0) status = 1;
   }
   if (temporary && !o.keep) {
     std::error_code ignored;

@@ -2,11 +2,12 @@
 # The fuzz lane of CI: builds the fuzz targets with clang (build-fuzz/) and runs each from its corpus for a bounded
 # time, several at once. Any crash, leak, sanitizer report, time-out or failed check fails the lane and prints
 # the input as hex. New inputs the fuzzer finds stay in build-fuzz/corpus/<target>/, never in the sources.
-#   QV_FUZZ_SECONDS  seconds per target (default 15)
-#   QV_FUZZ_JOBS     targets run at once (default: the number of cores)
+# The lane's time is fixed, shared by the targets: a new target takes its seconds from the others.
+#   QV_FUZZ_TOTAL_SECONDS  fuzzing seconds of all targets together (default 255), at least 5 per target
+#   QV_FUZZ_SECONDS        seconds per target instead (overrides the share)
+#   QV_FUZZ_JOBS           targets run at once (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${QV_FUZZ_SECONDS:-15}
 jobs=${QV_FUZZ_JOBS:-$(nproc)}
 # The targets write the files they read into a scratch folder: in memory where there is room, several times faster.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
@@ -15,6 +16,9 @@ bash tools/check_fuzz_literals.sh
 bash tools/build_fuzz.sh
 
 targets=$(sed -n '/^set(qv_fuzz_targets/,/)/p' tests/fuzz/CMakeLists.txt | sed '1d;s/[ )]//g' | grep -v '^$')
+count=$(printf '%s\n' $targets | wc -l)
+share=$((${QV_FUZZ_TOTAL_SECONDS:-255} / count))
+seconds=${QV_FUZZ_SECONDS:-$((share < 5 ? 5 : share))}
 out=build-fuzz/lane
 rm -rf "$out"
 mkdir -p "$out"

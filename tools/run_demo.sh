@@ -22,8 +22,8 @@ stage() {
 
 stage "installing packages (tools/setup.sh)" bash tools/setup.sh
 stage "configuring the build" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-stage "building qvhost, Strevo.dll and the preview library" \
-  cmake --build build -j"$(nproc)" --target qvhost Strevo skizzor
+stage "building qvhost and every plug-in library (also for the README's further examples)" \
+  cmake --build build -j"$(nproc)" --target qv_demo
 echo "== running: qvhost -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\" in the work folder demo/"
 echo
 build/testhost/qvhost --workdir demo --user tools/demo_user.json \

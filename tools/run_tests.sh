@@ -7,33 +7,77 @@
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
 #   3. the 32-bit layout check;
 #   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh).
+# It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
+# output goes to build-logs/ (one file a step). A failing step prints what failed (the compiler's errors, the
+# failing tests' output, the fuzz lane's faulty targets), names its log and ends the run.
 # A compiler cache (ccache) serves the builds of a later run. QV_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${QV_JOBS:-$(nproc)}
 started=$(date +%s)
+logs=build-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+steps=0
+
 stage() { echo "== $1 (at $(($(date +%s) - started)) s)"; }
 
+# What of a failed step's log is shown: the part that says what failed.
+show_failure() {
+  local kind=$1 log=$2
+  case $kind in
+    build) if grep -q '^FAILED:' "$log"; then sed -n '/^FAILED:/,$p' "$log" | head -n 80; else tail -n 40 "$log"; fi ;;
+    fuzz) if grep -q '^---- ' "$log"; then sed -n '/^---- /,$p' "$log" | head -n 120; else tail -n 40 "$log"; fi ;;
+    *) tail -n 40 "$log" ;;
+  esac
+}
+
+# Runs one step with its output in build-logs/NN-NAME.log; KIND (build, ctest, fuzz, other) says how a failure
+# is shown. A failed ctest run shows the failing tests again, each with its output.
+step() {
+  local kind=$1 name=$2
+  shift 2
+  steps=$((steps + 1))
+  local log
+  log=$(printf '%s/%02d-%s.log' "$logs" "$steps" "$name")
+  if "$@" >"$log" 2>&1; then
+    case $kind in
+      ctest) grep -E 'tests passed|tests failed' "$log" | tail -n 1 | sed 's/^/   /' ;;
+      fuzz) tail -n 1 "$log" | sed 's/^/   /' ;;
+    esac
+    return 0
+  fi
+  echo "== $name failed (at $(($(date +%s) - started)) s); its whole output: $log"
+  if [ "$kind" = ctest ]; then
+    grep -E '\*\*\*Failed|\*\*\*Exception|Timeout|Not Run|tests failed' "$log" | sed 's/^/   /' || true
+    "$@" --rerun-failed --output-on-failure -j1 2>&1 | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' | tail -n 200 || true
+  else
+    show_failure "$kind" "$log"
+  fi
+  exit 1
+}
+
 stage "installing packages"
-bash tools/setup.sh
+step other setup bash tools/setup.sh
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
 stage "sanitizer build"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
-cmake --build build-sanitize -j"$jobs"
+step build configure-sanitize \
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
+step build build-sanitize cmake --build build-sanitize -j"$jobs"
 stage "every test under the sanitizers"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize -j"$jobs"
 
 stage "plain build of what ships, the end-to-end and host API tests and the benchmarks"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
-cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
+step build configure-plain cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
+step build build-plain cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
 stage "end-to-end and host API tests of the plain build"
-ctest --test-dir build --output-on-failure -j"$jobs" -L '^(e2e|hostapi)$'
+step ctest tests-plain ctest --test-dir build -j"$jobs" -L '^(e2e|hostapi)$'
 
 stage "32-bit layout check"
-bash tools/check_32bit_layout.sh
+step other layout-32bit bash tools/check_32bit_layout.sh
 stage "fuzz lane"
-bash tools/fuzz_ci.sh
-stage "done"
+step fuzz fuzz-lane bash tools/fuzz_ci.sh
+stage "done (each step's output: $logs/)"

@@ -4,19 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "outside/perfomat/recipe_records.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
-
-namespace {
-
-// A record of the recipe starts with its structure line: "               .Datensatz[<i>];STRUCTURE;".
-bool StartsRecord(const std::string& line) {
-  const auto start = line.find_first_not_of(' ');
-  return start != std::string::npos && line.compare(start, 11, ".Datensatz[") == 0 &&
-         line.find("];STRUCTURE;") != std::string::npos;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Windows paths are mapped as the host that started us maps them.
@@ -24,11 +14,7 @@ int main(int argc, char** argv) {
   const std::string recipe = argc > 1 ? argv[1] : "";
   int records = -1;
   if (FILE* file = recipe.empty() ? nullptr : qv::OpenFile(recipe, "r")) {
-    records = 0;
-    char line[1024];
-    while (std::fgets(line, sizeof line, file) != nullptr) {
-      if (StartsRecord(line)) ++records;
-    }
+    records = perfomat::CountRecords(file);
     std::fclose(file);
   }
   const std::filesystem::path log = std::filesystem::path(argv[0]).parent_path() / "Perfomat.log";

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "outside/vodadoz/attribute_file.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 
@@ -20,17 +21,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 // The "outfile=" line of the attribute file the re-edit wrote.
 std::string OutfileOf(const std::string& attributeFile) {
-  const std::string text = ReadAll(qv::MapToFileSystem(attributeFile));
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("outfile=", 0) == 0) return line.substr(8);
-    start = end + 1;
-  }
-  return {};
+  return vodadoz::OutfileLine(ReadAll(qv::MapToFileSystem(attributeFile)));
 }
 
 }  // namespace

@@ -623,6 +623,9 @@ void RunUser(CDialog& dialog) {
   }
   const std::optional<json> step = user.Peek("dialog");
   if (!step || !AnswersDialog(*step, t)) {
+    // The user has no answer for this dialog: it is cancelled, which also ends a command's own repeat.
+    Events().Add("user", "no step for dialog " + Utf8ToAnsi(DialogName(dialog)) + ": cancelled");
+    user.NoteUnanswered(DialogName(dialog));
     person.Cancel();
     return;
   }

@@ -2,6 +2,7 @@
 // text form and picture of the drawing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,6 +64,23 @@ TEST_F(QvhostProgram, TheReadmeDemoDrawsTheStraightGrid) {
   const std::string svg = ReadBytes(root_ / "drawing.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("<title>Gitterfeld</title>"), std::string::npos);
+  // "Verdecken" (on in the shipped settings): each part's closed outline is a hiding area that keeps its contour,
+  // drawn once each.
+  std::size_t outlines = 0;
+  for (std::size_t at = drawing.find("polyline "); at != std::string::npos; at = drawing.find("polyline ", at + 1)) {
+    ++outlines;
+    EXPECT_NE(drawing.substr(at, drawing.find('\n', at) - at).find("closed=1"), std::string::npos);
+  }
+  EXPECT_GE(outlines, 5u) << "the bars and the four members";
+  std::size_t areas = 0;
+  for (std::size_t at = svg.find("<path class=\"hiding-area\""); at != std::string::npos;
+       at = svg.find("<path class=\"hiding-area\"", at + 1)) {
+    ++areas;
+    const std::string tag = svg.substr(at, svg.find('>', at) - at);
+    EXPECT_NE(tag.find("fill=\"white\""), std::string::npos) << tag;
+    EXPECT_EQ(tag.find("stroke=\"none\""), std::string::npos) << "its contour drawn: " << tag;
+  }
+  EXPECT_EQ(areas, outlines);
 }
 
 TEST_F(QvhostProgram, TheSketchWithHidingAreaFillAndHatchRendersAsAPicture) {
@@ -142,6 +160,51 @@ TEST_F(QvhostProgram, MistakesExitNonZeroWithOneLineNamingThem) {
     if (c.arguments == "--svg x.svg") {
       EXPECT_NE(err.find("usage: qvhost"), std::string::npos) << "with the usage";
     }
+  }
+}
+
+TEST_F(QvhostProgram, AScriptFaultIsOneReadableLineOnStandardError) {
+  // The usage message box has only OK: "yes" fits no button of it.
+  WriteBytes(root_ / "yes.json", R"({"steps": [{"message": "yes"}]})");
+  EXPECT_EQ(RunBare("--user '" + (root_ / "yes.json").string() + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 1);
+  const std::string err = ReadBytes(root_ / "err.txt");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("Aufrufparameter f\xC3\xBCr Strevo-DLL:"), std::string::npos) << "converted to UTF-8 once:\n" << err;
+  const std::string out = ReadBytes(root_ / "out.txt");
+  EXPECT_EQ(out.find("\xC3\x83\xC2\xBC"), std::string::npos) << "no text converted twice:\n" << out;
+  EXPECT_NE(out.find("Aufrufparameter f\xC3\xBCr Strevo-DLL:"), std::string::npos) << out;
+}
+
+TEST_F(QvhostProgram, AStepLeftUntakenFailsTheRunNamingItAndTheDialogsThatOpened) {
+  // A step for another dialog: the grid's dialog opens, finds no step for it and is cancelled.
+  WriteBytes(root_ / "other.json", R"({"steps": [{"dialog": 4999, "actions": [{"ok": true}]}, {"point": [0, 0]}]})");
+  EXPECT_EQ(RunBare("--workdir work --log log.txt --user '" + (root_ / "other.json").string() +
+                    R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll 100")"),
+            1);
+  const std::string err = ReadBytes(root_ / "err.txt");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("step 1 (dialog 4999) not taken"), std::string::npos) << err;
+  EXPECT_NE(err.find("4000 \"Gitter grade\""), std::string::npos) << "the dialog that opened meanwhile:\n" << err;
+  const std::string log = ReadBytes(root_ / "cwd" / "log.txt");
+  EXPECT_NE(log.find("no step for dialog 4000 \"Gitter grade\": cancelled"), std::string::npos) << log;
+
+  // Every step taken, and a dialog opening once more with none left: cancelled, as a command's repeat ends.
+  EXPECT_EQ(RunBare("--workdir work --user '" + std::string(QV_TEST_SOURCE_DIR) +
+                    R"(/tools/dadodaridi_user.json' --quiet -EXEC:"CallDll C:\QUORVIS\Dadodaridi.dll")"),
+            0)
+      << ReadBytes(root_ / "err.txt");
+}
+
+TEST_F(QvhostProgram, AnOutputFileThatCannotBeMadeStopsTheRunBeforeTheFirstCommand) {
+  for (const std::string option : {"--log", "--svg", "--dump", "--calls"}) {
+    std::filesystem::remove_all(root_ / "cwd");
+    EXPECT_EQ(RunBare("--workdir work " + option +
+                      R"( missing/out.txt -EXEC:"CallDll C:\QUORVIS\Strevo.dll 100")"),
+              1)
+        << option;
+    const std::string err = ReadBytes(root_ / "err.txt");
+    EXPECT_NE(err.find("qvhost: cannot write missing/out.txt"), std::string::npos) << option << ": " << err;
+    EXPECT_EQ(ReadBytes(root_ / "out.txt"), "") << option << ": no command ran";
   }
 }
 

@@ -1,10 +1,15 @@
 // Fuzz target of the parts list's CSV import (Kelvrin command 114): the input is a CSV file; its header becomes
 // the key names, each further line its fields (at most 20), and the fields written as a CSV line read back alike.
+// Then the import as a whole (`ImportPartListCsv`): the user picks the file, every line after the header becomes
+// an entry of the work file.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "mech/partlist/partlist_csv.h"
+#include "mech/partlist/partlist_output.h"
+#include "mech/positions/work_files.h"
+#include "platform/user_script.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -31,5 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     again.pop_back();
     QV_FUZZ_EXPECT(again == fields);
   }
+
+  qv::fuzz::FreshHost();
+  const std::string csv = qv::fuzz::WriteWorkFile("import.csv", file);
+  qv::UserScript::Instance().Load(nlohmann::json{{"steps", {{{"file", csv}}}}});
+  kelvrin::ImportPartListCsv();
+  qv::UserScript::Instance().Reset();
+  // Lines end at a line feed; a last line without one counts when it holds anything.
+  std::size_t lines = 0;
+  for (char c : file) lines += c == '\n' ? 1 : 0;
+  if (!file.empty() && file.back() != '\n') ++lines;
+  QV_FUZZ_EXPECT(kelvrin::EntryCount == static_cast<int32_t>(lines > 0 ? lines - 1 : 0));
   return 0;
 }

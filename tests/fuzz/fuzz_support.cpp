@@ -7,6 +7,9 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "hostapi/binding.h"
 #include "platform/event_log.h"
 #include "platform/faults.h"
@@ -29,6 +32,35 @@ void RemoveScratch() {
   if (!g_scratch.empty()) fs::remove_all(g_scratch, error);
 }
 
+// A crash ends the process without its exit handlers (the fuzzer writes the input and leaves at once), so a
+// watcher removes the folder too: a shell that waits for the end of a pipe only this process holds open, which
+// closes however the process ends, then removes the folder.
+void WatchScratch(const std::string& folder) {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  const pid_t watcher = fork();
+  if (watcher == 0) {
+    close(ends[1]);
+    if (dup2(ends[0], STDIN_FILENO) < 0) _exit(1);
+    if (ends[0] != STDIN_FILENO) close(ends[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+    }
+    // Its own process group, so that a Ctrl-C to the target does not end the watcher before the target.
+    setpgid(0, 0);
+    execl("/bin/sh", "sh", "-c", "cat >/dev/null; rm -rf -- \"$0\"", folder.c_str(), static_cast<char*>(nullptr));
+    _exit(1);
+  }
+  close(ends[0]);
+  if (watcher < 0) {
+    close(ends[1]);
+    return;
+  }
+  fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+}
+
 std::string MakeScratch() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/qv-fuzz-XXXXXX";
@@ -38,6 +70,7 @@ std::string MakeScratch() {
   }
   g_scratch = pattern;
   std::atexit(RemoveScratch);
+  WatchScratch(pattern);
   return pattern + "/work";
 }
 

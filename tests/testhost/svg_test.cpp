@@ -54,7 +54,7 @@ TEST_F(SvgTest, EveryElementKindIsDrawn) {
   EXPECT_EQ(tally.elements.at("svg"), 1);
   EXPECT_EQ(tally.elements.at("line"), 3);    // two lines and the dimension line
   EXPECT_EQ(tally.elements.at("circle"), 2);  // the circle and the point
-  EXPECT_EQ(tally.elements.at("path"), 4);    // arc, polyline, hatch, the dimension's extension lines
+  EXPECT_EQ(tally.elements.at("path"), 5);    // arc, polyline, hatch, the dimension's extension lines and arrows
   EXPECT_EQ(tally.elements.at("text"), 3);    // the text, the dimension's value and the extent
   EXPECT_EQ(tally.elements.at("g"), 3);       // the group, its sub-group and the dimension
   EXPECT_NE(tally.text.find("Gr\xC3\xB6\xC3\x9F"
@@ -107,8 +107,8 @@ TEST_F(SvgTest, TheSketchReadsAsADrawing) {
   // One pixel of the 1000-pixel picture: the extent 60 plus 5 % margin on each side, over 1000.
   const double pixel = 66.0 / 1000;
   EXPECT_EQ(AttributeOf(svg, "<path class=\"hiding-area\"", "fill"), "white") << "it covers what lies behind it";
-  EXPECT_DOUBLE_EQ(std::stod(AttributeOf(svg, "<path class=\"hiding-area\"", "stroke-width")), 1.3 * pixel)
-      << "width 3: about one pixel";
+  EXPECT_EQ(AttributeOf(svg, "<path class=\"hiding-area\"", "stroke"), "none")
+      << "its second outline flag: the contour is not drawn again, the sketch's lines are its edges";
   EXPECT_EQ(AttributeOf(svg, "<path class=\"fill\"", "fill"), "#555555");
   // The hatch: lines at 45 degrees, 3 units apart, clipped by its boundary.
   const std::size_t hatch = svg.find("<g class=\"hatch\"><title>TYP1</title>");
@@ -124,6 +124,44 @@ TEST_F(SvgTest, TheSketchReadsAsADrawing) {
   // A dimension without a text of its own shows its value.
   EXPECT_NE(svg.find(">60</text>"), std::string::npos);
   EXPECT_NE(svg.find("class=\"extent\""), std::string::npos);
+}
+
+// Dimensions drawn against the reading direction: right to left, top to bottom, and the usual way for comparison.
+constexpr const char* kDimensions = R"(quorvis-drawing 1
+elements
+dim-horizontal a=1,0,1,1,0,0 x1=60 y1=0 x2=0 y2=0 lx1=60 ly1=-10 lx2=0 ly2=-10 value=60
+dim-vertical a=1,0,1,1,0,0 x1=60 y1=30 x2=60 y2=0 lx1=70 ly1=30 lx2=70 ly2=0 value=30
+dim-vertical a=1,0,1,1,0,0 x1=0 y1=0 x2=0 y2=30 lx1=-10 ly1=0 lx2=-10 ly2=30 value=31
+)";
+
+TEST_F(SvgTest, DimensionsReadUprightCentredOnTheirLineWithArrowheads) {
+  ReadDrawingText(kDimensions, host->drawing());
+  const std::string svg = DrawingToSvg(host->drawing());
+  Parse(svg);
+  // Right to left reads from the bottom: no turn, centred on the line's middle.
+  const std::size_t horizontal = svg.find(">60</text>");
+  ASSERT_NE(horizontal, std::string::npos) << svg;
+  const std::string text60 = svg.substr(svg.rfind("<text", horizontal));
+  EXPECT_EQ(AttributeOf(text60, "<text", "text-anchor"), "middle");
+  EXPECT_EQ(AttributeOf(text60, "<text", "x"), "30");
+  EXPECT_EQ(AttributeOf(text60, "<text", "transform"), "<none>") << "upright, not upside down";
+  EXPECT_LT(std::stod(AttributeOf(text60, "<text", "y")), 10) << "above the line (SVG's y runs down)";
+  // Top to bottom and bottom to top both read from the right: the same turn.
+  const std::string text30 = svg.substr(svg.rfind("<text", svg.find(">30</text>")));
+  const std::string text31 = svg.substr(svg.rfind("<text", svg.find(">31</text>")));
+  EXPECT_EQ(AttributeOf(text30, "<text", "transform").substr(0, 11), "rotate(-90 ") << text30.substr(0, 200);
+  EXPECT_EQ(AttributeOf(text31, "<text", "transform").substr(0, 11), "rotate(-90 ") << text31.substr(0, 200);
+  EXPECT_LT(std::stod(AttributeOf(text30, "<text", "x")), 70) << "left of its line, on the reader's side";
+  // Each dimension line ends in two closed arrowheads whose tips are its end points.
+  std::size_t arrows = 0;
+  for (std::size_t at = svg.find("class=\"arrowheads\""); at != std::string::npos;
+       at = svg.find("class=\"arrowheads\"", at + 1)) {
+    ++arrows;
+  }
+  EXPECT_EQ(arrows, 3u);
+  const std::string d = AttributeOf(svg, "<path class=\"arrowheads\"", "d");
+  EXPECT_EQ(d.rfind("M60,10 L", 0), 0u) << d;
+  EXPECT_NE(d.find(" Z M0,10 L"), std::string::npos) << d;
 }
 
 TEST_F(SvgTest, AnEmptyDrawingIsStillAPicture) {
