@@ -13,6 +13,6 @@ void DrawPreviewInFrame(CWnd& dialog, int frameId, const std::string& file) {
   CWnd* frame = dialog.GetDlgItem(frameId);
   const HWND window = frame != nullptr ? frame->m_hWnd : nullptr;
   const HDC dc = GetDC(window);
-  DrawPartPreview(window, dc, file.c_str(), kHostSettingsName);
+  DrawComponentPreview(window, dc, file.c_str(), kHostSettingsName);
   ReleaseDC(window, dc);
 }

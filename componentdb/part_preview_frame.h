@@ -1,4 +1,5 @@
-// The preview of a component's macro file in a frame of a dialog, drawn by the preview library.
+// The preview of a component's macro file in a frame of a dialog, drawn by the preview library in the component
+// database's form (its colour from [Standards] "SKIZZORCOL").
 #pragma once
 
 #include <string>

@@ -21,39 +21,53 @@ constexpr std::size_t kNamesCompared = 201;
 // Capacity of the shared information buffer, as handed to the host with it.
 constexpr std::size_t kSharedCapacity = static_cast<std::size_t>(kSharedBufferCapacity);
 
-// The list being filled by a running collection; the host calls the callback on this thread only.
-std::vector<std::string>* g_collecting = nullptr;
-bool g_collectFailed = false;
+// The component database reads an element for its information into a work buffer of its own of this size.
+constexpr std::size_t kOwnWorkBufferBytes = 32000;
+// The spreadsheet transfer collects names with an information buffer of this size.
+constexpr std::size_t kPlainNamesInfoBytes = 16000;
+
+// A running collection of entry names; the host calls the callback on this thread only.
+struct NameCollection {
+  std::vector<std::string>* names;
+  std::size_t capacity;  // of the information buffer handed to the host
+  bool plainOnly;        // names holding a blank, "[", "]" or a double quote are left out
+  bool failed;
+};
+NameCollection* g_collection = nullptr;
 
 // The capacity to hand the host with the shared buffer: none when it could not be allocated.
 int16_t SharedCapacityOf(const char* buffer) {
   return buffer != nullptr ? static_cast<int16_t>(kSharedBufferCapacity) : 0;
 }
 
+bool IsPlainName(const std::string& name) { return name.find_first_of(" []\"") == std::string::npos; }
+
 int32_t CollectNamesCallback(void* data) {
-  if (g_collecting == nullptr) return 2;
+  if (g_collection == nullptr) return 2;
+  std::vector<std::string>& names = *g_collection->names;
+  const std::size_t capacity = g_collection->capacity;
   const auto* record = static_cast<const ElementRecord*>(data);
   const auto& header = record->As<MacroHeaderData>();
   if (header.infoText == nullptr || header.infoCount <= 0) return 0;
   try {
     std::size_t pos = 0;
-    for (int i = 0; i < header.infoCount && pos < kSharedCapacity; ++i) {
+    for (int i = 0; i < header.infoCount && pos < capacity; ++i) {
       const char* entry = header.infoText + pos;
-      const std::size_t length = strnlen(entry, kSharedCapacity - pos);
-      if (pos + length >= kSharedCapacity) break;  // not terminated inside the buffer
+      const std::size_t length = strnlen(entry, capacity - pos);
+      if (pos + length >= capacity) break;  // not terminated inside the buffer
       pos += length + 1;
       const char* colon = static_cast<const char*>(std::memchr(entry, ':', length));
       const std::size_t nameLength = colon != nullptr ? static_cast<std::size_t>(colon - entry) : length;
       std::size_t start = 0;
       while (start < nameLength && entry[start] == ' ') ++start;
       std::string name(entry + start, nameLength - start);
-      const auto compared = g_collecting->begin() +
-                            static_cast<std::ptrdiff_t>(std::min(g_collecting->size(), kNamesCompared));
-      if (std::find(g_collecting->begin(), compared, name) == compared) g_collecting->push_back(std::move(name));
+      if (g_collection->plainOnly && !IsPlainName(name)) continue;
+      const auto compared = names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kNamesCompared));
+      if (std::find(names.begin(), compared, name) == compared) names.push_back(std::move(name));
     }
   } catch (const std::bad_alloc&) {
     AfxMessageBox("Memoryerror in Sammel-Funktion");
-    g_collectFailed = true;
+    g_collection->failed = true;
     return 2;
   }
   return 0;
@@ -170,9 +184,18 @@ int16_t CQuorInfo::ReadFromElement(int32_t handle) {
 }
 
 int16_t CQuorInfo::WriteToElement(int32_t handle) {
-  ElementRecord record{};
   char* buffer = GetSharedBuffer();
-  HostReadElement(handle, &record, buffer, SharedCapacityOf(buffer), nullptr);
+  return WriteToElementThrough(handle, buffer, SharedCapacityOf(buffer));
+}
+
+int16_t CQuorInfo::WriteToElementWithOwnBuffer(int32_t handle) {
+  std::vector<char> buffer(kOwnWorkBufferBytes);
+  return WriteToElementThrough(handle, buffer.data(), static_cast<int16_t>(buffer.size()));
+}
+
+int16_t CQuorInfo::WriteToElementThrough(int32_t handle, char* buffer, int16_t capacity) {
+  ElementRecord record{};
+  HostReadElement(handle, &record, buffer, capacity, nullptr);
   auto& header = record.As<MacroHeaderData>();
   header.infoText = text_;
   header.infoCount = static_cast<int16_t>(count_);
@@ -201,15 +224,24 @@ int16_t CQuorInfo::GetFromHost() {
 }
 
 int16_t CQuorInfo::CollectFieldNames() {
-  std::vector<std::string> collected;
-  g_collecting = &collected;
-  g_collectFailed = false;
-  ElementRecord record{};
   char* buffer = GetSharedBuffer();
+  return CollectNames(buffer, static_cast<std::size_t>(SharedCapacityOf(buffer)), false);
+}
+
+int16_t CQuorInfo::CollectPlainFieldNames() {
+  std::vector<char> buffer(kPlainNamesInfoBytes);
+  return CollectNames(buffer.data(), buffer.size(), true);
+}
+
+int16_t CQuorInfo::CollectNames(char* buffer, std::size_t capacity, bool plainOnly) {
+  std::vector<std::string> collected;
+  NameCollection collection{&collected, capacity, plainOnly, false};
+  g_collection = &collection;
+  ElementRecord record{};
   HostForEachElementFrom(kMaskGroupHeaders, 0, 0, &CollectNamesCallback, &record, buffer, 0,
-                         SharedCapacityOf(buffer));
-  g_collecting = nullptr;
-  if (g_collectFailed) return 2;
+                         static_cast<int16_t>(capacity));
+  g_collection = nullptr;
+  if (collection.failed) return 2;
   try {
     fieldNames_ = collected;
   } catch (const std::bad_alloc&) {

@@ -46,13 +46,19 @@ class CQuorInfo {
   // Reads or writes the information of a group header in the drawing.
   int16_t ReadFromElement(int32_t handle);
   int16_t WriteToElement(int32_t handle);
+  // The component database's form: the element is read into a work buffer of the call's own (32000 bytes)
+  // instead of the shared one.
+  int16_t WriteToElementWithOwnBuffer(int32_t handle);
   // Writes or reads the information of the drawing file being edited. After GetFromHost the block is meant
   // for lookups: the append position stays where it was.
   int16_t PutToHost();
   int16_t GetFromHost();
   // Collects the distinct entry names of all group headers of the drawing, in the order first met.
-  // Returns 0, or 2 after a memory error.
+  // Returns 0, or 2 after a memory error. Names stay in the host's code page (OEM).
   int16_t CollectFieldNames();
+  // The spreadsheet transfer's form: information read through a buffer of 16000 bytes, and names that hold a
+  // blank, "[", "]" or a double quote left out.
+  int16_t CollectPlainFieldNames();
 
   const char* Text() const { return text_; }
   int32_t Count() const { return count_; }
@@ -67,6 +73,8 @@ class CQuorInfo {
   // Replaces the text by at most `count` entries from `source`, taking only entries that end inside
   // `capacity` bytes and fit the block, so that count and text always agree.
   void TakeEntries(const char* source, std::size_t capacity, int32_t count);
+  int16_t WriteToElementThrough(int32_t handle, char* buffer, int16_t capacity);
+  int16_t CollectNames(char* buffer, std::size_t capacity, bool plainOnly);
 
   char text_[kInfoBlockBytes];
   int32_t count_;

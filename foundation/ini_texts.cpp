@@ -29,6 +29,12 @@ void ReadIntoButtonBuffer(char* buffer, const char* section, const char* key, co
   GetPrivateProfileStringA(section, key, defaultText.c_str(), buffer, kButtonTextBytes, file);
 }
 
+void ShowAnsiMouseTexts(const char* left, const char* right) {
+  HostSetTextCharset(kCharsetAnsi);
+  HostSetMouseTexts(left, right, kPlainMouseTexts);
+  HostSetTextCharset(kCharsetOem);
+}
+
 }  // namespace
 
 int IniToDlgItemText(HWND window, int itemId, const char* defaultText, const char* section, const char* key,
@@ -55,9 +61,15 @@ int16_t IniToHostButtonTexts(char* leftText, char* rightText, const char* sectio
                              const char* rightKey, const char* file) {
   ReadIntoButtonBuffer(leftText, section, leftKey, file);
   ReadIntoButtonBuffer(rightText, section, rightKey, file);
-  HostSetTextCharset(kCharsetAnsi);
-  HostSetMouseTexts(leftText, rightText, kPlainMouseTexts);
-  HostSetTextCharset(kCharsetOem);
+  ShowAnsiMouseTexts(leftText, rightText);
+  return 0;
+}
+
+int16_t IniToHostButtonTexts(const char* leftDefault, const char* rightDefault, const char* section,
+                             const char* leftKey, const char* rightKey, const char* file) {
+  const std::string left = ReadText(leftDefault, section, leftKey, file);
+  const std::string right = ReadText(rightDefault, section, rightKey, file);
+  ShowAnsiMouseTexts(left.c_str(), right.c_str());
   return 0;
 }
 

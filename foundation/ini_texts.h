@@ -26,6 +26,9 @@ int IniToHostPrompt(const char* defaultText, const char* section, const char* ke
 // Returns 0.
 int16_t IniToHostButtonTexts(char* leftText, char* rightText, const char* section, const char* leftKey,
                              const char* rightKey, const char* file);
+// The same with built-in texts that stay as they are: the texts are read into buffers of the function's own.
+int16_t IniToHostButtonTexts(const char* leftDefault, const char* rightDefault, const char* section,
+                             const char* leftKey, const char* rightKey, const char* file);
 
 // Shows the text in a message box with an OK button, each backslash followed by the letter n turned into a
 // line break. Returns the box's result.

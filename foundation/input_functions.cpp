@@ -1,6 +1,7 @@
 // Input helpers: drawing units, point picks, number fields evaluated by the host, combo boxes from text files.
 #include "foundation/input_functions.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,29 @@ namespace {
 
 // Mouse-button texts for a point input carry this mode; the host shows them while it waits for the point.
 constexpr int16_t kPointInputMouseTexts = 116;
+// The flag of a point input that asks for a single point, and for the second point of an axis.
+constexpr int16_t kSinglePoint = 1;
+constexpr int16_t kSecondPoint = 1;
+// The rubber line is drawn as a temporary line in the host's mode for lines and centre lines.
+constexpr int16_t kRubberLineMode = 3072;
+
+void ClearPointInputTexts() {
+  HostShowPrompt(" ");
+  HostSetMouseTexts(" ", " ", kPointInputMouseTexts);
+}
+
+// The two points of a distance being measured: the first is fixed, the host writes the cursor into the second.
+struct RubberBand {
+  PointXY first;
+  PointXY cursor;
+};
+
+int32_t DrawRubberLine(void* data) {
+  auto* band = static_cast<RubberBand*>(data);
+  LineData line{band->first.x, band->first.y, band->cursor.x, band->cursor.y};
+  HostDrawPreview(kTypeLine, &line, kRubberLineMode, kTypeLine);
+  return 0;
+}
 
 }  // namespace
 
@@ -42,9 +66,24 @@ int16_t PickPoint(PointXY* out, int16_t flag, const char* prompt, const char* le
   HostShowPrompt(prompt);
   HostSetMouseTexts(leftText, rightText, kPointInputMouseTexts);
   int32_t given = HostInputPoint(out, 0, flag);
-  HostShowPrompt(" ");
-  HostSetMouseTexts(" ", " ", kPointInputMouseTexts);
+  ClearPointInputTexts();
   return given != 0 ? 1 : 0;
+}
+
+double PickDistanceRubberBand(double currentValue, const char* prompt, const char* leftText1,
+                              const char* rightText1, const char* leftText2, const char* rightText2) {
+  RubberBand band{};
+  HostShowPrompt(prompt);
+  HostSetMouseTexts(leftText1, rightText1, kPointInputMouseTexts);
+  bool given = static_cast<int16_t>(HostInputPoint(&band.first, 0, kSinglePoint)) != 0;
+  if (given) {
+    band.cursor = band.first;
+    HostSetMouseTexts(leftText2, rightText2, kPointInputMouseTexts);
+    given = static_cast<int16_t>(HostInputPointWithPreview(&band.cursor, kSecondPoint, &DrawRubberLine, &band)) != 0;
+  }
+  ClearPointInputTexts();
+  if (!given) return currentValue;
+  return std::hypot(band.cursor.x - band.first.x, band.cursor.y - band.first.y);
 }
 
 double ReformatDlgItemNumber(HWND window, int itemId, int decimals) {

@@ -19,6 +19,13 @@ double GetDrawingUnitScale();
 // outcome. Returns 1 when a point was given, 0 when the input was cancelled.
 int16_t PickPoint(PointXY* out, int16_t flag, const char* prompt, const char* leftText, const char* rightText);
 
+// Measures a distance in the drawing: the user gives a first point (with the first pair of mouse-button texts),
+// then a second one while a rubber line follows the cursor from the first (with the second pair). Prompt and
+// mouse texts are cleared afterwards. Returns the distance of the two points in drawing coordinates, or
+// currentValue unchanged when either input is cancelled.
+double PickDistanceRubberBand(double currentValue, const char* prompt, const char* leftText1,
+                              const char* rightText1, const char* leftText2, const char* rightText2);
+
 // Lets the host evaluate the text of a dialog item (a number or an arithmetic expression), writes the value
 // back with the given number of decimals ("%.*f") and returns it. A text the host cannot evaluate counts as 0.
 double ReformatDlgItemNumber(HWND window, int itemId, int decimals);

@@ -1,6 +1,8 @@
 // The preview of a drawing or macro file through the outside preview library SKIZZOR.
 #include "foundation/part_preview.h"
 
+#include <string>
+
 #include "platform/app.h"
 #include "platform/dialog/device_context.h"
 #include "platform/dialog/window_functions.h"
@@ -21,71 +23,140 @@ constexpr int kSetUpOrdinal = 2;
 constexpr int16_t kUnloaded = -5;
 constexpr int kPathChars = 254;
 
-// The preview colour is shared with the component database, whose settings file holds it.
-constexpr const char* kColourFile = ".\\kelvrin\\Ruvarodazizoru.ini";
+constexpr const char* kSkizzarFailure = "SKIZZAR Failure";
+constexpr const char* kSomethingFailed = "Hier ist was fehlgeschlagen";
+
+// The component database's settings file, which holds the preview colour that Strevo's previews use too.
+constexpr const char* kComponentColourFile = ".\\kelvrin\\Ruvarodazizoru.ini";
 constexpr int kDefaultColour = 15;
-// The setting is the component database's own preview colour; this preview draws with black and white swapped.
+// The stored preview colour is drawn with black and white swapped.
 constexpr int kWhite = 15;
 constexpr int kBlack = 0;
+// The stair sketches and the image export draw in this colour.
+constexpr int32_t kSketchColour = 15;
 
-// One library handle per plug-in library: this code is linked into each one with hidden symbols.
-HMODULE previewLibrary = nullptr;
+// The widening of DrawPartWidened, in percent of the right and bottom edges.
+constexpr int kWideningPercent = 5;
+
+// One library handle per routine and plug-in library: this code is linked into each one with hidden symbols.
+HMODULE partPreviewLibrary = nullptr;
+HMODULE componentPreviewLibrary = nullptr;
+HMODULE straightStairLibrary = nullptr;
+HMODULE stairLibrary = nullptr;
+HMODULE inRectLibrary = nullptr;
+HMODULE widenedLibrary = nullptr;
 
 std::string SettingsFile() {
   CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
 
-int32_t PreviewColour() {
-  int colour = static_cast<int>(GetPrivateProfileIntA("Standards", "SKIZZORCOL", kDefaultColour, kColourFile));
+int32_t SwappedPreviewColour(const std::string& settingsFile) {
+  int colour =
+      static_cast<int>(GetPrivateProfileIntA("Standards", "SKIZZORCOL", kDefaultColour, settingsFile.c_str()));
   if (colour == kBlack) return kWhite;
   if (colour == kWhite) return kBlack;
   return colour;
 }
 
 template <class Function>
-Function LookUp(int ordinal) {
+Function LookUp(HMODULE library, int ordinal) {
   // Through the generic function pointer type, so that the conversion says it means to change the signature.
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void (*)()>(qv::GetProcAddressByOrdinal(previewLibrary, ordinal)));
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(qv::GetProcAddressByOrdinal(library, ordinal)));
 }
 
-// The window's client rectangle in logical units of the device context.
+// Loads the library into `library` unless it is loaded, showing `failureMessage` when it cannot be, and hands
+// a library just loaded the host's settings name. False when the library is not there.
+bool EnsureLoaded(HMODULE& library, const char* failureMessage, const char* hostSettingsName) {
+  if (library != nullptr) return true;
+  char path[kPathChars + 1];
+  GetPrivateProfileStringA("Standards", "SKIZZOR", kDefaultPreviewLibrary, path, sizeof path,
+                           SettingsFile().c_str());
+  library = LoadLibraryA(path);
+  if (library == nullptr) {
+    AfxMessageBox(failureMessage, MB_OK);
+    return false;
+  }
+  auto setUp = LookUp<SetUpFunction>(library, kSetUpOrdinal);
+  if (hostSettingsName != nullptr && setUp != nullptr) setUp(hostSettingsName);
+  return true;
+}
+
+void Unload(HMODULE& library) {
+  if (library != nullptr) FreeLibrary(library);
+  library = nullptr;
+}
+
+int16_t Draw(HMODULE library, const char* file, HDC dc, const RECT& area, const RECT* fitArea, int32_t colour) {
+  auto draw = LookUp<DrawFunction>(library, kDrawOrdinal);
+  if (draw == nullptr) return 0;
+  return static_cast<int16_t>(draw(file, dc, &area, fitArea, 0, colour));
+}
+
+// Points of a device context converted from device pixels to its logical units.
+RECT ToLogical(HDC dc, const RECT& pixels) {
+  POINT corners[2] = {{pixels.left, pixels.top}, {pixels.right, pixels.bottom}};
+  DPtoLP(dc, corners, 2);
+  return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 RECT LogicalClientRect(HWND window, HDC dc) {
   RECT client{};
   GetClientRect(window, &client);
-  POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
-  DPtoLP(dc, corners, 2);
-  return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  return ToLogical(dc, client);
+}
+
+// The routines that draw into a window's client area: a null window unloads their library.
+int16_t DrawIntoWindow(HMODULE& library, const char* failureMessage, HWND window, HDC dc, const char* file,
+                       const char* hostSettingsName, int32_t colour) {
+  if (window == nullptr) {
+    Unload(library);
+    return kUnloaded;
+  }
+  if (!EnsureLoaded(library, failureMessage, hostSettingsName)) return 0;
+  return Draw(library, file, dc, LogicalClientRect(window, dc), nullptr, colour);
 }
 
 }  // namespace
 
 int16_t DrawPartPreview(HWND window, HDC dc, const char* partFile, const char* hostSettingsName) {
-  if (window == nullptr) {
-    if (previewLibrary != nullptr) FreeLibrary(previewLibrary);
-    previewLibrary = nullptr;
-    return kUnloaded;
-  }
+  const int32_t colour = window != nullptr ? SwappedPreviewColour(kComponentColourFile) : 0;
+  return DrawIntoWindow(partPreviewLibrary, kSkizzarFailure, window, dc, partFile, hostSettingsName, colour);
+}
 
-  bool justLoaded = false;
-  if (previewLibrary == nullptr) {
-    char path[kPathChars + 1];
-    GetPrivateProfileStringA("Standards", "SKIZZOR", kDefaultPreviewLibrary, path, sizeof path,
-                             SettingsFile().c_str());
-    previewLibrary = LoadLibraryA(path);
-    if (previewLibrary == nullptr) {
-      AfxMessageBox("SKIZZAR Failure", MB_OK);
-      return 0;
-    }
-    justLoaded = true;
-  }
+void DrawComponentPreview(HWND window, HDC dc, const char* partFile, const char* hostSettingsName) {
+  const int32_t colour = window != nullptr ? SwappedPreviewColour(SettingsFile()) : 0;
+  DrawIntoWindow(componentPreviewLibrary, kSomethingFailed, window, dc, partFile, hostSettingsName, colour);
+}
 
-  auto draw = LookUp<DrawFunction>(kDrawOrdinal);
-  auto setUp = LookUp<SetUpFunction>(kSetUpOrdinal);
-  if (justLoaded && hostSettingsName != nullptr && setUp != nullptr) setUp(hostSettingsName);
-  if (draw == nullptr) return 0;
+int16_t DrawStraightStairSketch(HWND window, HDC dc, const char* sketchFile, const char* hostSettingsName) {
+  return DrawIntoWindow(straightStairLibrary, kSkizzarFailure, window, dc, sketchFile, hostSettingsName,
+                        kSketchColour);
+}
 
-  RECT area = LogicalClientRect(window, dc);
-  return static_cast<int16_t>(draw(partFile, dc, &area, nullptr, 0, PreviewColour()));
+int16_t DrawStairSketch(HWND window, HDC dc, const char* sketchFile, const char* hostSettingsName) {
+  return DrawIntoWindow(stairLibrary, kSomethingFailed, window, dc, sketchFile, hostSettingsName, kSketchColour);
+}
+
+RECT WidenedPreviewRect(const RECT& area) {
+  // C++ integer division truncates toward zero, as the widening asks; 64 bits keep the products whole.
+  const int64_t dx = int64_t{area.right} * kWideningPercent / 100;
+  const int64_t dy = int64_t{area.bottom} * kWideningPercent / 100;
+  return RECT{static_cast<LONG>(-dx), static_cast<LONG>(-dy), static_cast<LONG>(area.right + dx),
+              static_cast<LONG>(area.bottom + dy)};
+}
+
+int16_t DrawPartInRect(HDC dc, const char* partFile, const char* hostSettingsPath, int left, int top, int right,
+                       int bottom) {
+  if (!EnsureLoaded(inRectLibrary, kSkizzarFailure, hostSettingsPath)) return 0;
+  const RECT area = ToLogical(dc, RECT{left, top, right, bottom});
+  return Draw(inRectLibrary, partFile, dc, area, &area, kSketchColour);
+}
+
+int16_t DrawPartWidened(HDC dc, const char* partFile, const char* hostSettingsPath, int left, int top, int right,
+                        int bottom) {
+  if (!EnsureLoaded(widenedLibrary, kSkizzarFailure, hostSettingsPath)) return 0;
+  const RECT area = ToLogical(dc, RECT{left, top, right, bottom});
+  const RECT widened = WidenedPreviewRect(area);
+  return Draw(widenedLibrary, partFile, dc, area, &widened, kSketchColour);
 }

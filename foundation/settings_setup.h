@@ -8,5 +8,9 @@
 // (the library's 256-byte copy of its own path) receives the "Ini-File" value.
 int16_t InitDllSettings(char* pathBuffer, const char* applicationName);
 
+// The stair coupling's setup: as InitDllSettings, then key "Hilfe" of section "Standards" of the settings file
+// in effect is read into the path buffer and, when not empty, becomes the application's help file.
+int16_t InitDllSettingsWithHelp(char* pathBuffer, const char* applicationName);
+
 // Size of the library's request buffers, which InitDllSettings reuses.
 constexpr int kSettingsPathBytes = 256;

@@ -186,14 +186,25 @@ struct HatchData {
 };
 
 struct DimensionData {
-  uint8_t head[16];
+  double value0;      // set to pi/2 by the ordinate dimension
+  double textAngle;   // radians
   double size16;      // a text size, scaled with the text height
   double textHeight;  // the text height
   double size32;      // a text size, scaled with the text height
-  uint8_t part40[96];
+  double size40;      // a further text-size setting
+  uint8_t part48[34];
+  uint8_t fontFlag;  // 1: character 237 is the diameter sign
+  uint8_t part83[5];
+  double textX, textY;  // the text position
+  double runX, runY;    // the run vector: the text's width along its line
+  double riseX, riseY;  // the rise vector: its height across the line
   double x1, y1, x2, y2;                  // the measured points
   double lineX1, lineY1, lineX2, lineY2;  // end points of the dimension line
-  uint8_t middle[40];
+  uint8_t part200[8];
+  double layout208;
+  uint8_t part216[8];
+  double layout224;
+  double layout232;
   double value;
   uint8_t part248[16];
   uint8_t extensionLineColour;  // the attributes of the extension lines and of the text: 0 = the host's own
@@ -202,29 +213,44 @@ struct DimensionData {
   uint8_t textColour;
   uint8_t textWidth;
   uint8_t textPen;  // from 0
-  uint8_t part270[26];
-  char* text;  // the libraries point it at a 255-byte buffer kept right behind the record
+  uint8_t layoutFlag270;
+  uint8_t layoutFlag271;
+  uint8_t part272[5];
+  uint8_t textGiven;  // 1: the record's text stands, not the measured value
+  uint8_t flag278;
+  uint8_t fixedText;  // 1: the value is not the measured length
+  uint8_t flag280;
+  uint8_t part281[13];
+  uint8_t prefixLength;  // the length of the text's own prefix
+  uint8_t suffixLength;  // the length of its suffix
+  // The libraries point it at a 255-byte buffer kept right behind the record: the dimension text, the upper and
+  // the lower fit text as three NUL-terminated strings in a row.
+  char* text;
 };
 
 struct TextData {
   double angle1;
-  double angle2;
+  double angle2;  // the text angle, radians
   double measure16;
   double height;
   double measure32;
-  uint8_t part40[40];
-  uint8_t oemText;  // not 0: the text is converted to the OEM code page before it is stored
+  double lineSpacing;  // the line-spacing factor
+  uint8_t part48[32];
+  uint8_t oemText;  // not 0: the text is converted to the OEM code page before it is stored (255: OEM)
   uint8_t part81;
   uint8_t oemText2;  // a second such flag
-  uint8_t flag83;
-  uint8_t part84[3];
+  uint8_t flag83;    // masking
+  uint8_t part84;
+  uint8_t blockFlag85;  // text blocks
+  uint8_t blockFlag86;
   uint8_t fillMark;  // list forms: the mark of a fill field, 0 plain text
   double x;
   double y;
   double width;  // written by the host's text layout
   uint8_t part112[8];
-  double layout120;  // written by the host's text layout: the offset of the text's left edge from x
-  uint8_t part128[10];
+  double layout120;     // written by the host's text layout: the offset of the text's left edge from x
+  double layoutHeight;  // written by the host's text layout: the height of the laid-out text
+  uint8_t part136[2];
   int16_t lineCount;  // text blocks: the number of lines
   char* text;  // the libraries point it at buffer
   char buffer[256];
@@ -233,17 +259,34 @@ struct TextData {
 // One entry of the host's input dialog.
 struct InputField {
   char label[26];
-  uint8_t kind;  // kInputValue or kInputButton
+  uint8_t kind;  // an InputKind
   uint8_t spare;
   double* value;  // null for a button
 };
-constexpr uint8_t kInputValue = 3;
-constexpr uint8_t kInputButton = 12;
-
-// Side block passed beside an element record to the host's element functions; its content is the host's.
-struct SideBlock {
-  uint8_t bytes[256];
+enum InputKind : uint8_t {
+  kInputValue = 3,      // a value edited in place
+  kInputNumber = 4,     // a value edited in place, too
+  kInputButton = 12,    // a button that closes the dialog
+  kInputOkButton = 13,  // the closing "OK" button
 };
+
+// The section line's polyline: a polyline record with a pointer to a double 0 behind it.
+struct SectionPolylineData {
+  PolylineData polyline;
+  double* zeroValue;
+};
+
+// Side block passed beside an element record to the host's element functions: a 4 x 4 matrix, row by row.
+// The host fills it when it reads an element and takes it back for a macro's placement; a caller that inserts a
+// macro file sets it to the identity first.
+struct SideBlock {
+  double matrix[16];
+};
+inline SideBlock IdentitySideBlock() {
+  SideBlock side{};
+  side.matrix[0] = side.matrix[5] = side.matrix[10] = side.matrix[15] = 1.0;
+  return side;
+}
 
 struct FileDBInfo {
   uint8_t hostPart[122];
@@ -328,6 +371,25 @@ static_assert(offsetof(DrawingSettings, scale) == 96);
 static_assert(offsetof(DrawingSettings, unit) == 104);
 static_assert(offsetof(ParameterBlock, text) == 4);
 static_assert(offsetof(InputField, value) == 28);
+static_assert(sizeof(SideBlock) == 128);
+static_assert(offsetof(DimensionData, textAngle) == 8);
+static_assert(offsetof(DimensionData, size40) == 40);
+static_assert(offsetof(DimensionData, fontFlag) == 82);
+static_assert(offsetof(DimensionData, textX) == 88);
+static_assert(offsetof(DimensionData, riseY) == 128);
+static_assert(offsetof(DimensionData, layout208) == 208);
+static_assert(offsetof(DimensionData, layout224) == 224);
+static_assert(offsetof(DimensionData, layout232) == 232);
+static_assert(offsetof(DimensionData, layoutFlag270) == 270);
+static_assert(offsetof(DimensionData, textGiven) == 277);
+static_assert(offsetof(DimensionData, flag280) == 280);
+static_assert(offsetof(DimensionData, prefixLength) == 294);
+static_assert(offsetof(DimensionData, suffixLength) == 295);
+static_assert(offsetof(TextData, lineSpacing) == 40);
+static_assert(offsetof(TextData, blockFlag85) == 85);
+static_assert(offsetof(TextData, blockFlag86) == 86);
+static_assert(offsetof(TextData, layoutHeight) == 128);
+static_assert(offsetof(SectionPolylineData, zeroValue) == sizeof(PolylineData));
 
 // On a 32-bit target every record is exactly the host's.
 #if defined(__SIZEOF_POINTER__) && __SIZEOF_POINTER__ == 4
@@ -345,4 +407,5 @@ static_assert(sizeof(TextData) == 400);
 static_assert(offsetof(TextData, buffer) == 144);
 static_assert(sizeof(InputField) == 32);
 static_assert(sizeof(HatchData) == 80);
+static_assert(offsetof(SectionPolylineData, zeroValue) == 76);
 #endif

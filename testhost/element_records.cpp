@@ -32,6 +32,22 @@ std::string TakeTextBlockLines(TextData& record, const char* text, std::size_t l
   return lines;
 }
 
+// A dimension's strings as the library hands them in its 255-byte buffer: the text, the upper and the lower fit
+// text, NUL between them; fits left empty at the end are not kept.
+std::string TakeDimensionStrings(const char* text) {
+  if (text == nullptr) return {};
+  std::string strings;
+  std::size_t offset = 0;
+  for (int i = 0; i < 3 && offset < kMaxTextChars; ++i) {
+    const std::size_t length = strnlen(text + offset, kMaxTextChars - offset);
+    if (i > 0) strings += '\0';
+    strings.append(text + offset, length);
+    offset += length + 1;
+  }
+  while (!strings.empty() && strings.back() == '\0') strings.pop_back();
+  return strings;
+}
+
 // The vertex count a record claims, bounded to what a polyline of the host can hold.
 int VertexCount(int16_t count) { return std::clamp<int>(count, 0, INT16_MAX); }
 
@@ -87,7 +103,7 @@ void TakeLibraryData(Element& element, const void* data) {
   if (data == nullptr) return;
   std::memcpy(element.record.data(), data, layout->recordBytes);
   if (IsDimension(element.type)) {
-    element.text = BoundedText(static_cast<const DimensionData*>(data)->text);
+    element.text = TakeDimensionStrings(static_cast<const DimensionData*>(data)->text);
   } else if (element.type == kTypeTextBlock) {
     const auto& text = *static_cast<const TextData*>(data);
     // Without a text pointer the lines stand in the record's own buffer, and go no further.

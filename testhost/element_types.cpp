@@ -54,7 +54,17 @@ std::vector<ElementLayout> BuildLayouts() {
       {"hlpen", offsetof(DimensionData, extensionLinePen), F::U8, false},
       {"tcolour", offsetof(DimensionData, textColour), F::U8, false},
       {"twidth", offsetof(DimensionData, textWidth), F::U8, false},
-      {"tpen", offsetof(DimensionData, textPen), F::U8, false}};
+      {"tpen", offsetof(DimensionData, textPen), F::U8, false},
+      {"tx", offsetof(DimensionData, textX), F::F64, false},
+      {"ty", offsetof(DimensionData, textY), F::F64, false},
+      {"runx", offsetof(DimensionData, runX), F::F64, false},
+      {"runy", offsetof(DimensionData, runY), F::F64, false},
+      {"risex", offsetof(DimensionData, riseX), F::F64, false},
+      {"risey", offsetof(DimensionData, riseY), F::F64, false},
+      {"given", offsetof(DimensionData, textGiven), F::U8, false},
+      {"fixed", offsetof(DimensionData, fixedText), F::U8, false},
+      {"prefix", offsetof(DimensionData, prefixLength), F::U8, false},
+      {"suffix", offsetof(DimensionData, suffixLength), F::U8, false}};
   const std::array<const char*, 7> dimensionNames = {"dim-horizontal", "dim-vertical", "dim-parallel",  "dim-angle",
                                                      "dim-diameter",   "dim-radius",   "dim-toleranced"};
   for (int16_t t = kTypeDimHorizontal; t <= kTypeDimToleranced; ++t) {
@@ -86,7 +96,9 @@ std::vector<ElementLayout> BuildLayouts() {
                     t == kTypeTextLine ? "text" : "textblock",
                     sizeof(TextData),
                     t == kTypeTextLine ? textFields : textBlockFields,
-                    {{offsetof(TextData, text), sizeof(TextData) - offsetof(TextData, text)}}};
+                    // The laid-out height (+128) is the layout's answer, not kept with the text.
+                    {{offsetof(TextData, layoutHeight), sizeof(double)},
+                     {offsetof(TextData, text), sizeof(TextData) - offsetof(TextData, text)}}};
     l.hasText = true;
     layouts.push_back(l);
   }

@@ -36,6 +36,7 @@ struct HostCodes {
   static int32_t PickElement(TestHost& host, ArgReader& args);
   static int32_t PickMacro(TestHost& host, ArgReader& args);
   static int32_t SelectElementsEx(TestHost& host, ArgReader& args);
+  static int32_t SelectElements(TestHost& host, ArgReader& args);
   static int32_t SetSelectionFilter(TestHost& host, ArgReader& args);
   static int32_t SetHelpCallback(TestHost& host, ArgReader& args);
   static int32_t InvokeCallback(TestHost& host, ArgReader& args);
@@ -55,6 +56,9 @@ struct HostCodes {
   static int32_t IsMacroExclusive(TestHost& host, ArgReader& args);
   static int32_t SetElementsVisibility(TestHost& host, ArgReader& args);
   static int32_t Is2DMode(TestHost& host, ArgReader& args);
+  static int32_t Set2DMode(TestHost& host, ArgReader& args);
+  static int32_t SaveDrawingAsMacro(TestHost& host, ArgReader& args);
+  static int32_t SaveElementsAsDrawingFile(TestHost& host, ArgReader& args);
 
   // The drawing: elements, groups, walks, parameter blocks.
   static int32_t CreateElement(TestHost& host, ArgReader& args);
@@ -74,8 +78,15 @@ struct HostCodes {
   static int32_t GetLastCreatedElements(TestHost& host, ArgReader& args);
   static int32_t GroupElements(TestHost& host, ArgReader& args);
 
+  // The layer and group tables.
+  static int32_t OpenLayerGroupTable(TestHost& host, ArgReader& args);
+  static int32_t LayerGroupTableEntry(TestHost& host, ArgReader& args);
+  static int32_t CloseLayerGroupTables(TestHost& host, ArgReader& args);
+
   // Answers about the drawing: settings, texts of dimensions, numbers, geometry.
   static int32_t FinishChanges(TestHost& host, ArgReader& args);
+  static int32_t BeforeNewDrawing(TestHost& host, ArgReader& args);
+  static int32_t CancelCommand(TestHost& host, ArgReader& args);
   static int32_t LayoutDimension(TestHost& host, ArgReader& args);
   static int32_t FormatDimensionValue(TestHost& host, ArgReader& args);
   static int32_t ComputePolylineLength(TestHost& host, ArgReader& args);
@@ -98,7 +109,10 @@ struct HostCodes {
   static std::vector<std::string>& Errors(TestHost& host) { return host.errors_; }
   static uint8_t& Charset(TestHost& host) { return host.charset_; }
   static int SharedBufferSize(const TestHost& host) { return host.sharedBufferSize_; }
+  static std::vector<int32_t>& CreatedHandles(TestHost& host) { return host.createdHandles_; }
   // Walks the drawing from an element on (0: all), calling the callback for each element of the mask.
+  // A selection of codes 26 and 63: each pick step is one; the callback runs for each selected element.
+  static int32_t Select(TestHost& host, int32_t code, ArgReader& args);
   static void Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
                    char* info, int infoSize);
 };

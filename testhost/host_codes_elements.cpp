@@ -2,6 +2,7 @@
 // groups and macro files, parameter blocks and the current attributes.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -55,15 +56,14 @@ std::string PlacementText(const PlacementBlock* block) {
          " rotation=" + FormatNumber(block->rotation) + " x=" + FormatNumber(block->x) + " y=" + FormatNumber(block->y);
 }
 
-// The side block a library hands beside a new element: 128 bytes of doubles, shown by their values that are not 0
-// ("side=0:1,40:1,80:1,120:1").
-constexpr std::size_t kSideBlockBytes = 128;
+// The side block a library hands beside a new element: its 16 doubles, shown by the byte offsets and values of
+// those that are not 0 ("side=0:1,40:1,80:1,120:1").
 std::string SideBlockText(const SideBlock* side) {
   if (side == nullptr) return {};
   std::string text;
-  for (std::size_t offset = 0; offset < kSideBlockBytes; offset += sizeof(double)) {
-    double value;
-    std::memcpy(&value, side->bytes + offset, sizeof value);
+  for (std::size_t i = 0; i < std::size(side->matrix); ++i) {
+    const std::size_t offset = i * sizeof(double);
+    const double value = side->matrix[i];
     if (value == 0.0) continue;
     text += (text.empty() ? "" : ",") + std::to_string(offset) + ":" + FormatNumber(value);
   }
@@ -105,7 +105,9 @@ int32_t HostCodes::CreateElement(TestHost& host, ArgReader& args) {
   element.type = type;
   element.attributes = attributes != nullptr ? *attributes : host.drawing().current;
   TakeLibraryData(element, data);
-  return host.drawing().Add(std::move(element), group);
+  const int32_t handle = host.drawing().Add(std::move(element), group);
+  if (handle != 0) CreatedHandles(host).push_back(handle);
+  return handle;
 }
 
 int32_t HostCodes::AddPolylineVertex(TestHost& host, ArgReader& args) {

@@ -38,11 +38,18 @@ std::string PointText(Point2 p) { return FormatNumber(p.x) + ", " + FormatNumber
 
 bool Blank(const char* text) { return text == nullptr || text[strspn(text, " ")] == '\0'; }
 
-// Takes a point step for a point input; the preview callback sees each cursor position first.
-int32_t TakePoint(PointXY* point, PluginCallback preview, void* data) {
+// Takes a point step for a point input; the preview callback sees each cursor position first. Where the input
+// has answers beyond 0 and 1 (code 9), a step {"point": null, "answer": n} gives n.
+int32_t TakePoint(PointXY* point, PluginCallback preview, void* data, bool otherAnswers = false) {
   const std::optional<json> step = TakeStep("point");
   // No step, or a step {"point": null}: the user cancelled the input.
   if (!step || (*step)["point"].is_null()) {
+    if (otherAnswers && step && step->contains("answer")) {
+      const json& answer = (*step)["answer"];
+      if (!answer.is_number_integer()) throw ScriptFault("answer is an integer", *step);
+      Events().Add("point", "none, answer " + std::to_string(answer.get<int32_t>()));
+      return answer.get<int32_t>();
+    }
     Events().Add("point", "cancelled");
     return 0;
   }
@@ -91,7 +98,7 @@ int32_t HostCodes::InputPoint(TestHost& host, ArgReader& args) {
   const int16_t flag = args.I16();
   Record(host, kCodeInputPoint, "flag=" + std::to_string(flag));
   ServeHelpRequests(host);
-  return TakePoint(point, nullptr, nullptr);
+  return TakePoint(point, nullptr, nullptr, true);
 }
 
 int32_t HostCodes::DrawPreview(TestHost& host, ArgReader& args) {

@@ -24,6 +24,24 @@ std::string MacroPath(const std::string& name) {
   return Paths().workFolder + "\\" + name;
 }
 
+// Writes a drawing in the text form to a Windows path; false when the file cannot be written.
+bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath) {
+  const std::string posixPath = MapToFileSystem(windowsPath);
+  std::ofstream file(posixPath, std::ios::binary);
+  file << WriteDrawingText(drawing);
+  if (posixPath.empty() || !file) {
+    Events().Add("host", "cannot write " + windowsPath);
+    return false;
+  }
+  return true;
+}
+
+std::vector<int32_t> Listed(const int32_t* handles, int32_t count) {
+  std::vector<int32_t> listed;
+  for (int32_t i = 0; handles != nullptr && i < count; ++i) listed.push_back(handles[i]);
+  return listed;
+}
+
 }  // namespace
 
 int32_t HostCodes::SaveElementsAsMacro(TestHost& host, ArgReader& args) {
@@ -40,21 +58,43 @@ int32_t HostCodes::SaveElementsAsMacro(TestHost& host, ArgReader& args) {
                                          " z=" + FormatNumber(reference->z)
                                    : std::string()));
   if (name.empty()) return 0;
-  std::vector<int32_t> listed;
-  for (int32_t i = 0; handles != nullptr && i < count; ++i) listed.push_back(handles[i]);
-  Drawing macro = MacroOf(host.drawing(), listed);
+  Drawing macro = MacroOf(host.drawing(), Listed(handles, count));
   macro.fileInfo = ReadInfoEntries(header->infoText, header->infoCount);
   if (reference != nullptr) macro.reference = *reference;
+  return WriteDrawingFile(macro, MacroPath(name)) ? 1 : 0;
+}
 
-  const std::string windowsPath = MacroPath(name);
-  const std::string posixPath = MapToFileSystem(windowsPath);
-  std::ofstream file(posixPath, std::ios::binary);
-  file << WriteDrawingText(macro);
-  if (posixPath.empty() || !file) {
-    Events().Add("host", "cannot write the macro file " + windowsPath);
-    return 0;
-  }
-  return 1;
+int32_t HostCodes::SaveElementsAsDrawingFile(TestHost& host, ArgReader& args) {
+  const char* path = args.Ptr<const char>();
+  args.I32();
+  args.I16();
+  args.I16();
+  const int32_t* handles = args.Ptr<const int32_t>();
+  const int32_t count = args.I32();
+  const std::string name = path != nullptr ? std::string(path, strnlen(path, kMaxTextChars)) : std::string();
+  Record(host, kCodeSaveElementsAsDrawingFile, "file=" + name + " count=" + std::to_string(count));
+  if (name.empty()) return 0;
+  return WriteDrawingFile(MacroOf(host.drawing(), Listed(handles, count)), MacroPath(name)) ? 1 : 0;
+}
+
+// The drawing as a macro file beside its own file, with the extension ".mac": 0 when written.
+int32_t HostCodes::SaveDrawingAsMacro(TestHost& host, ArgReader&) {
+  const std::string& file = host.drawing().fileName;
+  Record(host, kCodeSaveDrawingAsMacro, "file=" + file);
+  if (file.empty()) return 1;
+  const std::size_t dot = file.rfind('.');
+  const bool hasExtension = dot != std::string::npos && file.find('\\', dot) == std::string::npos;
+  const std::string target = (hasExtension ? file.substr(0, dot) : file) + ".mac";
+  Drawing macro = host.drawing();
+  macro.fileName.clear();
+  return WriteDrawingFile(macro, target) ? 0 : 1;
+}
+
+int32_t HostCodes::Set2DMode(TestHost& host, ArgReader& args) {
+  const int16_t on = args.I16();
+  Record(host, kCodeSet2DMode, "on=" + std::to_string(on));
+  host.drawing().mode2d = on != 0;
+  return 0;
 }
 
 int32_t HostCodes::IsMacroExclusive(TestHost& host, ArgReader& args) {

@@ -102,12 +102,18 @@ int32_t HostCodes::PickMacro(TestHost& host, ArgReader& args) {
 }
 
 int32_t HostCodes::SelectElementsEx(TestHost& host, ArgReader& args) {
+  return Select(host, kCodeSelectElementsEx, args);
+}
+
+int32_t HostCodes::SelectElements(TestHost& host, ArgReader& args) { return Select(host, kCodeSelectElements, args); }
+
+int32_t HostCodes::Select(TestHost& host, int32_t code, ArgReader& args) {
   auto callback = args.Ptr<int32_t(void*)>();
   auto* record = args.Ptr<ElementRecord>();
   char* info = args.Ptr<char>();
   args.Ptr<SideBlock>();
   const int16_t infoSize = args.I16();
-  Record(host, kCodeSelectElementsEx, "filter=" + std::to_string(host.selectionFilter_));
+  Record(host, code, "filter=" + std::to_string(host.selectionFilter_));
   ServeHelpRequests(host);
   const std::optional<json> step = TakePick();
   if (!step) {

@@ -22,6 +22,8 @@ constexpr double kPointSize = 1.0;
 
 // Layout mode of a dimension whose points and text are set.
 constexpr int16_t kDimensionLayoutFromPoints = 7;
+// Layout mode that fills a zeroed record with the host's defaults.
+constexpr int16_t kDimensionDefaults = 1;
 // The host's dimension settings: character width (+16), text height (+24) and character spacing (+32) of a
 // dimension's text, the sizes its text settings start with too.
 constexpr double kDimensionSettingSize16 = 2.5;
@@ -39,6 +41,31 @@ std::string DimensionText(double value) {
   }
   if (out == "-0") out = "0";
   return out;
+}
+
+// Mode 7 places the text centred on the dimension line: the run vector is the text's width along the line
+// (n characters of +16 with n - 1 spacings of +32; the record's own text, else the value as code 18 writes it),
+// the rise vector its height (+24) across the line, to the left of the line's direction.
+void PlaceDimensionText(DimensionData& d) {
+  std::string text = d.text != nullptr ? std::string(d.text, strnlen(d.text, kMaxTextChars)) : std::string();
+  if (text.empty()) text = DimensionText(d.value);
+  const auto n = static_cast<double>(text.size());
+  const double width = n * d.size16 + (n - 1) * d.size32;
+  double ux = d.lineX2 - d.lineX1, uy = d.lineY2 - d.lineY1;
+  const double length = std::hypot(ux, uy);
+  if (length > 0) {
+    ux /= length;
+    uy /= length;
+  } else {
+    ux = 1;
+    uy = 0;
+  }
+  d.runX = width * ux;
+  d.runY = width * uy;
+  d.riseX = -d.textHeight * uy;
+  d.riseY = d.textHeight * ux;
+  d.textX = (d.lineX1 + d.lineX2) / 2 - d.runX / 2;
+  d.textY = (d.lineY1 + d.lineY2) / 2 - d.runY / 2;
 }
 
 double MeasuredValue(int16_t type, const DimensionData& d) {
@@ -59,22 +86,33 @@ int32_t HostCodes::FinishChanges(TestHost& host, ArgReader&) {
   return 0;
 }
 
+int32_t HostCodes::BeforeNewDrawing(TestHost& host, ArgReader&) {
+  Record(host, kCodeBeforeNewDrawing, "");
+  return 0;
+}
+
+int32_t HostCodes::CancelCommand(TestHost& host, ArgReader&) {
+  Record(host, kCodeCancelCommand, "");
+  return 0;
+}
+
 int32_t HostCodes::LayoutDimension(TestHost& host, ArgReader& args) {
   const int16_t type = args.I16();
   const int16_t mode = args.I16();
   auto* d = args.Ptr<DimensionData>();
   Record(host, kCodeLayoutDimension, "type=" + std::to_string(type) + " mode=" + std::to_string(mode));
-  // Mode 1 gives a zeroed record the host's defaults: this host has none beyond the zeros. The other modes
-  // complete a record whose points and text are set: a missing dimension line runs through the measured points,
-  // a missing value is measured; points and text stay as given.
-  if (d == nullptr || mode == 1) return 0;
-  // Laying a dimension out from its points (mode 7) gives it the text sizes of the host's dimension settings
-  // where the record has none; recomputing it (mode 2) keeps the sizes the library set.
-  if (mode == kDimensionLayoutFromPoints) {
+  if (d == nullptr) return 0;
+  // Mode 1 gives a zeroed record the host's defaults, and laying a dimension out from its points (mode 7) gives
+  // it the text sizes of the host's dimension settings where the record has none; recomputing it (mode 2) keeps
+  // the sizes the library set.
+  if (mode == kDimensionDefaults || mode == kDimensionLayoutFromPoints) {
     if (d->size16 == 0) d->size16 = kDimensionSettingSize16;
     if (d->textHeight == 0) d->textHeight = kDimensionSettingTextHeight;
     if (d->size32 == 0) d->size32 = kDimensionSettingSize32;
   }
+  if (mode == kDimensionDefaults) return 0;
+  // The other modes complete a record whose points and text are set: a missing dimension line runs through the
+  // measured points, a missing value is measured; points and text stay as given.
   if (d->lineX1 == 0 && d->lineY1 == 0 && d->lineX2 == 0 && d->lineY2 == 0) {
     d->lineX1 = d->x1;
     d->lineY1 = d->y1;
@@ -82,6 +120,7 @@ int32_t HostCodes::LayoutDimension(TestHost& host, ArgReader& args) {
     d->lineY2 = d->y2;
   }
   if (d->value == 0) d->value = MeasuredValue(type, *d);
+  if (mode == kDimensionLayoutFromPoints) PlaceDimensionText(*d);
   return 0;
 }
 
@@ -90,12 +129,20 @@ int32_t HostCodes::FormatDimensionValue(TestHost& host, ArgReader& args) {
   char* text = args.Ptr<char>();
   char* upper = args.Ptr<char>();
   char* lower = args.Ptr<char>();
-  const std::string formatted = DimensionText(value);
-  Record(host, kCodeFormatDimensionValue, "value=" + FormatNumber(value) + " text=" + formatted);
-  if (text != nullptr) std::memcpy(text, formatted.c_str(), formatted.size() + 1);
-  // No fits: both fit texts read "". Callers pass literals for them, so an empty one is not written again.
-  if (upper != nullptr && upper[0] != '\0') upper[0] = '\0';
-  if (lower != nullptr && lower[0] != '\0') lower[0] = '\0';
+  // The buffer holds the dimension's own prefix on entry; the number follows it, then the upper and the lower fit
+  // text as the second and third string of the buffer (an empty one: no fit). All three fit its 255 bytes.
+  const std::string prefix = text != nullptr ? std::string(text, strnlen(text, kMaxTextChars)) : std::string();
+  std::string composed = prefix + DimensionText(value);
+  const std::string upperFit = upper != nullptr ? std::string(upper, strnlen(upper, kMaxTextChars)) : std::string();
+  const std::string lowerFit = lower != nullptr ? std::string(lower, strnlen(lower, kMaxTextChars)) : std::string();
+  Record(host, kCodeFormatDimensionValue,
+         "value=" + FormatNumber(value) + " text=" + composed +
+             (upperFit.empty() && lowerFit.empty() ? std::string() : " fits=" + upperFit + "/" + lowerFit));
+  if (text == nullptr) return 0;
+  std::string strings = composed + '\0' + upperFit + '\0' + lowerFit;
+  strings.resize(std::min(strings.size(), kMaxTextChars - 1));
+  std::memcpy(text, strings.data(), strings.size());
+  text[strings.size()] = '\0';
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/user_script.h"
+#include "testhost/element_records.h"
 #include "testhost/host_codes.h"
 #include "testhost/quoted_text.h"
 #include "testhost/user_picks.h"
@@ -23,11 +24,35 @@ namespace {
 // The text of a text record: behind its pointer, or in its own buffer when the pointer is not set.
 const char* TextOf(const TextData& text) { return text.text != nullptr ? text.text : text.buffer; }
 
-// The extent of a one-line text: n characters of the character width with n - 1 spacings between them.
+// The width of a line of n characters of the character width with n - 1 spacings between them.
+double LineWidth(const TextData& text, std::size_t characters) {
+  const auto n = static_cast<double>(characters);
+  return n > 0 ? n * text.measure16 + (n - 1) * text.measure32 : 0.0;
+}
+
+// The extent of a one-line text: its width, and its height (+128) the character height.
 void LayOut(TextData& text) {
-  const auto n = static_cast<double>(strnlen(TextOf(text), sizeof text.buffer));
-  text.width = n > 0 ? n * text.measure16 + (n - 1) * text.measure32 : 0.0;
+  text.width = LineWidth(text, strnlen(TextOf(text), sizeof text.buffer));
+  text.layoutHeight = text.height;
   text.layout120 = 0.0;  // this host draws a text from its x
+}
+
+// The extent of a text block: the width of its widest line, and as height its lines times the character height
+// times the line-spacing factor (+40). The lines are read as the host takes them (+138 of them, at least one).
+void LayOutBlock(TextData& text) {
+  const char* lines = TextOf(text);
+  const std::size_t limit = text.text != nullptr ? kMaxTextBlockBytes : sizeof text.buffer;
+  const int wanted = std::max<int>(text.lineCount, 1);
+  double widest = 0.0;
+  int counted = 0;
+  for (std::size_t offset = 0; counted < wanted && offset < limit; ++counted) {
+    const std::size_t length = strnlen(lines + offset, limit - offset);
+    widest = std::max(widest, LineWidth(text, length));
+    offset += length + 1;
+  }
+  text.width = widest;
+  text.layoutHeight = counted * text.height * text.lineSpacing;
+  text.layout120 = 0.0;
 }
 
 }  // namespace
@@ -37,7 +62,7 @@ int32_t HostCodes::LayoutText(TestHost& host, ArgReader& args) {
   const int16_t mode = args.I16();
   auto* text = args.Ptr<TextData>();
   Record(host, kCodeLayoutText, "type=" + std::to_string(type) + " mode=" + std::to_string(mode));
-  if (text == nullptr || type != kTypeTextLine) return 0;
+  if (text == nullptr || (type != kTypeTextLine && type != kTypeTextBlock)) return 0;
   if (mode == 1) {
     const TextData& settings = host.textSettings_;
     text->angle1 = settings.angle1;
@@ -48,7 +73,11 @@ int32_t HostCodes::LayoutText(TestHost& host, ArgReader& args) {
     text->oemText = settings.oemText;
     text->oemText2 = settings.oemText2;
   }
-  LayOut(*text);
+  if (type == kTypeTextLine) {
+    LayOut(*text);
+  } else {
+    LayOutBlock(*text);
+  }
   return 0;
 }
 

@@ -104,13 +104,19 @@ int32_t Exec(const std::string& rest) {
   return StartProgram(program, SplitArguments(arguments), wait) ? 1 : 0;
 }
 
-// Commands the host knows and only records: attribute and dimension-attribute changes, and the commands that
-// create an element of each type (the user would go on to draw it).
+// Commands the host knows and only records: attribute and dimension-attribute changes, the commands that create
+// an element of each type, and the construction commands of lines and circles (the user would go on to draw).
 constexpr const char* kRecordedCommands[] = {
-    "RegenAll", "Redraw",  "AutoZoom", "ChgAttr", "DimEAtt",  "TxtLine",  "PntFree", "LinFree", "CirRMpt",
-    "ArcPPP",   "DimHor",  "DimVer",   "DimPar",  "DimPhi",   "DimDia",   "DimRad",  "DimTol",  "Splines",
-    "TxtBlock", "XHatch",  "ElpMpPP",  "ElaMpPP", "PolyCrea", "BmpMenu",  "MidLine",
+    "RegenAll", "Redraw",   "AutoZoom", "ChgAttr",  "DimEAtt", "TxtLine",  "PntFree",  "LinFree", "CirRMpt",
+    "ArcPPP",   "DimHor",   "DimVer",   "DimPar",   "DimPhi",  "DimDia",   "DimRad",   "DimTol",  "Splines",
+    "TxtBlock", "XHatch",   "ElpMpPP",  "ElaMpPP",  "PolyCrea", "BmpMenu", "MidLine",  "LinTanCC", "LinTanPC",
+    "LinTanC",  "LinPhi",   "LinVer",   "LinHor",   "LinHV",   "LinPhi05", "LinLPhi",  "LinParl", "LinPerp",
+    "ParaProf", "CirRPP",   "CirMpPt",  "CirPPP",   "CirEEP",
 };
+
+// "PushFunc <mode>": the snap modes a library pushes before the user draws (end point, element point, free,
+// mid point); recorded.
+constexpr const char* kSnapModes[] = {"ModeEnt", "ModeEpt", "ModeFree", "ModeMpt"};
 
 }  // namespace
 
@@ -140,10 +146,17 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   for (const char* recorded : kRecordedCommands) {
     if (is(recorded)) return 1;
   }
+  if (is("PushFunc")) {
+    for (const char* mode : kSnapModes) {
+      if (AnsiEqualNoCase(rest, mode)) return 1;
+    }
+  }
+  if (is("Undo")) return UndoLastCreated() ? 1 : 0;
   if (is("Exec")) return Exec(rest);
   if (is("PrtNew")) {
     drawing_.Clear();
     lastMacroHeader_ = lastMacroNewest_ = 0;
+    createdHandles_.clear();
     return 1;
   }
   const std::string path = SplitPath(rest).first;
@@ -171,6 +184,15 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   Events().Add("host", "unknown host command: " + command);
   if (commandDepth_ == 1) unknownCommands_.push_back(command);
   return 0;
+}
+
+bool TestHost::UndoLastCreated() {
+  while (!createdHandles_.empty()) {
+    const int32_t handle = createdHandles_.back();
+    createdHandles_.pop_back();
+    if (drawing_.Erase(handle)) return true;
+  }
+  return false;
 }
 
 TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {

@@ -261,7 +261,9 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
         const double angle = std::atan2(d.lineY2 - d.lineY1, d.lineX2 - d.lineX1);
         const Point2 mid{(d.lineX1 + d.lineX2) / 2, (d.lineY1 + d.lineY2) / 2};
         // The dimension's own text, or its measured value when it has none.
-        const std::string text = e.text.empty() ? AnsiToOem(FormatNumber(d.value)) : e.text;
+        // The dimension text without its fit texts.
+        const std::string own = e.text.substr(0, e.text.find('\0'));
+        const std::string text = own.empty() ? AnsiToOem(FormatNumber(d.value)) : own;
         out << indent << "  " << TextAt(mid, label, angle, text, colour) << "\n";
         out << indent << "</g>\n";
       }

@@ -151,6 +151,7 @@ bool TestHost::Load(const std::string& windowsPath) {
     ReadDrawingText(text, loaded);
     drawing_ = std::move(loaded);
     lastMacroHeader_ = lastMacroNewest_ = 0;
+    createdHandles_.clear();
   } catch (const TextFormatError& fault) {
     Events().Add("host", "cannot load " + windowsPath + ": " + fault.what());
     return false;

@@ -112,13 +112,8 @@ std::vector<EntryText> ReadListEntries() {
   return entries;
 }
 
-// The side block stored beside the list's texts: doubles of 1.0 at bytes 0, 40, 80 and 120.
-SideBlock ListSideBlock() {
-  SideBlock side{};
-  const double one = 1.0;
-  for (std::size_t offset : {0u, 40u, 80u, 120u}) std::memcpy(side.bytes + offset, &one, sizeof one);
-  return side;
-}
+// The side block stored beside the list's texts: the identity matrix.
+SideBlock ListSideBlock() { return IdentitySideBlock(); }
 
 // Stores one text into the group with the host's current text settings and its own style; converted to OEM when
 // the settings' charset flag is set (both flags for the stacked list).

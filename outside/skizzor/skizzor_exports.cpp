@@ -16,6 +16,8 @@ namespace {
 // The host's settings file named at set-up. Nothing of it is read here: the host's colours and line styles do not
 // reach a sketch, which draws in one colour.
 std::string hostSettingsName;
+// How often the set-up ran while the library was loaded.
+int32_t setUpCount = 0;
 
 bool ReadFile(const char* windowsPath, std::string& content) {
   if (windowsPath == nullptr) return false;
@@ -32,6 +34,7 @@ bool ReadFile(const char* windowsPath, std::string& content) {
 // Ordinal 2: remembers the host's settings name. Answers 1.
 SKIZZOR_EXPORT int32_t WINAPI QvOrdinal2(const char* name) {
   hostSettingsName = name != nullptr ? name : "";
+  ++setUpCount;
   return 1;
 }
 
@@ -54,3 +57,5 @@ SKIZZOR_EXPORT int32_t WINAPI QvOrdinal1(const char* file, HDC dc, const RECT* a
 
 // The settings name the last set-up gave, for tests that check what the host's side handed over.
 SKIZZOR_EXPORT const char* SkizzorHostSettingsName() { return hostSettingsName.c_str(); }
+// How often ordinal 2 ran since the library was loaded.
+SKIZZOR_EXPORT int32_t SkizzorSetUpCount() { return setUpCount; }

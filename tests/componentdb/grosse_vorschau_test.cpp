@@ -32,7 +32,7 @@ class Probe : public CGVorschau {
 
 class GrosseVorschau : public UiFixture {
  protected:
-  ~GrosseVorschau() override { DrawPartPreview(nullptr, nullptr, nullptr, nullptr); }
+  ~GrosseVorschau() override { DrawComponentPreview(nullptr, nullptr, nullptr, nullptr); }
 };
 
 TEST_F(GrosseVorschau, ResizedWindowKeepsTheButtonInTheCornerAndStretchesTheFrame) {

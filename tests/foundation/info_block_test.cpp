@@ -378,4 +378,72 @@ TEST_F(InfoBlockInDrawing, NamesBeyondTheFirst201AreNotComparedAndMayRepeat) {
   EXPECT_EQ(info->FieldNames()[202], "N1201") << "met again after the first 201 names: listed twice";
 }
 
+TEST_F(InfoBlockInDrawing, ComponentDatabaseWritesThroughAWorkBufferOfItsOwn) {
+  const int32_t group = AddGroup("Bauteil", {"Alt:1"});
+  auto info = std::make_unique<CQuorInfo>();
+  info->AddEntry("Artikelnummer", "4711");
+  info->AddEntry("Hersteller", "Müller");
+  EXPECT_EQ(info->WriteToElementWithOwnBuffer(group), 0);
+  EXPECT_EQ(host_.drawing().Find(group)->info, (std::vector<std::string>{"Artikelnummer:4711", "Hersteller:Müller"}));
+  EXPECT_EQ(host_.drawing().Find(group)->text, "Bauteil") << "only the information changes";
+  EXPECT_TRUE(host_.Called(kCodeFinishChanges));
+}
+
+TEST_F(InfoBlockInDrawing, PlainFieldNamesLeaveOutBlanksBracketsAndQuotes) {
+  const std::string oemName = qv::AnsiToOem("Größe");
+  AddGroup("Teil", {"  Laenge:1", "Breite 2:x", "[Kopf]:x", "Wert]:x", "Zoll\":x", "Breite :x", oemName + ":7"});
+  AddGroup("Teil2", {"Laenge:2", "laenge:3", "Ohne Doppelpunkt"});
+  auto info = std::make_unique<CQuorInfo>();
+  host_.ClearCalls();
+  EXPECT_EQ(info->CollectPlainFieldNames(), 0);
+  EXPECT_EQ(info->FieldNames(), (std::vector<std::string>{"Laenge", oemName, "laenge"}))
+      << "names stay in the drawing's code page";
+  EXPECT_EQ(info->LastNameIndex(), 2);
+  EXPECT_TRUE(host_.Called(kCodeForEachElementFrom));
+}
+
+TEST_F(InfoBlockInDrawing, PlainFieldNamesAreReadThrough16000Bytes) {
+  // 170 entries of 99 bytes each (16830): the names of the entries behind byte 16000 are not handed over.
+  std::vector<std::string> entries;
+  for (int i = 0; i < 170; ++i) entries.push_back("N" + std::to_string(100 + i) + ":" + std::string(94, 'x'));
+  AddGroup("Gross", entries);
+  auto plain = std::make_unique<CQuorInfo>();
+  EXPECT_EQ(plain->CollectPlainFieldNames(), 0);
+  EXPECT_LE(plain->FieldNames().size(), 16000u / 99u);
+  EXPECT_GE(plain->FieldNames().size(), 16000u / 99u - 1) << "the host keeps a byte or so for its own end mark";
+  auto all = std::make_unique<CQuorInfo>();
+  EXPECT_EQ(all->CollectFieldNames(), 0);
+  EXPECT_EQ(all->FieldNames().size(), 170u) << "the shared buffer holds them all";
+}
+
+// A host that notes the information buffer and size of the element reads (code 30).
+class ReadBufferHost : public qv::test::CallbackHostTest<ReadBufferHost> {
+ public:
+  static int32_t QV_STDCALL Callback(void* block, intptr_t, int32_t code) {
+    if (code != kCodeReadElement) return 0;
+    ArgReader args(block);
+    args.I32();
+    auto* record = args.Ptr<ElementRecord>();
+    current_->buffer = args.Ptr<char>();
+    current_->size = args.I16();
+    record->head.type = kTypeGroupHeader;
+    return 1;
+  }
+
+ protected:
+  const char* buffer = nullptr;
+  int16_t size = 0;
+};
+
+TEST_F(ReadBufferHost, ComponentDatabaseReadsIntoItsOwn32000Bytes) {
+  const char* shared = GetSharedBuffer();
+  auto info = std::make_unique<CQuorInfo>();
+  info->WriteToElementWithOwnBuffer(7);
+  EXPECT_EQ(size, 32000);
+  EXPECT_NE(buffer, shared);
+  info->WriteToElement(7);
+  EXPECT_EQ(size, kSharedBufferCapacity);
+  EXPECT_EQ(buffer, shared);
+}
+
 }  // namespace

@@ -85,6 +85,23 @@ TEST_F(IniTexts, ButtonTextsFillTheCallersBuffers) {
   for (std::size_t i = kButtonTextBytes; i < sizeof guarded; ++i) EXPECT_EQ(guarded[i], '#') << i;
 }
 
+TEST_F(IniTexts, ButtonTextsFromBuiltInTextsLeaveThemAsTheyAre) {
+  static const char kLeft[] = "Element wählen";
+  static const char kRight[] = "zurück";
+  EXPECT_EQ(IniToHostButtonTexts(kLeft, kRight, "Host", "Rechts", "Fehlt", kTexts), 0);
+  IniToHostButtonTexts(kLeft, kRight, "Dlg", "Lang", "Lang", ".\\fehlt.ini");
+  EXPECT_STREQ(kLeft, "Element wählen");
+  EXPECT_STREQ(kRight, "zurück");
+  EXPECT_EQ(CallList(), (std::vector<qv::test::Call>{
+                            {kCodeSetTextCharset, "charset=0"},
+                            {kCodeSetMouseTexts, "left=Zurück right=zurück mode=0"},
+                            {kCodeSetTextCharset, "charset=255"},
+                            {kCodeSetTextCharset, "charset=0"},
+                            {kCodeSetMouseTexts, "left=Element wählen right=zurück mode=0"},
+                            {kCodeSetTextCharset, "charset=255"},
+                        }));
+}
+
 TEST_F(IniTexts, MessageTurnsBackslashNIntoLineBreaks) {
   EXPECT_EQ(ShowIniMessage("Vorgabe", "Host", "Meldung", kTexts), IDOK);
   EXPECT_EQ(ShowIniMessage("Ohne\\nText", "Host", "Fehlt", kTexts), IDOK);

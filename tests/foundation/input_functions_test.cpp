@@ -51,6 +51,42 @@ TEST_F(InputFunctions, PickPointClearsPromptAndMouseTextsWhateverTheOutcome) {
   EXPECT_EQ(CallList(), expected);
 }
 
+TEST_F(InputFunctions, DistanceRubberBandMeasuresBetweenTwoPointsWithARubberLine) {
+  Script(R"({"steps": [{"point": [10, 20]}, {"point": [13, 24], "cursor": [[11, 20], [12, 22]]}]})");
+  EXPECT_DOUBLE_EQ(PickDistanceRubberBand(7.5, "Mass abgreifen", "Punkt 1", "abbrechen", "Punkt 2", "abbrechen"),
+                   5.0);
+  EXPECT_EQ(CallList(), (std::vector<qv::test::Call>{
+                            {kCodeShowPrompt, "Mass abgreifen"},
+                            {kCodeSetMouseTexts, "left=Punkt 1 right=abbrechen mode=116"},
+                            {kCodeInputPoint, "flag=1"},
+                            {kCodeSetMouseTexts, "left=Punkt 2 right=abbrechen mode=116"},
+                            {kCodeInputPointWithPreview, "flag=1 preview"},
+                            {kCodeDrawPreview, "type=3 mode=3072 values=10,20,11,20"},
+                            {kCodeDrawPreview, "type=3 mode=3072 values=10,20,12,22"},
+                            {kCodeShowPrompt, " "},
+                            {kCodeSetMouseTexts, "left=  right=  mode=116"},
+                        }));
+}
+
+TEST_F(InputFunctions, DistanceRubberBandKeepsTheValueWhenEitherPointIsCancelled) {
+  struct Case {
+    const char* script;
+    std::vector<int32_t> codes;
+  } cases[] = {
+      {R"({"steps": [{"point": null}]})",
+       {kCodeShowPrompt, kCodeSetMouseTexts, kCodeInputPoint, kCodeShowPrompt, kCodeSetMouseTexts}},
+      {R"({"steps": [{"point": [0, 0]}, {"point": null}]})",
+       {kCodeShowPrompt, kCodeSetMouseTexts, kCodeInputPoint, kCodeSetMouseTexts, kCodeInputPointWithPreview,
+        kCodeShowPrompt, kCodeSetMouseTexts}},
+  };
+  for (const Case& c : cases) {
+    host().ClearCalls();
+    Script(c.script);
+    EXPECT_EQ(PickDistanceRubberBand(7.5, "Mass", "1", "x", "2", "x"), 7.5) << c.script;
+    EXPECT_EQ(Codes(), c.codes) << c.script;
+  }
+}
+
 TEST_F(InputFunctions, NumberFieldIsEvaluatedAndWrittenBackWithTheDecimals) {
   struct Case {
     const char* typed;

@@ -6,6 +6,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/module_app.h"
+#include "foundation/module_profile.h"
 #include "foundation/settings_setup.h"
 #include "platform/help.h"
 #include "tests/support/temp_drive.h"
@@ -55,6 +56,47 @@ TEST_F(SettingsSetup, IniFileRedirectsEveryLaterReadIncludingHelp) {
   ASSERT_EQ(qv::HelpRequests().size(), 1u);
   EXPECT_EQ(qv::HelpRequests()[0].file, "C:\\help\\metal.chm::/WordDocuments/gradesgitter.htm");
   EXPECT_EQ(qv::HelpRequests()[0].command, static_cast<UINT>(HH_DISPLAY_TOPIC));
+}
+
+TEST_F(SettingsSetup, SettingsFileRuleOfTheLibrariesThatDeriveItThemselves) {
+  drive_.Write("plugins/Dimvor.ini", "[Standards]\r\nIni-File=C:\\shared.ini\r\n");
+  drive_.Write("plugins/Leer.ini", "[Standards]\r\nIni-File=\r\n");
+  struct Case {
+    const char* modulePath;
+    const char* settingsFile;
+    const char* iniFile;
+  } cases[] = {
+      {"C:\\plugins\\Lintaro.dll", "C:\\plugins\\Lintaro.ini", ""},     // no module profile
+      {"C:\\plugins\\Dimvor.DLL", "C:\\shared.ini", "C:\\shared.ini"},  // redirected
+      {"C:\\plugins\\Leer.dll", "C:\\plugins\\Leer.ini", ""},           // empty value
+      {"C:\\plugins\\x.abc", "C:\\plugins\\x.ini", ""},                 // any last three characters
+      {"ab", "ini", ""},                                                  // shorter than three
+  };
+  for (const Case& c : cases) {
+    std::string iniFile = "before";
+    EXPECT_EQ(SettingsFileOf(c.modulePath, &iniFile), c.settingsFile) << c.modulePath;
+    EXPECT_EQ(iniFile, c.iniFile) << c.modulePath;
+    EXPECT_EQ(SettingsFileOf(c.modulePath), c.settingsFile) << c.modulePath;
+  }
+}
+
+TEST_F(SettingsSetup, StairCouplingsSetupAlsoTakesTheHelpFile) {
+  drive_.Write("plugins/Gradivo.ini", "[Standards]\r\nIni-File=C:\\shared.ini\r\n");
+  drive_.Write("shared.ini", "[Standards]\r\nHilfe=C:\\help\\gradivo.chm\r\n");
+  std::strcpy(buffer_, "C:\\plugins\\Gradivo.dll");
+  EXPECT_EQ(InitDllSettingsWithHelp(buffer_, "Gradivo - Kopplung"), 0);
+  EXPECT_STREQ(buffer_, "C:\\help\\gradivo.chm");
+  EXPECT_EQ(app_.profileName, "C:\\shared.ini");
+  EXPECT_EQ(app_.appName, "Gradivo - Kopplung");
+  EXPECT_EQ(app_.helpFilePath, "C:\\help\\gradivo.chm");
+
+  // Without the key the buffer is emptied and the help file stays the library's own.
+  app_.helpFilePath = "C:\\plugins\\Gradivo.chm";
+  drive_.Write("shared.ini", "[Standards]\r\n");
+  std::strcpy(buffer_, "C:\\plugins\\Gradivo.dll");
+  InitDllSettingsWithHelp(buffer_, "Gradivo - Kopplung");
+  EXPECT_STREQ(buffer_, "");
+  EXPECT_EQ(app_.helpFilePath, "C:\\plugins\\Gradivo.chm");
 }
 
 TEST_F(SettingsSetup, MissingHelpPathShowsTheBareTopic) {

@@ -1,5 +1,6 @@
 // Host commands: "CallDll" with its path quoted or not and matched without case, the drawing-file commands,
 // and the commands that are only recorded.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -142,13 +143,61 @@ TEST_F(ExecTest, OnlyTheStandInsRun) {
   std::ofstream(work.path() + "/tool.sh") << "#!/bin/sh\ntouch ran\n";
   std::filesystem::permissions(work.path() + "/tool.sh", std::filesystem::perms::owner_all);
   EXPECT_EQ(host->Execute("Exec wcg,.\\tool.sh"), 0);
-  EXPECT_EQ(host->Execute("Exec  wp,notepad liste.txt"), 0);
+  EXPECT_EQ(host->Execute("Exec  wp,wordpad liste.txt"), 0);
   EXPECT_EQ(host->Execute("Exec wg,"), 0);
   EXPECT_FALSE(std::filesystem::exists(work.path() + "/ran"));
   ASSERT_EQ(StartedPrograms().size(), 2u);
   EXPECT_FALSE(StartedPrograms()[1].started);
-  EXPECT_EQ(StartedPrograms()[1].program, "notepad");
+  EXPECT_EQ(StartedPrograms()[1].program, "wordpad");
   EXPECT_EQ(StartedPrograms()[1].arguments, std::vector<std::string>{"liste.txt"});
+}
+
+// The text editor is found by its bare name and records the file it was given; the host does not wait for it
+// but before it ends.
+TEST_F(ExecTest, NotepadOpensTheFileItIsGiven) {
+  for (const char* command : {"Exec  wp,notepad C:\\QUORVIS\\liste.txt", "Exec  pw,notepad C:\\QUORVIS\\fehler.log"}) {
+    EXPECT_EQ(host->Execute(command), 1) << command;
+  }
+  host.reset();
+  // Both ran side by side: either may have written first.
+  std::ifstream in(work.path() + "/notepad.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"C:\\QUORVIS\\fehler.log\r", "C:\\QUORVIS\\liste.txt\r"}));
+  ASSERT_EQ(StartedPrograms().size(), 2u);
+  for (const StartedProgram& program : StartedPrograms()) EXPECT_TRUE(program.started);
+}
+
+TEST_F(CommandsTest, ConstructionAndSnapCommandsAreRecorded) {
+  const char* recorded[] = {"LinFree",  "LinTanCC", "LinTanPC", "LinTanC",  "LinPhi",          "LinVer",
+                            "LinHor",   "LinHV",    "LinPhi05", "LinLPhi",  "LinParl",         "LinPerp",
+                            "ParaProf", "CirRMpt",  "CirRPP",   "CirMpPt",  "CirPPP",          "CirEEP",
+                            "PushFunc ModeEnt", "PushFunc ModeEpt", "PushFunc ModeFree", "PushFunc ModeMpt"};
+  for (const char* command : recorded) EXPECT_EQ(host->Execute(command), 1) << command;
+  EXPECT_EQ(host->Execute("PushFunc ModeNix"), 0) << "no such snap mode";
+  EXPECT_EQ(host->Execute("PushFunc"), 0);
+  EXPECT_EQ(host->UnknownCommands(), (std::vector<std::string>{"PushFunc ModeNix", "PushFunc"}));
+  EXPECT_EQ(host->drawing().Size(), 0u) << "the user would draw; nothing is drawn";
+}
+
+TEST_F(CommandsTest, UndoRemovesWhatCode12CreatedLast) {
+  BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host.get()));
+  LineData first{0, 0, 10, 0}, second{0, 0, 0, 10};
+  const int32_t kept = HostCreateElement(kTypeLine, nullptr, &first, nullptr, nullptr, 0);
+  const int32_t newest = HostCreateElement(kTypeLine, nullptr, &second, nullptr, nullptr, 0);
+  Entries group;
+  group.Open("Teil").Line(1, 1, 2, 2).Close();
+  PlacementBlock placement{};
+  placement.flags = kPlaceAtPoint;
+  MacroHeaderData name{"Gruppe", 0, 0, nullptr};
+  ASSERT_NE(HostInsertElementGroup(&name, group.entries.data(), 3, &placement, 0, 0), 0);
+  EXPECT_EQ(host->Execute("Undo"), 1);
+  EXPECT_EQ(host->drawing().Find(newest), nullptr) << "the group of code 47 is not what code 12 created";
+  ASSERT_NE(host->drawing().Find(kept), nullptr);
+  HostDeleteElement(kept);
+  EXPECT_EQ(host->Execute("Undo"), 0) << "what code 12 created is gone";
+  EXPECT_EQ(host->drawing().Size(), 5u) << "the group stays: its header and end around the sub-group";
 }
 
 TEST_F(CommandsTest, DrawingFileCommands) {

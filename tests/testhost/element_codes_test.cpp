@@ -37,21 +37,44 @@ TEST_F(ElementCodesTest, DimensionTextsAndLayout) {
     const char* text;
   } cases[] = {{100, "100"}, {12.5, "12.5"}, {0.333, "0.33"}, {1000.004, "1000"}, {-0.001, "0"}, {-7.25, "-7.25"}};
   for (const Case& c : cases) {
-    char text[255] = "old";
+    char text[255] = {};
     HostFormatDimensionValue(c.value, text, "", "");  // literal fit texts: the host must not write them
     EXPECT_STREQ(text, c.text) << c.value;
   }
-  char upper[8] = "+0.1", lower[8] = "-0.1", text[255];
-  HostFormatDimensionValue(5, text, upper, lower);
-  EXPECT_STREQ(upper, "");
-  EXPECT_STREQ(lower, "");
+  // The dimension's own prefix comes first; the fits follow as the second and third string of the buffer.
+  struct FitCase {
+    const char* prefix;
+    const char* upper;
+    const char* lower;
+    std::string expected;
+  } fitCases[] = {
+      {"", "+0.1", "-0.1", std::string("5\0+0.1\0-0.1\0", 12)},
+      {"\xED", "", "", std::string("\xED" "5\0\0\0", 5)},
+      {"M", "H7", "", std::string("M5\0H7\0\0", 7)},
+  };
+  for (const FitCase& c : fitCases) {
+    char text[255];
+    std::memset(text, 'x', sizeof text);
+    std::strcpy(text, c.prefix);
+    HostFormatDimensionValue(5, text, c.upper, c.lower);
+    EXPECT_EQ(std::string(text, c.expected.size()), c.expected) << c.prefix << c.upper;
+  }
+  char prefix[255];
+  std::memset(prefix, 'M', sizeof prefix);
+  prefix[254] = '\0';
+  HostFormatDimensionValue(5, prefix, "H7", "g6");
+  EXPECT_EQ(prefix[254], '\0') << "all three stay inside the 255 bytes";
 
   struct {
     DimensionData d;
     char text[255];
   } dimension{};
   HostLayoutDimension(kTypeDimVertical, 1, &dimension.d);
+  EXPECT_EQ(dimension.d.size16, 2.5) << "mode 1 gives the host's dimension settings";
+  EXPECT_EQ(dimension.d.textHeight, 3.5);
+  EXPECT_EQ(dimension.d.size32, 0.5);
   dimension.d.x1 = 5;
+  dimension.d.x2 = 5;
   dimension.d.y2 = 40;
   dimension.d.text = dimension.text;
   std::strcpy(dimension.text, "40");
@@ -61,10 +84,17 @@ TEST_F(ElementCodesTest, DimensionTextsAndLayout) {
   EXPECT_EQ(dimension.d.textHeight, 3.5);
   EXPECT_EQ(dimension.d.size32, 0.5);
   EXPECT_EQ(dimension.d.value, 40);
-  EXPECT_EQ(dimension.d.lineX1, 5);
+  EXPECT_EQ(dimension.d.lineX2, 5);
   EXPECT_EQ(dimension.d.lineY2, 40);
   EXPECT_EQ(dimension.d.text, dimension.text);
   EXPECT_STREQ(dimension.text, "40");
+  // The text "40" (two characters: 5.5 wide) centred on the vertical line, running up it, rising to its left.
+  EXPECT_EQ(dimension.d.runX, 0);
+  EXPECT_EQ(dimension.d.runY, 5.5);
+  EXPECT_EQ(dimension.d.riseX, -3.5);
+  EXPECT_EQ(dimension.d.riseY, 0);
+  EXPECT_EQ(dimension.d.textX, 5);
+  EXPECT_EQ(dimension.d.textY, 20 - 2.75);
   // Sizes a library set stay, in mode 7 and when the dimension is laid out again (mode 2).
   dimension.d.textHeight = 7;
   dimension.d.size16 = 5;
@@ -75,6 +105,52 @@ TEST_F(ElementCodesTest, DimensionTextsAndLayout) {
   EXPECT_EQ(dimension.d.textHeight, 7);
   EXPECT_EQ(dimension.d.size16, 5);
   EXPECT_EQ(dimension.d.size32, 0.5);
+}
+
+std::string seenText;
+int32_t KeepDimensionText(void* data) {
+  const auto* record = static_cast<ElementRecord*>(data);
+  if (record->head.type != kTypeDimHorizontal) return 0;
+  const char* text = record->As<DimensionData>().text;
+  seenText.assign(text, 12);
+  return 0;
+}
+
+// A dimension keeps its fit texts behind its text: stored, read, walked, changed and in the text form.
+TEST_F(ElementCodesTest, DimensionKeepsItsFitTexts) {
+  struct {
+    DimensionData d;
+    char text[255];
+  } dimension{};
+  dimension.d.x2 = 20;
+  dimension.d.text = dimension.text;
+  HostFormatDimensionValue(20, dimension.text, "+0.1", "-0.2");
+  dimension.d.textGiven = 1;
+  dimension.d.fixedText = 1;
+  dimension.d.prefixLength = 2;
+  dimension.d.suffixLength = 3;
+  const int32_t handle = HostCreateElement(kTypeDimHorizontal, nullptr, &dimension.d, nullptr, nullptr, 0);
+  const std::string strings("20\0+0.1\0-0.2", 12);
+  EXPECT_EQ(At(handle).text, strings);
+
+  ElementRecord record{};
+  ASSERT_NE(HostReadElement(handle, &record, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(std::string(record.As<DimensionData>().text, 13), strings + '\0');
+  HostForEachElement(kMaskDimensions, 0, &KeepDimensionText, &record, nullptr, nullptr, 0);
+  EXPECT_EQ(seenText, strings);
+
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("given=1 fixed=1 prefix=2 suffix=3 \"20\\x00+0.1\\x00-0.2\""), std::string::npos) << dump;
+  qv::Drawing back;
+  ASSERT_NO_THROW(qv::ReadDrawingText(dump, back));
+  EXPECT_EQ(qv::WriteDrawingText(back, {false}), dump);
+
+  // Written back without fits, the dimension has none.
+  ASSERT_NE(HostReadElement(handle, &record, nullptr, 0, nullptr), 0);
+  std::memset(record.As<DimensionData>().text, 0, 255);
+  HostFormatDimensionValue(20, record.As<DimensionData>().text, "", "");
+  HostUpdateElement(&record, nullptr);
+  EXPECT_EQ(At(handle).text, "20");
 }
 
 TEST_F(ElementCodesTest, ParameterBlocksAreCopiedAndCountFromOne) {
@@ -145,10 +221,7 @@ TEST_F(ElementCodesTest, ATextStoredWithASideBlockKeepsItsCharsetFlagsInTheTextF
   HostLayoutText(kTypeTextLine, 1, &text);
   EXPECT_EQ(text.oemText, 1) << "the host stores texts in OEM";
   EXPECT_EQ(text.oemText2, 1);
-  SideBlock side{};
-  const double one = 1.0;
-  for (std::size_t offset : {0u, 40u, 80u, 120u}) std::memcpy(side.bytes + offset, &one, sizeof one);
-  side.bytes[200] = 7;  // past the 128 bytes the host reads
+  SideBlock side = IdentitySideBlock();
   ASSERT_GT(HostCreateElement(kTypeTextLine, nullptr, &text, nullptr, &side, 0), 0);
   EXPECT_TRUE(host->Called(12, "side=0:1,40:1,80:1,120:1"));
   const std::string dump = host->Dump(false);

@@ -130,6 +130,27 @@ TEST_F(InteractionTest, EachPickStepIsOneSelectionUntilNoneIsLeft) {
   EXPECT_TRUE(host->Called(25, "mask=8"));
 }
 
+// Code 26 selects as code 63 does; a callback that answers 2 stops the selection.
+TEST_F(InteractionTest, SelectionOfCode26StopsWhereTheCallbackSaysSo) {
+  std::vector<int32_t> lines;
+  for (int i = 0; i < 600; ++i) lines.push_back(Line(i, 0, i, 10));
+  Script({{{"pick", {{"handles", lines}}}}});
+  seen.clear();
+  ElementRecord record{};
+  static int count;
+  count = 0;
+  auto upTo500 = [](void* data) -> int32_t {
+    seen.push_back(static_cast<ElementRecord*>(data)->head.handle);
+    return ++count == 500 ? 2 : 0;
+  };
+  HostSetSelectionFilter(-1, 0);
+  EXPECT_EQ(HostSelectElements(upTo500, &record, nullptr, nullptr, 0, 0), 1);
+  ASSERT_EQ(seen.size(), 500u);
+  EXPECT_EQ(seen.back(), lines[499]);
+  EXPECT_EQ(HostSelectElements(&Collect, &record, nullptr, nullptr, 0, 0), 0) << "no pick step left";
+  EXPECT_TRUE(host->Called(26, "filter=-1"));
+}
+
 TEST_F(InteractionTest, AHelpStepCallsTheHelpCallbackAtTheNextInput) {
   helpCalls = 0;
   HostSetHelpCallback(&Help);
@@ -141,6 +162,15 @@ TEST_F(InteractionTest, AHelpStepCallsTheHelpCallbackAtTheNextInput) {
   PointXYZ at3{};
   EXPECT_EQ(HostInputPoint3D(&at3, 1), 0) << "help asked twice, then no point";
   EXPECT_EQ(helpCalls, 3);
+}
+
+TEST_F(InteractionTest, APointInputWithoutAPointGivesTheScriptedAnswer) {
+  Script({{{"point", nullptr}, {"answer", 2}}, {{"point", nullptr}}, {{"point", nullptr}, {"answer", 2}}});
+  PointXY at{7, 7};
+  EXPECT_EQ(HostInputPoint(&at, 0, 1), 2);
+  EXPECT_EQ(at.x, 7) << "no point given";
+  EXPECT_EQ(HostInputPoint(&at, 0, 1), 0);
+  EXPECT_EQ(HostInputPointWithPreview(&at, 0, nullptr, nullptr), 0) << "only code 9 answers so";
 }
 
 TEST_F(InteractionTest, PointWithHeight) {

@@ -101,5 +101,40 @@ TEST_F(MacroCodesTest, HiddenElementsStayInTheDumpAndLeaveThePicture) {
   EXPECT_NE(DrawingToSvg(host->drawing()).find("777"), std::string::npos);
 }
 
+// Code 144 writes the listed elements as a drawing file; code 70 the whole drawing as a macro file beside its
+// own file, answering 0 when written.
+TEST_F(MacroCodesTest, DrawingFilesOfCodes144And70) {
+  LineData kept{0, 0, 10, 0}, other{5, 5, 6, 6};
+  const int32_t line = HostCreateElement(kTypeLine, nullptr, &kept, nullptr, nullptr, 0);
+  HostCreateElement(kTypeLine, nullptr, &other, nullptr, nullptr, 0);
+  int32_t handles[] = {line};
+  EXPECT_EQ(HostSaveElementsAsDrawingFile("C:\\QUORVIS\\teil.qvd", 0, 0, 0, handles, 1), 1);
+  const std::string part = test::ReadBytes(work.path() + "/teil.qvd");
+  EXPECT_NE(part.find("x2=10"), std::string::npos) << part;
+  EXPECT_EQ(part.find("x1=5"), std::string::npos) << "only the listed element";
+
+  EXPECT_EQ(HostSaveDrawingAsMacro(0, 0), 1) << "a drawing without a file";
+  ASSERT_TRUE(host->Save("C:\\QUORVIS\\ansicht.dxf"));
+  ASSERT_TRUE(host->Load("C:\\QUORVIS\\ansicht.dxf"));
+  EXPECT_EQ(HostSaveDrawingAsMacro(0, 0), 0);
+  const std::string macro = test::ReadBytes(work.path() + "/ansicht.mac");
+  EXPECT_NE(macro.find("x1=5"), std::string::npos) << macro;
+  EXPECT_TRUE(host->Called(70, "file=C:\\QUORVIS\\ansicht.dxf"));
+}
+
+// Code 365 sets what 103 answers; 58 and 75 are only recorded.
+TEST_F(MacroCodesTest, TwoDModeAndRecordedCalls) {
+  EXPECT_EQ(HostIs2DMode(), 0);
+  HostSet2DMode(1);
+  EXPECT_EQ(HostIs2DMode(), 1);
+  HostSet2DMode(0);
+  EXPECT_EQ(HostIs2DMode(), 0);
+  HostBeforeNewDrawing();
+  HostCancelCommand();
+  EXPECT_TRUE(host->Called(58));
+  EXPECT_TRUE(host->Called(75));
+  EXPECT_TRUE(host->Called(365, "on=1"));
+}
+
 }  // namespace
 }  // namespace qv::testing

@@ -116,7 +116,7 @@ void DrawEveryKind(TestHost& host) {
   text.height = 3.5;
   text.x = 5;
   text.y = 6;
-  text.part40[2] = 0x2A;  // a byte of the host's text settings that the form keeps as raw bytes
+  text.part48[2] = 0x2A;  // a byte of the host's text settings that the form keeps as raw bytes
   std::strcpy(text.buffer,
               "Gr\x94\xE1"
               "e \"1\"\\2");  // OEM: Größe "1"\2

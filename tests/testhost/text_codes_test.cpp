@@ -47,11 +47,41 @@ TEST_F(TextCodesTest, LayoutGivesCharactersTimesWidthAndTheSpacingsBetween) {
     HostLayoutText(1, c.mode, &c.text);
     // Copied out of the packed record, so that nothing refers into it unaligned.
     const double width = c.text.width, height = c.text.height, layout120 = c.text.layout120;
+    const double laidOutHeight = c.text.layoutHeight;
     EXPECT_EQ(width, c.width) << c.what;
     EXPECT_EQ(height, c.height) << c.what;
+    EXPECT_EQ(laidOutHeight, c.height) << "+128 is the character height: " << c.what;
     EXPECT_EQ(layout120, 0) << "a text starts at its x: " << c.what;
   }
   EXPECT_TRUE(host->Called(110, "height=5 width=2 spacing=1"));
+}
+
+// A text block is as wide as its widest line and as high as its lines times the height times the line spacing.
+TEST_F(TextCodesTest, TextBlockLayoutTakesItsWidestLine) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int16_t count;
+    double spacing;
+    double width, height;
+  } cases[] = {
+      {"widest line second", std::string("ab\0abcd\0a", 10), 3, 1.5, 4 * 2 + 3 * 1, 3 * 5 * 1.5},
+      {"count 0 takes the first line", std::string("abc\0abcdef", 10), 0, 1, 3 * 2 + 2 * 1, 5},
+      {"count beyond the lines held", std::string("ab", 2), 2, 2, 2 * 2 + 1, 2 * 5 * 2},
+  };
+  for (Case& c : cases) {
+    std::vector<char> lines(c.lines.begin(), c.lines.end());
+    lines.resize(lines.size() + 2, '\0');
+    TextData block = Text("", 2, 5, 1);
+    block.text = lines.data();
+    block.lineCount = c.count;
+    block.lineSpacing = c.spacing;
+    HostLayoutText(kTypeTextBlock, 0, &block);
+    const double width = block.width, height = block.layoutHeight, layout120 = block.layout120;
+    EXPECT_EQ(width, c.width) << c.what;
+    EXPECT_EQ(height, c.height) << c.what;
+    EXPECT_EQ(layout120, 0) << c.what;
+  }
 }
 
 TEST_F(TextCodesTest, TextFileGivesWholeLinesThatFitTheBuffer) {

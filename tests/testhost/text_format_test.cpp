@@ -56,7 +56,7 @@ TEST_F(TextFormatTest, EveryKindSurvivesSaveAndLoad) {
       EXPECT_EQ(e.text,
                 "Gr\x94\xE1"
                 "e \"1\"\\2");
-      EXPECT_EQ(e.As<TextData>().part40[2], 0x2A);
+      EXPECT_EQ(e.As<TextData>().part48[2], 0x2A);
       sawText = true;
     }
     if (e.type == kTypePolyline) {
