@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "componentdb/bauteile_template.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
@@ -374,10 +375,9 @@ double ReformatDlgItemRatio(HWND window, int itemId, int decimals) {
 }
 
 void RunBauteileverwaltung() {
-  auto* dialog = new CBauteileDialog();
+  const auto dialog = std::make_unique<CBauteileDialog>();
   dialog->m_Waehrung = "EUR";
   dialog->m_Massstab = 1.0;
   while (dialog->DoModal() == IDOK) {
   }
-  delete dialog;
 }

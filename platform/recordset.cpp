@@ -153,7 +153,12 @@ BOOL CRecordset::Open(UINT openType, const char* sql, DWORD options) {
   DoFieldExchange(&state->exchange);
   state->table = qv::PlainIdentifiers(sql != nullptr && *sql != '\0' ? std::string(sql) : GetDefaultSQL());
   state_ = std::move(state);
-  Requery();
+  try {
+    Requery();
+  } catch (CDBException*) {
+    state_.reset();  // a record set whose query failed is not open
+    throw;
+  }
   return TRUE;
 }
 

@@ -193,8 +193,11 @@ TEST_P(RecordsetTest, RequeryStartsAnewWithTheFilterAsItIsNow) {
 TEST_P(RecordsetTest, SourceErrorsAndEmptyFirstMovesAreThrownWithTheDriversMessage) {
   auto empty = Open("Klasse = 'nichts'");
   EXPECT_NE(Failure([&] { empty->MoveFirst(); }), "");
-  // A filter the driver refuses: its own message.
-  EXPECT_NE(Failure([&] { Open("Klasse = = 'A'"); }), "");
+  // A filter the driver refuses: its own message, and the record set is not open.
+  Teile refused(connection_);
+  refused.m_strFilter = "Klasse = = 'A'";
+  EXPECT_NE(Failure([&] { refused.Open(); }), "");
+  EXPECT_FALSE(refused.IsOpen());
   Teile unknown("DSN=Quor_NotThere");
   const std::string message = Failure([&] { unknown.Open(); });
   EXPECT_NE(message.find("not found"), std::string::npos) << message;
