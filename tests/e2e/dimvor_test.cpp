@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hostapi/host_codes.h"
+#include "platform/codepage.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
@@ -290,6 +291,74 @@ TEST_F(Dimvor, MoveByTheTypedDistanceAcrossOrAlongTheText) {
   }
   EXPECT_EQ(ArgsOf(kCodeInputDialog), (std::vector<std::string>{"count=1 caption=Masszahlverschiebung",
                                                                 "count=1 caption=Masszahlverschiebung"}));
+}
+
+TEST_F(Dimvor, PromptsAndMouseTextsComeFromTheLanguageFileOrTheBuiltInTexts) {
+  struct Case {
+    const char* parameter;
+    const char* prompt;
+    const char* left;
+  } cases[] = {
+      {"103", "Prüfmass", "Element wählen"},       {"104", "theor. Mass", "Element wählen"},
+      {"105", "Mass unmaßstäblich", "Mass wählen"}, {"106", "Hilfsmass", "Mass wählen"},
+      {"107", "Rohteilmass", "Mass wählen"},        {"111", "Zusatztext", "Mass wählen"},
+      {"112", "Assoziativität aufheben", "Mass wählen"}, {"113", "Mass neu berechnen", "Mass wählen"},
+      {"114", "Verschieben Masszahl", "Mass wählen"},    {"115", "Verschieben Masszahl", "Mass wählen"},
+  };
+  for (const Case& c : cases) {
+    Run(c.parameter);
+    EXPECT_EQ(ArgsOf(kCodeShowPrompt), std::vector<std::string>{c.prompt}) << c.parameter;
+    EXPECT_EQ(ArgsOf(kCodeSetMouseTexts),
+              std::vector<std::string>{std::string("left=") + c.left + " right=zurück mode=0"})
+        << c.parameter;
+  }
+
+  // The module profile names the shared settings file, and that the language file.
+  WriteWorkFile("Dimvor.ini", "[Standards]\r\nIni-File=C:\\QUORVIS\\geteilt.ini\r\nStrings=C:\\QUORVIS\\falsch.txt\r\n");
+  WriteWorkFile("geteilt.ini", "[Standards]\r\nStrings=C:\\QUORVIS\\texte.txt\r\n");
+  WriteWorkFile("texte.txt", "[DV114]\r\n1=" + qv::AnsiToOem("Maßzahl schieben") + "\r\n3=Ende\r\n4=Abstand\r\n");
+  Script("{\"steps\":[{\"dialog\":\"Abstand\",\"actions\":[{\"ok\":true}]}]}");
+  Run("114");
+  EXPECT_EQ(ArgsOf(kCodeShowPrompt), std::vector<std::string>{"Maßzahl schieben"});
+  EXPECT_EQ(ArgsOf(kCodeSetMouseTexts), std::vector<std::string>{"left=Mass wählen right=Ende mode=0"});
+  EXPECT_EQ(ArgsOf(kCodeInputDialog).front(), "count=1 caption=Abstand");
+}
+
+TEST_F(Dimvor, TheCounterRunsOnAcrossSelectionsOfOneCommandAndIntoTheAdditionalText) {
+  std::string elements;
+  for (int i = 0; i < 600; ++i) elements += Dimension("25", 10, 5, 5.5, 0);
+  LoadDrawing(elements);
+  const std::vector<int32_t> all = host().drawing().Handles();
+  auto pick = [&](std::size_t from, std::size_t to) {
+    std::string handles;
+    for (std::size_t i = from; i < to; ++i) handles += (i == from ? "" : ",") + std::to_string(all[i]);
+    return "{\"pick\":{\"handles\":[" + handles + "]}}";
+  };
+  const std::string dialog = "{\"dialog\":\"Masszahlverschiebung\",\"actions\":[{\"ok\":true}]}";
+  // 300, then 300 more (the 200th of them reaches 500 and stops), then 100 that run to their end.
+  Script(("{\"steps\":[" + dialog + "," + pick(0, 300) + "," + dialog + "," + pick(300, 600) + "," + dialog + "," +
+          pick(0, 100) + "]}").c_str());
+  Run("114");
+  auto movedBy = [&](std::size_t i) { return host().drawing().Find(all[i])->DoubleAt(96) - 5; };
+  EXPECT_DOUBLE_EQ(movedBy(0), 2);
+  EXPECT_DOUBLE_EQ(movedBy(99), 2);
+  EXPECT_DOUBLE_EQ(movedBy(100), 1);
+  EXPECT_DOUBLE_EQ(movedBy(499), 1);
+  EXPECT_DOUBLE_EQ(movedBy(500), 0);
+
+  // 111 does not set the counter back: it counts on from the command run before it.
+  LoadDrawing(elements);
+  const std::vector<int32_t> again = host().drawing().Handles();
+  std::string first, second;
+  for (std::size_t i = 0; i < 400; ++i) first += (i == 0 ? "" : ",") + std::to_string(again[i]);
+  for (std::size_t i = 400; i < 600; ++i) second += (i == 400 ? "" : ",") + std::to_string(again[i]);
+  Script(("{\"steps\":[{\"pick\":{\"handles\":[" + first + "]}}]}").c_str());
+  Run("104");
+  Script(("{\"steps\":[{\"text\":\"x\"},{\"pick\":{\"handles\":[" + second + "]}}]}").c_str());
+  Run("111");
+  // 400 counted by 104: the 100th element of 111's selection reaches 500 and stops it.
+  EXPECT_EQ(host().drawing().Find(again[499])->text, "25x ");
+  EXPECT_EQ(host().drawing().Find(again[500])->text, "25");
 }
 
 // Runs qvhost on the fixture drawing with the script and `CallDll Dimvor.dll <parameter>` (none when null).
