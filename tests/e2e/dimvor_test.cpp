@@ -314,7 +314,8 @@ TEST_F(Dimvor, PromptsAndMouseTextsComeFromTheLanguageFileOrTheBuiltInTexts) {
   }
 
   // The module profile names the shared settings file, and that the language file.
-  WriteWorkFile("Dimvor.ini", "[Standards]\r\nIni-File=C:\\QUORVIS\\geteilt.ini\r\nStrings=C:\\QUORVIS\\falsch.txt\r\n");
+  WriteWorkFile("Dimvor.ini",
+                "[Standards]\r\nIni-File=C:\\QUORVIS\\geteilt.ini\r\nStrings=C:\\QUORVIS\\falsch.txt\r\n");
   WriteWorkFile("geteilt.ini", "[Standards]\r\nStrings=C:\\QUORVIS\\texte.txt\r\n");
   WriteWorkFile("texte.txt", "[DV114]\r\n1=" + qv::AnsiToOem("Maßzahl schieben") + "\r\n3=Ende\r\n4=Abstand\r\n");
   Script("{\"steps\":[{\"dialog\":\"Abstand\",\"actions\":[{\"ok\":true}]}]}");
@@ -377,7 +378,8 @@ QvhostRun RunQvhost(const char* parameter, const std::string& script) {
                             (folder.path() / "user.json").string() + "' --calls '" +
                             (folder.path() / "calls.txt").string() + "' --dump '" +
                             (folder.path() / "dump.txt").string() +
-                            "' --quiet -EXEC:\"PrtLoad C:\\QUORVIS\\fixture.qvd\" -EXEC:\"" + call + "\" > /dev/null 2>&1";
+                            "' --quiet -EXEC:\"PrtLoad C:\\QUORVIS\\fixture.qvd\" -EXEC:\"" + call +
+                            "\" > /dev/null 2>&1";
   QvhostRun run;
   const int status = std::system(shell.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
