@@ -1,0 +1,43 @@
+// What the commands of Dimvor share while the host keeps the library loaded.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/win_types.h"
+
+namespace dimvor {
+
+// The information buffer of every selection.
+constexpr int kInfoBytes = 3200;
+// The collected circles or arcs of the diameter and thread dimensions.
+constexpr int kMaxCollectedCircles = 1000;
+// The text typed for the additional text, or the thread pitch.
+constexpr int kTextBufferChars = 80;
+
+struct LibraryState {
+  int16_t command = 0;          // what the call parameter chose
+  uint16_t elementCounter = 0;  // elements of the running selection; also the collected circles or arcs
+  double distance = 0.0;        // "Abstand" of the diameter and thread dimensions, running offset of the series
+  double angle = 0.0;           // degrees: "Winkel" of the diameter and thread dimensions
+  int16_t threadRecognition = 0;  // 0 or 1
+  double moveDistance = 0.0;      // moving dimension texts
+  char textBuffer[kTextBufferChars + 1] = {};  // with room for the blank put behind a full input
+  std::array<double, kMaxCollectedCircles> centreX{};
+  std::array<double, kMaxCollectedCircles> centreY{};
+  std::array<double, kMaxCollectedCircles> radius{};
+  char info[kInfoBytes] = {};
+  std::string profilePath;   // the settings file, for the dialogs and the symbol placer
+  std::string languageFile;  // [Standards] "Strings" of the settings file
+  // Kept when the library is loaded: the dialogs' resource module and owner.
+  HINSTANCE moduleInstance = nullptr;
+  HWND parentWindow = nullptr;
+};
+
+LibraryState& State();
+
+// Clears the information buffer of the selections.
+void ClearInfo();
+
+}  // namespace dimvor
