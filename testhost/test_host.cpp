@@ -9,6 +9,7 @@
 #include "hostapi/arg_block.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/outside_windows.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/spreadsheet.h"
@@ -69,6 +70,8 @@ TestHost::TestHost(TestHostOptions options) {
   ConfigureOdbcSources(workFolder_);
   // The spreadsheet program's stand-in as the work folder's settings file sets it up (the defaults without one).
   ConfigureSpreadsheet(ReadSpreadsheetSetup(paths.workFolder + "\\" + SpreadsheetSetupFileName()));
+  // Windows of outside programs open from the start, as the work folder's "outside.ini" names them.
+  OpenOutsideWindowsFromSetup(paths.workFolder + "\\" + OutsideSetupFileName());
   // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
   SetProgramFolders({pluginFolder_});
 
