@@ -338,7 +338,9 @@ void Oberflaechen::OnMitHaupt() { ComposeSymbols(false); }
 void Oberflaechen::OnNurNeben() { ComposeSymbols(true); }
 
 void Oberflaechen::ComposeSymbols(bool secondaryOnly) {
-  CDialog::OnOK();
+  // The framework's OK step: the dialog closes, its values are neither kept nor drawn.
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
   HostSetTextCharset(kCharsetAnsi);
   HostSetMouseTexts("Einfüge Punkt", "Abbrechen", 0);
   PointXY p{};

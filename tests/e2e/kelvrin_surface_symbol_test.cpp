@@ -253,6 +253,33 @@ TEST_F(KelvrinSurfaceSymbol, CompositionSetsPickedSymbolsInBrackets) {
   EXPECT_EQ(polylines().size(), 2u) << "one symbol gets no bracket";
 }
 
+TEST_F(KelvrinSurfaceSymbol, RepeatKeepsPlacingThePickedValuesAndDeletesNothing) {
+  Script(kNewSymbolScript);
+  Run("100");
+  const int32_t pick = Symbols()[0].members[0]->handle;
+  Script((R"({"steps": [{"pick": {"handle": )" + std::to_string(pick) + R"(}},
+      {"dialog": 136, "actions": [{"expect": 1005, "text": "Rz 6,3"}, {"ok": true}]},
+      {"point": [50, 0]}, {"point": [60, 0]}, {"point": [80, 0]}, {"point": [90, 0]}, {"point": null}]})").c_str());
+  Run("107");
+  EXPECT_EQ(Symbols().size(), 3u);
+  EXPECT_EQ(CallsOf(54), 0);
+}
+
+TEST_F(KelvrinSurfaceSymbol, MissingListFileIsReportedAndTheDialogStaysUsable) {
+  Profile("Standards", "RZ", ".\\kelvrin\\fehlt.txt");
+  Script(R"({"steps": [{"dialog": 136, "actions": [{"expect": 1004, "text": ""}, {"cancel": true}]},
+      {"message": "OK"}]})");
+  Run("100");
+  EXPECT_EQ(CallsOf(7), 1);
+  EXPECT_TRUE(host().Errors().empty());
+}
+
+TEST_F(KelvrinSurfaceSymbol, HelpButtonShowsTheSymbolsPage) {
+  Script(R"({"steps": [{"dialog": 136, "actions": [{"click": 1032}, {"cancel": true}]}]})");
+  Run("100");
+  EXPECT_EQ(EventsWith("oberflchenzeichen.htm"), 1);
+}
+
 TEST_F(KelvrinSurfaceSymbol, PreviewPaintsTheChosenTypeWithADashDotDotPen) {
   Script(R"({"steps": [{"dialog": 136, "actions": [{"click": 1009}, {"cancel": true}]}]})");
   qv::ClearDrawingJournal();
