@@ -1,0 +1,160 @@
+// Kelvrin.dll's holes (123), counterbores and countersinks (124) and tapped holes (125) through the stand-in
+// host: the dialogs, the groups placed in top and side view, the settings written and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kSettings = "C:\\QUORVIS\\Kelvrin.ini";
+constexpr const char* kTable = "C:\\QUORVIS\\kelvrin\\Bohrungen.ini";
+
+class KelvrinHoles : public qv::test::E2eHostTest {
+ protected:
+  KelvrinHoles() { qv::Events().Clear(); }
+  // Every scripted step was taken and no expectation of a dialog step failed.
+  void TearDown() override {
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  }
+
+  int32_t Run(const char* command) { return host().Execute(std::string("CallDll C:\\QUORVIS\\Kelvrin.dll ") + command); }
+  // The groups of the drawing in the text form, without the head lines.
+  std::string Groups() {
+    const std::string dump = host().Dump(false);
+    const auto at = dump.find("group ");
+    return at == std::string::npos ? std::string() : dump.substr(at);
+  }
+  std::string Setting(const char* section, const char* key) { return Value(kSettings, section, key); }
+  std::string TableValue(const std::string& section, const std::string& key) { return Value(kTable, section, key); }
+  int CallsOf(int code) const {
+    int n = 0;
+    for (const qv::HostCall& call : const_cast<KelvrinHoles*>(this)->host().Calls()) n += call.code == code ? 1 : 0;
+    return n;
+  }
+  static std::string Value(const char* file, const std::string& section, const std::string& key) {
+    char text[256] = {};
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), "-", text, sizeof text, file);
+    return text;
+  }
+};
+
+TEST_F(KelvrinHoles, ThroughHoleSideViewWithChamferHidingAreaAndCentreLine) {
+  Script(R"({"steps": [
+    {"dialog": 253, "actions": [{"click": 1008}, {"check": 1020, "value": true}, {"set": 1001, "text": "1"},
+                                {"set": 1006, "text": "10"}, {"check": 1076, "value": true},
+                                {"check": 1077, "value": true}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [50, 0], "cursor": [[20, 0]]}, {"point": [100, 0]}, {"point": [100, 50]},
+    {"point": null}]})");
+  EXPECT_EQ(Run("123"), 0);
+  // Hiding area, centre line, then the contour: entry chamfer, its cross line, walls, exit chamfer, cross line.
+  const std::string expected =
+      "group a=1,0,1,1,0,0 \"OrnivoBohrung.Mac\"\n"
+      "  polyline a=1,1,1,3,0,0 closed=1 flag65=1\n"
+      "    v 0 0 6\n    v 0 1 5\n    v 0 49 5\n    v 0 50 6\n    v 0 50 -6\n"
+      "    v 0 49 -5\n    v 0 1 -5\n    v 0 0 -6\n    v 0 0 6\n"
+      "  line a=4,0,4,1,0,0 x1=-3 y1=0 x2=53 y2=0\n"
+      "  line a=1,1,1,3,0,0 x1=0 y1=6 x2=1 y2=5\n"
+      "  line a=1,1,1,3,0,0 x1=0 y1=-6 x2=1 y2=-5\n"
+      "  line a=1,1,1,3,0,0 x1=1 y1=-5 x2=1 y2=5\n"
+      "  line a=1,1,1,3,0,0 x1=1 y1=5 x2=49 y2=5\n"
+      "  line a=1,1,1,3,0,0 x1=1 y1=-5 x2=49 y2=-5\n"
+      "  line a=1,1,1,3,0,0 x1=49 y1=5 x2=50 y2=6\n"
+      "  line a=1,1,1,3,0,0 x1=49 y1=-5 x2=50 y2=-6\n"
+      "  line a=1,1,1,3,0,0 x1=49 y1=-5 x2=49 y2=5\n"
+      "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups().substr(0, expected.size()), expected);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrung.Mac count=10 flags=152 scale=0 rotation=0 x=0 y=0"));
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrung.Mac count=10 flags=152 scale=0 rotation=1.570796327 x=100 y=0"))
+      << "the second axis turns the same hole by 90 degrees about its first point";
+  EXPECT_TRUE(host().Called(301)) << "the first point is a 3D input";
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "Durchgangsbohrung"),
+            (std::vector<std::string>{"Typ", "Fase", "Durchmesser", "Fasenbreite", "Spitzenwinkel", "Sackloch",
+                                      "Flaeche", "FlaecheZeichnen", "Mittellinie"}));
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Typ"), "2");
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Fase"), "2");
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Durchmesser"), "10.000000") << "evaluated as the field lost the focus";
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Fasenbreite"), "1.000000");
+}
+
+TEST_F(KelvrinHoles, ThroughHoleWithoutChamferKeepsHairlineEndSegments) {
+  Script(R"({"steps": [
+    {"dialog": 253, "actions": [{"click": 1008}, {"set": 1006, "text": "10"}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [50, 0]}, {"point": null}]})");
+  EXPECT_EQ(Run("123"), 0);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrung.Mac count=6 flags=152"));
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("line a=1,1,1,3,0,0 x1=0 y1=5.00001 x2=1e-05 y2=5\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("line a=1,1,1,3,0,0 x1=49.99999 y1=-5 x2=50 y2=-5.00001\n"), std::string::npos) << groups;
+  EXPECT_EQ(groups.find("polyline"), std::string::npos);
+}
+
+TEST_F(KelvrinHoles, BlindHoleEndsInTheDrillPointAndRefusesAFlatAngle) {
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [
+    {"dialog": 253, "actions": [{"click": 1008}, {"set": 1006, "text": "10"}, {"check": 1022, "value": true},
+                                {"expect": 1010, "enabled": true}, {"set": 1010, "text": "0"}, {"ok": true},
+                                {"message": "ok"}, {"set": 1010, "text": "118"}, {"check": 1077, "value": true},
+                                {"ok": true}]},
+    {"point": [0, 0]}, {"point": [50, 0]}, {"point": null}]})");
+  EXPECT_EQ(Run("123"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter a number between 0 and 180.");
+  EXPECT_EQ(CallsOf(47), 1) << "only the second OK placed";
+  const std::string groups = Groups();
+  // Tip at L + 5 / tan 59 degrees; the centre line 3 beyond it.
+  EXPECT_NE(groups.find("line a=4,0,4,1,0,0 x1=-3 y1=0 x2=56.0043031 y2=0\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("x1=50 y1=5 x2=53.0043031 y2=0\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("x1=50 y1=-5 x2=53.0043031 y2=0\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("x1=50 y1=5 x2=50 y2=-5\n"), std::string::npos) << "the bottom line";
+}
+
+TEST_F(KelvrinHoles, TopViewOfTheMediumClearanceHole) {
+  Script(R"({"steps": [
+    {"dialog": 253, "actions": [{"expect": 1011, "text": "Durchgangsloch EN 20 273"}, {"expect": 1012, "text": "mittel"},
+                                {"expect": 1007, "checked": true}, {"expect": 1021, "checked": true},
+                                {"choose": 1006, "entry": "11"}, {"check": 1077, "value": true}, {"ok": true}]},
+    {"point": [20, 30], "cursor": [[5, 5]]}, {"point": null}]})");
+  EXPECT_EQ(Run("123"), 0);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrung.MAC count=2 flags=218 scale=1 rotation=0 x=0 y=0"));
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("circle a=1,1,1,3,0,0 cx=20 cy=30 r=5.5\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("centreline a=1,0,4,1,0,0"), std::string::npos) << "line style 1 whatever the settings say";
+}
+
+// A norm chosen refills the executions (sorted: the first is "fein") and the diameters.
+TEST_F(KelvrinHoles, ExecutionAndNormChangesRefillTheDiameters) {
+  Script(R"({"steps": [
+    {"dialog": 253, "actions": [{"choose": 1012, "entry": "grob"}, {"expect": 1006, "text": "2"},
+                                {"choose": 1011, "entry": 0}, {"expect": 1012, "text": "fein"},
+                                {"expect": 1006, "text": "1.7"}, {"cancel": true}]}]})");
+  Run("123");
+  EXPECT_FALSE(host().Called(47));
+}
+
+TEST_F(KelvrinHoles, ShippedClearanceHolesAreIso273) {
+  // Thread size: fine, medium, coarse clearance hole (ISO 273).
+  const std::vector<std::vector<const char*>> iso273 = {
+      {"M1.6", "1.7", "1.8", "2"},   {"M2", "2.2", "2.4", "2.6"},  {"M2.5", "2.7", "2.9", "3.1"},
+      {"M3", "3.2", "3.4", "3.6"},   {"M4", "4.3", "4.5", "4.8"},  {"M5", "5.3", "5.5", "5.8"},
+      {"M6", "6.4", "6.6", "7"},     {"M8", "8.4", "9", "10"},     {"M10", "10.5", "11", "12"},
+      {"M12", "13", "13.5", "14.5"}, {"M16", "17", "17.5", "18.5"}, {"M20", "21", "22", "24"},
+      {"M24", "25", "26", "28"},     {"M30", "31", "33", "35"},    {"M36", "37", "39", "42"}};
+  const char* executions[3] = {"fein", "mittel", "grob"};
+  for (int e = 0; e < 3; ++e) {
+    const std::string section = std::string("Durchgangsloch EN 20 273-") + executions[e];
+    EXPECT_EQ(TableValue(section, "Anz"), std::to_string(iso273.size())) << section;
+    for (std::size_t i = 0; i < iso273.size(); ++i) {
+      EXPECT_EQ(TableValue(section, std::to_string(i + 1)), std::string(iso273[i][e + 1]) + ";" + iso273[i][0])
+          << section;
+    }
+  }
+}
+
+}  // namespace
