@@ -2,6 +2,9 @@
 // host: the dialogs, the groups placed in top and side view, the settings written and the refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,101 @@ TEST_F(KelvrinHoles, ShippedClearanceHolesAreIso273) {
       EXPECT_EQ(TableValue(section, std::to_string(i + 1)), std::string(iso273[i][e + 1]) + ";" + iso273[i][0])
           << section;
     }
+  }
+}
+
+TEST_F(KelvrinHoles, TappedHoleTopViewDrawsCoreCircleAndThreeQuarterThread) {
+  Script(R"({"steps": [
+    {"dialog": 256, "actions": [{"expect": 1011, "text": "Gewindebohrung DIN 13"}, {"expect": 1002, "enabled": false},
+                                {"choose": 1006, "entry": "M10"}, {"expect": 1002, "text": "7.300000"},
+                                {"check": 1077, "value": true}, {"ok": true}]},
+    {"point": [10, 20], "cursor": [[0, 0]]}, {"point": null}]})");
+  EXPECT_EQ(Run("125"), 0);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrung.MAC count=3 flags=218 scale=1 rotation=0 x=0 y=0"));
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("  circle a=1,1,1,3,0,0 cx=10 cy=20 r=4.25\n"
+                        "  arc a=1,0,1,1,0,0 cx=10 cy=20 r=5 start=3.036872898 end=1.466076572\n"
+                        "  centreline a=1,0,4,1,0,0"),
+            std::string::npos)
+      << groups;
+  EXPECT_EQ(Setting("Gewindebohrung", "Gewindetyp"), "Gewindebohrung DIN 13");
+  EXPECT_EQ(Setting("Gewindebohrung", "Durchmesser"), "M10");
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "Gewindebohrung"),
+            (std::vector<std::string>{"Typ", "Fase", "Durchmesser", "Fasenbreite", "Spitzenwinkel", "Sackloch",
+                                      "Auslauf", "Flaeche", "FlaecheZeichnen", "Mittellinie", "Gewindetyp"}));
+}
+
+TEST_F(KelvrinHoles, TappedThroughHoleThreadStartsWhereTheChamferMeetsTheNominalDiameter) {
+  Script(R"({"steps": [
+    {"dialog": 256, "actions": [{"click": 1008}, {"check": 1020, "value": true}, {"set": 1001, "text": "1"},
+                                {"choose": 1006, "entry": "M10"}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [50, 0]}, {"point": null}]})");
+  EXPECT_EQ(Run("125"), 0);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrung.Mac count=10 flags=152"));
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=0 y1=5.25 x2=1 y2=4.25\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  line a=1,0,1,1,0,0 x1=0.25 y1=-5 x2=49.75 y2=-5\n"
+                        "  line a=1,0,1,1,0,0 x1=0.25 y1=5 x2=49.75 y2=5\n"
+                        "end"),
+            std::string::npos)
+      << groups;
+}
+
+TEST_F(KelvrinHoles, TappedBlindHoleRunsOutBeyondTheThreadEnd) {
+  Script(R"({"steps": [
+    {"dialog": 256, "actions": [{"click": 1008}, {"check": 1022, "value": true}, {"set": 1010, "text": "118"},
+                                {"choose": 1006, "entry": "M10"}, {"expect": 1002, "enabled": true},
+                                {"set": 1002, "text": "10"}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [50, 0]}, {"point": null}]})");
+  EXPECT_EQ(Run("125"), 0);
+  const std::string groups = Groups();
+  const double tip = 60 + 4.25 / std::tan(59 * 3.141592653589793 / 180);
+  char tipLine[128];
+  std::snprintf(tipLine, sizeof tipLine, "x1=60 y1=4.25 x2=%.10g y2=0\n", tip);
+  EXPECT_NE(groups.find(tipLine), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=60 y1=4.25 x2=60 y2=-4.25\n"), std::string::npos) << "the bottom";
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=50 y1=-5 x2=50 y2=5\n"
+                        "  line a=1,0,1,1,0,0 x1=0 y1=-5 x2=50 y2=-5\n"
+                        "  line a=1,0,1,1,0,0 x1=0 y1=5 x2=50 y2=5\n"),
+            std::string::npos)
+      << "the thread ends at the second point, the thin lines last: " << groups;
+}
+
+TEST_F(KelvrinHoles, TappedHoleOfASizeTheTableLacksIsRefused) {
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [
+    {"dialog": 256, "actions": [{"choose": 1011, "entry": 0}, {"expect": 1006, "text": "M1.6"},
+                                {"expect": 1002, "text": "2.100000"}, {"choose": 1006, "entry": "M10"},
+                                {"set": 1006, "text": "M11"}, {"expect": 1002, "text": "7.300000"}, {"ok": true},
+                                {"message": "ok"}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("125"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Ausgewählte Werte-Kombination nicht hinterlegt!");
+  EXPECT_FALSE(host().Called(47));
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "no point was asked for";
+  qv::UserScript::Instance().Reset();
+}
+
+TEST_F(KelvrinHoles, ShippedTapDrillsAreIso2306) {
+  // Size, nominal diameter, coarse pitch (ISO 261), tap drill (ISO 2306: d - P taken to the drill series).
+  struct Thread {
+    const char* size;
+    double d, pitch, drill;
+  } threads[] = {{"M1.6", 1.6, 0.35, 1.25}, {"M2", 2, 0.4, 1.6},    {"M2.5", 2.5, 0.45, 2.05}, {"M3", 3, 0.5, 2.5},
+                 {"M4", 4, 0.7, 3.3},       {"M5", 5, 0.8, 4.2},    {"M6", 6, 1, 5},           {"M8", 8, 1.25, 6.8},
+                 {"M10", 10, 1.5, 8.5},     {"M12", 12, 1.75, 10.2}, {"M16", 16, 2, 14},      {"M20", 20, 2.5, 17.5},
+                 {"M24", 24, 3, 21},        {"M30", 30, 3.5, 26.5}, {"M36", 36, 4, 32}};
+  const std::string section = "Regelgewinde-Gewindebohrung DIN 13";
+  ASSERT_EQ(TableValue(section, "Anz"), std::to_string(std::size(threads)));
+  for (std::size_t i = 0; i < std::size(threads); ++i) {
+    const Thread& t = threads[i];
+    const std::string record = TableValue(section, std::to_string(i + 1));
+    SCOPED_TRACE(record);
+    char head[64];
+    std::snprintf(head, sizeof head, "%s;%g;%g;", t.size, t.drill, t.d);
+    EXPECT_EQ(record.rfind(head, 0), 0u);
+    EXPECT_NEAR(t.drill, t.d - t.pitch, 0.05 + 1e-9);
   }
 }
 
