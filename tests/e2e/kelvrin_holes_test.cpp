@@ -255,4 +255,87 @@ TEST_F(KelvrinHoles, ShippedTapDrillsAreIso2306) {
   }
 }
 
+TEST_F(KelvrinHoles, CountersinkSideViewIsACone) {
+  Script(R"({"steps": [
+    {"dialog": 258, "actions": [{"expect": 1006, "text": "ISO 15065"}, {"expect": 1010, "text": "mittel"},
+                                {"expect": 1008, "checked": true}, {"expect": 1013, "bitmap": 266},
+                                {"expect": 1041, "text": "Kegelsenkung 90\u00b0 f\u00fcr Senkschrauben"},
+                                {"choose": 1011, "entry": "M6"}, {"check": 1076, "value": true},
+                                {"check": 1077, "value": true}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [20, 0]}, {"point": null}]})");
+  EXPECT_EQ(Run("124"), 0);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoSenkung.mac count=7 flags=152 scale=0 rotation=0 x=0 y=0"));
+  const std::string expected =
+      "  polyline a=1,1,1,3,0,0 closed=1 flag65=1\n"
+      "    v 0 0 6.3\n    v 0 3 3.3\n    v 0 20 3.3\n    v 0 20 -3.3\n    v 0 3 -3.3\n    v 0 0 -6.3\n"
+      "    v 0 0 6.3\n"
+      "  line a=4,0,4,1,0,0 x1=-3 y1=0 x2=23 y2=0\n"
+      "  line a=1,1,1,3,0,0 x1=0 y1=6.3 x2=3 y2=3.3\n"
+      "  line a=1,1,1,3,0,0 x1=0 y1=-6.3 x2=3 y2=-3.3\n"
+      "  line a=1,1,1,3,0,0 x1=3 y1=3.3 x2=3 y2=-3.3\n"
+      "  line a=1,1,1,3,0,0 x1=3 y1=-3.3 x2=20 y2=-3.3\n"
+      "  line a=1,1,1,3,0,0 x1=3 y1=3.3 x2=20 y2=3.3\n";
+  EXPECT_NE(Groups().find(expected), std::string::npos) << Groups();
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "Senkung"),
+            (std::vector<std::string>{"Form", "Ausfuehrung", "Gewinde", "Ansicht", "Flaeche", "FlaecheZeichnen",
+                                      "Mittellinie"}));
+}
+
+TEST_F(KelvrinHoles, PlateThinnerThanTheRecessAsksForTheFirstPointAgain) {
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [
+    {"dialog": 258, "actions": [{"choose": 1011, "entry": "M6"}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [2.9, 0]}, {"message": "ok"}, {"point": [0, 0]}, {"point": [3, 0]},
+    {"point": null}]})");
+  EXPECT_EQ(Run("124"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Plattenstärke ist kleiner Senkungstiefe!\nBitte neu wählen.");
+  EXPECT_EQ(CallsOf(47), 1) << "a plate as thick as the recess is deep is drawn";
+}
+
+TEST_F(KelvrinHoles, CounterboreFormRefillsTheThreadsAndItsTopViewIsTwoCircles) {
+  Script(R"js({"steps": [
+    {"dialog": 258, "actions": [{"choose": 1006, "entry": "DIN 974-1"}, {"expect": 1011, "text": "M3"},
+                                {"expect": 1013, "bitmap": 268}, {"expect": 1042, "text": "ISO 4762 (DIN 912)"},
+                                {"choose": 1011, "entry": "M6"}, {"click": 1007}, {"expect": 1013, "bitmap": 265},
+                                {"ok": true}]},
+    {"point": [10, 10], "cursor": [[1, 1]]}, {"point": null},
+    {"dialog": 258, "actions": [{"expect": 1006, "text": "DIN 974-1"}, {"expect": 1011, "text": "M6"},
+                                {"expect": 1007, "checked": true}, {"click": 1008}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [20, 0]}, {"point": null}]})js");
+  EXPECT_EQ(Run("124"), 0);
+  EXPECT_TRUE(host().Called(47, "name=OrnivoSenkung.mac count=2 flags=152 scale=1 rotation=0 x=0 y=0"));
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("  circle a=1,1,1,3,0,0 cx=10 cy=10 r=3.3\n  circle a=1,1,1,3,0,0 cx=10 cy=10 r=5.5\n"),
+            std::string::npos)
+      << groups;
+  // The side view: the recess 6.4 deep; the step to d3 = d1 has no length.
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=0 y1=5.5 x2=6.4 y2=5.5\n"
+                        "  line a=1,1,1,3,0,0 x1=0 y1=-5.5 x2=6.4 y2=-5.5\n"
+                        "  line a=1,1,1,3,0,0 x1=6.4 y1=-5.5 x2=6.4 y2=5.5\n"
+                        "  line a=1,1,1,3,0,0 x1=6.4 y1=-3.3 x2=6.4 y2=-3.3\n"),
+            std::string::npos)
+      << groups;
+}
+
+TEST_F(KelvrinHoles, RecessDiameterFromTheStepAndCountersinkWithoutGeo) {
+  WritePrivateProfileStringA("Test-mittel", "Anz", "1", kTable);
+  WritePrivateProfileStringA("Test-mittel", "1", "M6;M6;6.6;0;14;3;0;90", kTable);
+  Script(R"({"steps": [
+    {"dialog": 258, "actions": [{"set": 1006, "text": "Test"}, {"expect": 1011, "text": "M6"}, {"ok": true}]},
+    {"point": [0, 0]}, {"point": [20, 0]}, {"point": null}]})");
+  EXPECT_EQ(Run("124"), 0);
+  EXPECT_NE(Groups().find("  line a=1,1,1,3,0,0 x1=0 y1=7 x2=3.7 y2=3.3\n"), std::string::npos) << Groups();
+}
+
+TEST_F(KelvrinHoles, CountersinkOfAThreadTheSectionLacksDrawsNothing) {
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [
+    {"dialog": 258, "actions": [{"set": 1011, "text": "M99"}, {"ok": true}, {"message": "ok"}]}]})");
+  EXPECT_EQ(Run("124"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Ausgewählte Werte-Kombination nicht hinterlegt!");
+  EXPECT_FALSE(host().Called(47));
+}
+
 }  // namespace
