@@ -29,7 +29,8 @@ class CFeatureDialog : public CDialog {
   static std::string StringsFile();
 
  protected:
-  // language section: the command number ("123"); title key and built-in title: the caption's last part.
+  // languageSection: the command number ("123"); titleBuiltIn: the built-in text of its key "1", the caption's
+  // last part; texts: the controls that take their text from the section.
   CFeatureDialog(const qv::DialogTemplate& dialogTemplate, const char* languageSection, const char* titleBuiltIn,
                  const char* helpTopic, std::vector<FeatureText> texts);
 
