@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/event_log.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
@@ -335,6 +336,23 @@ TEST_F(KelvrinHoles, CountersinkOfAThreadTheSectionLacksDrawsNothing) {
   EXPECT_EQ(Run("124"), 0);
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Ausgewählte Werte-Kombination nicht hinterlegt!");
+  EXPECT_FALSE(host().Called(47));
+}
+
+// The common ground of the feature dialogs: texts of the language file and of "Generell", Options and Help.
+TEST_F(KelvrinHoles, FeatureDialogTextsOptionsAndHelp) {
+  WriteWorkFile("kelvrin/lxstringsd.txt", "[124]\r\n2=Shape\r\n28a=Keep outline\r\n[Generell]\r\n1=Go\r\n4=F1\r\n");
+  qv::ClearHelpRequests();
+  Script(R"({"steps": [
+    {"dialog": 258, "actions": [{"expect": 1037, "text": "Shape"}, {"expect": 1020, "text": "Keep outline"},
+                                {"expect": 1038, "text": "Ausf\u00fchrung"}, {"expect": 1, "text": "Go"},
+                                {"expect": 2, "text": "Abbrechen"}, {"expect": 1065, "text": "Optionen"},
+                                {"expect": 1032, "text": "F1"}, {"click": 1032},
+                                {"click": 1065}, {"dialog": 213, "actions": [{"cancel": true}]},
+                                {"cancel": true}]}]})");
+  Run("124");
+  ASSERT_EQ(qv::HelpRequests().size(), 1u);
+  EXPECT_EQ(qv::HelpRequests()[0].file, ".\\Kelvrin.chm::/WordDocuments/senkungen.htm");
   EXPECT_FALSE(host().Called(47));
 }
 
