@@ -1,5 +1,6 @@
-// Stand-ins of the machine-feature commands (keyways, holes, counterbores, tapped holes, undercuts, reference
-// points, ISO fits): each logs its call and runs a stand-in of its dialog; 1 when the user cancelled it, else 0.
+// The machine-feature commands: each runs its dialog; 1 when the user cancelled it, else 0. Holes (123),
+// counterbores (124) and tapped holes (125) place their features inside the dialog's OK; the others (keyways,
+// undercuts, reference points, ISO fits) are still stand-ins that log their call.
 #pragma once
 
 #include <cstdint>

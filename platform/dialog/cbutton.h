@@ -11,6 +11,9 @@ class QV_PLATFORM_API CButton : public CWnd {
   void SetCheck(int check);
   UINT GetButtonStyle() const;
   void SetButtonStyle(UINT style, BOOL redraw = TRUE);
+  // Shows the bitmap (platform/dialog/bitmaps.h) on the button and returns the one shown before (null: none).
+  HBITMAP SetBitmap(HBITMAP bitmap);
+  HBITMAP GetBitmap() const;
   // Draws an owner-drawn button bound to this object; the dialog's default owner-draw handling calls it.
   virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
 };

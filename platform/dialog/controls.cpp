@@ -25,18 +25,30 @@ void CEdit::LimitText(int count) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>
 
 BOOL CEdit::SetReadOnly(BOOL readOnly) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly ? 1 : 0, 0)); }
 
-HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-  qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
+namespace {
+
+HBITMAP ShowBitmap(HWND control, HBITMAP bitmap) {
+  qv::detail::WindowState* window = qv::detail::Lookup(control);
   if (window == nullptr) return nullptr;
   const HBITMAP previous = window->bitmap;
   window->bitmap = bitmap;
   return previous;
 }
 
-HBITMAP CStatic::GetBitmap() const {
-  const qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
+HBITMAP ShownBitmap(HWND control) {
+  const qv::detail::WindowState* window = qv::detail::Lookup(control);
   return window != nullptr ? window->bitmap : nullptr;
 }
+
+}  // namespace
+
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) { return ShowBitmap(m_hWnd, bitmap); }
+
+HBITMAP CStatic::GetBitmap() const { return ShownBitmap(m_hWnd); }
+
+HBITMAP CButton::SetBitmap(HBITMAP bitmap) { return ShowBitmap(m_hWnd, bitmap); }
+
+HBITMAP CButton::GetBitmap() const { return ShownBitmap(m_hWnd); }
 
 int CButton::GetCheck() const { return static_cast<int>(::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
 

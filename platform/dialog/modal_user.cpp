@@ -240,7 +240,13 @@ class DialogUser {
     WindowState* chosen = Lookup(handle);
     if (chosen == nullptr || !Open()) return;
     SelectEntry(*chosen, index);
-    NotifyCommand(*chosen, chosen->kind == ControlKind::ComboBox ? CBN_SELCHANGE : LBN_SELCHANGE);
+    if (chosen->kind != ControlKind::ComboBox) {
+      NotifyCommand(*chosen, LBN_SELCHANGE);
+      return;
+    }
+    // Picked from the opened list: the selection changes, then the list closes.
+    NotifyCommand(*chosen, CBN_SELCHANGE);
+    if (WindowState* combo = Lookup(handle); combo != nullptr && Open()) NotifyCommand(*combo, CBN_CLOSEUP);
   }
 
   // A click on a tab: the focus moves to the tab control, the tab is selected, then TCN_SELCHANGE.

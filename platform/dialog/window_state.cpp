@@ -211,6 +211,15 @@ CWnd* PermanentWnd(WindowState& window) {
   return window.wrapper.get();
 }
 
+namespace {
+// The user typed into a combo box's edit field: CBN_EDITUPDATE, then (the window still there) CBN_EDITCHANGE.
+void NotifyTyped(WindowState& combo) {
+  const HWND handle = combo.handle;
+  NotifyCommand(combo, CBN_EDITUPDATE);
+  if (WindowState* still = Lookup(handle); still != nullptr) NotifyCommand(*still, CBN_EDITCHANGE);
+}
+}  // namespace
+
 void SetText(WindowState& window, std::string text, Origin origin) {
   if (window.kind == ControlKind::ComboBox && (window.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) return;
   window.text = std::move(text);
@@ -220,7 +229,7 @@ void SetText(WindowState& window, std::string text, Origin origin) {
     NotifyCommand(window, EN_UPDATE);
     NotifyCommand(window, EN_CHANGE);
   } else if (window.kind == ControlKind::ComboBox) {
-    if (origin == Origin::User) NotifyCommand(window, CBN_EDITCHANGE);
+    if (origin == Origin::User) NotifyTyped(window);
   } else if (IsOwnerDrawn(window)) {
     DrawOwnerDrawn(window, ODA_DRAWENTIRE);
   }
@@ -241,7 +250,7 @@ void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin
     NotifyCommand(edit, EN_UPDATE);
     NotifyCommand(edit, EN_CHANGE);
   } else if (edit.kind == ControlKind::ComboBox && origin == Origin::User) {
-    NotifyCommand(edit, CBN_EDITCHANGE);
+    NotifyTyped(edit);
   }
 }
 

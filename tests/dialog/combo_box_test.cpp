@@ -72,6 +72,20 @@ TEST_F(ComboBoxes, SelectionFromCodeRunsNoHandlerAChoiceByTheUserDoes) {
   EXPECT_EQ(dialog.log, expected) << "typing changes the text, not the selection";
 }
 
+TEST_F(ComboBoxes, TypingSendsEditUpdateBeforeEditChangeAndAChoiceClosesTheList) {
+  TestDialog dialog(kProfiles);
+  dialog.AddCommand(4007, CBN_EDITUPDATE, [&] { dialog.log.push_back("update " + TextOf(dialog, 4007)); });
+  dialog.AddCommand(4007, CBN_EDITCHANGE, [&] { dialog.log.push_back("change " + TextOf(dialog, 4007)); });
+  dialog.AddCommand(4007, CBN_SELCHANGE, [&] { dialog.log.push_back("selchange"); });
+  dialog.AddCommand(4007, CBN_CLOSEUP, [&] { dialog.log.push_back("closeup " + TextOf(dialog, 4007)); });
+  dialog.onInit = [](TestDialog& d) { d.SetDlgItemText(4007, "von Hand"); };
+  Script(R"([{"dialog": 300, "actions": [{"type": 4007, "text": "M"}, {"choose": 4007, "entry": "IPE 80"},
+             {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  const std::vector<std::string> expected = {"update M", "change M", "selchange", "closeup IPE 80"};
+  EXPECT_EQ(dialog.log, expected) << "the program's own text notifies nothing";
+}
+
 TEST_F(ComboBoxes, SortedListsKeepTheirOrderWithoutCaseUnsortedTheirs) {
   TestDialog dialog(kProfiles);
   WhileOpen(dialog, [](TestDialog& d) {

@@ -75,6 +75,18 @@ TEST_F(Tabs, PicturesShowBitmapResources) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+TEST_F(Tabs, PushButtonsShowBitmapsToo) {
+  TestDialog dialog(kTabs);
+  dialog.onInit = [&](TestDialog& d) {
+    auto* button = static_cast<CButton*>(d.GetDlgItem(IDCANCEL));
+    EXPECT_EQ(button->SetBitmap(LoadBitmapA(nullptr, MAKEINTRESOURCEA(265))), nullptr);
+    EXPECT_EQ(qv::BitmapResourceId(button->GetBitmap()), 265);
+    button->SetBitmap(LoadBitmapA(nullptr, MAKEINTRESOURCEA(266)));
+  };
+  Script(R"([{"dialog": 3000, "actions": [{"expect": 2, "bitmap": 266}, {"expect": 1, "bitmap": 0}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST_F(Tabs, F1AsksHtmlHelpOnceTheApplicationEnabledIt) {
   app_.helpFilePath = "C:\\QUORVIS\\Dadodaridi.hlp";
   app_.EnableHtmlHelp();

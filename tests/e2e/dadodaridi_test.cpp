@@ -64,7 +64,7 @@ TEST_F(Dadodaridi, TappedBoltCircleFromTheFirstDialog) {
       {"expect": 3005, "selection": 0}, {"expect": 3006, "text": "60"}, {"expect": 3007, "text": "4"},
       {"expect": 3008, "text": "0"}, {"expect": 3000, "text": "Bohrung", "selection": 0},
       {"expect": 3012, "visible": false},
-      {"choose": 3000, "entry": "Gewindebohrung"}, {"expect": 3003, "text": "M3"},
+      {"choose": 3000, "entry": "Gewindebohrung"}, {"expect": 3003, "text": "M1.6"},
       {"choose": 3003, "entry": "M8"}, {"ok": true}]},
     {"point": [100, 50]},
     {"dialog": 3000, "actions": [{"expect": 3000, "text": "Gewindebohrung"}, {"expect": 3003, "text": "M8"},
@@ -107,8 +107,8 @@ TEST_F(Dadodaridi, TappedBoltCircleFromTheFirstDialog) {
   EXPECT_EQ(Key("Tk_durchmesser"), "60.000000");
   EXPECT_EQ(Key("Tk_Anzahl"), "4");
   EXPECT_EQ(Key("Typ_Text"), "Gewindebohrung");
-  EXPECT_EQ(Key("Standard_Text"), "ISO 261");
-  EXPECT_EQ(Key("Ausführung_Text"), "Regelgewinde");
+  EXPECT_EQ(Key("Standard_Text"), "Regelgewinde");
+  EXPECT_EQ(Key("Ausführung_Text"), "Gewindebohrung DIN 13");
   EXPECT_EQ(Key("Groesse_Text"), "M8");
   EXPECT_EQ(Key("LastTyp2"), "1");
   EXPECT_EQ(Key("Gewindedarstellen"), "1");
@@ -206,7 +206,7 @@ TEST_F(Dadodaridi, UnknownThreadSizeIsNamedAndNothingIsDrawn) {
     {"dialog": 3000, "actions": [{"choose": 3000, "entry": "Gewindebohrung"}, {"set": 3003, "text": "M99"},
       {"ok": true}]},
     {"message": "ok"},
-    {"dialog": 3000, "actions": [{"expect": 3003, "text": "M3"}, {"cancel": true}]}]})");
+    {"dialog": 3000, "actions": [{"expect": 3003, "text": "M1.6"}, {"cancel": true}]}]})");
   host().Execute(kCommand);
   ExpectNoFaults();
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);

@@ -31,12 +31,12 @@ class HoleTable : public qv::test::UiFixture {
 TEST_F(HoleTable, ShippedTableNames) {
   EXPECT_EQ(ReadTableNames(kShipped, kHoleTypesSection),
             (std::vector<std::string>{"Bohrung", "Gewindebohrung", "Senkung"}));
-  EXPECT_EQ(ReadTableNames(kShipped, StandardsSection("Gewindebohrung")), (std::vector<std::string>{"ISO 261"}));
+  EXPECT_EQ(ReadTableNames(kShipped, StandardsSection("Gewindebohrung")), (std::vector<std::string>{"Regelgewinde"}));
   EXPECT_EQ(ReadTableNames(kShipped, ExecutionsSection("Bohrung")),
             (std::vector<std::string>{"mittel", "fein", "grob"}));
-  EXPECT_EQ(ReadSizeNames(kShipped, SizeSection("ISO 273", "mittel"), kTypeDrilling),
-            (std::vector<std::string>{"3.4", "4.5", "5.5", "6.6", "9", "11", "13.5", "17.5", "22"}));
-  EXPECT_EQ(ReadSizeNames(kShipped, "ISO 15065-mittel", kTypeCountersunk).front(), "M3");
+  EXPECT_EQ(ReadSizeNames(kShipped, SizeSection("Durchgangsloch EN 20 273", "mittel"), kTypeDrilling),
+            (std::vector<std::string>{"1.8", "2.4", "2.9", "3.4", "4.5", "5.5", "6.6", "9", "11", "13.5", "17.5", "22", "26", "33", "39"}));
+  EXPECT_EQ(ReadSizeNames(kShipped, "ISO 15065-mittel", kTypeCountersunk).front(), "M1.6");
 }
 
 TEST_F(HoleTable, MissingKeysReadAsFehler) {
@@ -54,12 +54,12 @@ TEST_F(HoleTable, DiametersByTypeIndex) {
     double drill, thread, countersink, chamfer;
     bool chamferOn;
   } cases[] = {
-      {kShipped, "ISO 261-Regelgewinde", kTypeTapped, "M8", true, 6.8, 8, 6.8, 6.8, false},
-      {kShipped, "ISO 261-Regelgewinde", kTypeTapped, "m8", false, 0, 0, 0, 0, false},  // sizes match with case
-      {kShipped, "ISO 261-Regelgewinde", kTypeTapped, "M99", false, 0, 0, 0, 0, false},
-      {kShipped, "ISO 273-mittel", kTypeDrilling, "9", true, 9, 9, 9, 9, false},
-      {kShipped, "ISO 273-mittel", kTypeDrilling, "8.5", true, 8.5, 8.5, 8.5, 8.5, false},  // typed, no record
-      {kShipped, "ISO 273-mittel", kTypeDrilling, "2*4", true, 8, 8, 8, 8, false},
+      {kShipped, "Regelgewinde-Gewindebohrung DIN 13", kTypeTapped, "M8", true, 6.8, 8, 6.8, 6.8, false},
+      {kShipped, "Regelgewinde-Gewindebohrung DIN 13", kTypeTapped, "m8", false, 0, 0, 0, 0, false},  // sizes match with case
+      {kShipped, "Regelgewinde-Gewindebohrung DIN 13", kTypeTapped, "M99", false, 0, 0, 0, 0, false},
+      {kShipped, "Durchgangsloch EN 20 273-mittel", kTypeDrilling, "9", true, 9, 9, 9, 9, false},
+      {kShipped, "Durchgangsloch EN 20 273-mittel", kTypeDrilling, "8.5", true, 8.5, 8.5, 8.5, 8.5, false},  // typed, no record
+      {kShipped, "Durchgangsloch EN 20 273-mittel", kTypeDrilling, "2*4", true, 8, 8, 8, 8, false},
       {kShipped, "ISO 15065-mittel", kTypeCountersunk, "M6", true, 6.6, 12.6, 12.6, 0, false},
       {kShipped, "ISO 15065-mittel", kTypeCountersunk, "M99", false, 0, 0, 0, 0, false},
       {kFixture, "DIN-fein", kTypeCountersunk, "M6", true, 6.6, 12.6, 12.6, 0.5, true},
@@ -67,8 +67,8 @@ TEST_F(HoleTable, DiametersByTypeIndex) {
       {kFixture, "DIN-fein", kTypeTapped, "M10", false, 0, 0, 0, 0, false},
       {kFixture, "DIN-fein", kTypeTapped, "M12", true, 10.2, 12, 10.2, 10.2, false},
       // A missing table: a plain drilling takes the typed size.
-      {"C:\\QUORVIS\\fehlt.ini", "ISO 273-mittel", kTypeDrilling, "10", true, 10, 10, 10, 10, false},
-      {"C:\\QUORVIS\\fehlt.ini", "ISO 261-Regelgewinde", kTypeTapped, "M8", false, 0, 0, 0, 0, false},
+      {"C:\\QUORVIS\\fehlt.ini", "Durchgangsloch EN 20 273-mittel", kTypeDrilling, "10", true, 10, 10, 10, 10, false},
+      {"C:\\QUORVIS\\fehlt.ini", "Regelgewinde-Gewindebohrung DIN 13", kTypeTapped, "M8", false, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     const HoleDiameters hole = LookUpHoleSize(c.file, c.section, c.type, c.size);
