@@ -467,7 +467,8 @@ TEST_F(AssemblyBuilder, InsertsOneNamedGroupInEntryOrder) {
   EXPECT_EQ(members[5]->text, "_SOLID_");
 
   // The drawing as a person reads it, against the fixture beside this test.
-  std::ifstream golden(std::filesystem::path(QV_TEST_SOURCE_DIR) / "tests/foundation/baugruppe_group.golden", std::ios::binary);
+  std::ifstream golden(std::filesystem::path(QV_TEST_SOURCE_DIR) / "tests/foundation/baugruppe_group.golden",
+                       std::ios::binary);
   ASSERT_TRUE(golden.is_open());
   std::stringstream expectedDump;
   expectedDump << golden.rdbuf();
