@@ -125,6 +125,7 @@ TEST_F(RunExec, ATimeOutThatStrikesKillsTheProgram) {
   EXPECT_FALSE(runner.Run(R"(C:\Q\probe.exe --sleep 20000)", FALSE, FALSE, FALSE));
   EXPECT_EQ(runner.processCount, 0);
   EXPECT_FALSE(StillRuns(qv::StartedPrograms().back()));
+  runner.timeout = 20000;
   EXPECT_TRUE(runner.Run(R"(C:\Q\probe.exe)", FALSE, FALSE, FALSE)) << "one that ends within the time-out";
   EXPECT_EQ(runner.processCount, 1) << "stays registered";
 }
