@@ -1,4 +1,4 @@
-// Starting programs: the stand-ins of outside/ as POSIX processes in the work folder, with the path world in
+// Starting programs: the stand-ins of outside/ as POSIX processes in their working folder, with the path world in
 // their environment; every request recorded and logged.
 #include "platform/process.h"
 
