@@ -237,7 +237,13 @@ class DialogUser {
     WindowState* chosen = Lookup(handle);
     if (chosen == nullptr || !Open()) return;
     SelectEntry(*chosen, index);
-    NotifyCommand(*chosen, chosen->kind == ControlKind::ComboBox ? CBN_SELCHANGE : LBN_SELCHANGE);
+    if (chosen->kind != ControlKind::ComboBox) {
+      NotifyCommand(*chosen, LBN_SELCHANGE);
+      return;
+    }
+    // The combo box's list closes behind the choice.
+    NotifyCommand(*chosen, CBN_SELCHANGE);
+    if (WindowState* still = Lookup(handle); still != nullptr && Open()) NotifyCommand(*still, CBN_CLOSEUP);
   }
 
   // A click on a tab: the focus moves to the tab control, the tab is selected, then TCN_SELCHANGE.

@@ -210,6 +210,13 @@ CWnd* PermanentWnd(WindowState& window) {
   return window.wrapper.get();
 }
 
+// A combo box's edit field changed by the user: CBN_EDITUPDATE, then CBN_EDITCHANGE, as Windows sends them.
+static void NotifyEditTyped(WindowState& combo) {
+  const HWND handle = combo.handle;
+  NotifyCommand(combo, CBN_EDITUPDATE);
+  if (Lookup(handle) != nullptr) NotifyCommand(combo, CBN_EDITCHANGE);
+}
+
 void SetText(WindowState& window, std::string text, Origin origin) {
   if (window.kind == ControlKind::ComboBox && (window.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) return;
   window.text = std::move(text);
@@ -218,7 +225,7 @@ void SetText(WindowState& window, std::string text, Origin origin) {
   if (window.kind == ControlKind::Edit) {
     NotifyCommand(window, EN_CHANGE);
   } else if (window.kind == ControlKind::ComboBox) {
-    if (origin == Origin::User) NotifyCommand(window, CBN_EDITCHANGE);
+    if (origin == Origin::User) NotifyEditTyped(window);
   } else if (IsOwnerDrawn(window)) {
     DrawOwnerDrawn(window, ODA_DRAWENTIRE);
   }
@@ -238,7 +245,7 @@ void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin
   if (edit.kind == ControlKind::Edit) {
     NotifyCommand(edit, EN_CHANGE);
   } else if (edit.kind == ControlKind::ComboBox && origin == Origin::User) {
-    NotifyCommand(edit, CBN_EDITCHANGE);
+    NotifyEditTyped(edit);
   }
 }
 
