@@ -29,4 +29,7 @@ QV_PLATFORM_API OdbcTable OdbcQuery(const std::string& connection, const std::st
 // Returns "" when all ran, else the message of the one that failed.
 QV_PLATFORM_API std::string OdbcExecute(const std::string& connection, const std::vector<std::string>& statements);
 
+// How many statements (queries included) this process has sent to a data source so far.
+QV_PLATFORM_API long OdbcStatementCount();
+
 }  // namespace qv

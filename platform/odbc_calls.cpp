@@ -5,15 +5,19 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <atomic>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace qv::detail {
+namespace qv {
+namespace detail {
 
 namespace {
+
+std::atomic<long> statementCount{0};
 
 // The diagnostic records of a handle, joined: "[unixODBC][Driver Manager]Data source name not found ...".
 std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
@@ -97,6 +101,7 @@ Statement NewStatement(const Connection& connection, std::string* error) {
 }
 
 bool Run(SQLHSTMT statement, const std::string& sql, std::string* error) {
+  ++statementCount;
   std::string text = sql;
   const SQLRETURN rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()),
                                      static_cast<SQLINTEGER>(text.size()));
@@ -123,15 +128,9 @@ std::string CellText(SQLHSTMT statement, SQLUSMALLINT column) {
   return text;
 }
 
-}  // namespace
-
-OdbcTable OdbcQueryUtf8(const std::string& connectionText, const std::string& sql) {
+// Runs a query on an open connection and reads its whole result.
+OdbcTable QueryOn(const Connection& connection, const std::string& sql) {
   OdbcTable table;
-  Connection connection(connectionText);
-  if (!connection.ok()) {
-    table.error = connection.error();
-    return table;
-  }
   Statement statement = NewStatement(connection, &table.error);
   if (!statement || !Run(statement.get(), sql, &table.error)) return table;
   SQLSMALLINT count = 0;
@@ -160,6 +159,18 @@ OdbcTable OdbcQueryUtf8(const std::string& connectionText, const std::string& sq
   return table;
 }
 
+}  // namespace
+
+OdbcTable OdbcQueryUtf8(const std::string& connectionText, const std::string& sql) {
+  Connection connection(connectionText);
+  if (!connection.ok()) {
+    OdbcTable table;
+    table.error = connection.error();
+    return table;
+  }
+  return QueryOn(connection, sql);
+}
+
 std::string OdbcExecuteUtf8(const std::string& connectionText, const std::vector<std::string>& statements) {
   Connection connection(connectionText);
   if (!connection.ok()) return connection.error();
@@ -171,4 +182,67 @@ std::string OdbcExecuteUtf8(const std::string& connectionText, const std::vector
   return {};
 }
 
-}  // namespace qv::detail
+struct OdbcSession::Impl {
+  explicit Impl(const std::string& text) : connection(text) {}
+  Connection connection;
+};
+
+OdbcSession::OdbcSession(const std::string& connection) : impl_(std::make_unique<Impl>(connection)) {}
+
+OdbcSession::~OdbcSession() = default;
+
+bool OdbcSession::ok() const { return impl_->connection.ok(); }
+
+const std::string& OdbcSession::error() const { return impl_->connection.error(); }
+
+OdbcTable OdbcSession::Query(const std::string& sql) { return QueryOn(impl_->connection, sql); }
+
+std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters,
+                                 long long* rows) {
+  *rows = 0;
+  std::string error;
+  Statement statement = NewStatement(impl_->connection, &error);
+  if (!statement) return error;
+  // The bound buffers must stay where they are until the statement has run.
+  std::vector<SQLLEN> lengths(parameters.size());
+  std::vector<OdbcParameter> values = parameters;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    OdbcParameter& value = values[i];
+    const auto number = static_cast<SQLUSMALLINT>(i + 1);
+    SQLRETURN rc = SQL_SUCCESS;
+    switch (value.kind) {
+      case OdbcParameter::Kind::Null:
+        lengths[i] = SQL_NULL_DATA;
+        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, nullptr, 0,
+                              &lengths[i]);
+        break;
+      case OdbcParameter::Kind::Text:
+        lengths[i] = static_cast<SQLLEN>(value.text.size());
+        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                              value.text.empty() ? 1 : value.text.size(), 0, value.text.data(),
+                              static_cast<SQLLEN>(value.text.size()), &lengths[i]);
+        break;
+      case OdbcParameter::Kind::Integer:
+        lengths[i] = 0;
+        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                              &value.integer, 0, &lengths[i]);
+        break;
+      case OdbcParameter::Kind::Double:
+        lengths[i] = 0;
+        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &value.real,
+                              0, &lengths[i]);
+        break;
+    }
+    if (!SQL_SUCCEEDED(rc)) return Diagnostics(SQL_HANDLE_STMT, statement.get());
+  }
+  if (!Run(statement.get(), sql, &error)) return error;
+  SQLLEN changed = 0;
+  if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &changed))) *rows = changed;
+  return {};
+}
+
+}  // namespace detail
+
+long OdbcStatementCount() { return detail::statementCount.load(); }
+
+}  // namespace qv

@@ -1,6 +1,7 @@
 // Inside the platform: the ODBC calls in UTF-8, apart from the code-page conversions of odbc.cpp.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,35 @@ namespace qv::detail {
 // OdbcQuery and OdbcExecute with every text in UTF-8, as the data source holds it.
 OdbcTable OdbcQueryUtf8(const std::string& connection, const std::string& sql);
 std::string OdbcExecuteUtf8(const std::string& connection, const std::vector<std::string>& statements);
+
+// A value bound to a statement's "?" marker: NULL, a text (UTF-8), an integer or a double.
+struct OdbcParameter {
+  enum class Kind { Null, Text, Integer, Double } kind = Kind::Null;
+  std::string text;
+  long long integer = 0;
+  double real = 0.0;
+};
+
+// One connection kept open for several statements (a record set's), in UTF-8.
+class OdbcSession {
+ public:
+  explicit OdbcSession(const std::string& connection);
+  ~OdbcSession();
+  OdbcSession(const OdbcSession&) = delete;
+  OdbcSession& operator=(const OdbcSession&) = delete;
+
+  bool ok() const;
+  // The message of the failed connect.
+  const std::string& error() const;
+  // Runs a query and reads its whole result.
+  OdbcTable Query(const std::string& sql);
+  // Runs a statement with its values bound to the markers; "" when it ran, else the message. `rows` gets the
+  // number of rows it changed.
+  std::string Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters, long long* rows);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace qv::detail

@@ -2,9 +2,12 @@
 #include "platform/outside_windows.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 
 #include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -16,6 +19,11 @@ struct OutsideWindow {
   std::string className;
   std::string title;
   bool visible = false;
+  bool enabled = true;
+  bool fromSetup = false;
+
+  // How a record names it: by its class, else by its title.
+  const std::string& Name() const { return className.empty() ? title : className; }
 };
 
 struct Windows {
@@ -34,6 +42,11 @@ OutsideWindow* Find(HWND window) {
   return found == All().open.end() ? nullptr : &found->second;
 }
 
+void Record(const std::string& call) {
+  All().calls.push_back(call);
+  qv::Events().Add("window", call);
+}
+
 }  // namespace
 
 HWND FindWindowA(const char* className, const char* windowName) {
@@ -48,14 +61,14 @@ HWND FindWindowA(const char* className, const char* windowName) {
 BOOL UpdateWindow(HWND window) {
   OutsideWindow* found = Find(window);
   if (found == nullptr) return FALSE;
-  All().calls.push_back("UpdateWindow " + found->className);
+  Record("UpdateWindow " + found->Name());
   return TRUE;
 }
 
 BOOL BringWindowToTop(HWND window) {
   OutsideWindow* found = Find(window);
   if (found == nullptr) return FALSE;
-  All().calls.push_back("BringWindowToTop " + found->className);
+  Record("BringWindowToTop " + found->Name());
   return TRUE;
 }
 
@@ -65,7 +78,7 @@ HWND OpenOutsideWindow(const std::string& className, const std::string& title) {
   Windows& windows = All();
   const uintptr_t handle = windows.next;
   windows.next += kHandleStep;
-  windows.open[handle] = {className, title, false};
+  windows.open[handle] = OutsideWindow{className, title};
   return reinterpret_cast<HWND>(handle);
 }
 
@@ -77,14 +90,43 @@ const std::vector<std::string>& OutsideWindowCalls() { return All().calls; }
 
 void ClearOutsideWindowCalls() { All().calls.clear(); }
 
+const char* OutsideSetupFileName() { return "outside.ini"; }
+
+void OpenOutsideWindowsFromSetup(const std::string& windowsPath) {
+  std::erase_if(All().open, [](const auto& entry) { return entry.second.fromSetup; });
+  const std::string titles = ReadProfileString(windowsPath, "Windows", "Titles", "");
+  std::size_t start = 0;
+  while (start <= titles.size()) {
+    const std::size_t comma = std::min(titles.find(',', start), titles.size());
+    std::string title = titles.substr(start, comma - start);
+    const auto first = title.find_first_not_of(' ');
+    title = first == std::string::npos ? std::string() : title.substr(first, title.find_last_not_of(' ') - first + 1);
+    if (!title.empty()) {
+      const HWND window = OpenOutsideWindow("", title);
+      All().open[reinterpret_cast<uintptr_t>(window)].fromSetup = true;
+      All().open[reinterpret_cast<uintptr_t>(window)].visible = true;
+    }
+    start = comma + 1;
+  }
+}
+
 namespace detail {
+
+bool EnableOutsideWindow(HWND window, BOOL enable, BOOL* wasDisabled) {
+  OutsideWindow* found = Find(window);
+  if (found == nullptr) return false;
+  *wasDisabled = found->enabled ? FALSE : TRUE;
+  found->enabled = enable != FALSE;
+  Record("EnableWindow " + found->Name() + " " + std::to_string(enable != FALSE ? 1 : 0));
+  return true;
+}
 
 bool ShowOutsideWindow(HWND window, int command, BOOL* wasVisible) {
   OutsideWindow* found = Find(window);
   if (found == nullptr) return false;
   *wasVisible = found->visible ? TRUE : FALSE;
   found->visible = command != 0;  // SW_HIDE
-  All().calls.push_back("ShowWindow " + found->className + " " + std::to_string(command));
+  Record("ShowWindow " + found->Name() + " " + std::to_string(command));
   return true;
 }
 

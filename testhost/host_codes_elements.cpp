@@ -18,19 +18,33 @@
 namespace qv {
 namespace {
 
-// The user places the group for every flags value that holds 2 and neither 16 nor 32 (2, 10, 130, 138, 194,
-// 202); the others (32, 34, 90, 152, 218) take the block's point.
-bool IsUserPlaced(int32_t flags) { return (flags & 2) != 0 && (flags & (16 | 32)) == 0; }
+// The flags that let the user place the group: 2 and neither 16 nor 32, as the libraries use them (2, 10, 130,
+// 138, 194, 202); the others (32, 34, 90, 152, 218, ...) take the block's point. A macro file (code 27) with the
+// scale given (194, 202) is placed at the block's point.
+bool IsUserPlaced(int32_t flags, bool macroFile) {
+  switch (flags) {
+    case 2:
+    case 10:
+    case 130:
+    case 138:
+      return true;
+    case 194:
+    case 202:
+      return !macroFile;
+    default:
+      return false;
+  }
+}
 
 // Where an insertion lands: the block's point, or where the user points for the flags that let the user place
 // the group (no answer: the origin; a step {"point": null}: the user cancelled, no placement). A zero scale is
 // taken as 1, so that nothing collapses to a point.
-std::optional<Placement> PlacementOf(const PlacementBlock* block) {
+std::optional<Placement> PlacementOf(const PlacementBlock* block, bool macroFile) {
   Placement placement;
   if (block == nullptr) return placement;
   placement.scale = block->scale == 0.0 ? 1.0 : block->scale;
   placement.rotation = block->rotation;
-  if (IsUserPlaced(block->flags)) {
+  if (IsUserPlaced(block->flags, macroFile)) {
     if (std::optional<nlohmann::json> step = UserScript::Instance().Take("point")) {
       const nlohmann::json& point = (*step)["point"];
       if (point.is_null()) {
@@ -226,7 +240,7 @@ int32_t HostCodes::InsertMacroFile(TestHost& host, ArgReader& args) {
   Record(host, kCodeInsertMacroFile,
          std::string("file=") + (path ? path : "") + PlacementText(block) + " group=" + std::to_string(group));
   if (path == nullptr) return 0;
-  const std::optional<Placement> placed = PlacementOf(block);
+  const std::optional<Placement> placed = PlacementOf(block, true);
   if (!placed) return 0;
   const Placement& placement = *placed;
   const int32_t header = host.Insert(path, placement.scale, placement.rotation, placement.x, placement.y, group);
@@ -362,7 +376,7 @@ int32_t HostCodes::InsertElementGroup(TestHost& host, ArgReader& args) {
   TakeLibraryData(header, nameBlock);
   Record(host, kCodeInsertElementGroup,
          "name=" + header.text + " count=" + std::to_string(count) + PlacementText(block));
-  const std::optional<Placement> placed = PlacementOf(block);
+  const std::optional<Placement> placed = PlacementOf(block, false);
   if (!placed) return 0;
   const Placement& placement = *placed;
 

@@ -9,6 +9,7 @@
 #include "hostapi/arg_block.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/outside_windows.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/mail_outbox.h"
@@ -72,6 +73,8 @@ TestHost::TestHost(TestHostOptions options) {
   ConfigureSpreadsheet(ReadSpreadsheetSetup(paths.workFolder + "\\" + SpreadsheetSetupFileName()));
   // The mail program's answer likewise ("mapi.ini"; without one every mail is sent into ".\outbox\").
   SetMailAnswer(ReadMailAnswer(paths.workFolder + "\\" + MailSetupFileName()));
+  // Windows of outside programs open from the start, as the work folder's "outside.ini" names them.
+  OpenOutsideWindowsFromSetup(paths.workFolder + "\\" + OutsideSetupFileName());
   // Only the stand-ins of outside/, built into the plug-in folder, are ever started.
   SetProgramFolders({pluginFolder_});
 

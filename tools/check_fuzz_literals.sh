@@ -8,7 +8,7 @@ sources=$(ls platform/*.cpp platform/*.h platform/dialog/number_text.* testhost/
   foundation/info_block.* foundation/profile_table.* metal/parameter_liste.* metal/profile_slots.* patterns/common/ini_values.* patterns/common/daten_dat.* patterns/dadodaridi/hole_table.* bom/transfer_profile.* bom/excel_com.* mech/partlist/partlist_csv.* mech/partlist/partlist_keys.h mech/partlist/partlist_output.cpp outside/skizzor/sketch_reader.cpp \
   mech/positions/work_files.* mech/positions/position_list.* mech/positions/dbinf_file.* mech/positions/part_walk.* \
   mech/shaft_drawing.* outside/vodadoz/part_metafile.* foundation/text_lines.* foundation/input_functions.* metal/profile_sketch_materials.cpp \
-  outside/perfomat/recipe_records.* outside/vodadoz/attribute_file.* mech/vodadoz_catalogue.* mech/features/toleranzsuche.* mech/features/tolerance_list.* \
+  outside/perfomat/recipe_records.* outside/vodadoz/attribute_file.* mech/vodadoz_catalogue.* componentdb/datenbank_ruvarodazizoru.* mech/features/toleranzsuche.* mech/features/tolerance_list.* \
   outside/skizzor/sketch.h outside/sheetforge/csv_cells.* outside/ib_zip/zip_archive.* tests/fuzz/*.cpp tests/fuzz/*.h)
 found=$(grep -nP '^(?:(?!//).)*[^\x00-\x7F]' $sources || true)
 if [ -n "$found" ]; then

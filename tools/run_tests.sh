@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite and runs every test, compiling the tests once (CI runs exactly this,
 # .ci/run):
-#   1. the sanitizer build: everything, under address and undefined-behaviour sanitizers; every test runs here;
+#   1. the sanitizer build: everything, under address and undefined-behaviour sanitizers; every test runs here,
+#      the component-table tests once more on a temporary PostgreSQL server (tools/test_postgres.sh);
 #   2. the plain optimised build of what ships (the plug-ins, the platform, qvhost) with the end-to-end tests,
 #      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
@@ -69,6 +70,9 @@ step build build-sanitize cmake --build build-sanitize -j"$jobs"
 stage "every test under the sanitizers"
 step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j"$jobs"
+stage "component-table tests on PostgreSQL"
+step other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  bash tools/test_postgres.sh build-sanitize
 
 stage "plain build of what ships, the end-to-end and host API tests and the benchmarks"
 step build configure-plain cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"

@@ -9,7 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   g++ cmake ninja-build pkg-config make \
   libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev libmuparser-dev libexpat1-dev libxml2-utils python3 libxlsxwriter-dev \
-  unixodbc unixodbc-dev libsqliteodbc sqlite3 \
+  unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql \
   g++-mingw-w64-i686 binutils-mingw-w64-i686 \
   librsvg2-bin ccache clang libclang-rt-14-dev python3-ezdxf \
   libzip-dev unzip libdxflib-dev >/dev/null

@@ -1,5 +1,5 @@
-// The stand-in of an outside program that is only started with a file (the 3D program "ntquor3d.exe", the ERP
-// import program "HWPIMP.EXE"): appends its arguments, one line per start separated by "|", to a text file beside
+// The stand-in of an outside program that is only started with a file or words (the 3D program "ntquor3d.exe",
+// the ERP import program "HWPIMP.EXE", the basket program "warenkorb.exe"): appends its arguments, one line per start separated by "|", to a text file beside
 // itself named after the program with ".txt" ("ntquor3d.txt").
 #include <cstdio>
 #include <filesystem>

@@ -111,6 +111,7 @@ INT_PTR CDialog::DoModal() {
     for (HWND handle : ownerDrawn) {
       if (WindowState* control = qv::detail::Lookup(handle)) qv::detail::DrawOwnerDrawn(*control, ODA_DRAWENTIRE);
     }
+    OnPaint();
   }
   qv::Events().Add("dialog opened", template_.caption);
   if (!ended_) qv::detail::RunUser(*this);
@@ -252,6 +253,8 @@ void CDialog::AddGridEvent(int id, DISPID event, std::function<BOOL(long, long)>
 
 void CDialog::OnSize(UINT, int, int) {}
 
+void CDialog::OnPaint() {}
+
 void CDialog::AddClickRange(int first, int last, std::function<void(UINT)> handler) {
   clickRanges_.push_back({first, last, std::move(handler)});
 }
@@ -326,6 +329,8 @@ BOOL DialogAccess::DispatchGridEvent(CDialog& dialog, int id, DISPID event, long
 }
 
 void DialogAccess::Size(CDialog& dialog, int cx, int cy) { dialog.OnSize(SIZE_RESTORED, cx, cy); }
+
+void DialogAccess::Paint(CDialog& dialog) { dialog.OnPaint(); }
 
 void DialogAccess::HelpRequest(CDialog& dialog, HELPINFO& info) { dialog.OnHelpInfo(&info); }
 

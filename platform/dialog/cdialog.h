@@ -89,6 +89,9 @@ class QV_PLATFORM_API CDialog : public CWnd {
   // Each action of the user first passes here (a tool-tip control relays it); TRUE swallows the action. The
   // default answers FALSE.
   virtual BOOL PreTranslateMessage(MSG* message);
+  // WM_PAINT: once when the dialog has opened (after OnInitDialog and the owner-drawn controls' draw requests) and
+  // after each Invalidate of the dialog. The default does nothing.
+  virtual void OnPaint();
   // The size message with the new client size: once as the windows are made (before OnInitDialog), then at each
   // MoveWindow of the dialog. The default does nothing.
   virtual void OnSize(UINT type, int cx, int cy);

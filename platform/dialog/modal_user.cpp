@@ -17,6 +17,7 @@
 #include "platform/event_log.h"
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/list_view.h"
+#include "platform/dialog/toolbar_ctrl.h"
 #include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/tree_list_ctrl.h"
 #include "platform/dialog/window_state.h"
@@ -67,6 +68,8 @@ class DialogUser {
   void Perform(const json& action) {
     if (!action.is_object()) Fault("an action is not an object: " + action.dump());
     if (action.contains("grid")) return GridAction(action);
+    if (action.contains("toolbar")) return ToolbarClick(action);
+    if (action.contains("resize")) return Resize(action);
     if (action.contains("treelist")) return TreeListCheck(action);
     if (action.contains("menu")) return MenuAction(action);
     if (action.contains("type")) return Type(action);
@@ -514,6 +517,31 @@ class DialogUser {
     SendCommand(*Window(), id, 0);
   }
 
+  // {"toolbar": id, "item": n}: a click on item n (from 1) of an outside toolbar: its event 3 with n.
+  void ToolbarClick(const json& action) {
+    WindowState& toolbar = Target(action, "toolbar");
+    Usable(toolbar, action);
+    const std::size_t count = ToolbarItems(toolbar.handle).size();
+    const auto item = action.find("item");
+    if (item == action.end() || !item->is_number_integer()) Fault("\"item\" needs a number: " + action.dump());
+    if (count == 0) Fault("control " + std::to_string(toolbar.id) + " is no toolbar");
+    if (item->get<int>() < 1 || static_cast<std::size_t>(item->get<int>()) > count) {
+      Fault("the toolbar has no item " + item->dump());
+    }
+    FireControlEvent(toolbar, kToolbarClickEvent, item->get<long>());
+  }
+
+  // {"resize": [cx, cy]}: the user drags the dialog's frame until its client area has that size in pixels.
+  void Resize(const json& action) {
+    const json& size = action["resize"];
+    if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer()) {
+      Fault("\"resize\" needs [width, height]: " + action.dump());
+    }
+    RECT window{};
+    dialog_.GetWindowRect(&window);
+    dialog_.MoveWindow(window.left, window.top, size[0].get<int>(), size[1].get<int>());
+  }
+
   // A scroll bar's notification, as the user's click on an arrow or the shaft or a drag of the thumb sends it.
   void Scroll(const json& action) {
     WindowState& bar = Target(action, "scroll");
@@ -600,6 +628,13 @@ class DialogUser {
       if (!selection->is_number_integer()) Fault("\"selection\" needs an index: " + action.dump());
       if (selection->get<int>() != control.curSel) {
         differs("selection", selection->dump(), std::to_string(control.curSel));
+      }
+    }
+    if (const auto rows = action.find("rows"); rows != action.end()) {
+      if (!rows->is_number_integer()) Fault("\"rows\" needs a number: " + action.dump());
+      if (control.kind != ControlKind::ListView) Fault("control " + std::to_string(control.id) + " has no rows");
+      if (rows->get<std::size_t>() != control.rows.size()) {
+        differs("rows", rows->dump(), std::to_string(control.rows.size()));
       }
     }
   }

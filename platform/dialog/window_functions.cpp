@@ -177,7 +177,11 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int check) {
 
 BOOL EnableWindow(HWND window, BOOL enable) {
   WindowState* state = Lookup(window);
-  if (state == nullptr) return FALSE;
+  if (state == nullptr) {
+    BOOL wasDisabled = FALSE;
+    qv::detail::EnableOutsideWindow(window, enable, &wasDisabled);  // an outside program's window, or nothing
+    return wasDisabled;
+  }
   const bool wasDisabled = !state->enabled;
   state->enabled = enable != FALSE;
   const bool changed = wasDisabled == state->enabled;
@@ -263,6 +267,7 @@ BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
     for (HWND handle : ownerDrawn) {
       if (WindowState* child = Lookup(handle)) qv::detail::DrawOwnerDrawn(*child, ODA_DRAWENTIRE);
     }
+    qv::detail::DialogAccess::Paint(*state->dialog);
   } else if (qv::detail::IsOwnerDrawn(*state)) {
     qv::detail::DrawOwnerDrawn(*state, ODA_DRAWENTIRE);
   }

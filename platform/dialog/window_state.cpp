@@ -96,6 +96,7 @@ std::unique_ptr<WindowState> MakeControl(WindowState& dialogWindow, const Contro
   if (control.kind == ControlKind::ComboBox || control.kind == ControlKind::ListBox) {
     for (const std::string& item : control.items) AddEntry(*window, item);
   }
+  if (control.kind == ControlKind::Custom) window->items = control.items;  // a toolbar's items
   if (control.kind == ControlKind::Tab) {
     window->items = control.items;
     window->itemData.assign(control.items.size(), 0);
@@ -223,6 +224,7 @@ void SetText(WindowState& window, std::string text, Origin origin) {
   window.selStart = window.selEnd = 0;
   if (window.IsDialog()) return;
   if (window.kind == ControlKind::Edit) {
+    NotifyCommand(window, EN_UPDATE);
     NotifyCommand(window, EN_CHANGE);
   } else if (window.kind == ControlKind::ComboBox) {
     if (origin == Origin::User) NotifyEditTyped(window);
@@ -243,6 +245,7 @@ void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin
   edit.text = edit.text.substr(0, start) + taken + edit.text.substr(end);
   edit.selStart = edit.selEnd = start + taken.size();
   if (edit.kind == ControlKind::Edit) {
+    NotifyCommand(edit, EN_UPDATE);
     NotifyCommand(edit, EN_CHANGE);
   } else if (edit.kind == ControlKind::ComboBox && origin == Origin::User) {
     NotifyEditTyped(edit);

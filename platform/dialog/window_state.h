@@ -196,6 +196,7 @@ struct DialogAccess {
   static void DispatchControlEvent(CDialog& dialog, int id, DISPID event, long argument);
   static BOOL DispatchGridEvent(CDialog& dialog, int id, DISPID event, long row, long column);
   static void Size(CDialog& dialog, int cx, int cy);
+  static void Paint(CDialog& dialog);
   static BOOL PreTranslate(CDialog& dialog, MSG& message) { return dialog.PreTranslateMessage(&message); }
 };
 

@@ -35,7 +35,7 @@ class ShippedCatalogue : public qv::test::E2eHostTest {
 TEST_F(ShippedCatalogue, TheDataSourceIsFoundByNameInAFreshWorkFolder) {
   const qv::OdbcTable all = qv::OdbcQuery("ODBC;DSN=Quor_RuvaroDazizoru", "SELECT Datei FROM Baugruppen");
   ASSERT_TRUE(all.ok) << all.error << " (the component database's spelling of the name)";
-  ASSERT_EQ(all.rows.size(), 4u);
+  ASSERT_EQ(all.rows.size(), 7u);
   for (const auto& row : all.rows) {
     EXPECT_NE(host().Insert("C:\\QUORVIS\\Mac\\" + row[0]), 0) << "every article's macro file is shipped: " << row[0];
   }

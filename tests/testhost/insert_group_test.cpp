@@ -138,13 +138,12 @@ TEST_F(InsertGroupTest, AUserWhoCancelsThePlacementInsertsNothing) {
   EXPECT_EQ(UserScript::Instance().Remaining(), 1u);
 }
 
-// Every flags value holding 2 and neither 16 nor 32 lets the user place the group; the others take the block's
-// point.
+// The flags 2, 10, 130, 138, 194 and 202 let the user place the group; the others take the block's point.
 TEST_F(InsertGroupTest, WhoPlacesByTheFlags) {
   Entries list;
   list.Line(0, 0, 10, 0);
-  for (int32_t flags : {2, 10, 130, 138, 194, 202, 32, 34, 90, 152, 218}) {
-    const bool userPlaces = flags != 32 && flags != 34 && flags != 90 && flags != 152 && flags != 218;
+  for (int32_t flags : {2, 10, 130, 138, 194, 202, 32, 34, 90, 152, 218, 208, 74}) {
+    const bool userPlaces = flags == 2 || flags == 10 || flags == 130 || flags == 138 || flags == 194 || flags == 202;
     host->drawing().Clear();
     Script({{{"point", {7, 8}}}});
     const int32_t group = Insert(list, "G", {}, At(1, 100, 50, flags));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "hostapi/host_functions.h"
+#include "platform/user_script.h"
 #include "test_support.h"
 #include "testhost/svg_writer.h"
 #include "tests/support/temp_folder.h"
@@ -134,6 +135,29 @@ TEST_F(MacroCodesTest, TwoDModeAndRecordedCalls) {
   EXPECT_TRUE(host->Called(58));
   EXPECT_TRUE(host->Called(75));
   EXPECT_TRUE(host->Called(365, "on=1"));
+}
+
+// A macro file with flags 130 is placed by the user; with the scale given (194) at the block's point.
+TEST_F(MacroCodesTest, MacroFilePlacementByTheFlags) {
+  LineData line{0, 0, 10, 0};
+  int32_t handles[] = {HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0)};
+  MacroHeaderData header{"teil.mac", 0, 0, nullptr};
+  PointXYZ origin{};
+  ASSERT_EQ(HostSaveElementsAsMacro(&header, &origin, handles, 1, 0), 1);
+  for (int32_t flags : {130, 194}) {
+    Script({{{"point", {7, 8}}}});
+    PlacementBlock placement{};
+    placement.scale = 1;
+    placement.x = 100;
+    placement.y = 50;
+    placement.flags = flags;
+    ElementRecord record{};
+    ASSERT_EQ(HostInsertMacroFile("C:\\QUORVIS\\teil.mac", nullptr, &record, nullptr, nullptr, 0, &placement, 0), 1);
+    const int32_t group = host->LastMacroHeader();
+    ASSERT_TRUE(At(group).placement.has_value());
+    EXPECT_EQ(At(group).placement->x, flags == 130 ? 7 : 100) << flags;
+    EXPECT_EQ(UserScript::Instance().Remaining(), flags == 130 ? 0u : 1u) << flags;
+  }
 }
 
 }  // namespace

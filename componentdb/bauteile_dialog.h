@@ -1,0 +1,130 @@
+// The component browser "Baugruppendatenbank" (template 15000): the components of one class and one maker from
+// the component table, the fields of the one chosen, its preview, the searches and the file and scale fields.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/dialog/framework.h"
+
+class CBauteileDialog : public CDialog {
+  DECLARE_DYNAMIC(CBauteileDialog)
+
+ public:
+  static constexpr int kTemplateId = 15000;
+  static constexpr int kList = 15001;
+  static constexpr int kBezeichnung = 15002;
+  static constexpr int kNorm = 15004;
+  static constexpr int kHerstellerArtnr = 15005;
+  static constexpr int kArtnr = 15006;
+  static constexpr int kWerkstoff = 15007;
+  static constexpr int kKlasse = 15008;
+  static constexpr int kHerstellerVerborgen = 15009;
+  static constexpr int kHerstellerArtnrGespiegelt = 15012;
+  static constexpr int kArtnrGespiegelt = 15013;
+  static constexpr int kPreis = 15014;
+  static constexpr int kGewicht = 15015;
+  static constexpr int kVerzinkungsgewicht = 15016;
+  static constexpr int kWaehrung = 15017;
+  static constexpr int kGesperrt = 15018;
+  static constexpr int kOberflaeche = 15019;
+  static constexpr int kBemerkung = 15021;
+  static constexpr int kDatei = 15022;
+  static constexpr int kDateiWaehlen = 15023;
+  static constexpr int kGrosseVorschau = 15024;
+  static constexpr int kSuchenHerstellerArtnr = 15025;
+  static constexpr int kID = 15026;
+  static constexpr int kSpeichernNeu = 15027;
+  static constexpr int kLoeschen = 15028;
+  static constexpr int kAusschneiden = 15029;
+  static constexpr int kAnsicht = 15030;
+  static constexpr int kHilfe = 15031;
+  static constexpr int kKlassen = 15032;
+  static constexpr int kMassstab = 15033;
+  static constexpr int kOptionen = 15034;
+  static constexpr int kHersteller = 15036;
+  static constexpr int kSuchenArtnr = 15038;
+  static constexpr int kEinheit = 15043;
+  static constexpr int kToolBar = 15046;
+  static constexpr int kVorschau = 15000;
+  static constexpr int kEditieren = 3;
+
+  // The most characters of a text field, the part folder and the macro file.
+  static constexpr int kTextChars = 255;
+  static constexpr int kColumnCount = 21;
+
+  explicit CBauteileDialog(CWnd* parent = nullptr);
+
+  BOOL OnInitDialog() override;
+
+  // Exchanged with the controls, in this order.
+  CString m_Bezeichnung;
+  CString m_Klasse;
+  CString m_Preis;
+  CString m_Waehrung;
+  CString m_Norm;
+  CString m_Werkstoff;
+  CString m_HerstellerVerborgen;
+  CString m_HerstellerArtnr;
+  CString m_Artnr;
+  CString m_Gewicht;
+  CString m_Oberflaeche;
+  CString m_Verzinkungsgewicht;
+  CString m_Bemerkung;
+  CString m_HerstellerArtnrGespiegelt;
+  CString m_ArtnrGespiegelt;
+  CString m_ID;
+  CString m_Datei;
+  CString m_Ansicht;
+  double m_Massstab = 0.0;
+  CString m_Hersteller;
+  CString m_Einheit;
+  // Kept by the dialog.
+  int m_Spaltenanzahl = 0;
+  std::string m_Teileordner;
+  int m_SelektierteZeile = -1;
+  std::string m_Makrodatei;
+
+  // How a caller of FillList treats the data source's errors and the file column.
+  enum class DriveRule { ColonAnywhere, ColonBackslashAfterFirst };
+  struct FillRules {
+    bool emptyOnFirstMoveError = true;   // false: the error goes to the framework
+    bool keepRowsOnLaterError = false;   // true: the walk ends quietly, the rows so far stay
+    DriveRule drive = DriveRule::ColonAnywhere;
+  };
+  // Lists the unlocked records of the filter, sorted when a sort is given.
+  void FillList(const std::string& filter, const std::optional<std::string>& sort, const FillRules& rules);
+  // Copies the texts of the selected row into the fields (empty ones for no row) and draws the preview.
+  void ShowSelectedRow();
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+  void OnPaint() override;
+
+  void OnSelchangeKlasse();
+  void OnSelchangeHersteller();
+  void OnListClick(NMHDR* header, LRESULT* result);
+  void OnSuchenHerstellerArtnr();
+  void OnSuchenArtnr();
+  void OnDateiWaehlen();
+  void OnChangeDatei();
+  void OnUpdateDatei();
+  void OnKillfocusMassstab();
+  void OnGrosseVorschau();
+  void OnHilfe();
+
+ private:
+  CListCtrl& List();
+  void DrawPreview();
+  void ShowRow(int row);
+  // A combo box filled anew from a settings list.
+  void FillCombo(int id, const std::string& section);
+  std::string SortSetting();
+};
+
+// ReformatDlgItemNumber with ":" read as "/" first, so that a scale typed as 1:10 is the division 1/10.
+double ReformatDlgItemRatio(HWND window, int itemId, int decimals);
+
+// Command "100": the browser, shown again after every OK.
+void RunBauteileverwaltung();

@@ -1,0 +1,60 @@
+// The component table "[Baugruppen]" as a record set: its 29 columns, the data source named in the settings at
+// every open, and the one place where filters and sorts are made from the user's and the settings' texts.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "platform/recordset.h"
+
+class CDatenbank_RuvaroDazizoru : public CRecordset {
+ public:
+  explicit CDatenbank_RuvaroDazizoru(CDatabase* database = nullptr);
+
+  CString GetDefaultConnect() override;
+  CString GetDefaultSQL() override;
+  void DoFieldExchange(CFieldExchange* pFX) override;
+
+  LONG m_ID = 0;
+  CString m_Bezeichnung;
+  CString m_Einheit;
+  CString m_Klasse;
+  CString m_Herstellerartikelnummer;
+  CString m_Artikelnummer;
+  CString m_Werkstoff;
+  CString m_Gewicht;
+  CString m_Bemerkung;
+  CString m_Hersteller;
+  CString m_Oberflaeche;
+  CString m_Norm;
+  CString m_Verzinkungsgewicht;
+  CString m_Datei;
+  BOOL m_gesperrt = FALSE;
+  int64_t m_gesperrt_seit = 0;
+  CString m_Artikelnummer_gespiegelt;
+  CString m_Herstellerartikelnummer_gespiegelt;
+  CString m_Preis;
+  CString m_Waehrungseinheit;
+  CString m_Ansicht;
+  CString m_EditID;
+  CString m_Klasse2;
+  CString m_Massstabsfaktor;
+  CString m_Seite;
+  double m_Durchmesser = 0.0;
+  double m_Breite = 0.0;
+  double m_Hoehe = 0.0;
+  double m_Tiefe = 0.0;
+};
+
+// The settings of the data source: [Standards] "ODBCQuelle" of the library's settings file.
+constexpr const char* kDefaultDataSource = "Quor_RuvaroDazizoru";
+constexpr int kDataSourceChars = 255;
+
+// A filter from its text with "%s" for each value: every value goes in quoted as it was typed, each "'" doubled,
+// so that no value can change the condition; "%%" is one "%".
+std::string BuildFilter(const char* format, std::initializer_list<std::string> values);
+
+// The sort of the lists from [Last] "Sort": one of the 29 column names, optionally followed by ASC or DESC;
+// anything else sorts by "Bezeichnung".
+std::string ListSort(const std::string& stored);

@@ -1,0 +1,32 @@
+// Settings lists with their bound.
+#include "componentdb/settings_list.h"
+
+#include <cstdlib>
+
+#include "platform/app.h"
+#include "platform/message_box.h"
+
+std::optional<int> ListCount(const std::string& section, const char* countDefault, int zeroAs) {
+  CWinApp* app = AfxGetApp();
+  const std::string text = app->GetProfileString(section.c_str(), "Anz", countDefault);
+  int count = std::atoi(text.c_str());
+  if (count == 0) count = zeroAs;
+  if (count > kMaxListEntries) {
+    AfxMessageBox("Liste zu lang: " + app->profileName + ", [" + section + "] \"Anz\"=" + text + " (höchstens " +
+                      std::to_string(kMaxListEntries) + ")",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return std::nullopt;
+  }
+  return count;
+}
+
+std::vector<std::string> ReadSettingsList(const std::string& section, const char* countDefault,
+                                          const char* entryDefault, int zeroAs) {
+  std::vector<std::string> entries;
+  const std::optional<int> count = ListCount(section, countDefault, zeroAs);
+  if (!count) return entries;
+  for (int i = 1; i <= *count; ++i) {
+    entries.push_back(AfxGetApp()->GetProfileString(section.c_str(), std::to_string(i).c_str(), entryDefault));
+  }
+  return entries;
+}

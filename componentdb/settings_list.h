@@ -1,0 +1,18 @@
+// The lists of the library's settings file: a section's count "Anz" and its entries "1" to "Anz".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// More entries than any list of the dialogs holds; a count beyond it is a damaged file.
+constexpr int kMaxListEntries = 10000;
+
+// The count "Anz" of the section, read as text with the default and converted with the C rules (" " counts 0),
+// then `zeroAs` in place of 0 when given. A count above kMaxListEntries is refused: the message names the file and
+// the key, and no list is returned.
+std::optional<int> ListCount(const std::string& section, const char* countDefault, int zeroAs = 0);
+
+// The entries "1" to n of the section, each with the default; none when the count is refused.
+std::vector<std::string> ReadSettingsList(const std::string& section, const char* countDefault,
+                                          const char* entryDefault, int zeroAs = 0);

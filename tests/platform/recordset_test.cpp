@@ -1,0 +1,216 @@
+// The record set over a real data source: the statement it runs, the walk, adding, editing and deleting by the
+// key, bound values, and failures thrown with the driver's message. On SQLite, and on PostgreSQL when the run
+// has a server.
+#include "platform/recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/support/catalogue_backends.h"
+
+namespace qv::test {
+namespace {
+
+// A record set of some of the component table's columns, one of each kind.
+class Teile : public CRecordset {
+ public:
+  explicit Teile(std::string connection) : connection_(std::move(connection)) { m_nFields = 6; }
+  CString GetDefaultConnect() override { return "ODBC;" + connection_; }
+  CString GetDefaultSQL() override { return "[Baugruppen]"; }
+  void DoFieldExchange(CFieldExchange* pFX) override {
+    RFX_Long(pFX, "[ID]", id);
+    RFX_Text(pFX, "[Bezeichnung]", bezeichnung);
+    RFX_Text(pFX, "[Klasse]", klasse);
+    RFX_Bool(pFX, "[gesperrt]", gesperrt);
+    RFX_Date(pFX, "[gesperrt_seit]", seit);
+    RFX_Double(pFX, "[Breite]", breite);
+  }
+
+  LONG id = 0;
+  CString bezeichnung;
+  CString klasse;
+  BOOL gesperrt = FALSE;
+  int64_t seit = 0;
+  double breite = 0.0;
+
+ private:
+  std::string connection_;
+};
+
+class RecordsetTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    connection_ = BackendConnection(GetParam(), folder_.path() / "teile.db");
+    if (!PrepareCatalogue(GetParam(), connection_)) GTEST_SKIP() << "no PostgreSQL server in this run";
+  }
+
+  std::unique_ptr<Teile> Open(const std::string& filter = {}, const std::string& sort = {}) {
+    auto set = std::make_unique<Teile>(connection_);
+    set->m_strFilter = filter;
+    set->m_strSort = sort;
+    set->Open();
+    return set;
+  }
+
+  // Adds a record through a record set of its own, as every caller does.
+  void Add(const std::string& bezeichnung, const std::string& klasse, BOOL gesperrt = FALSE) {
+    auto set = Open();
+    set->AddNew();
+    set->bezeichnung = bezeichnung;
+    set->klasse = klasse;
+    set->gesperrt = gesperrt;
+    EXPECT_TRUE(set->Update());
+  }
+
+  // The designations the caller's walk visits: open, first, then while i < records reached so far.
+  std::vector<std::string> Walk(const std::string& filter, const std::string& sort) {
+    auto set = Open(filter, sort);
+    std::vector<std::string> seen;
+    set->MoveFirst();
+    for (long i = 0; i < set->GetRecordCount(); ++i) {
+      seen.push_back(set->bezeichnung);
+      set->MoveNext();
+    }
+    return seen;
+  }
+
+  std::string Failure(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (CDBException* e) {
+      std::string message = e->m_strError;
+      e->Delete();
+      return message;
+    }
+    return "";
+  }
+
+  TempFolder folder_;
+  std::string connection_;
+};
+
+TEST_P(RecordsetTest, StatementIsTheColumnListWithFilterAndSortWhenSet) {
+  EXPECT_EQ(Open()->GetSQL(), "SELECT ID, Bezeichnung, Klasse, gesperrt, gesperrt_seit, Breite FROM Baugruppen");
+  EXPECT_EQ(Open("[Klasse] = 'A'", "Bezeichnung DESC")->GetSQL(),
+            "SELECT ID, Bezeichnung, Klasse, gesperrt, gesperrt_seit, Breite FROM Baugruppen WHERE Klasse = 'A' "
+            "ORDER BY Bezeichnung DESC");
+  auto set = Open();
+  EXPECT_TRUE(set->CanUpdate());
+  EXPECT_TRUE(set->IsEOF());
+  EXPECT_EQ(set->GetRecordCount(), 0);
+}
+
+TEST_P(RecordsetTest, WalkVisitsEveryRecordInSortOrderAndCountsRecordsReached) {
+  for (const char* name : {"Cäsar", "Anton", "Berta"}) Add(name, "A");
+  Add("Dora", "B");
+  EXPECT_EQ(Walk("Klasse = 'A'", "Bezeichnung"), (std::vector<std::string>{"Anton", "Berta", "Cäsar"}));
+
+  auto set = Open("", "Bezeichnung");
+  EXPECT_EQ(set->GetRecordCount(), 1);
+  set->MoveNext();
+  set->MoveNext();
+  EXPECT_EQ(set->GetRecordCount(), 3);
+  set->MoveFirst();
+  EXPECT_EQ(set->GetRecordCount(), 3);  // moving back reaches nothing new
+  set->MoveNext();
+  set->MoveNext();
+  set->MoveNext();
+  set->MoveNext();
+  EXPECT_TRUE(set->IsEOF());
+  EXPECT_EQ(set->GetRecordCount(), 4);
+  EXPECT_NE(Failure([&] { set->MoveNext(); }), "");
+}
+
+TEST_P(RecordsetTest, AddNewWritesOnlyTheFieldsSetAndTheSourceAssignsTheKey) {
+  Add("Anton", "A");
+  Add("Berta", "A", TRUE);
+  auto set = Open("", "ID");
+  EXPECT_GT(set->id, 0);
+  const LONG first = set->id;
+  EXPECT_EQ(set->klasse, "A");
+  EXPECT_EQ(set->gesperrt, FALSE);
+  set->MoveNext();
+  EXPECT_GT(set->id, first);
+  EXPECT_EQ(set->gesperrt, TRUE);
+  // Fields never set stay NULL, and NULL reads as empty or 0.
+  const OdbcTable nulls = OdbcQuery(connection_, "SELECT COUNT(*) FROM Baugruppen WHERE Einheit IS NULL AND "
+                                                 "Breite IS NULL AND gesperrt_seit IS NULL");
+  ASSERT_TRUE(nulls.ok) << nulls.error;
+  EXPECT_EQ(nulls.rows.at(0).at(0), "2");
+  EXPECT_EQ(set->breite, 0.0);
+  EXPECT_EQ(set->seit, 0);
+  // Nothing set: nothing stored.
+  set->AddNew();
+  EXPECT_FALSE(set->Update());
+}
+
+TEST_P(RecordsetTest, ValuesAreBoundSoQuotesAndUmlautsAreStoredAsTyped) {
+  Add("O'Brien'); DROP TABLE Baugruppen; --", "Schnörkel");
+  auto set = Open("Klasse = 'Schnörkel'");
+  ASSERT_FALSE(set->IsEOF());
+  EXPECT_EQ(set->bezeichnung, "O'Brien'); DROP TABLE Baugruppen; --");
+  // Texts are cut to their width on the way in and out.
+  set->Edit();
+  set->bezeichnung = std::string(300, 'x');
+  EXPECT_TRUE(set->Update());
+  EXPECT_EQ(Open()->bezeichnung, std::string(255, 'x'));
+}
+
+TEST_P(RecordsetTest, EditAndDeleteFindTheirRecordByItsKey) {
+  Add("Anton", "A");
+  Add("Berta", "A");
+  auto set = Open("Bezeichnung = 'Berta'");
+  set->Edit();
+  set->klasse = "B";
+  set->breite = 12.5;
+  set->seit = 1700000000;
+  EXPECT_TRUE(set->Update());
+  EXPECT_EQ(set->klasse, "B");
+  set->Edit();
+  EXPECT_FALSE(set->Update());  // nothing changed
+
+  auto check = Open("Klasse = 'B'");
+  ASSERT_FALSE(check->IsEOF());
+  EXPECT_EQ(check->bezeichnung, "Berta");
+  EXPECT_EQ(check->breite, 12.5);
+  EXPECT_EQ(check->seit, 1700000000);
+  check->Delete();
+  EXPECT_EQ(Walk("", "Bezeichnung"), std::vector<std::string>{"Anton"});
+}
+
+TEST_P(RecordsetTest, RequeryStartsAnewWithTheFilterAsItIsNow) {
+  Add("Anton", "A");
+  Add("Berta", "B");
+  auto set = Open("Klasse = 'A'");
+  EXPECT_EQ(set->bezeichnung, "Anton");
+  set->m_strFilter = "Klasse = 'B'";
+  set->Requery();
+  EXPECT_EQ(set->bezeichnung, "Berta");
+  EXPECT_EQ(set->GetRecordCount(), 1);
+}
+
+TEST_P(RecordsetTest, SourceErrorsAndEmptyFirstMovesAreThrownWithTheDriversMessage) {
+  auto empty = Open("Klasse = 'nichts'");
+  EXPECT_NE(Failure([&] { empty->MoveFirst(); }), "");
+  // A filter the driver refuses: its own message, and the record set is not open.
+  Teile refused(connection_);
+  refused.m_strFilter = "Klasse = = 'A'";
+  EXPECT_NE(Failure([&] { refused.Open(); }), "");
+  EXPECT_FALSE(refused.IsOpen());
+  Teile unknown("DSN=Quor_NotThere");
+  const std::string message = Failure([&] { unknown.Open(); });
+  EXPECT_NE(message.find("not found"), std::string::npos) << message;
+  EXPECT_FALSE(unknown.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         BackendName);
+
+TEST(PlainIdentifiers, BracketsGoOutsideQuotedValuesOnly) {
+  EXPECT_EQ(PlainIdentifiers("[Klasse] = '[A]' AND [Hersteller] = 'it''s'"),
+            "Klasse = '[A]' AND Hersteller = 'it''s'");
+}
+
+}  // namespace
+}  // namespace qv::test
