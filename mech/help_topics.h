@@ -30,6 +30,7 @@ constexpr const char* kStrukturansicht = "::/WordDocuments/strukturansicht.htm";
 constexpr const char* kPositionssymbole = "::/WordDocuments/positionssymboleerzeugen.htm";
 constexpr const char* kBauteilerfassung = "::/WordDocuments/bauteileauseinzelelementenerstellen.htm";
 constexpr const char* kLinienattribute = "::/WordDocuments/linienattributevoreinstellen.htm";
+constexpr const char* kOberflaechenzeichen = "::/WordDocuments/oberflchenzeichen.htm";
 }  // namespace kelvrin_help
 
 // The callback that shows this page (compared as text; each page has its own callback); null for an unknown

@@ -302,18 +302,6 @@ int32_t AtWalkedElement(void* data) {
 
 }  // namespace
 
-std::vector<std::string> ParameterBlockLines(const ParameterBlock& block) {
-  std::vector<std::string> lines;
-  const char* entry = block.text;
-  const char* end = block.text + sizeof block.text;
-  for (int i = 0; i < block.lineCount && entry < end; ++i) {
-    const std::size_t length = strnlen(entry, static_cast<std::size_t>(end - entry));
-    lines.emplace_back(entry, length);
-    entry += length + 1;
-  }
-  return lines;
-}
-
 std::string CatalogueAttributeText(const std::string& serialNumber, const std::vector<std::string>& ids) {
   std::string text = serialNumber;
   for (const std::string& id : ids) text += id;

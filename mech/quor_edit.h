@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hostapi/records.h"
+#include "mech/features/edit_exchange_file.h"
 
 // The outermost group that contains the element, found in one walk over the drawing; the element's own handle
 // when it lies in no group or is not met.
@@ -16,9 +17,6 @@ int32_t FindOutermostGroup(int32_t element);
 
 // The host's creating command of an element type ("CirRMpt" for a circle); null for a type without one.
 const char* CreatingCommandOf(int16_t type);
-
-// The lines of a parameter block, never read past its text.
-std::vector<std::string> ParameterBlockLines(const ParameterBlock& block);
 
 // The attribute text of a catalogue part's re-edit: SN_VODADOZ followed by the values of "ID_1" ... "ID_<n>".
 std::string CatalogueAttributeText(const std::string& serialNumber, const std::vector<std::string>& ids);

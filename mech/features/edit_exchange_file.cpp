@@ -45,3 +45,15 @@ std::vector<std::string> ReadEditExchangeValues(const char* section) {
   }
   return values;
 }
+
+std::vector<std::string> ParameterBlockLines(const ParameterBlock& block) {
+  std::vector<std::string> lines;
+  const char* entry = block.text;
+  const char* end = block.text + sizeof block.text;
+  for (int i = 0; i < block.lineCount && entry < end; ++i) {
+    const std::size_t length = strnlen(entry, static_cast<std::size_t>(end - entry));
+    lines.emplace_back(entry, length);
+    entry += length + 1;
+  }
+  return lines;
+}

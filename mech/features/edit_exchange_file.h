@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/records.h"
+
 // The file's Windows path: [Standards] "Quoredit" of the module profile (default "Quoredit.ini"). The name is
 // resolved once so that writing, reading and deleting meet one file: a bare name lies in the Windows folder, as
 // the profile functions place it.
@@ -16,3 +18,6 @@ bool WriteEditExchangeFile(const std::vector<std::string>& lines);
 
 // The keys of the file's section with their values, "key=value", in file order; the closing key "END" left out.
 std::vector<std::string> ReadEditExchangeValues(const char* section);
+
+// The lines of a parameter block, never read past its text.
+std::vector<std::string> ParameterBlockLines(const ParameterBlock& block);

@@ -86,15 +86,6 @@ std::vector<std::string> CEditModeSymbol::Members() const {
   return {"SymbolEditMode=" + std::to_string(SymbolEditMode)};
 }
 
-Oberflaechen::Oberflaechen(CWnd* /*parent*/)
-    : CEditModeSymbol(136, "Oberflaechen", "100", "Oberflaechensymbol.MAC") {}
-
-std::vector<std::string> Oberflaechen::Members() const {
-  std::vector<std::string> members = CEditModeSymbol::Members();
-  members.push_back("Symboltyp=" + std::to_string(m_SymbolTyp));
-  return members;
-}
-
 Kantenbemassung::Kantenbemassung(CWnd* /*parent*/)
     : CEditModeSymbol(141, "Kantenbemassung", "101", "Kantensymbol.MAC") {}
 

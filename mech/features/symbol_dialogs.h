@@ -1,14 +1,16 @@
-// Stand-ins of the symbol dialogs of the machine features (surface, edge, weld, form and position, section line,
-// table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each logs
-// its calls and members; on OK it places at the origin one group of its macro name holding one line whose
+// Stand-ins of the symbol dialogs of the machine features not built yet (edge, weld, form and position, section
+// line, table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
+// logs its calls and members; on OK it places at the origin one group of its macro name holding one line whose
 // attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
 // "END=". In edit modes 1 and 2 (the table of fits: edit flag 1) the values come from the edit exchange file.
+// The surface symbol's dialog is the real one (oberflaechen.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "mech/features/oberflaechen.h"
 #include "platform/dialog/framework.h"
 
 class CSymbolStandIn : public CDialog {
@@ -43,15 +45,6 @@ class CEditModeSymbol : public CSymbolStandIn {
   using CSymbolStandIn::CSymbolStandIn;
   std::vector<std::string> Members() const override;
   bool ValuesFromExchangeFile() const override { return SymbolEditMode == 1 || SymbolEditMode == 2; }
-};
-
-class Oberflaechen : public CEditModeSymbol {
- public:
-  explicit Oberflaechen(CWnd* parent = nullptr);
-  int m_SymbolTyp = 0;  // the shell's command 100 sets 3
-
- protected:
-  std::vector<std::string> Members() const override;
 };
 
 class Kantenbemassung : public CEditModeSymbol {

@@ -103,6 +103,7 @@ INT_PTR CDialog::DoModal() {
   }
   const BOOL defaultFocus = OnInitDialog();
   if (!ended_ && defaultFocus) qv::detail::SetFocus(window, qv::detail::NextTabStop(window, nullptr));
+  if (!ended_) OnShowWindow(TRUE, 0);
   if (!ended_) {
     std::vector<HWND> ownerDrawn;
     for (const auto& child : window.children) {
@@ -254,6 +255,8 @@ void CDialog::AddGridEvent(int id, DISPID event, std::function<BOOL(long, long)>
 void CDialog::OnSize(UINT, int, int) {}
 
 void CDialog::OnPaint() {}
+
+void CDialog::OnShowWindow(BOOL /*show*/, UINT /*status*/) {}
 
 void CDialog::AddClickRange(int first, int last, std::function<void(UINT)> handler) {
   clickRanges_.push_back({first, last, std::move(handler)});

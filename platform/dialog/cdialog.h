@@ -92,6 +92,9 @@ class QV_PLATFORM_API CDialog : public CWnd {
   // WM_PAINT: once when the dialog has opened (after OnInitDialog and the owner-drawn controls' draw requests) and
   // after each Invalidate of the dialog. The default does nothing.
   virtual void OnPaint();
+  // WM_SHOWWINDOW: once as the opened dialog is shown (show TRUE, status 0), after OnInitDialog and before the
+  // first paint. The default does nothing.
+  virtual void OnShowWindow(BOOL show, UINT status);
   // The size message with the new client size: once as the windows are made (before OnInitDialog), then at each
   // MoveWindow of the dialog. The default does nothing.
   virtual void OnSize(UINT type, int cx, int cy);

@@ -17,6 +17,7 @@
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/menu.h"
 #include "platform/dialog/paint.h"
+#include "platform/dialog/pens.h"
 #include "platform/dialog/number_text.h"
 #include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/tab_ctrl.h"

@@ -98,21 +98,19 @@ TEST_F(KelvrinDispatch, RetiredNumbersShowTheirMessageOnce) {
 
 TEST_F(KelvrinDispatch, SurfaceSymbolRepeatsUntilCancelWithItsPromptInOem) {
   WriteWorkFile("kelvrin/lxstringsd.txt", "[100]\r\n1=Oberfl\xE4" "chensymbol\r\n");
-  Script(R"({"steps": [{"dialog": 136, "actions": [{"ok": true}]}, {"dialog": 136, "actions": [{"ok": true}]},
+  Script(R"({"steps": [{"dialog": 136, "actions": [{"ok": true}]}, {"point": [0, 0]}, {"point": [10, 0]},
+                       {"point": null}, {"dialog": 136, "actions": [{"ok": true}]}, {"point": null},
                        {"dialog": 136, "actions": [{"cancel": true}]}]})");
   EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 100"), 0);
   EXPECT_TRUE(host().Errors().empty());
 
   // The host shows what it receives as OEM: the umlaut arrives only when the library converted it.
   EXPECT_EQ(CallsOf(kCodeShowPrompt, "Oberfl\xE4" "chensymbol"), 3);
-  EXPECT_EQ(EventsWith("Oberflaechen::DoModal SymbolEditMode=0 Symboltyp=3"), 3);
-  EXPECT_EQ(EventsWith("Oberflaechen::~Oberflaechen"), 3) << "each dialog is destroyed after its run";
-  EXPECT_EQ(CallsOf(kCodeSetHelp), 0);
+  EXPECT_EQ(CallsOf(kCodeSetHelp), 2) << "each OK registers the symbol's help page";
 
   const std::string dump = host().Dump(false);
-  EXPECT_EQ(Count(dump, "\"Oberflaechensymbol.MAC\""), 2) << dump;
-  EXPECT_EQ(Count(dump, "  \"[100]\"\n  \"SymbolEditMode=0\"\n  \"Symboltyp=3\"\n  \"END=\"\n"), 2) << dump;
-  EXPECT_EQ(Count(dump, " p="), 2) << "the line carries the block: " << dump;
+  EXPECT_EQ(Count(dump, "\"Oberflaechensymbol.MAC\""), 1) << dump;
+  EXPECT_NE(dump.find("  \"[100]\"\n  \"Symboltyp=1\"\n"), std::string::npos) << dump;
 }
 
 TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownAsWritten) {

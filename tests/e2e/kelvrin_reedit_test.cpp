@@ -50,22 +50,23 @@ class KelvrinReEdit : public qv::test::E2eHostTest {
 
 // A surface symbol as command 100 leaves it: one group whose line carries the block "[100]".
 constexpr const char* kSurfaceSymbol =
-    "parameter 1\n  \"[100]\"\n  \"SymbolEditMode=0\"\n  \"Rauheit=Ra 3,2\"\n  \"END=\"\nelements\n"
+    "parameter 1\n  \"[100]\"\n  \"Symboltyp=2\"\n  \"Verfahren=gedreht\"\n  \"END=\"\nelements\n"
     "group #1 a=1,0,1,1,0,0 \"Oberflaechensymbol.MAC\"\n  line #2 a=1,0,0,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\n"
     "end #3 a=1,0,1,1,0,0\n";
 
 TEST_F(KelvrinReEdit, SurfaceSymbolReEditedAndReplaced) {
   Drawing(kSurfaceSymbol);
-  Script(R"({"steps": [{"pick": {"handle": 2}}, {"dialog": 136, "actions": [{"ok": true}]}]})");
+  Script(R"({"steps": [{"pick": {"handle": 2}}, {"dialog": 136, "actions": [{"expect": 1006, "text": "gedreht"},
+                                                                           {"ok": true}]},
+                       {"point": [50, 50]}, {"point": [60, 50]}]})");
   EXPECT_EQ(Run("106"), 0);
-  EXPECT_EQ(EventsWith("SymbolEditMode=1"), 1) << "the dialog ran in edit mode 1";
   EXPECT_TRUE(host().Called(54, "handle=2"));
   EXPECT_TRUE(host().Called(54, "handle=1"));
   EXPECT_FALSE(ExchangeFileExists());
   const std::string dump = host().Dump(false);
   EXPECT_EQ(dump.find("p=1 "), std::string::npos) << "the old symbol is gone: " << dump;
   EXPECT_NE(dump.find("p=2 "), std::string::npos) << "the new symbol carries a new block: " << dump;
-  EXPECT_NE(dump.find("parameter 2\n  \"[100]\"\n  \"SymbolEditMode=0\"\n  \"Rauheit=Ra 3,2\""), std::string::npos)
+  EXPECT_NE(dump.find("parameter 2\n  \"[100]\"\n  \"Symboltyp=2\"\n  \"Verfahren=gedreht\""), std::string::npos)
       << "with the old values: " << dump;
 }
 
@@ -75,7 +76,7 @@ TEST_F(KelvrinReEdit, CancelledReEditDeletesNothing) {
   Run("106");
   EXPECT_FALSE(host().Called(54));
   ASSERT_TRUE(ExchangeFileExists()) << "a cancelled step leaves the file";
-  EXPECT_EQ(ReadWorkFile("kelvrin/Quoredit.ini"), "[100]\r\nSymbolEditMode=0\r\nRauheit=Ra 3,2\r\nEND=\r\n");
+  EXPECT_EQ(ReadWorkFile("kelvrin/Quoredit.ini"), "[100]\r\nSymboltyp=2\r\nVerfahren=gedreht\r\nEND=\r\n");
 }
 
 TEST_F(KelvrinReEdit, UntaggedElementsGetTheAttributeCommands) {

@@ -1,0 +1,248 @@
+// The frame the drawing symbols of Kelvrin share.
+#include "mech/features/symbol_frame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "foundation/config_dateien.h"
+#include "foundation/ini_texts.h"
+#include "hostapi/host_functions.h"
+#include "mech/features/edit_exchange_file.h"
+#include "mech/help_topics.h"
+#include "mech/kelvrin_strings.h"
+#include "platform/app.h"
+#include "platform/codepage.h"
+#include "platform/profile.h"
+#include "platform/temp_files.h"
+
+namespace {
+
+constexpr int kTextBytes = 256;
+// A parameter block holds at most this many bytes of text.
+constexpr int32_t kBlockTextBytes = 6000;
+// Flags of an absolute placement by the given point and angle.
+constexpr int32_t kPlaceAbsolute = 218;
+
+std::string ReadKey(const char* file, const char* section, const char* key, const char* defaultText) {
+  char text[kTextBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kTextBytes, file);
+  return text;
+}
+
+int ReadInt(const char* section, const char* key, int defaultValue) {
+  return std::atoi(ReadKey(SymbolProfile().c_str(), section, key, std::to_string(defaultValue).c_str()).c_str());
+}
+
+// The language file, read anew for each text as the profile may name another.
+std::string Strings() { return KelvrinStringsFile(); }
+
+}  // namespace
+
+std::string SymbolProfile() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+
+std::string SymbolLanguageText(const char* section, const char* key, const char* defaultText) {
+  return ReadKey(Strings().c_str(), section, key, defaultText);
+}
+
+uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values) {
+  auto block = std::make_unique<ParameterBlock>();
+  std::memset(block.get(), 0, sizeof(ParameterBlock));
+  char folder[kMaxPath] = {};
+  char file[kMaxPath] = {};
+  if (GetTempPathA(kMaxPath, folder) != 0 && GetTempFileNameA(folder, "sym", 0, file) != 0) {
+    for (const SymbolValue& value : values) {
+      WritePrivateProfileStringA(command, value.first.c_str(), value.second.c_str(), file);
+    }
+    WritePrivateProfileStringA(command, "END", "", file);
+    const int32_t lines = HostReadTextFile(file, block->text, kBlockTextBytes);
+    block->lineCount = static_cast<uint16_t>(lines);
+    DeleteFileA(file);
+  }
+  return static_cast<uint16_t>(HostRegisterParameterBlock(block.get()));
+}
+
+AttributeSet ReadSymbolAttributeSet(const char* section, const char* prefix, const SymbolSetDefaults& defaults,
+                                    uint16_t blockHandle) {
+  const std::string p = prefix;
+  AttributeSet set{};
+  set.colour = static_cast<uint8_t>(ReadInt(section, (p + "Color").c_str(), defaults.colour));
+  set.lineStyle = static_cast<uint8_t>(ReadInt(section, (p + "Lstyle").c_str(), defaults.lineStyle));
+  set.width = static_cast<uint8_t>(ReadInt(section, (p + "Width").c_str(), defaults.width));
+  set.pen = static_cast<uint8_t>(ReadInt(section, (p + "Pen").c_str(), defaults.pen) - 1);
+  set.layer = static_cast<int16_t>(std::atol(
+      ReadKey(SymbolProfile().c_str(), section, (p + "Layer").c_str(), std::to_string(defaults.layer).c_str())
+          .c_str()));
+  set.group = static_cast<int16_t>(std::atol(
+      ReadKey(SymbolProfile().c_str(), section, (p + "Gruppe").c_str(), std::to_string(defaults.group).c_str())
+          .c_str()));
+  set.handleOrMask = blockHandle;
+  return set;
+}
+
+SymbolTextStyle ReadSymbolTextStyle(const char* section) {
+  SymbolTextStyle style;
+  style.height = std::atof(ReadKey(SymbolProfile().c_str(), section, "Texthoehe", "3.5").c_str());
+  style.masking = ReadInt(section, "TextVerdeckung", 0) == 1;
+  return style;
+}
+
+TextData SymbolText(const std::string& text, const SymbolTextStyle& style, bool oem) {
+  TextData record{};
+  const auto put = [&record](const std::string& value) {
+    const std::size_t length = std::min<std::size_t>(value.size(), sizeof(record.buffer) - 1);
+    std::memcpy(record.buffer, value.data(), length);
+    record.buffer[length] = '\0';
+    record.text = record.buffer;
+  };
+  put(text);
+  HostLayoutText(kTypeTextLine, 1, &record);
+  if (record.height != 0.0) {
+    const double factor = style.height / record.height;
+    record.measure16 *= factor;
+    record.height *= factor;
+    record.measure32 *= factor;
+  }
+  if (!style.masking) record.flag83 = 0;
+  // The host stores texts in the OEM code page when the laid-out record's character-set byte is set (255).
+  if (oem && record.oemText != 0) put(qv::AnsiToOem(text));
+  HostLayoutText(kTypeTextLine, 0, &record);
+  return record;
+}
+
+void SymbolMacro::AddLine(AttributeSet* set, double x1, double y1, double x2, double y2) {
+  lines_.push_back(LineData{x1, y1, x2, y2});
+  entries_.push_back(ElementEntry{set, &lines_.back(), 0, kTypeLine});
+}
+
+void SymbolMacro::AddCircle(AttributeSet* set, double cx, double cy, double r) {
+  circles_.push_back(CircleData{cx, cy, r});
+  entries_.push_back(ElementEntry{set, &circles_.back(), 0, kTypeCircle});
+}
+
+void SymbolMacro::AddText(AttributeSet* set, TextData text, double x, double y, double angle) {
+  texts_.push_back(text);
+  TextData& stored = texts_.back();
+  stored.text = stored.buffer;
+  stored.x = x;
+  stored.y = y;
+  stored.angle2 = angle;
+  entries_.push_back(ElementEntry{set, &stored, 0, kTypeTextLine});
+}
+
+int32_t SymbolMacro::Insert(const char* macroName, const PointXY& anchor, double angle) {
+  MacroHeaderData name{macroName, 0, 0, nullptr};
+  PlacementBlock placement{};
+  placement.scale = 1.0;
+  placement.rotation = angle;
+  placement.x = anchor.x;
+  placement.y = anchor.y;
+  placement.flags = kPlaceAbsolute;
+  const int32_t handle = HostInsertElementGroup(&name, entries_.data(), Count(), &placement, 0, 0);
+  HostFinishChanges();
+  return handle;
+}
+
+SymbolPlacement& SymbolPreviewState() {
+  static SymbolPlacement state;
+  return state;
+}
+
+PointXY& SymbolPreviewCursor() {
+  static PointXY cursor;
+  return cursor;
+}
+
+bool InputSymbolPlacement(const char* command, const SymbolMouseTexts& anchorTexts,
+                          const SymbolMouseTexts& directionTexts, PluginCallback preview, SymbolPlacement& placement) {
+  const std::string strings = Strings();
+  IniToHostButtonTexts(anchorTexts.leftDefault, anchorTexts.rightDefault, command, anchorTexts.leftKey,
+                       anchorTexts.rightKey, strings.c_str());
+  SymbolPlacement& state = SymbolPreviewState();
+  state = SymbolPlacement{};
+  if (HostInputPoint(&state.anchor, 0, 1) != 1) return false;
+  IniToHostButtonTexts(directionTexts.leftDefault, directionTexts.rightDefault, command, directionTexts.leftKey,
+                       directionTexts.rightKey, strings.c_str());
+  PointXY& cursor = SymbolPreviewCursor();
+  cursor = state.anchor;
+  const int32_t answer = HostInputPointWithPreview(&cursor, 0, preview, &state.anchor);
+  ClearHostPrompts(1, 0);
+  if (answer != 1) return false;
+  // The direction point as given, also when the preview never ran.
+  state.angle = std::atan2(cursor.y - state.anchor.y, cursor.x - state.anchor.x);
+  placement = state;
+  return true;
+}
+
+int PlaceSymbols(const char* command, int symbolEditMode, const SymbolMouseTexts& anchorTexts,
+                 const SymbolMouseTexts& directionTexts, PluginCallback preview,
+                 const std::function<void(const SymbolPlacement&)>& build) {
+  int placed = 0;
+  SymbolPlacement placement;
+  while (InputSymbolPlacement(command, anchorTexts, directionTexts, preview, placement)) {
+    build(placement);
+    ++placed;
+    if (symbolEditMode == 1) break;
+  }
+  return placed;
+}
+
+CSymbolDialog::CSymbolDialog(const qv::DialogTemplate& dialogTemplate, const char* command, const char* section,
+                             const char* helpTopic, CWnd* parent)
+    : CDialog(dialogTemplate, parent),
+      languageSection_(command),
+      command_(command),
+      section_(section),
+      helpTopic_(helpTopic) {}
+
+BOOL CSymbolDialog::PreTranslateMessage(MSG* message) {
+  m_ToolTip.RelayEvent(message);
+  return CDialog::PreTranslateMessage(message);
+}
+
+std::string CSymbolDialog::Text(const char* key, const char* defaultText) const {
+  return SymbolLanguageText(languageSection_, key, defaultText);
+}
+
+void CSymbolDialog::SetCaptionAndButtons(int optionsId, int helpId) {
+  const std::string caption = ReadKey(SymbolProfile().c_str(), "VERSION", "Caption", "");
+  SetWindowText((caption + "- " + Text("1")).c_str());
+  const std::string strings = Strings();
+  IniToDlgItemText(m_hWnd, IDOK, "OK", "Generell", "1", strings.c_str());
+  IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());
+  if (optionsId != 0) IniToDlgItemText(m_hWnd, optionsId, "Optionen", "Generell", "3", strings.c_str());
+  if (helpId != 0) IniToDlgItemText(m_hWnd, helpId, "Hilfe", "Generell", "4", strings.c_str());
+}
+
+void CSymbolDialog::SetItemText(int id, const char* key, const char* defaultText) {
+  IniToDlgItemText(m_hWnd, id, defaultText, languageSection_, key, Strings().c_str());
+}
+
+void CSymbolDialog::CreateTips(const std::vector<std::pair<int, const char*>>& tips) {
+  m_ToolTip.Create(this);
+  m_ToolTip.Activate(TRUE);
+  for (const auto& [id, key] : tips) m_ToolTip.AddTool(GetDlgItem(id), Text(key).c_str());
+}
+
+std::string CSymbolDialog::ProfileValue(const char* key, const char* defaultText) const {
+  return ReadKey(SymbolProfile().c_str(), section_, key, defaultText);
+}
+
+void CSymbolDialog::WriteProfileValue(const char* key, const std::string& value) const {
+  WritePrivateProfileStringA(section_, key, value.c_str(), SymbolProfile().c_str());
+}
+
+std::string CSymbolDialog::EditValue(const char* key, const char* defaultText) const {
+  return ReadKey(EditExchangeFile().c_str(), command_, key, defaultText);
+}
+
+void CSymbolDialog::ShowHelpTopic() const {
+  CConfigDateien help;
+  help.ShowHelp(helpTopic_);
+}
+
+void CSymbolDialog::RegisterHelp() const { RegisterHelpTopic(helpTopic_); }
