@@ -11,6 +11,7 @@
 #include "mech/attribute_takeover.h"
 #include "mech/dateinamen_einfuegen.h"
 #include "mech/features/feature_commands.h"
+#include "mech/features/form_lage.h"
 #include "mech/features/symbol_dialogs.h"
 #include "mech/features/toleranztabelle.h"
 #include "mech/help_topics.h"

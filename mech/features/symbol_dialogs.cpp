@@ -48,7 +48,7 @@ BOOL CSymbolStandIn::OnInitDialog() {
 
 void CSymbolStandIn::OnOK() {
   CDialog::OnOK();
-  if (Draws()) Place();
+  Place();
 }
 
 void CSymbolStandIn::Place() {
@@ -94,10 +94,6 @@ Schweisssymbole::Schweisssymbole(CWnd* /*parent*/)
 
 Schnittverlauf::Schnittverlauf(CWnd* /*parent*/)
     : CEditModeSymbol(198, "Schnittverlauf", "104", "Schnittsymbol.MAC") {}
-
-Form_Lage::Form_Lage(CWnd* /*parent*/) : CSymbolStandIn(159, "Form_Lage", "103", "") {}
-
-std::vector<std::string> Form_Lage::Members() const { return {}; }
 
 Toleranztabellen::Toleranztabellen(CWnd* /*parent*/)
     : CSymbolStandIn(203, "Toleranztabellen", "105", kToleranztabelleMacro) {}

@@ -1,4 +1,4 @@
-// Stand-ins of the symbol dialogs of the machine features not built yet (edge, weld, form and position, section
+// Stand-ins of the symbol dialogs of the machine features not built yet (edge, weld, section
 // line, table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
 // logs its calls and members; on OK it places at the origin one group of its macro name holding one line whose
 // attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
@@ -26,8 +26,6 @@ class CSymbolStandIn : public CDialog {
   virtual bool ValuesFromExchangeFile() const = 0;
   // The group's information lines besides its name: none unless the symbol says so.
   virtual bool BlockAsInformation() const { return false; }
-  // The form and position tolerances draw nothing.
-  virtual bool Draws() const { return true; }
 
  private:
   void Place();
@@ -60,17 +58,6 @@ class Schweisssymbole : public CEditModeSymbol {
 class Schnittverlauf : public CEditModeSymbol {
  public:
   explicit Schnittverlauf(CWnd* parent = nullptr);
-};
-
-// No edit mode; draws nothing.
-class Form_Lage : public CSymbolStandIn {
- public:
-  explicit Form_Lage(CWnd* parent = nullptr);
-
- protected:
-  std::vector<std::string> Members() const override;
-  bool ValuesFromExchangeFile() const override { return false; }
-  bool Draws() const override { return false; }
 };
 
 // The table of fits: an edit flag (1 = values from the edit exchange file) and the handle of the table it edits;
