@@ -13,6 +13,7 @@
 #include "mech/features/feature_commands.h"
 #include "mech/features/form_lage.h"
 #include "mech/features/symbol_dialogs.h"
+#include "mech/features/toleranztabellen.h"
 #include "mech/features/toleranztabelle.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_app.h"

@@ -70,10 +70,6 @@ void CSymbolStandIn::Place() {
   LineData line{0.0, 0.0, kLineLength, 0.0};
   ElementEntry entry{&set, &line, 0, kTypeLine};
   MacroHeaderData name{macroName_.c_str(), 0, 0, nullptr};
-  if (BlockAsInformation()) {
-    name.infoCount = static_cast<int16_t>(lines.size());
-    name.infoText = text.c_str();
-  }
   PlacementBlock placement{};
   placement.scale = 1.0;
   placement.flags = kPlaceAbsolute;
@@ -94,10 +90,3 @@ Schweisssymbole::Schweisssymbole(CWnd* /*parent*/)
 
 Schnittverlauf::Schnittverlauf(CWnd* /*parent*/)
     : CEditModeSymbol(198, "Schnittverlauf", "104", "Schnittsymbol.MAC") {}
-
-Toleranztabellen::Toleranztabellen(CWnd* /*parent*/)
-    : CSymbolStandIn(203, "Toleranztabellen", "105", kToleranztabelleMacro) {}
-
-std::vector<std::string> Toleranztabellen::Members() const {
-  return {"EditFlag=" + std::to_string(m_EditFlag), "TableHandle=" + std::to_string(m_TableHandle)};
-}
