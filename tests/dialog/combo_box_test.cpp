@@ -72,6 +72,22 @@ TEST_F(ComboBoxes, SelectionFromCodeRunsNoHandlerAChoiceByTheUserDoes) {
   EXPECT_EQ(dialog.log, expected) << "typing changes the text, not the selection";
 }
 
+TEST_F(ComboBoxes, TheUsersChoiceClosesTheListAndTypingUpdatesBeforeTheChange) {
+  TestDialog dialog(kProfiles);
+  dialog.MapEvent(4007, qv::ControlEvent::SelChange, [&] { dialog.log.push_back("selchange"); });
+  dialog.MapEvent(4007, qv::ControlEvent::Change, [&] { dialog.log.push_back("editchange"); });
+  dialog.AddCommand(4007, CBN_CLOSEUP, [&] { dialog.log.push_back("closeup"); });
+  dialog.AddCommand(4007, CBN_EDITUPDATE, [&] { dialog.log.push_back("editupdate"); });
+  dialog.onInit = [](TestDialog& d) {
+    static_cast<CComboBox*>(d.GetDlgItem(4007))->SetCurSel(1);
+    d.SetDlgItemText(4007, "von Hand");
+  };
+  Script(R"([{"dialog": 300, "actions": [{"choose": 4007, "entry": 2}, {"type": 4007, "text": "a"}, {"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.log, (std::vector<std::string>{"selchange", "closeup", "editupdate", "editchange"}))
+      << "nothing for changes from code";
+}
+
 TEST_F(ComboBoxes, SortedListsKeepTheirOrderWithoutCaseUnsortedTheirs) {
   TestDialog dialog(kProfiles);
   WhileOpen(dialog, [](TestDialog& d) {
