@@ -11,6 +11,7 @@
 #include "mech/dde_execute.h"
 #include "mech/features/edit_exchange_file.h"
 #include "mech/features/symbol_dialogs.h"
+#include "mech/features/toleranztabellen.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
 #include "mech/shaft_coupling.h"

@@ -48,7 +48,7 @@ BOOL CSymbolStandIn::OnInitDialog() {
 
 void CSymbolStandIn::OnOK() {
   CDialog::OnOK();
-  if (Draws()) Place();
+  Place();
 }
 
 void CSymbolStandIn::Place() {
@@ -70,10 +70,6 @@ void CSymbolStandIn::Place() {
   LineData line{0.0, 0.0, kLineLength, 0.0};
   ElementEntry entry{&set, &line, 0, kTypeLine};
   MacroHeaderData name{macroName_.c_str(), 0, 0, nullptr};
-  if (BlockAsInformation()) {
-    name.infoCount = static_cast<int16_t>(lines.size());
-    name.infoText = text.c_str();
-  }
   PlacementBlock placement{};
   placement.scale = 1.0;
   placement.flags = kPlaceAbsolute;
@@ -94,14 +90,3 @@ Schweisssymbole::Schweisssymbole(CWnd* /*parent*/)
 
 Schnittverlauf::Schnittverlauf(CWnd* /*parent*/)
     : CEditModeSymbol(198, "Schnittverlauf", "104", "Schnittsymbol.MAC") {}
-
-Form_Lage::Form_Lage(CWnd* /*parent*/) : CSymbolStandIn(159, "Form_Lage", "103", "") {}
-
-std::vector<std::string> Form_Lage::Members() const { return {}; }
-
-Toleranztabellen::Toleranztabellen(CWnd* /*parent*/)
-    : CSymbolStandIn(203, "Toleranztabellen", "105", kToleranztabelleMacro) {}
-
-std::vector<std::string> Toleranztabellen::Members() const {
-  return {"EditFlag=" + std::to_string(m_EditFlag), "TableHandle=" + std::to_string(m_TableHandle)};
-}

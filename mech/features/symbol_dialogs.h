@@ -1,8 +1,8 @@
-// Stand-ins of the symbol dialogs of the machine features not built yet (edge, weld, form and position, section
-// line, table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
+// Stand-ins of the symbol dialogs of the machine features not built yet (edge, weld, section
+// line), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
 // logs its calls and members; on OK it places at the origin one group of its macro name holding one line whose
 // attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
-// "END=". In edit modes 1 and 2 (the table of fits: edit flag 1) the values come from the edit exchange file.
+// "END=". In edit modes 1 and 2 the values come from the edit exchange file.
 // The surface symbol's dialog is the real one (oberflaechen.h).
 #pragma once
 
@@ -24,10 +24,6 @@ class CSymbolStandIn : public CDialog {
   // The members as the symbol's values ("SymbolEditMode=0").
   virtual std::vector<std::string> Members() const = 0;
   virtual bool ValuesFromExchangeFile() const = 0;
-  // The group's information lines besides its name: none unless the symbol says so.
-  virtual bool BlockAsInformation() const { return false; }
-  // The form and position tolerances draw nothing.
-  virtual bool Draws() const { return true; }
 
  private:
   void Place();
@@ -62,30 +58,3 @@ class Schnittverlauf : public CEditModeSymbol {
   explicit Schnittverlauf(CWnd* parent = nullptr);
 };
 
-// No edit mode; draws nothing.
-class Form_Lage : public CSymbolStandIn {
- public:
-  explicit Form_Lage(CWnd* parent = nullptr);
-
- protected:
-  std::vector<std::string> Members() const override;
-  bool ValuesFromExchangeFile() const override { return false; }
-  bool Draws() const override { return false; }
-};
-
-// The table of fits: an edit flag (1 = values from the edit exchange file) and the handle of the table it edits;
-// the table's group carries its lines as information too, so that the next run finds them.
-class Toleranztabellen : public CSymbolStandIn {
- public:
-  explicit Toleranztabellen(CWnd* parent = nullptr);
-  int32_t m_EditFlag = 0;
-  int32_t m_TableHandle = 0;
-
- protected:
-  std::vector<std::string> Members() const override;
-  bool ValuesFromExchangeFile() const override { return m_EditFlag == 1; }
-  bool BlockAsInformation() const override { return true; }
-};
-
-// Macro name of the table of fits.
-constexpr const char* kToleranztabelleMacro = "LXToleranztab.MAC";

@@ -49,7 +49,8 @@ std::string SymbolLanguageText(const char* section, const char* key, const char*
   return ReadKey(Strings().c_str(), section, key, defaultText);
 }
 
-uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values) {
+uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
+                                     SymbolInformation* information, int32_t informationBytes) {
   auto block = std::make_unique<ParameterBlock>();
   std::memset(block.get(), 0, sizeof(ParameterBlock));
   char folder[kMaxPath] = {};
@@ -61,6 +62,10 @@ uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<Symb
     WritePrivateProfileStringA(command, "END", "", file);
     const int32_t lines = HostReadTextFile(file, block->text, kBlockTextBytes);
     block->lineCount = static_cast<uint16_t>(lines);
+    if (information != nullptr) {
+      information->text.assign(static_cast<std::size_t>(informationBytes), '\0');
+      information->lines = static_cast<int16_t>(HostReadTextFile(file, information->text.data(), informationBytes));
+    }
     DeleteFileA(file);
   }
   return static_cast<uint16_t>(HostRegisterParameterBlock(block.get()));

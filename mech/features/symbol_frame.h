@@ -26,7 +26,14 @@ std::string SymbolLanguageText(const char* section, const char* key, const char*
 // Writes the values as the attribute text of section "<command>" (closed by "END" with an empty value) into a
 // new temporary file, reads it back as a parameter block (host code 14), deletes the file and registers the
 // block (code 34). Returns the block's handle.
-uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values);
+// With information given, the file is also read (code 14, at most informationBytes) into it before it goes: the
+// lines as a group's information, its result the number of lines.
+struct SymbolInformation {
+  std::vector<char> text;
+  int16_t lines = 0;
+};
+uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
+                                     SymbolInformation* information = nullptr, int32_t informationBytes = 0);
 
 // The defaults of an attribute set's six keys.
 struct SymbolSetDefaults {

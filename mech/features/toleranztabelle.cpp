@@ -8,7 +8,7 @@
 
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
-#include "mech/features/symbol_dialogs.h"
+#include "mech/features/toleranztabellen.h"
 
 namespace {
 

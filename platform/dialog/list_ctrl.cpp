@@ -266,9 +266,63 @@ int CListCtrl::InsertItem(const LVITEM* item) {
   row.cells.push_back((item->mask & LVIF_TEXT) != 0 && item->pszText != nullptr ? item->pszText : "");
   if ((item->mask & LVIF_STATE) != 0) row.state = item->state & item->stateMask;
   if ((item->mask & LVIF_PARAM) != 0) row.data = static_cast<DWORD_PTR>(item->lParam);
+  if ((item->mask & LVIF_IMAGE) != 0) row.image = item->iImage;
   list->rows.insert(list->rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
   if (list->hotItem >= static_cast<int>(at)) ++list->hotItem;
   return static_cast<int>(at);
+}
+
+int CListCtrl::InsertItem(int item, const char* text, int image) {
+  LVITEM row{};
+  row.mask = LVIF_TEXT | LVIF_IMAGE;
+  row.iItem = item;
+  row.pszText = const_cast<char*>(text);
+  row.iImage = image;
+  return InsertItem(&row);
+}
+
+int CListCtrl::GetItemImage(int item) const {
+  const WindowState* list = ListOf(m_hWnd);
+  return list != nullptr && ValidRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].image : -1;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
+  WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return nullptr;
+  CImageList* previous = GetImageList(kind);
+  list->listImageLists[kind] = images;
+  return previous;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+  const WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return nullptr;
+  const auto found = list->listImageLists.find(kind);
+  return found != list->listImageLists.end() ? found->second : nullptr;
+}
+
+BOOL CListCtrl::SetBkColor(COLORREF colour) {
+  WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return FALSE;
+  list->listBackColour = colour;
+  return TRUE;
+}
+
+COLORREF CListCtrl::GetBkColor() const {
+  const WindowState* list = ListOf(m_hWnd);
+  return list != nullptr ? list->listBackColour : CLR_NONE;
+}
+
+BOOL CListCtrl::SetTextBkColor(COLORREF colour) {
+  WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return FALSE;
+  list->listTextBackColour = colour;
+  return TRUE;
+}
+
+COLORREF CListCtrl::GetTextBkColor() const {
+  const WindowState* list = ListOf(m_hWnd);
+  return list != nullptr ? list->listTextBackColour : CLR_NONE;
 }
 
 BOOL CListCtrl::DeleteItem(int item) {

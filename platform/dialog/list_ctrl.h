@@ -4,6 +4,14 @@
 #include <vector>
 
 #include "platform/dialog/cwnd.h"
+#include "platform/dialog/pens.h"
+
+class CImageList;
+
+// Image lists of a list view (SetImageList) and the colour "none" of its back colours.
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
 // Rows are not sorted. Every change of a row's state, from code or by the user, sends LVN_ITEMCHANGED to the
 // dialog (NMLISTVIEW with the row, the old and the new state), as the list view does.
@@ -28,6 +36,18 @@ class QV_PLATFORM_API CListCtrl : public CWnd {
   // Inserts a row before `item` (past the end: appends) with its first column's text; returns its index.
   int InsertItem(int item, const char* text);
   int InsertItem(const LVITEM* item);
+  // The same with the row's picture, an index into the small-image list.
+  int InsertItem(int item, const char* text, int image);
+  // The picture of a row (-1: none, or no such row).
+  int GetItemImage(int item) const;
+  // The image list of a kind (LVSIL_NORMAL, LVSIL_SMALL); returns the one it replaces. The list does not own it.
+  CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
+  // Back colours of the list and behind its texts (CLR_NONE until set).
+  BOOL SetBkColor(COLORREF colour);
+  COLORREF GetBkColor() const;
+  BOOL SetTextBkColor(COLORREF colour);
+  COLORREF GetTextBkColor() const;
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();
   int GetItemCount() const;

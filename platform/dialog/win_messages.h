@@ -213,6 +213,7 @@ struct NMITEMACTIVATE {
 constexpr UINT LVIS_FOCUSED = 0x1;
 constexpr UINT LVIS_SELECTED = 0x2;
 constexpr UINT LVIF_TEXT = 0x1;
+constexpr UINT LVIF_IMAGE = 0x2;
 constexpr UINT LVIF_PARAM = 0x4;
 constexpr UINT LVIF_STATE = 0x8;
 constexpr UINT LVNI_ALL = 0x0;

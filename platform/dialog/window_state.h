@@ -11,6 +11,7 @@
 #include "platform/dialog/cdialog.h"
 #include "platform/dialog/dialog_template.h"
 #include "platform/dialog/menu.h"
+#include "platform/dialog/pens.h"
 
 class CImageList;
 
@@ -31,6 +32,7 @@ struct ListViewRow {
   UINT state = 0;
   DWORD_PTR data = 0;
   bool marked = false;  // a grid's row mark (selected by the user)
+  int image = -1;       // a list view's picture: an index into its small-image list (-1: none)
 };
 
 // One item of a standard tree control; a tree's items are held in display order (each item before its children,
@@ -108,6 +110,11 @@ struct WindowState {
   std::vector<TreeItem> treeItems;
   uintptr_t treeSelection = 0;
   std::map<int, CImageList*> treeImageLists;
+  // List views: the image lists by kind (LVSIL_NORMAL, LVSIL_SMALL), and the back colours of the list and of its
+  // texts (CLR_NONE: the system's).
+  std::map<int, CImageList*> listImageLists;
+  COLORREF listBackColour = 0xFFFFFFFF;
+  COLORREF listTextBackColour = 0xFFFFFFFF;
   // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`).
   std::vector<TreeListRow> treeListRows;
 

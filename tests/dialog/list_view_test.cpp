@@ -1,6 +1,7 @@
 // List views: columns and rows, texts, deletion, selection walks, state-change notifications from code and from
 // the user's clicks, scrolling into view, the hot row and column widths.
 #include "dialog_fixture.h"
+#include "platform/dialog/image_list.h"
 
 namespace {
 
@@ -80,6 +81,30 @@ TEST_F(ListViews, RowsTextsAndDeletion) {
   };
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.list.m_hWnd, nullptr) << "the member lets go of the control when the dialog closes";
+}
+
+TEST_F(ListViews, RowPicturesImageListsAndBackColours) {
+  EditorDialog dialog;
+  CImageList images;
+  images.Create(16, 16, ILC_COLOR, 2, 2);
+  dialog.onInit = [&images](TestDialog& d) {
+    CListCtrl& list = static_cast<EditorDialog&>(d).list;
+    EXPECT_EQ(list.GetImageList(LVSIL_SMALL), nullptr);
+    EXPECT_EQ(list.SetImageList(&images, LVSIL_SMALL), nullptr);
+    EXPECT_EQ(list.GetImageList(LVSIL_SMALL), &images);
+    EXPECT_EQ(list.GetImageList(LVSIL_NORMAL), nullptr);
+    EXPECT_EQ(list.InsertItem(1, "pictured", 7), 1);
+    EXPECT_EQ(list.GetItemImage(1), 7);
+    EXPECT_EQ(list.GetItemImage(0), -1) << "a row inserted without a picture has none";
+    EXPECT_EQ(list.GetItemImage(2), -1) << "the rows after keep theirs";
+    EXPECT_EQ(list.GetItemImage(9), -1);
+    EXPECT_EQ(list.GetBkColor(), CLR_NONE);
+    EXPECT_TRUE(list.SetBkColor(RGB(255, 255, 255)));
+    EXPECT_TRUE(list.SetTextBkColor(RGB(255, 255, 255)));
+    EXPECT_EQ(list.GetBkColor(), 0xFFFFFFu);
+    EXPECT_EQ(list.GetTextBkColor(), 0xFFFFFFu);
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 TEST_F(ListViews, StateChangesFromCodeNotifyAndSelectionCanBeWalked) {

@@ -164,25 +164,28 @@ TEST_F(KelvrinDispatch, ConfigurationCancelledDoesNotReopen) {
 }
 
 TEST_F(KelvrinDispatch, TableOfFitsIsFoundEditedAndReplaced) {
-  // First run: no table yet; the dialog places one and is then cancelled.
-  Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  // First run: no table yet; the dialog places one (form 2, bottom left) and its repetition is cancelled.
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"click": 1008}, {"click": 1011}, {"ok": true}]},
+                       {"point": [10, 20]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
   EXPECT_EQ(Start("105"), 0);
-  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=0 TableHandle=0"), 1);
-  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=1"), 1) << "the repetition finds the new table";
   EXPECT_FALSE(host().Called(54)) << "cancelled: nothing deleted";
   std::string dump = host().Dump(true);
   ASSERT_EQ(Count(dump, "\"LXToleranztab.MAC\""), 1) << dump;
-  const std::size_t at = dump.find("\"LXToleranztab.MAC\"");
-  const std::size_t hash = dump.rfind('#', at);
-  const int oldTable = std::stoi(dump.substr(hash + 1));
-  EXPECT_EQ(ReadWorkFile("kelvrin/Quoredit.ini"), "[105]\r\nEditFlag=0\r\nTableHandle=0\r\nEND=\r\n");
+  const int oldTable = std::stoi(dump.substr(dump.rfind('#', dump.find("\"LXToleranztab.MAC\"")) + 1));
+  EXPECT_EQ(ReadWorkFile("kelvrin/Quoredit.ini"), "[105]\r\nForm=1\r\nLage=4\r\nEND=\r\n")
+      << "the repetition found the new table";
 
-  // Second run: OK replaces the table; the next repetition finds the new one.
+  // Second run: the dialog starts from the table's values; OK draws the new table in the old one's place and
+  // deletes the old.
   host().ClearCalls();
   qv::Events().Clear();
-  Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"expect": 1008, "checked": true},
+                                                   {"expect": 1011, "checked": true}, {"ok": true}]},
+                       {"dialog": 203, "actions": [{"cancel": true}]}]})");
   EXPECT_EQ(Start("105"), 0);
-  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=1 TableHandle=" + std::to_string(oldTable)), 1);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(host().Called(71, "handle=" + std::to_string(oldTable)));
+  EXPECT_TRUE(host().Called(47, "flags=218"));
   EXPECT_EQ(CallsOf(54), 1);
   EXPECT_TRUE(host().Called(10));
   EXPECT_EQ(std::count(host().Commands().begin(), host().Commands().end(), "Redraw"), 1);
@@ -190,8 +193,7 @@ TEST_F(KelvrinDispatch, TableOfFitsIsFoundEditedAndReplaced) {
   ASSERT_EQ(Count(dump, "\"LXToleranztab.MAC\""), 1) << "the old table is gone: " << dump;
   const int newTable = std::stoi(dump.substr(dump.rfind('#', dump.find("\"LXToleranztab.MAC\"")) + 1));
   EXPECT_NE(newTable, oldTable);
-  EXPECT_EQ(EventsWith("Toleranztabellen::DoModal EditFlag=1 TableHandle=" + std::to_string(newTable)), 1);
-  EXPECT_EQ(Count(dump, "info \"EditFlag=0\""), 1) << "the values came from the exchange file: " << dump;
+  EXPECT_NE(dump.find("place=1,0,10,20"), std::string::npos) << "at the old table's place: " << dump;
 }
 
 // The same through the qvhost program, as a person runs it.

@@ -1,0 +1,289 @@
+// The ISO fit calculation's dialog.
+#include "mech/features/toleranzberechnung_dlg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/config_dateien.h"
+#include "foundation/ini_texts.h"
+#include "hostapi/host_functions.h"
+#include "mech/features/toleranzsuche.h"
+#include "mech/help_topics.h"
+#include "mech/kelvrin_strings.h"
+#include "platform/app.h"
+#include "platform/dialog/data_exchange.h"
+#include "platform/profile.h"
+
+namespace {
+
+using D = ToleranzberechnungsDLG;
+
+constexpr const char* kSection = "134";
+// The labels' controls.
+constexpr int kFirstLabel = 1040;
+// The list's own text that a side's refresh takes: at most this many characters.
+constexpr int kListTextBytes = 5;
+// A deviation field as the calculation reads it: at most this many characters.
+constexpr int kDeviationFieldBytes = 10;
+// A deviation text shorter than this counts as missing.
+constexpr std::size_t kShortestDeviation = 2;
+constexpr DWORD kCaptionBytes = 256;
+
+struct Label {
+  int id;
+  const char* key;
+  const char* text;
+};
+// Labels with their language-file keys; a key given twice labels the hole's and the shaft's field.
+const Label kLabels[] = {
+    {kFirstLabel, "5", "Nennmaß"},
+    {kFirstLabel + 1, "6", "Höchstmaß"},       {kFirstLabel + 2, "6", "Höchstmaß"},
+    {kFirstLabel + 3, "7", "Mindestmaß"},      {kFirstLabel + 4, "7", "Mindestmaß"},
+    {kFirstLabel + 5, "8", "Toleranzfeld"},
+    {kFirstLabel + 6, "9", "Fertigungsmaße"},  {kFirstLabel + 7, "9", "Fertigungsmaße"},
+    {kFirstLabel + 8, "10", "Oberes Abmaß"},   {kFirstLabel + 9, "10", "Oberes Abmaß"},
+    {kFirstLabel + 10, "11", "Unteres Abmaß"}, {kFirstLabel + 11, "11", "Unteres Abmaß"},
+    {kFirstLabel + 12, "12", "Abmaße"},        {kFirstLabel + 13, "12", "Abmaße"},
+    {kFirstLabel + 14, "13", "Toleranzklasse"},
+    {D::kEnterHoleFit, "14", "Eintragen"},     {D::kEnterShaftFit, "14", "Eintragen"},
+    {kFirstLabel + 15, "15", "zu paarende Toleranz"},
+    {kFirstLabel + 16, "16", "Bohrung"},
+    {kFirstLabel + 17, "17", "Welle"},
+    {kFirstLabel + 18, "18", "Spiel /Übermaß"},
+    {kFirstLabel + 19, "19", "Maximales Spiel / Minimales Übermaß"},
+    {kFirstLabel + 20, "20", "Minimales Spiel / Maximales Übermaß"},
+    {kFirstLabel + 21, "21", "Positive Werte bedeuten Spiel, negative Werte Übermaß in der Passung"},
+    {D::kCalculate, "22", "Berechnen"},
+    {D::kInsertHoleLimits, "23", "Einfügen"},  {D::kInsertHoleDeviations, "23", "Einfügen"},
+    {D::kInsertShaftLimits, "23", "Einfügen"}, {D::kInsertShaftDeviations, "23", "Einfügen"},
+    {IDOK, "24", "&Zuweisen"},
+};
+
+const std::vector<std::string> kGrades{"01", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                       "10", "11", "12", "13", "14", "15", "16", "17", "18"};
+
+qv::DialogTemplate MakeTemplate() {
+  using K = qv::ControlKind;
+  std::vector<qv::ControlTemplate> controls{
+      {D::kNominal, K::Edit},
+      {D::kPrefix, K::Edit, "", qv::kHidden},
+      {D::kHoleLetters, K::ComboBox, "", CBS_DROPDOWN | CBS_SORT, {},
+       {"A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G", "H", "JS", "J", "K", "M", "N", "P", "R", "S", "T",
+        "U", "V", "X", "Y", "Z", "ZA", "ZB", "ZC"}},
+      {D::kHoleGrade, K::ComboBox, "", CBS_DROPDOWN, {}, kGrades},
+      {D::kHoleMaximum, K::Edit}, {D::kHoleMinimum, K::Edit}, {D::kHoleUpper, K::Edit}, {D::kHoleLower, K::Edit},
+      {D::kEnterHoleFit, K::CheckBox, "Eintragen"},
+      {D::kShaftLetters, K::ComboBox, "", CBS_DROPDOWN | CBS_SORT, {},
+       {"a", "b", "c", "cd", "d", "e", "ef", "f", "fg", "g", "h", "js", "j", "k", "m", "n", "p", "r", "s", "t",
+        "u", "v", "x", "y", "z", "za", "zb", "zc"}},
+      {D::kShaftGrade, K::ComboBox, "", CBS_DROPDOWN, {}, kGrades},
+      {D::kShaftMaximum, K::Edit}, {D::kShaftMinimum, K::Edit}, {D::kShaftUpper, K::Edit},
+      {D::kShaftLower, K::Edit},
+      {D::kEnterShaftFit, K::CheckBox, "Eintragen"},
+      {D::kMaximumClearance, K::Edit}, {D::kMinimumClearance, K::Edit},
+      {D::kInsertHoleLimits, K::CheckBox, "Einfügen"}, {D::kInsertHoleDeviations, K::CheckBox, "Einfügen"},
+      {D::kInsertShaftLimits, K::CheckBox, "Einfügen"}, {D::kInsertShaftDeviations, K::CheckBox, "Einfügen"},
+      {D::kCalculate, K::PushButton, "Berechnen"},
+      {IDOK, K::PushButton, "&Zuweisen", BS_DEFPUSHBUTTON},
+      {IDCANCEL, K::PushButton, "Abbrechen"},
+      {D::kHelp, K::PushButton, "Hilfe"},
+  };
+  for (const Label& label : kLabels) {
+    if (label.id >= kFirstLabel) controls.push_back({label.id, K::Static, label.text});
+  }
+  return qv::DialogTemplate{D::IDD, "Toleranzberechnung", {0, 0, 380, 260}, controls};
+}
+
+std::string ProfileCaption() {
+  char caption[kCaptionBytes] = {};
+  const CWinApp* app = AfxGetApp();
+  const std::string profile = app != nullptr ? app->profileName : std::string();
+  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kCaptionBytes, profile.c_str());
+  return caption;
+}
+
+// The text as a number, as the C library reads it.
+double Number(const CString& text) { return std::atof(text.c_str()); }
+
+std::string Limit(double nominal, const char* deviation) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f", nominal + std::atof(deviation));
+  return text;
+}
+
+}  // namespace
+
+const ToleranzberechnungsDLG::Side ToleranzberechnungsDLG::kHole{
+    kHoleLetters, kHoleGrade, kHoleMaximum, kHoleMinimum, kHoleUpper, kHoleLower, kEnterHoleFit};
+const ToleranzberechnungsDLG::Side ToleranzberechnungsDLG::kShaft{
+    kShaftLetters, kShaftGrade, kShaftMaximum, kShaftMinimum, kShaftUpper, kShaftLower, kEnterShaftFit};
+
+ToleranzberechnungsDLG::ToleranzberechnungsDLG(CWnd* parent) : CDialog(MakeTemplate(), parent) {
+  MapChange(kNominal, &D::OnChangeNominal);
+  MapKillFocus(kNominal, &D::OnKillNominal);
+  MapListChanges(kHoleLetters, &D::OnHoleLetters);
+  MapListChanges(kHoleGrade, &D::OnHoleGrade);
+  MapListChanges(kShaftLetters, &D::OnShaftLetters);
+  MapListChanges(kShaftGrade, &D::OnShaftGrade);
+  MapClick(kCalculate, &D::Calculate);
+  MapClick(kHelp, &D::OnHelp);
+  MapClickRange(kInsertHoleLimits, kInsertShaftDeviations, &D::OnInsert);
+}
+
+// A list's refresh runs on every change of it: a choice, the list closing, typing, leaving it.
+void ToleranzberechnungsDLG::MapListChanges(int id, void (ToleranzberechnungsDLG::*handler)()) {
+  MapSelChange(id, handler);
+  MapCommand(id, CBN_CLOSEUP, handler);
+  MapCommand(id, CBN_EDITUPDATE, handler);
+  MapChange(id, handler);
+  MapKillFocus(id, handler);
+}
+
+void ToleranzberechnungsDLG::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kNominal, m_Nominal);
+  DDX_Text(pDX, kPrefix, m_Prefix);
+  DDX_CBStringExact(pDX, kHoleLetters, m_HoleLetters);
+  DDX_CBStringExact(pDX, kHoleGrade, m_HoleGrade);
+  DDX_Text(pDX, kHoleMaximum, m_HoleMaximum);
+  DDX_Text(pDX, kHoleMinimum, m_HoleMinimum);
+  DDX_Text(pDX, kHoleUpper, m_HoleUpper);
+  DDX_Text(pDX, kHoleLower, m_HoleLower);
+  DDX_CBStringExact(pDX, kShaftLetters, m_ShaftLetters);
+  DDX_CBStringExact(pDX, kShaftGrade, m_ShaftGrade);
+  DDX_Text(pDX, kShaftMaximum, m_ShaftMaximum);
+  DDX_Text(pDX, kShaftMinimum, m_ShaftMinimum);
+  DDX_Text(pDX, kShaftUpper, m_ShaftUpper);
+  DDX_Text(pDX, kShaftLower, m_ShaftLower);
+  DDX_Check(pDX, kEnterHoleFit, m_EnterHoleFit);
+  DDX_Check(pDX, kEnterShaftFit, m_EnterShaftFit);
+  DDX_Check(pDX, kInsertHoleLimits, m_InsertHoleLimits);
+  DDX_Check(pDX, kInsertHoleDeviations, m_InsertHoleDeviations);
+  DDX_Check(pDX, kInsertShaftLimits, m_InsertShaftLimits);
+  DDX_Check(pDX, kInsertShaftDeviations, m_InsertShaftDeviations);
+}
+
+BOOL ToleranzberechnungsDLG::OnInitDialog() {
+  CDialog::OnInitDialog();
+  ShowTexts();
+  Refresh(kHole, kHole.letters);
+  Refresh(kHole, kHole.grade);
+  Refresh(kShaft, kShaft.letters);
+  Refresh(kShaft, kShaft.grade);
+  Calculate();
+  return TRUE;
+}
+
+void ToleranzberechnungsDLG::ShowTexts() {
+  const std::string strings = KelvrinStringsFile();
+  char title[kCaptionBytes] = {};
+  GetPrivateProfileStringA(kSection, "1", "Toleranzberechnung", title, kCaptionBytes, strings.c_str());
+  SetWindowText(ProfileCaption() + "- " + title);
+  for (const Label& label : kLabels) {
+    IniToDlgItemText(m_hWnd, label.id, label.text, kSection, label.key, strings.c_str());
+  }
+  IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());
+  IniToDlgItemText(m_hWnd, kHelp, "Hilfe", "Generell", "4", strings.c_str());
+}
+
+void ToleranzberechnungsDLG::OnChangeNominal() {
+  Refresh(kHole, kHole.letters);
+  Refresh(kShaft, kShaft.letters);
+  Calculate();
+}
+
+void ToleranzberechnungsDLG::OnKillNominal() {
+  CString text;
+  GetDlgItemText(kNominal, text);
+  double value = 0.0;
+  HostEvaluateNumber(text.c_str(), &value);
+  char written[64];
+  std::snprintf(written, sizeof written, "%f", value);
+  SetDlgItemText(kNominal, written);
+}
+
+void ToleranzberechnungsDLG::Refresh(const Side& side, int changed) {
+  const int other = changed == side.letters ? side.grade : side.letters;
+  // The changed list gives its chosen entry; a text typed that is no entry counts as given too.
+  CString chosen;
+  auto* list = static_cast<CComboBox*>(GetDlgItem(changed));
+  if (list != nullptr && list->GetCurSel() >= 0) {
+    list->GetLBText(list->GetCurSel(), chosen);
+  } else {
+    char typed[kListTextBytes] = {};
+    GetDlgItemText(changed, typed, kListTextBytes);
+    chosen = typed;
+  }
+  char otherText[kListTextBytes] = {};
+  GetDlgItemText(other, otherText, kListTextBytes);
+  if (chosen.empty() || otherText[0] == '\0') {
+    BlankSide(side);
+    return;
+  }
+  const std::string zone = changed == side.letters ? chosen + otherText : otherText + chosen;
+  CString nominalText;
+  GetDlgItemText(kNominal, nominalText);
+  const double nominal = Number(nominalText);
+  char upper[kDeviationTextBytes] = {};
+  char lower[kDeviationTextBytes] = {};
+  CToleranzsuche search;
+  search.LookupDeviations(nominal, zone.c_str(), upper, lower);
+  SetDlgItemText(side.maximum, Limit(nominal, upper));
+  SetDlgItemText(side.minimum, Limit(nominal, lower));
+  SetDlgItemText(side.upper, upper);
+  SetDlgItemText(side.lower, lower);
+  CheckDlgButton(side.enter, BST_CHECKED);
+  if (upper[0] != '\0' && lower[0] != '\0') {
+    Calculate();
+  } else {
+    BlankSide(side);
+  }
+}
+
+void ToleranzberechnungsDLG::BlankSide(const Side& side) {
+  for (int id : {side.maximum, side.minimum, side.upper, side.lower, int{kMaximumClearance},
+                 int{kMinimumClearance}}) {
+    SetDlgItemText(id, " ");
+  }
+}
+
+void ToleranzberechnungsDLG::Calculate() {
+  const int fields[] = {kHoleUpper, kHoleLower, kShaftUpper, kShaftLower};
+  double values[4] = {};
+  bool missing = false;
+  for (int i = 0; i < 4; ++i) {
+    char text[kDeviationFieldBytes] = {};
+    GetDlgItemText(fields[i], text, kDeviationFieldBytes);
+    HostEvaluateNumber(text, &values[i]);
+    missing = missing || std::char_traits<char>::length(text) < kShortestDeviation;
+  }
+  if (missing) {
+    SetDlgItemText(kMaximumClearance, " ");
+    SetDlgItemText(kMinimumClearance, " ");
+    return;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", values[0] - values[3]);
+  SetDlgItemText(kMaximumClearance, text);
+  std::snprintf(text, sizeof text, "%f", values[1] - values[2]);
+  SetDlgItemText(kMinimumClearance, text);
+}
+
+// One "Einfügen" box at most: ticking one clears the other three.
+void ToleranzberechnungsDLG::OnInsert(UINT id) {
+  if (IsDlgButtonChecked(static_cast<int>(id)) != BST_CHECKED) return;
+  for (int other = kInsertHoleLimits; other <= kInsertShaftDeviations; ++other) {
+    if (other != static_cast<int>(id)) CheckDlgButton(other, BST_UNCHECKED);
+  }
+}
+
+void ToleranzberechnungsDLG::OnHelp() {
+  CConfigDateien help;
+  help.ShowHelp(kelvrin_help::kToleranzberechnung);
+}
+
+BOOL ToleranzberechnungsDLG::OnHelpInfo(HELPINFO* /*helpInfo*/) {
+  OnHelp();
+  return TRUE;
+}

@@ -1,0 +1,82 @@
+// Kelvrin.dll's table of fits (105) through the stand-in host: the rows of the drawing's fits sorted by size,
+// limits from the tolerance file and "?" for a zone it lacks, the frame at the chosen corner, the repeat that
+// replaces the table in its place, and the list's limit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/event_log.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class KelvrinToleranztabelle : public qv::test::E2eHostTest {
+ protected:
+  KelvrinToleranztabelle() { qv::Events().Clear(); }
+  int32_t Run() { return host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll 105"); }
+  void Drawing(const std::string& body) {
+    WriteWorkFile("start.qvd", "quorvis-drawing 1\nelements\n" + body);
+    ASSERT_EQ(host().Execute("MacLoad C:\\QUORVIS\\start.qvd"), 1);
+  }
+  // A dimension whose text the fit calculation gave: its value and its two fits.
+  static std::string Dimension(const std::string& value, const std::string& upper, const std::string& lower) {
+    return "dim-horizontal a=1,0,1,1,0,0 x1=0 y1=0 x2=" + value + " y2=0 value=" + value + " given=1 \"" + value +
+           "\\x00" + upper + "\\x00" + lower + "\"\n";
+  }
+  std::string LastCall(int code) {
+    std::string args = "(none)";
+    for (const qv::HostCall& call : host().Calls()) {
+      if (call.code == code) args = call.args;
+    }
+    return args;
+  }
+};
+
+TEST_F(KelvrinToleranztabelle, RowsLimitsFrameAndReplacement) {
+  Drawing(Dimension("30", "ZC10", "") + Dimension("25", "H7", "g6") + Dimension("12", " ", "") +
+          "dim-horizontal a=1,0,1,1,0,0 x1=0 y1=0 x2=40 y2=0 value=40 \"40\\x00H7\"\n");
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}, {"point": [200, 100]},
+      {"dialog": 203, "actions": [{"expect": 1007, "checked": true}, {"expect": 1009, "checked": true},
+                                  {"ok": true}]},
+      {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  Run();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(Count(dump, "\"LXToleranztab.MAC\""), 1) << "the repeat replaced the table: " << dump;
+  EXPECT_TRUE(host().Called(47, "flags=202")) << LastCall(47);
+  EXPECT_TRUE(host().Called(47, "flags=218")) << LastCall(47);
+  EXPECT_TRUE(host().Called(54));
+  // Rows sorted by size, the two fits of one dimension in their order; a blank fit and an untouched dimension
+  // give none; the zone the tolerance file lacks shows "?".
+  EXPECT_NE(dump.find("\\x0025 H7\\x0025 g6\\x0030 ZC10\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\\x0025.000\\x0024.980\\x00?\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\\x0025.021\\x0024.993\\x00?\""), std::string::npos) << dump;
+  EXPECT_EQ(Count(dump, "  textblock "), 3);
+  EXPECT_EQ(Count(dump, "  line "), 3 + 9 - 3);
+  // Form 1, corner 1, widths 22/28/28, T 3.5 at (200, 100): x 200 to 278, y 100 down to 100 - 4 x 7.7.
+  EXPECT_NE(dump.find("x1=200 y1=100 x2=278 y2=100"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("x1=200 y1=69.2 x2=278 y2=69.2"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("x1=278 y1=100 x2=278 y2=69.2"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("info \"[105]\""), std::string::npos) << dump;
+}
+
+TEST_F(KelvrinToleranztabelle, ListHoldsTwoHundredEntries) {
+  std::string body;
+  for (int i = 1; i <= 150; ++i) body += Dimension(std::to_string(i), "H7", "g6");
+  Drawing(body);
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"click": 1008}, {"ok": true}]}, {"point": [0, 0]}]})");
+  Run();
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("lines=401"), std::string::npos) << "the title and two lines for each of 200 entries";
+  EXPECT_EQ(Count(dump, "  line "), 200 + 5) << "row lines, top, bottom and three columns";
+  EXPECT_NE(dump.find("\\x00100 g6"), std::string::npos);
+  EXPECT_EQ(dump.find("101 H7"), std::string::npos);
+}
+
+}  // namespace
