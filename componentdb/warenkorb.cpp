@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kCountKey = "Anz";
 
 constexpr const char* kFieldKeys[kBasketFieldCount] = {
-    "Bezeichnung_%i",       "Klasse_%i",          "Preis_%i",     "Waehrung_%i",
-    "Norm_%i",              "Werkstoff_%i",       "Hersteller_%i", "Datei_%i",
-    "HerstellerArtnr_%i",   "Artikelnr_%i",       "Gewicht_%i",   "Oberflaeche_%i",
-    "Verzinkungsgewicht_%i", "Bemerkung_%i",      "Hersteller_gespiegelt_%i", "Artikel_gespiegelt_%i",
-    "ID_%i",                "Ansicht_%i",         "Herstellername_%i", "Einheit_%i",
+    "Bezeichnung_%i",        "Klasse_%i",      "Preis_%i",                 "Waehrung_%i",
+    "Norm_%i",               "Werkstoff_%i",   "Hersteller_%i",            "Datei_%i",
+    "HerstellerArtnr_%i",    "Artikelnr_%i",   "Gewicht_%i",               "Oberflaeche_%i",
+    "Verzinkungsgewicht_%i", "Bemerkung_%i",   "Hersteller_gespiegelt_%i", "Artikel_gespiegelt_%i",
+    "ID_%i",                 "Ansicht_%i",     "Herstellername_%i",        "Einheit_%i",
 };
 
 // The number of the item whose field the key names, -1 for any other key: the key is a field's name with a
