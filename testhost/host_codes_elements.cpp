@@ -50,7 +50,9 @@ void TakeUsersScaleAndRotation(const nlohmann::json& step, Placement& placement)
     if (y != placement.scale) placement.yScale = y;
   }
   if (step.contains("rotation")) {
-    if (!step["rotation"].is_number()) throw std::runtime_error("script step " + step.dump() + ": a rotation is a number");
+    if (!step["rotation"].is_number()) {
+      throw std::runtime_error("script step " + step.dump() + ": a rotation is a number");
+    }
     placement.rotation += step["rotation"].get<double>();
   }
 }
