@@ -109,6 +109,8 @@ CBauteileDialog::CBauteileDialog(CWnd* parent) : CDialog(BauteileTemplate(), par
   MapKillFocus(kMassstab, &CBauteileDialog::OnKillfocusMassstab);
   MapClick(kGrosseVorschau, &CBauteileDialog::OnGrosseVorschau);
   MapClick(kHilfe, &CBauteileDialog::OnHilfe);
+  AddControlEvent(kToolBar, qv::kToolbarClickEvent,
+                  [this](long item) { OnToolBarClick(static_cast<short>(item), FALSE); });
 }
 
 void CBauteileDialog::DoDataExchange(CDataExchange* pDX) {

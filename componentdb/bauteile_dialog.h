@@ -97,8 +97,13 @@ class CBauteileDialog : public CDialog {
   // Copies the texts of the selected row into the fields (empty ones for no row) and draws the preview.
   void ShowSelectedRow();
 
+  // A click on a toolbar item, numbered from 1; the event's BOOL is not used.
+  void OnToolBarClick(short item, BOOL unused);
+
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  // Inserts the component shown: the user places copies of its macro file until he places nothing.
+  void OnOK() override;
   BOOL OnHelpInfo(HELPINFO* helpInfo) override;
   void OnPaint() override;
 
@@ -115,6 +120,15 @@ class CBauteileDialog : public CDialog {
   void OnHilfe();
 
  private:
+  // The toolbar's basket items.
+  void OnAddToBasket();
+  void OnAddToFavourites();
+  void OnEmptyBasket();
+  void AddToList(const char* section);
+  // The settings OK writes: the list's column order and the class and maker chosen last.
+  void StoreColumnOrderAndLastChoice();
+  void ConvertTextsToOem();
+
   CListCtrl& List();
   void DrawPreview();
   void ShowRow(int row);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "componentdb/article_update.h"
+#include "componentdb/basket_insertion.h"
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/ruvarodazizoru_app.h"
 #include "foundation/settings_setup.h"
@@ -50,11 +52,16 @@ struct Command {
   int16_t (*routine)();
 };
 
-// "102" and "103" (the basket's component inserted, the drawing's information brought up to date) come with the
-// insertion of components.
+int16_t DbInfoAbgleichen() {
+  UpdateArticleInfo();
+  return 0;
+}
+
 constexpr Command kCommands[] = {
     {"100", &Bauteileverwaltung},
     {"101", &Warenkorb},
+    {"102", &InsertBasketItem},
+    {"103", &DbInfoAbgleichen},
 };
 
 }  // namespace

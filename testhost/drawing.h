@@ -20,13 +20,23 @@
 
 namespace qv {
 
-// Where an insertion put a group: scale, then rotation about the origin, then translation.
+// Where an insertion put a group: scale, then rotation about the origin, then translation. The scale is the x
+// scale; a user who placed the copy with a scale of his own may have given y another one. A negative scale mirrors
+// its axis.
 struct Placement {
+  Placement() = default;
+  Placement(double scale, double rotation, double x, double y) : scale(scale), rotation(rotation), x(x), y(y) {}
+
   double scale = 1.0;
   double rotation = 0.0;  // radians, counter-clockwise
   double x = 0.0;
   double y = 0.0;
-  bool IsIdentity() const { return scale == 1.0 && rotation == 0.0 && x == 0.0 && y == 0.0; }
+  std::optional<double> yScale;  // none: the same as the x scale
+
+  double ScaleY() const { return yScale.value_or(scale); }
+  bool IsUniform() const { return ScaleY() == scale; }
+  bool IsMirrored() const { return (scale < 0.0) != (ScaleY() < 0.0); }
+  bool IsIdentity() const { return scale == 1.0 && ScaleY() == 1.0 && rotation == 0.0 && x == 0.0 && y == 0.0; }
 };
 
 // One element as the host keeps it: its own deep copy of the data a library handed over.

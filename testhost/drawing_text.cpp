@@ -112,6 +112,7 @@ void WriteElement(std::ostringstream& out, const Element& e, int depth, const Te
   if (e.placement && !e.placement->IsIdentity()) {
     out << " place=" << FormatNumber(e.placement->scale) << ',' << FormatNumber(e.placement->rotation) << ','
         << FormatNumber(e.placement->x) << ',' << FormatNumber(e.placement->y);
+    if (!e.placement->IsUniform()) out << ',' << FormatNumber(e.placement->ScaleY());
   }
   if (const ElementLayout* layout = LayoutOf(e.type); layout != nullptr && e.record.size() == layout->recordBytes) {
     for (const RecordField& field : layout->fields) {
@@ -189,8 +190,12 @@ Placement ParsePlacement(const std::string& text, int lineNumber) {
     if (comma == std::string::npos) break;
     begin = comma + 1;
   }
-  if (values.size() != 4) throw TextFormatError(lineNumber, "place is scale,rotation,x,y: " + text);
-  return Placement{values[0], values[1], values[2], values[3]};
+  if (values.size() != 4 && values.size() != 5) {
+    throw TextFormatError(lineNumber, "place is scale,rotation,x,y or scale,rotation,x,y,yscale: " + text);
+  }
+  Placement placement{values[0], values[1], values[2], values[3]};
+  if (values.size() == 5 && values[4] != values[0]) placement.yScale = values[4];
+  return placement;
 }
 
 double ParseNumber(const std::string& text, int lineNumber) {

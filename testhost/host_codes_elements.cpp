@@ -19,67 +19,95 @@ namespace qv {
 namespace {
 
 // The flags that let the user place the group: 2 and neither 16 nor 32, as the libraries use them (2, 10, 130,
-// 138, 194, 202); the others (32, 34, 90, 152, 218, ...) take the block's point. A macro file (code 27) with the
-// scale given (194, 202) is placed at the block's point.
-bool IsUserPlaced(int32_t flags, bool macroFile) {
+// 138, 194, 202); the others (32, 34, 90, 152, 218, ...) take the block's point.
+bool IsUserPlaced(int32_t flags) {
   switch (flags) {
     case 2:
     case 10:
     case 130:
     case 138:
-      return true;
     case 194:
     case 202:
-      return !macroFile;
+      return true;
     default:
       return false;
   }
 }
 
+// A macro file placed with its scale given (194, 202) is placed again and again by its caller until the user places
+// nothing: without a `point` step the user places nothing, so that no such loop runs on for want of input.
+bool PlacesNothingWithoutStep(int32_t flags, bool macroFile) { return macroFile && (flags == 194 || flags == 202); }
+
+// The user's own scale [sx, sy] and rotation of a `point` step, on top of the block's.
+void TakeUsersScaleAndRotation(const nlohmann::json& step, Placement& placement) {
+  if (step.contains("scale")) {
+    const nlohmann::json& scale = step["scale"];
+    if (!scale.is_array() || scale.size() != 2 || !scale[0].is_number() || !scale[1].is_number()) {
+      throw std::runtime_error("script step " + step.dump() + ": a scale is [sx, sy]");
+    }
+    const double y = placement.scale * scale[1].get<double>();
+    placement.scale *= scale[0].get<double>();
+    if (y != placement.scale) placement.yScale = y;
+  }
+  if (step.contains("rotation")) {
+    if (!step["rotation"].is_number()) {
+      throw std::runtime_error("script step " + step.dump() + ": a rotation is a number");
+    }
+    placement.rotation += step["rotation"].get<double>();
+  }
+}
+
 // Where an insertion lands: the block's point, or where the user points for the flags that let the user place
-// the group (no answer: the origin; a step {"point": null}: the user cancelled, no placement). A zero scale is
+// the group, with the user's own scale and rotation on top of the block's (no answer: the origin, or nothing for a
+// macro file with its scale given; a step {"point": null}: the user cancelled, no placement). A zero scale is
 // taken as 1, so that nothing collapses to a point.
 std::optional<Placement> PlacementOf(const PlacementBlock* block, bool macroFile) {
   Placement placement;
   if (block == nullptr) return placement;
   placement.scale = block->scale == 0.0 ? 1.0 : block->scale;
   placement.rotation = block->rotation;
-  if (IsUserPlaced(block->flags, macroFile)) {
-    if (std::optional<nlohmann::json> step = UserScript::Instance().Take("point")) {
-      const nlohmann::json& point = (*step)["point"];
-      if (point.is_null()) {
-        Events().Add("place", "cancelled");
-        return std::nullopt;
-      }
-      if (!point.is_array() || point.size() < 2 || !point[0].is_number() || !point[1].is_number()) {
-        throw std::runtime_error("script step " + step->dump() + ": a point is [x, y]");
-      }
-      placement.x = point[0].get<double>();
-      placement.y = point[1].get<double>();
-      Events().Add("place", FormatNumber(placement.x) + ", " + FormatNumber(placement.y));
-    } else {
-      Events().Add("place", "at the origin");
-    }
-  } else {
+  if (!IsUserPlaced(block->flags)) {
     placement.x = block->x;
     placement.y = block->y;
+    return placement;
   }
+  const std::optional<nlohmann::json> step = UserScript::Instance().Take("point");
+  if (!step) {
+    if (PlacesNothingWithoutStep(block->flags, macroFile)) {
+      Events().Add("place", "no step: nothing placed");
+      return std::nullopt;
+    }
+    Events().Add("place", "at the origin");
+    return placement;
+  }
+  const nlohmann::json& point = (*step)["point"];
+  if (point.is_null()) {
+    Events().Add("place", "cancelled");
+    return std::nullopt;
+  }
+  if (!point.is_array() || point.size() < 2 || !point[0].is_number() || !point[1].is_number()) {
+    throw std::runtime_error("script step " + step->dump() + ": a point is [x, y]");
+  }
+  placement.x = point[0].get<double>();
+  placement.y = point[1].get<double>();
+  TakeUsersScaleAndRotation(*step, placement);
+  Events().Add("place", FormatNumber(placement.x) + ", " + FormatNumber(placement.y));
   return placement;
 }
 
 // The side block of an element: for a placed group the 4 x 4 matrix of its placement, row by row, that maps the
-// group's own coordinates (x, y, z, 1) to the drawing's: s cos r, -s sin r, 0, x / s sin r, s cos r, 0, y /
+// group's own coordinates (x, y, z, 1) to the drawing's: sx cos r, -sy sin r, 0, x / sx sin r, sy cos r, 0, y /
 // 0, 0, 1, 0 / 0, 0, 0, 1. Every other element has the identity.
 SideBlock PlacementMatrix(const Element& element) {
   SideBlock side = IdentitySideBlock();
   if (element.type != kTypeGroupHeader || !element.placement) return side;
   const Placement& p = *element.placement;
-  const double c = p.scale * std::cos(p.rotation), s = p.scale * std::sin(p.rotation);
-  side.matrix[0] = c;
-  side.matrix[1] = -s;
+  const double c = std::cos(p.rotation), s = std::sin(p.rotation);
+  side.matrix[0] = p.scale * c;
+  side.matrix[1] = -p.ScaleY() * s;
   side.matrix[3] = p.x;
-  side.matrix[4] = s;
-  side.matrix[5] = c;
+  side.matrix[4] = p.scale * s;
+  side.matrix[5] = p.ScaleY() * c;
   side.matrix[7] = p.y;
   return side;
 }
@@ -243,7 +271,7 @@ int32_t HostCodes::InsertMacroFile(TestHost& host, ArgReader& args) {
   const std::optional<Placement> placed = PlacementOf(block, true);
   if (!placed) return 0;
   const Placement& placement = *placed;
-  const int32_t header = host.Insert(path, placement.scale, placement.rotation, placement.x, placement.y, group);
+  const int32_t header = host.Insert(path, placement, group);
   if (header == 0) return 0;
   if (callback != nullptr && record != nullptr) {
     const Element* inserted = host.drawing().Find(header);
@@ -302,7 +330,7 @@ int32_t HostCodes::GetMacroPlacement(TestHost& host, ArgReader& args) {
   if (point != nullptr) *point = {placement.x, placement.y, 0.0};
   if (scaleAndRotation != nullptr) {
     scaleAndRotation[0] = placement.scale;
-    scaleAndRotation[1] = placement.scale;
+    scaleAndRotation[1] = placement.ScaleY();
     scaleAndRotation[2] = placement.rotation;
   }
   return 1;

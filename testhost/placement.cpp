@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 void MovePoint(double& x, double& y, const Placement& p) {
-  const double sx = x * p.scale, sy = y * p.scale;
+  const double sx = x * p.scale, sy = y * p.ScaleY();
   const double c = std::cos(p.rotation), s = std::sin(p.rotation);
   x = sx * c - sy * s + p.x;
   y = sx * s + sy * c + p.y;
@@ -24,10 +24,32 @@ void MovePointAt(Element& e, std::size_t xOffset, std::size_t yOffset, const Pla
   e.SetDoubleAt(yOffset, y);
 }
 
+// What sizes (radii, text heights, rises) multiply by: the scale itself when both axes have it, else the mean of
+// the two axes' magnitudes (a mirrored copy keeps its sizes).
+double SizeFactor(const Placement& p) {
+  return p.IsUniform() ? p.scale : std::sqrt(std::fabs(p.scale * p.ScaleY()));
+}
+
 void ScaleAt(Element& e, std::size_t offset, double factor) { e.SetDoubleAt(offset, e.DoubleAt(offset) * factor); }
 
-void TurnAt(Element& e, std::size_t offset, double rotation) {
-  if (rotation != 0.0) e.SetDoubleAt(offset, e.DoubleAt(offset) + rotation);
+// A direction after the placement: the axes' scales bend it (a mirror turns it over), then the rotation turns it.
+double PlacedAngle(double angle, const Placement& p) {
+  if (!p.IsUniform()) angle = std::atan2(p.ScaleY() * std::sin(angle), p.scale * std::cos(angle));
+  return angle + p.rotation;
+}
+
+void TurnAt(Element& e, std::size_t offset, const Placement& p) {
+  if (p.rotation != 0.0 || !p.IsUniform()) e.SetDoubleAt(offset, PlacedAngle(e.DoubleAt(offset), p));
+}
+
+// An arc runs counter-clockwise from start to end: a mirror turns it round, so its ends change places.
+void TurnArcAt(Element& e, std::size_t startOffset, std::size_t endOffset, const Placement& p) {
+  TurnAt(e, startOffset, p);
+  TurnAt(e, endOffset, p);
+  if (!p.IsMirrored()) return;
+  const double start = e.DoubleAt(startOffset);
+  e.SetDoubleAt(startOffset, e.DoubleAt(endOffset));
+  e.SetDoubleAt(endOffset, start);
 }
 
 }  // namespace
@@ -37,12 +59,18 @@ void PlaceElement(Element& e, const Placement& p) {
   if (e.placement) {
     Placement& own = *e.placement;
     MovePoint(own.x, own.y, p);
+    const double ownY = own.ScaleY();
     own.scale *= p.scale;
+    own.yScale = ownY * p.ScaleY();
+    if (own.IsUniform()) own.yScale.reset();
     own.rotation += p.rotation;
   }
+  const double size = SizeFactor(p);
+  // A mirror puts every bulge on the other side of its segment.
+  const double rise = p.IsMirrored() ? -size : size;
   for (PolylineVertex& v : e.vertices) {
     MovePoint(v.x, v.y, p);
-    if (!IsHiddenSegment(v.segment)) v.segment *= p.scale;
+    if (!IsHiddenSegment(v.segment)) v.segment *= rise;
   }
   const ElementLayout* layout = LayoutOf(e.type);
   if (layout == nullptr || e.record.size() != layout->recordBytes) return;
@@ -57,33 +85,32 @@ void PlaceElement(Element& e, const Placement& p) {
     case kTypeCentreLine:
       // A centre mark: its centre moves, its four sizes scale.
       MovePointAt(e, 0, 8, p);
-      for (std::size_t size : {16, 24, 32, 40}) ScaleAt(e, size, p.scale);
+      for (std::size_t offset : {16, 24, 32, 40}) ScaleAt(e, offset, size);
       break;
     case kTypeCircle:
       MovePointAt(e, 0, 8, p);
-      ScaleAt(e, 16, p.scale);
+      ScaleAt(e, 16, size);
       break;
     case kTypeArc:
       MovePointAt(e, 0, 8, p);
-      ScaleAt(e, 16, p.scale);
-      TurnAt(e, 24, p.rotation);
-      TurnAt(e, 32, p.rotation);
+      ScaleAt(e, 16, size);
+      TurnArcAt(e, 24, 32, p);
       break;
     case kTypeEllipse:
     case kTypeEllipticArc:
       MovePointAt(e, 0, 8, p);
-      ScaleAt(e, 16, p.scale);
-      ScaleAt(e, 24, p.scale);
-      TurnAt(e, 32, p.rotation);
+      ScaleAt(e, 16, size);
+      ScaleAt(e, 24, size);
+      TurnAt(e, 32, p);
       break;
     case kTypeTextLine:
     case kTypeTextBlock:
       MovePointAt(e, offsetof(TextData, x), offsetof(TextData, y), p);
-      ScaleAt(e, offsetof(TextData, height), p.scale);
-      ScaleAt(e, offsetof(TextData, measure16), p.scale);
-      ScaleAt(e, offsetof(TextData, measure32), p.scale);
-      ScaleAt(e, offsetof(TextData, width), p.scale);
-      TurnAt(e, offsetof(TextData, angle1), p.rotation);
+      ScaleAt(e, offsetof(TextData, height), size);
+      ScaleAt(e, offsetof(TextData, measure16), size);
+      ScaleAt(e, offsetof(TextData, measure32), size);
+      ScaleAt(e, offsetof(TextData, width), size);
+      TurnAt(e, offsetof(TextData, angle1), p);
       break;
     default:
       if (IsDimension(e.type)) {

@@ -166,6 +166,10 @@ bool TestHost::Load(const std::string& windowsPath) {
 
 int32_t TestHost::Insert(const std::string& windowsPath, double scale, double rotation, double x, double y,
                          int32_t intoGroup) {
+  return Insert(windowsPath, Placement{scale, rotation, x, y}, intoGroup);
+}
+
+int32_t TestHost::Insert(const std::string& windowsPath, const Placement& placement, int32_t intoGroup) {
   const std::string posixPath = MapToFileSystem(windowsPath);
   bool ok = false;
   const std::string text = posixPath.empty() ? std::string() : ReadFile(posixPath, &ok);
@@ -178,7 +182,7 @@ int32_t TestHost::Insert(const std::string& windowsPath, double scale, double ro
     return 0;
   }
   const int32_t header =
-      InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), Placement{scale, rotation, x, y}, intoGroup);
+      InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), placement, intoGroup);
   lastMacroHeader_ = header;
   lastMacroNewest_ = drawing_.LastHandle();
   return header;

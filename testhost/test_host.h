@@ -82,6 +82,7 @@ class TestHost {
   // returns the group header's handle, 0 when the file cannot be read.
   int32_t Insert(const std::string& windowsPath, double scale = 1.0, double rotation = 0.0, double x = 0.0,
                  double y = 0.0, int32_t intoGroup = 0);
+  int32_t Insert(const std::string& windowsPath, const Placement& placement, int32_t intoGroup);
   bool WriteSvg(const std::string& posixPath) const;
   // The header of the macro file inserted last, and the newest handle of that insertion (0 before any): code 92
   // counts a macro's header as the newest group of its insertion, also when the file holds groups of its own.

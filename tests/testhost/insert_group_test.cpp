@@ -1,7 +1,10 @@
 // Code 47: a named group with its information, nested sub-groups, the current attributes for null attribute
 // sets, and the placements the generators use.
+#include <cmath>
+
 #include "hostapi/host_functions.h"
 #include "platform/user_script.h"
+#include "testhost/placement.h"
 #include "testhost/drawing_text.h"
 #include "test_support.h"
 
@@ -187,7 +190,7 @@ TEST_F(InsertGroupTest, AGroupKeepsItsPlacement) {
   Drawing back;
   ReadDrawingText(dump, back);
   EXPECT_EQ(WriteDrawingText(back, {false}), dump);
-  for (const char* faulty : {"1,0,2", "1,0,2,3,4", "1,nan,0,0", "1,,0,0"}) {
+  for (const char* faulty : {"1,0,2", "1,0,2,3,4,5", "1,nan,0,0", "1,,0,0"}) {
     Drawing refused;
     EXPECT_THROW(ReadDrawingText(std::string("quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 place=") + faulty +
                                      " \"G\"\nend a=1,0,1,1,0,0\n",
@@ -205,6 +208,66 @@ TEST_F(InsertGroupTest, RotationTurnsAboutTheOriginBeforeTheMove) {
   const int32_t group = Insert(list, "G", {}, placement);
   EXPECT_NEAR(LineAt(group + 2).x2, 5, 1e-9);
   EXPECT_NEAR(LineAt(group + 2).y2, 15, 1e-9);
+}
+
+// A user who places the group with a mirror of his own: x scale -2, y scale 2. The group keeps both scales: in the
+// side block of code 30, the answer of code 71 and the text form. A mirrored arc keeps running counter-clockwise.
+TEST_F(InsertGroupTest, AUserMirroredPlacementKeepsBothScales) {
+  Entries list;
+  list.Line(0, 0, 10, 0);
+  Script({{{"point", {7, 8}}, {"scale", {-1, 1}}, {"rotation", 0.5}}});
+  PlacementBlock placement = At(2, 0, 0, 202);
+  placement.rotation = 0.25;
+  const int32_t group = Insert(list, "G", {}, placement);
+  ASSERT_GT(group, 0);
+  const double c = std::cos(0.75), s = std::sin(0.75);
+  EXPECT_NEAR(LineAt(group + 2).x2, 7 - 20 * c, 1e-9);
+  EXPECT_NEAR(LineAt(group + 2).y2, 8 - 20 * s, 1e-9);
+
+  SideBlock side{};
+  ElementRecord record{};
+  ASSERT_EQ(HostReadElement(group, &record, nullptr, 0, &side), 1);
+  const double expected[8] = {-2 * c, -2 * s, 0, 7, -2 * s, 2 * c, 0, 8};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(side.matrix[i], expected[i], 1e-12) << i;
+  PointXYZ at{};
+  double scaleAndRotation[3] = {};
+  ASSERT_EQ(HostGetMacroPlacement(group, &side, &at, scaleAndRotation), 1);
+  EXPECT_EQ(scaleAndRotation[0], -2);
+  EXPECT_EQ(scaleAndRotation[1], 2);
+  EXPECT_EQ(scaleAndRotation[2], 0.75);
+
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("place=-2,0.75,7,8,2 \"G\""), std::string::npos) << dump;
+  Drawing back;
+  ReadDrawingText(dump, back);
+  EXPECT_EQ(WriteDrawingText(back, {false}), dump);
+
+  Drawing arc;
+  ReadDrawingText("quorvis-drawing 1\nelements\narc a=1,0,1,1,0,0 cx=0 cy=0 r=5 start=0 end=1.570796327\n", arc);
+  Element mirrored = *arc.Find(arc.Handles().at(0));
+  Placement mirror{-1, 0, 0, 0};
+  mirror.yScale = 1;
+  PlaceElement(mirrored, mirror);
+  EXPECT_NEAR(mirrored.DoubleAt(24), 3.141592653589793 / 2, 1e-9) << "the old end is the new start";
+  EXPECT_NEAR(mirrored.DoubleAt(32), 3.141592653589793, 1e-9);
+  EXPECT_EQ(mirrored.DoubleAt(16), 5) << "a mirror keeps the radius";
+
+  Script({{{"point", {7, 8}}, {"scale", "-1"}}});
+  EXPECT_EQ(Insert(list, "G", {}, placement), 0) << "a scale is [sx, sy]";
+  ASSERT_FALSE(host->Errors().empty());
+  EXPECT_NE(host->Errors().back().find("a scale is [sx, sy]"), std::string::npos) << host->Errors().back();
+}
+
+// Without a step for it the user places a group of code 47 at the origin, also with the scale given.
+TEST_F(InsertGroupTest, WithoutAStepTheUserPlacesAtTheOrigin) {
+  Entries list;
+  list.Line(0, 0, 10, 0);
+  for (int32_t flags : {2, 194, 202}) {
+    host->drawing().Clear();
+    const int32_t group = Insert(list, "G", {}, At(1, 100, 50, flags));
+    ASSERT_GT(group, 0) << flags;
+    EXPECT_EQ(LineAt(group + 2).x1, 0) << flags;
+  }
 }
 
 TEST_F(InsertGroupTest, ACountOfZeroMakesAnEmptyGroup) {

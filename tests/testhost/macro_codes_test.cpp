@@ -137,26 +137,35 @@ TEST_F(MacroCodesTest, TwoDModeAndRecordedCalls) {
   EXPECT_TRUE(host->Called(365, "on=1"));
 }
 
-// A macro file with flags 130 is placed by the user; with the scale given (194) at the block's point.
+// A macro file with flags 130, 194 or 202 is placed by the user. Without a step the user places one with flags
+// 130 at the origin and none with its scale given (194, 202): its caller places copies until the user places
+// nothing.
 TEST_F(MacroCodesTest, MacroFilePlacementByTheFlags) {
   LineData line{0, 0, 10, 0};
   int32_t handles[] = {HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0)};
   MacroHeaderData header{"teil.mac", 0, 0, nullptr};
   PointXYZ origin{};
   ASSERT_EQ(HostSaveElementsAsMacro(&header, &origin, handles, 1, 0), 1);
-  for (int32_t flags : {130, 194}) {
-    Script({{{"point", {7, 8}}}});
+  for (int32_t flags : {130, 194, 202}) {
     PlacementBlock placement{};
     placement.scale = 1;
     placement.x = 100;
     placement.y = 50;
     placement.flags = flags;
     ElementRecord record{};
+    Script({{{"point", {7, 8}}}});
     ASSERT_EQ(HostInsertMacroFile("C:\\QUORVIS\\teil.mac", nullptr, &record, nullptr, nullptr, 0, &placement, 0), 1);
     const int32_t group = host->LastMacroHeader();
     ASSERT_TRUE(At(group).placement.has_value());
-    EXPECT_EQ(At(group).placement->x, flags == 130 ? 7 : 100) << flags;
-    EXPECT_EQ(UserScript::Instance().Remaining(), flags == 130 ? 0u : 1u) << flags;
+    EXPECT_EQ(At(group).placement->x, 7) << flags;
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << flags;
+
+    UserScript::Instance().Reset();
+    const std::size_t before = host->drawing().Size();
+    const int32_t placed =
+        HostInsertMacroFile("C:\\QUORVIS\\teil.mac", nullptr, &record, nullptr, nullptr, 0, &placement, 0);
+    EXPECT_EQ(placed, flags == 130 ? 1 : 0) << flags;
+    EXPECT_EQ(host->drawing().Size(), flags == 130 ? before + 3 : before) << flags;
   }
 }
 

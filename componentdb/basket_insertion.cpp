@@ -1,0 +1,50 @@
+// Command "102": the item the basket program chose ([Com] "Tab" and "Insert"), placed by the placement loop with
+// the values as the basket holds them.
+#include "componentdb/basket_insertion.h"
+
+#include <cstring>
+
+#include "componentdb/placement_loop.h"
+#include "componentdb/warenkorb.h"
+#include "foundation/input_functions.h"
+#include "platform/profile.h"
+
+namespace {
+
+// The basket program writes the file in the data folder; the same file as the browser's ".\kelvrin\warenkorb.ini".
+constexpr const char* kBasketFileOfInsertion = ".\\Kelvrin\\warenkorb.ini";
+constexpr const char* kComSection = "Com";
+
+}  // namespace
+
+int16_t InsertBasketItem() {
+  const char* file = kBasketFileOfInsertion;
+  char tab[kBasketValueChars + 1] = {};
+  GetPrivateProfileStringA(kComSection, "Tab", kBasketSection, tab, sizeof tab, file);
+  const char* list = std::strcmp(tab, kFavouritesSection) == 0 ? kFavouritesSection : kBasketSection;
+  const int item = static_cast<int>(GetPrivateProfileIntA(kComSection, "Insert", 0, file));
+
+  auto read = [&](BasketField field) { return ReadBasketValue(file, list, field, item); };
+  const std::string macroFile = read(kBasketDatei);
+  ComponentInfo values;
+  values.bezeichnung = read(kBasketBezeichnung);
+  values.norm = read(kBasketNorm);
+  values.werkstoff = read(kBasketWerkstoff);
+  values.hersteller = read(kBasketHerstellername);
+  values.klasse = read(kBasketKlasse);
+  values.preis = read(kBasketPreis);
+  values.waehrung = read(kBasketWaehrung);
+  values.herstellerArtnr = read(kBasketHerstellerArtnr);
+  values.artnr = read(kBasketArtikelnr);
+  values.herstellerArtnrGespiegelt = read(kBasketHerstellerGespiegelt);
+  values.artnrGespiegelt = read(kBasketArtikelGespiegelt);
+  values.gewicht = read(kBasketGewicht);
+  values.oberflaeche = read(kBasketOberflaeche);
+  values.verzinkungsgewicht = read(kBasketVerzinkungsgewicht);
+  values.bemerkung = read(kBasketBemerkung);
+  values.einheit = read(kBasketEinheit);
+
+  // The basket carries no scale factor of its own: every copy starts at the drawing's unit scale.
+  RunPlacementLoop(macroFile, values, GetDrawingUnitScale(), &GetDrawingUnitScale);
+  return 0;
+}

@@ -1,0 +1,67 @@
+// The browser's toolbar: each item's action, and the basket items that write the component shown into the basket
+// file or empty the basket.
+#include "componentdb/bauteile_dialog.h"
+#include "componentdb/warenkorb.h"
+
+namespace {
+
+// The basket file in the data folder, shared with the basket program.
+constexpr const char* kBasketFile = ".\\kelvrin\\warenkorb.ini";
+
+}  // namespace
+
+void CBauteileDialog::OnToolBarClick(short item, BOOL) {
+  struct ToolbarAction {
+    short item;
+    void (CBauteileDialog::*handler)();
+  };
+  // Item 1 ("Datensatz") only heads its group. Items 2 to 5 (delete, save, save as new, cut out) and 8 (options)
+  // run the browser's handlers of the record editing, the cut-out and the options dialog, which join this table
+  // with them; until then those items do nothing.
+  static constexpr ToolbarAction kActions[] = {
+      {6, &CBauteileDialog::OnOK},
+      {7, &CBauteileDialog::OnCancel},
+      {9, &CBauteileDialog::OnAddToBasket},
+      {10, &CBauteileDialog::OnAddToBasket},
+      {11, &CBauteileDialog::OnEmptyBasket},
+      {12, &CBauteileDialog::OnAddToFavourites},
+      {13, &CBauteileDialog::OnHilfe},
+  };
+  for (const ToolbarAction& action : kActions) {
+    if (action.item == item) (this->*action.handler)();
+  }
+}
+
+void CBauteileDialog::OnAddToBasket() { AddToList(kBasketSection); }
+
+void CBauteileDialog::OnAddToFavourites() { AddToList(kFavouritesSection); }
+
+void CBauteileDialog::OnEmptyBasket() { EmptyBasket(kBasketFile); }
+
+// The component as the dialog holds it, added as the list's next item; nothing else is checked, so an empty
+// dialog adds an item of empty texts.
+void CBauteileDialog::AddToList(const char* section) {
+  if (!UpdateData(TRUE)) return;  // a field refused: its message is shown, nothing half taken is written
+  BasketItem item;
+  item[kBasketBezeichnung] = m_Bezeichnung;
+  item[kBasketKlasse] = m_Klasse;
+  item[kBasketPreis] = m_Preis;
+  item[kBasketWaehrung] = m_Waehrung;
+  item[kBasketNorm] = m_Norm;
+  item[kBasketWerkstoff] = m_Werkstoff;
+  item[kBasketHersteller] = m_HerstellerVerborgen;
+  item[kBasketDatei] = m_Datei;
+  item[kBasketHerstellerArtnr] = m_HerstellerArtnr;
+  item[kBasketArtikelnr] = m_Artnr;
+  item[kBasketGewicht] = m_Gewicht;
+  item[kBasketOberflaeche] = m_Oberflaeche;
+  item[kBasketVerzinkungsgewicht] = m_Verzinkungsgewicht;
+  item[kBasketBemerkung] = m_Bemerkung;
+  item[kBasketHerstellerGespiegelt] = m_HerstellerArtnrGespiegelt;
+  item[kBasketArtikelGespiegelt] = m_ArtnrGespiegelt;
+  item[kBasketID] = m_ID;
+  item[kBasketAnsicht] = m_Ansicht;
+  item[kBasketHerstellername] = m_Hersteller;
+  item[kBasketEinheit] = m_Einheit;
+  AddBasketItem(kBasketFile, section, item);
+}

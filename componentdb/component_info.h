@@ -1,0 +1,41 @@
+// The information block "DB-Info" of an inserted component: its 14 parts-list entries, in the order the parts
+// lists read them, and how a placed copy is found to be mirrored.
+#pragma once
+
+#include <string>
+
+#include "foundation/info_block.h"
+#include "hostapi/records.h"
+
+// The values of the 14 entries, with the article numbers of the mirrored part beside them.
+struct ComponentInfo {
+  std::string bezeichnung;
+  std::string norm;
+  std::string werkstoff;
+  std::string hersteller;
+  std::string preis;
+  std::string einheit;
+  std::string waehrung;
+  std::string klasse;
+  std::string herstellerArtnr;
+  std::string artnr;
+  std::string gewicht;
+  std::string oberflaeche;
+  std::string verzinkungsgewicht;
+  std::string bemerkung;
+  std::string herstellerArtnrGespiegelt;
+  std::string artnrGespiegelt;
+};
+
+// Adds the 14 entries as name, colon and value. A mirrored copy carries the mirrored part's two article numbers
+// when its manufacturer's number is set (the mirrored article number then also when empty), else the part's own.
+// A value too long for its entry is cut, so that name, colon and value hold kMaxInfoEntryChars characters.
+void AddComponentEntries(CQuorInfo& info, const ComponentInfo& values, bool mirrored);
+
+// Mirroring from the first and fifth value of a side block: 1 when the first is below 0 and the fifth above, 2
+// the other way round, 0 otherwise (also when one of them is 0).
+int GetMirrorState(const SideBlock& side);
+
+// Mirroring from the x and y scale a placed copy got: 1 when one of them is below 0, else 0 when one is above 0;
+// with both 0, GetMirrorState of the side block.
+int MirrorStateOf(const double* xAndYScale, const SideBlock& side);

@@ -1,0 +1,25 @@
+// The browser's toolbar: item 1 and the numbers outside 2..13 do nothing.
+#include <gtest/gtest.h>
+
+#include "componentdb/bauteile_dialog.h"
+#include "tests/foundation/ui_fixture.h"
+
+// The library's main worker is not part of the static library under test; the host's entry asks for one.
+int16_t ExecuteCallParameter(char*, char*) { return 0; }
+
+namespace qv::test {
+namespace {
+
+class BauteileToolbar : public UiFixture {};
+
+TEST_F(BauteileToolbar, ItemOneAndNumbersOutsideTheToolbarDoNothing) {
+  CBauteileDialog dialog;
+  host().ClearCalls();
+  for (short item : {1, 0, 14, -1, 100}) dialog.OnToolBarClick(item, TRUE);
+  EXPECT_TRUE(host().Calls().empty());
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "warenkorb.ini"));
+}
+
+}  // namespace
+}  // namespace qv::test

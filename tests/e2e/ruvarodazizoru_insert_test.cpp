@@ -1,0 +1,205 @@
+// Ruvarodazizoru.dll loaded by the stand-in host: the browser's OK places copies of the component until the user
+// places nothing, each with its information block; the toolbar's basket items; "102" places the basket's chosen
+// item and "103" rewrites the information blocks of the drawing's components from the component table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+#include "tests/support/sqlite_source.h"
+#include "tests/e2e/ruvarodazizoru_components.h"
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kLibrary = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
+constexpr const char* kBasketFile = "C:\\QUORVIS\\kelvrin\\warenkorb.ini";
+
+class RuvarodazizoruInsert : public E2eHostTest {
+ protected:
+  RuvarodazizoruInsert() {
+    ClearMessageBoxes();
+    Events().Clear();
+    PrepareComponents(work());
+  }
+
+  // The top-level groups of the drawing with this name, in drawing order.
+  std::vector<Element*> Groups(const std::string& name) {
+    std::vector<Element*> groups;
+    for (int32_t handle : host().drawing().Handles()) {
+      Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader && element->parent == 0 && element->text == name) groups.push_back(element);
+    }
+    return groups;
+  }
+
+  // Runs "100" with the user's actions in the browser, then the further steps of the script.
+  void Browse(const std::string& actions, const std::string& moreSteps = "") {
+    Script(("{\"steps\": [{\"dialog\": 15000, \"actions\": [" + actions + "]}" + moreSteps + "]}").c_str());
+    host().Execute(std::string("CallDll ") + kLibrary + " 100");
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
+    EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
+  }
+
+  std::string Basket(const std::string& section, const std::string& key) {
+    return ReadProfileString(kBasketFile, section, key, "(none)");
+  }
+  std::vector<std::string> BasketKeys(const std::string& section) { return ProfileKeys(kBasketFile, section); }
+
+  int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+  }
+};
+
+// Copies placed plainly and with both scales negative: the entries of both groups exactly, in the OEM code page.
+TEST_F(RuvarodazizoruInsert, EachCopyCarriesTheFourteenEntriesInOem) {
+  Browse(R"({"toolbar": 15046, "item": 6})",
+         R"(, {"point": [100, 100]}, {"point": [300, 100], "scale": [-1, -1]})");
+  const std::vector<Element*> groups = Groups("A4711.mac");
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0]->info, InOem(EntriesOfA4711(false)));
+  EXPECT_EQ(groups[1]->info, InOem(EntriesOfA4711(true))) << "both scales negative count as mirrored";
+  EXPECT_TRUE(host().Called(27, "flags=202 scale=-2 rotation=0"));
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(RuvarodazizoruInsert, NothingPlacedAtTheFirstPromptWritesNothingAndTheBrowserComesBack) {
+  Browse(R"({"toolbar": 15046, "item": 6})", R"(, {"point": null})");
+  EXPECT_TRUE(Groups("A4711.mac").empty());
+  EXPECT_FALSE(host().Called(20)) << "no information written";
+  EXPECT_FALSE(host().Called(30));
+  const std::string transcript = Events().ToUtf8Text();
+  EXPECT_EQ(Occurrences(transcript, "dialog closed: Baugruppendatenbank -> OK"), 1) << transcript;
+  EXPECT_EQ(Occurrences(transcript, "dialog closed: Baugruppendatenbank -> Cancel"), 1) << transcript;
+}
+
+TEST_F(RuvarodazizoruInsert, AScaleFactorOfZeroIsRefusedAndTheBrowserStays) {
+  Browse(R"({"set": 15033, "text": "0"}, {"toolbar": 15046, "item": 6}, {"message": "ok"},
+            {"expect": 15033, "text": "0.000000"}, {"toolbar": 15046, "item": 7})");
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Der Maßstabsfaktor muß eine Zahl ungleich 0 sein.");
+  EXPECT_FALSE(host().Called(27));
+  const std::string transcript = Events().ToUtf8Text();
+  EXPECT_EQ(Occurrences(transcript, "dialog closed: Baugruppendatenbank"), 1) << transcript;
+}
+
+TEST_F(RuvarodazizoruInsert, BasketAndFavouritesItems) {
+  const std::vector<std::string> itemKeys = {
+      "Bezeichnung_1", "Klasse_1", "Preis_1", "Waehrung_1", "Norm_1", "Werkstoff_1", "Hersteller_1", "Datei_1",
+      "HerstellerArtnr_1", "Artikelnr_1", "Gewicht_1", "Oberflaeche_1", "Verzinkungsgewicht_1", "Bemerkung_1",
+      "Hersteller_gespiegelt_1", "Artikel_gespiegelt_1", "ID_1", "Ansicht_1", "Herstellername_1", "Einheit_1"};
+  // Item 9 on a missing basket file.
+  Browse(R"({"toolbar": 15046, "item": 9}, {"toolbar": 15046, "item": 7})");
+  std::vector<std::string> keys = {"Anz"};
+  keys.insert(keys.end(), itemKeys.begin(), itemKeys.end());
+  EXPECT_EQ(BasketKeys("Warenkorb"), keys);
+  EXPECT_EQ(Basket("Warenkorb", "Anz"), "1");
+  EXPECT_EQ(Basket("Warenkorb", "Bezeichnung_1"), "Hängeöse 4711 rechts") << "the dialog's text, Windows code page";
+  EXPECT_EQ(Basket("Warenkorb", "Datei_1"), "C:\\QUORVIS\\Mac\\A4711.mac");
+  EXPECT_EQ(Basket("Warenkorb", "Hersteller_gespiegelt_1"), "A4711S");
+  EXPECT_EQ(Basket("Warenkorb", "Herstellername_1"), "Nordblech");
+  EXPECT_EQ(Basket("Warenkorb", "Hersteller_1"), "") << "the hidden maker field";
+
+  // Item 12 counts the favourites on their own.
+  const auto basketBefore = ProfileSection(kBasketFile, "Warenkorb");
+  Browse(R"({"toolbar": 15046, "item": 12}, {"toolbar": 15046, "item": 7})");
+  EXPECT_EQ(Basket("Favoriten", "Anz"), "1");
+  EXPECT_EQ(Basket("Favoriten", "Artikelnr_1"), "Ö-4711");
+  EXPECT_EQ(ProfileSection(kBasketFile, "Warenkorb"), basketBefore);
+
+  // Three items in the basket, then item 11.
+  Browse(R"({"toolbar": 15046, "item": 10}, {"toolbar": 15046, "item": 9}, {"toolbar": 15046, "item": 7})");
+  EXPECT_EQ(Basket("Warenkorb", "Anz"), "3");
+  EXPECT_EQ(Basket("Warenkorb", "Einheit_3"), "Stk");
+  Browse(R"({"toolbar": 15046, "item": 11}, {"toolbar": 15046, "item": 7})");
+  EXPECT_EQ(BasketKeys("Warenkorb"), std::vector<std::string>{"Anz"});
+  EXPECT_EQ(Basket("Warenkorb", "Anz"), "0");
+  EXPECT_EQ(Basket("Favoriten", "Anz"), "1");
+  EXPECT_EQ(BasketKeys("Favoriten").size(), 21u);
+
+  // Item 1 does nothing.
+  const std::string before = ReadWorkFile("kelvrin/warenkorb.ini");
+  Browse(R"({"toolbar": 15046, "item": 1}, {"toolbar": 15046, "item": 7})");
+  EXPECT_EQ(ReadWorkFile("kelvrin/warenkorb.ini"), before);
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// The basket's item 2, with a mirrored number of its own; the user places it plainly and mirrored.
+constexpr const char* kBasket =
+    "[Warenkorb]\r\nAnz=2\r\nDatei_1=C:\\QUORVIS\\Mac\\winkel_40.mac\r\nBezeichnung_1=Winkel\r\n"
+    "Datei_2=C:\\QUORVIS\\Mac\\A4711.mac\r\nBezeichnung_2=Bügelöse\r\nNorm_2=DIN 2\r\nWerkstoff_2=S355\r\n"
+    "Herstellername_2=Nordblech\r\nKlasse_2=Ösen\r\nPreis_2=2.00\r\nWaehrung_2=EUR\r\nHerstellerArtnr_2=B1\r\n"
+    "Artikelnr_2=K1\r\nHersteller_gespiegelt_2=B1S\r\nArtikel_gespiegelt_2=K1S\r\nGewicht_2=1\r\n"
+    "Oberflaeche_2=blank\r\nVerzinkungsgewicht_2=1.1\r\nBemerkung_2=ö\r\nEinheit_2=Stk\r\nHersteller_2=X\r\n"
+    "[Favoriten]\r\nAnz=1\r\nDatei_1=C:\\QUORVIS\\Mac\\winkel_40.mac\r\n"
+    "[Com]\r\nTab=favoriten\r\nInsert=2\r\n";
+
+TEST_F(RuvarodazizoruInsert, BasketInsertionTakesTheChosenItemInTheWindowsCodePage) {
+  WriteWorkFile("kelvrin/warenkorb.ini", kBasket);
+  Script(R"({"steps": [{"point": [10, 10]}, {"point": [100, 10], "scale": [-1, 1]}]})");
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 102"), 0);
+  EXPECT_EQ(UserScript::Instance().Remaining(), 0u);
+  const std::vector<Element*> groups = Groups("A4711.mac");
+  ASSERT_EQ(groups.size(), 2u) << "item 2 of [Warenkorb]: \"favoriten\" is not \"Favoriten\"";
+  const std::vector<std::string> entries = {
+      "Bezeichnung:Bügelöse", "Norm:DIN 2", "Werkstoff:S355", "Hersteller:Nordblech", "Preis:2.00", "Einheit:Stk",
+      "Waehrung:EUR", "Klasse:Ösen", "HerstellerArtnr:B1", "Artikelnr:K1", "Gewicht:1", "Oberflaeche:blank",
+      "Verzinkungsgewicht:1.1", "Bemerkung:ö"};
+  EXPECT_EQ(groups[0]->info, entries);
+  EXPECT_EQ(groups[0]->info.back(), "Bemerkung:\xF6");
+  std::vector<std::string> mirrored = entries;
+  mirrored[8] = "HerstellerArtnr:B1S";
+  mirrored[9] = "Artikelnr:K1S";
+  EXPECT_EQ(groups[1]->info, mirrored);
+  EXPECT_TRUE(host().Called(27, "flags=194 scale=1 rotation=0"));
+  EXPECT_TRUE(host().Called(27, "flags=202 scale=-1 rotation=0"));
+  EXPECT_EQ(ReadWorkFile("kelvrin/Ruvarodazizoru.ini"), kSettings) << "nothing written to the settings";
+}
+
+TEST_F(RuvarodazizoruInsert, ArticleUpdateRewritesEachGroupFromItsRecord) {
+  WriteWorkFile("kelvrin/warenkorb.ini", kBasket);
+  Script(R"({"steps": [{"point": [10, 10]}, {"point": [100, 10], "scale": [-1, 1]}]})");
+  host().Execute(std::string("CallDll ") + kLibrary + " 102");
+  ASSERT_GT(host().Insert("C:\\QUORVIS\\Mac\\ab", 1, 0, 200, 0), 0);
+  const int32_t stab = host().Insert("C:\\QUORVIS\\Mac\\Stab", 1, 0, 300, 0);
+  ASSERT_GT(stab, 0);
+  host().drawing().Find(stab)->info = {"Bezeichnung:alt"};
+
+  host().ClearCalls();
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+  const std::vector<Element*> groups = Groups("A4711.mac");
+  ASSERT_EQ(groups.size(), 2u);
+  // The record's texts unconverted, in the Windows code page.
+  EXPECT_EQ(groups[0]->info, EntriesOfA4711(false));
+  std::vector<std::string> partner = {
+      "Bezeichnung:Hängeöse 4711 links", "Norm:DIN 1", "Werkstoff:S235JR", "Hersteller:Nordblech", "Preis:1.20",
+      "Einheit:Stk", "Waehrung:EUR", "Klasse:Ösen", "HerstellerArtnr:A4711S", "Artikelnr:Ö-4711S", "Gewicht:0.5",
+      "Oberflaeche:roh", "Verzinkungsgewicht:0.6", "Bemerkung:"};
+  EXPECT_EQ(groups[1]->info, partner) << "the mirrored copy from its partner article";
+  ASSERT_EQ(Groups("ab").size(), 1u);
+  EXPECT_EQ(Groups("ab")[0]->info.at(0), "Bezeichnung:Ab-Teil") << "\"ab\" is looked up whole";
+  EXPECT_EQ(host().drawing().Find(stab)->info, std::vector<std::string>{"Bezeichnung:alt"})
+      << "\"Stab\" is no name with \".mac\" cut off";
+  EXPECT_TRUE(host().Called(48, "mask=-1 start=0"));
+  EXPECT_TRUE(host().Called(11)) << "the designations pass by in the prompt";
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing) {
+  const std::string before = host().Dump();
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+  EXPECT_EQ(host().Dump(), before);
+  EXPECT_TRUE(host().Called(48));
+  EXPECT_FALSE(host().Called(20));
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+}  // namespace
+}  // namespace qv::test
