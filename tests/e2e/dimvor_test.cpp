@@ -360,4 +360,14 @@ TEST(DimvorQvhost, TheLastKeyInTheOrderChoosesTheCommand) {
   }
 }
 
+TEST(DimvorQvhost, BaselineDimensionsThroughTheHostProgram) {
+  const QvhostRun run = RunQvhost(
+      "101", qv::AnsiToUtf8("{\"steps\":[{\"dialog\":\"Abstände Maßlinien\",\"actions\":[{\"set\":1,\"text\":\"10\"},"
+                            "{\"set\":2,\"text\":\"7\"},{\"ok\":true}]},{\"point\":[0,0]},{\"point\":[100,0]},"
+                            "{\"point\":[50,-20]},{\"point\":[30,0]},{\"point\":[80,5]}]}"));
+  ASSERT_EQ(run.exitCode, 0) << run.dump;
+  EXPECT_NE(run.dump.find("x1=0 y1=0 x2=30 y2=0 lx1=0 ly1=-10 lx2=30 ly2=-10 value=30"), std::string::npos) << run.dump;
+  EXPECT_NE(run.dump.find("x1=0 y1=0 x2=80 y2=5 lx1=0 ly1=-17 lx2=80 ly2=-17 value=80"), std::string::npos) << run.dump;
+}
+
 }  // namespace
