@@ -37,18 +37,20 @@ int16_t CommandOf(const char* parameter) {
 }
 
 // The commands by number. A number without an entry (100, 200, 300, 800, 801, 802 and any other command not
-// listed) does nothing. The baseline and ordinate dimensions (101, 102), the diameter and thread dimensions
-// (108-110) and the tolerance modifier symbols (116) take their places here in number order.
+// listed) does nothing.
 struct NumberedCommand {
   int16_t command;
   void (*run)();
 };
 constexpr NumberedCommand kCommands[] = {
+    {101, &dimvor::BaselineDimensions},  {102, &dimvor::OrdinateDimensions},
     {103, &dimvor::InspectionDimension}, {104, &dimvor::TheoreticalDimension},
     {105, &dimvor::NotToScaleDimension}, {106, &dimvor::AuxiliaryDimension},
-    {107, &dimvor::RawPartDimension},    {111, &dimvor::AdditionalText},
-    {112, &dimvor::CancelAssociativity}, {113, &dimvor::RecomputeValue},
-    {114, &dimvor::MoveTextAcross},      {115, &dimvor::MoveTextAlong},
+    {107, &dimvor::RawPartDimension},    {108, &dimvor::DiameterDimensions},
+    {109, &dimvor::ThreadDimensions},    {110, &dimvor::ThreadPitch},
+    {111, &dimvor::AdditionalText},      {112, &dimvor::CancelAssociativity},
+    {113, &dimvor::RecomputeValue},      {114, &dimvor::MoveTextAcross},
+    {115, &dimvor::MoveTextAlong},       {116, &dimvor::ToleranceModifierSymbol},
 };
 
 }  // namespace

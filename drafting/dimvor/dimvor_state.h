@@ -1,9 +1,9 @@
 // What the commands of Dimvor share while the host keeps the library loaded.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/win_types.h"
 
@@ -11,8 +11,6 @@ namespace dimvor {
 
 // The information buffer of every selection.
 constexpr int kInfoBytes = 3200;
-// The collected circles or arcs of the diameter and thread dimensions.
-constexpr int kMaxCollectedCircles = 1000;
 // The text typed for the additional text, or the thread pitch.
 constexpr int kTextBufferChars = 80;
 
@@ -24,9 +22,10 @@ struct LibraryState {
   int16_t threadRecognition = 0;  // 0 or 1
   double moveDistance = 0.0;      // moving dimension texts
   char textBuffer[kTextBufferChars + 1] = {};  // with room for the blank put behind a full input
-  std::array<double, kMaxCollectedCircles> centreX{};
-  std::array<double, kMaxCollectedCircles> centreY{};
-  std::array<double, kMaxCollectedCircles> radius{};
+  // The circles or arcs collected for the thread recognition, as many as the drawing holds.
+  std::vector<double> centreX;
+  std::vector<double> centreY;
+  std::vector<double> radius;
   char info[kInfoBytes] = {};
   std::string profilePath;   // the settings file, for the dialogs and the symbol placer
   std::string languageFile;  // [Standards] "Strings" of the settings file

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -71,6 +72,11 @@ class QV_PLATFORM_API CDialog : public CWnd {
   // Take the leading number of a number field ("2*500" gives 2) instead of refusing anything but a plain number.
   void SetLeadingNumberMode(bool on) { leadingNumbers_ = on; }
   bool LeadingNumberMode() const { return leadingNumbers_; }
+
+  // The library whose resource the dialog is, for a library without an application object (a plain dialog
+  // procedure's module): the user answers the dialog as that library's. "" (the default): the running library's.
+  void SetResourceLibrary(std::string name) { resourceLibrary_ = std::move(name); }
+  const std::string& ResourceLibrary() const { return resourceLibrary_; }
 
   CWnd* m_pParentWnd = nullptr;
 
@@ -189,6 +195,7 @@ class QV_PLATFORM_API CDialog : public CWnd {
   std::map<std::pair<int, UINT>, std::function<void(NMHDR*, LRESULT*)>> notifications_;
   std::map<std::pair<int, DISPID>, std::function<void(long)>> controlEvents_;
   std::map<std::pair<int, DISPID>, std::function<BOOL(long, long)>> gridEvents_;
+  std::string resourceLibrary_;
   bool leadingNumbers_ = false;
   bool open_ = false;
   bool ended_ = false;

@@ -39,16 +39,19 @@ std::string DialogName(const CDialog& dialog) {
   qv::ThrowFault("user script, dialog " + DialogName(dialog) + ": " + what);
 }
 
-// The library whose dialog is open: the running module's name ("" outside any library).
-std::string RunningLibrary() {
+// The library whose dialog is open: the library of its resource when the dialog names one, else the running
+// module's name ("" outside any library).
+std::string RunningLibrary(const CDialog& dialog) {
+  if (!dialog.ResourceLibrary().empty()) return dialog.ResourceLibrary();
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->moduleName : std::string();
 }
 
 // A step answers a dialog by its template id or caption and, when it names a library, only that library's.
-bool AnswersDialog(const json& step, const DialogTemplate& t) {
+bool AnswersDialog(const json& step, const CDialog& dialog) {
+  const DialogTemplate& t = dialog.GetTemplate();
   if (const auto library = step.find("library"); library != step.end()) {
-    if (!library->is_string() || !AnsiEqualNoCase(Utf8ToAnsi(library->get<std::string>()), RunningLibrary())) {
+    if (!library->is_string() || !AnsiEqualNoCase(Utf8ToAnsi(library->get<std::string>()), RunningLibrary(dialog))) {
       return false;
     }
   }
@@ -657,13 +660,13 @@ void RunUser(CDialog& dialog) {
   DialogUser person(dialog);
   if (!user.IsScripted()) {
     // Libraries number their templates each on its own: the same id in two libraries is two dialogs.
-    const std::string key = RunningLibrary() + ":" + (t.id != 0 ? std::to_string(t.id) : t.caption);
+    const std::string key = RunningLibrary(dialog) + ":" + (t.id != 0 ? std::to_string(t.id) : t.caption);
     if (user.FirstShowing(key)) person.PressButton(IDOK, false);
     person.Cancel();
     return;
   }
   const std::optional<json> step = user.Peek("dialog");
-  if (!step || !AnswersDialog(*step, t)) {
+  if (!step || !AnswersDialog(*step, dialog)) {
     // The user has no answer for this dialog: it is cancelled, which also ends a command's own repeat.
     Events().Add("user", "no step for dialog " + Utf8ToAnsi(DialogName(dialog)) + ": cancelled");
     user.NoteUnanswered(DialogName(dialog));

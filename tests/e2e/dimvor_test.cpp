@@ -14,16 +14,17 @@
 #include "platform/codepage.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "tests/e2e/dimvor_fixture.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
+using Dimvor = qv::test::DimvorHost;
+using qv::test::kCall;
+using qv::test::kEps;
 using qv::test::ReadBytes;
 using qv::test::WriteBytes;
-
-constexpr const char* kCall = "CallDll C:\\QUORVIS\\Dimvor.dll";
-constexpr double kEps = 1e-9;
 
 // A horizontal dimension with the text "25" at (10, 5): character width 2.5, spacing 0.5, height 3.5, so the
 // text runs 5.5 along +x and rises 3.5; its text is drawn in colour 4, width 2, pen 3.
@@ -40,55 +41,6 @@ std::string Dimension(const std::string& text, double tx, double ty, double runx
        << " risey=" << runx / 5.5 * 3.5 << (extra.empty() ? "" : " ") << extra << " \"" << text << "\"\n";
   return line.str();
 }
-
-class Dimvor : public qv::test::E2eHostTest {
- protected:
-  int32_t Run(const std::string& parameter) {
-    host().ClearCalls();
-    return host().Execute(std::string(kCall) + " " + parameter);
-  }
-
-  void LoadDrawing(const std::string& elements) {
-    WriteWorkFile("dimvor.qvd", "quorvis-drawing 1\nscale 1\nunit 1\ncurrent a=1,0,1,1,0,0\nelements\n" + elements);
-    ASSERT_TRUE(host().Load("C:\\QUORVIS\\dimvor.qvd"));
-  }
-
-  // Every element of the drawing selected at once, then the further steps.
-  void SelectAll(const std::string& before = "", const std::string& after = "") {
-    std::string handles;
-    for (int32_t handle : host().drawing().Handles()) handles += (handles.empty() ? "" : ",") + std::to_string(handle);
-    Script(("{\"steps\":[" + before + "{\"pick\":{\"handles\":[" + handles + "]}}" + after + "]}").c_str());
-  }
-
-  std::vector<const qv::Element*> OfType(int16_t type) {
-    std::vector<const qv::Element*> found;
-    host().drawing().ForEach([&](const qv::Element& e) {
-      if (e.type == type) found.push_back(&e);
-    });
-    return found;
-  }
-  const qv::Element& FirstDimension() {
-    for (int16_t type = kTypeDimHorizontal; type <= kTypeDimRadius; ++type) {
-      if (!OfType(type).empty()) return *OfType(type).front();
-    }
-    throw std::runtime_error("no dimension");
-  }
-  static PointXY TextAt(const qv::Element& e) { return {e.DoubleAt(88), e.DoubleAt(96)}; }
-
-  std::vector<std::string> ArgsOf(int code) {
-    std::vector<std::string> args;
-    for (const qv::HostCall& call : host().Calls()) {
-      if (call.code == code) args.push_back(call.args);
-    }
-    return args;
-  }
-};
-
-#define EXPECT_POINT(p, ex, ey)          \
-  do {                                   \
-    EXPECT_NEAR((p).x, (ex), kEps) << #p; \
-    EXPECT_NEAR((p).y, (ey), kEps) << #p; \
-  } while (0)
 
 std::string Attributes(const qv::Element& e) {
   const AttributeSet& a = e.attributes;
@@ -398,13 +350,24 @@ TEST(DimvorQvhost, TheLastKeyInTheOrderChoosesTheCommand) {
   EXPECT_EQ(std::count(marked.codes.begin(), marked.codes.end(), kCodeCreateElement), 4);
   EXPECT_EQ(std::count(marked.codes.begin(), marked.codes.end(), kCodeInputText), 0) << "103 would ask the scope";
 
-  // "MacIns" and no parameter at all choose commands that do nothing: nobody is asked anything.
+  // "MacIns" and no parameter at all choose commands that do nothing: nobody is asked anything (a step left
+  // untaken would end qvhost with 1).
   for (const char* parameter : {"MacIns104", static_cast<const char*>(nullptr), "800"}) {
-    const QvhostRun idle = RunQvhost(parameter, pick);
+    const QvhostRun idle = RunQvhost(parameter, "{\"steps\":[]}");
     ASSERT_EQ(idle.exitCode, 0);
     EXPECT_TRUE(idle.codes.empty()) << (parameter ? parameter : "(none)");
     EXPECT_NE(idle.dump.find("tx=10 ty=5"), std::string::npos);
   }
+}
+
+TEST(DimvorQvhost, BaselineDimensionsThroughTheHostProgram) {
+  const QvhostRun run = RunQvhost(
+      "101", qv::AnsiToUtf8("{\"steps\":[{\"dialog\":\"Abstände Maßlinien\",\"actions\":[{\"set\":1,\"text\":\"10\"},"
+                            "{\"set\":2,\"text\":\"7\"},{\"ok\":true}]},{\"point\":[0,0]},{\"point\":[100,0]},"
+                            "{\"point\":[50,-20]},{\"point\":[30,0]},{\"point\":[80,5]}]}"));
+  ASSERT_EQ(run.exitCode, 0) << run.dump;
+  EXPECT_NE(run.dump.find("x1=0 y1=0 x2=30 y2=0 lx1=0 ly1=-10 lx2=30 ly2=-10 value=30"), std::string::npos) << run.dump;
+  EXPECT_NE(run.dump.find("x1=0 y1=0 x2=80 y2=5 lx1=0 ly1=-17 lx2=80 ly2=-17 value=80"), std::string::npos) << run.dump;
 }
 
 }  // namespace
