@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/dialog/bitmaps.h"
 #include "platform/handle_table.h"
 #include "platform/win_types.h"
 
