@@ -25,7 +25,8 @@ Blocks& AllBlocks() {
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes) {
-  void* memory = (flags & GMEM_ZEROINIT) != 0 ? std::calloc(bytes == 0 ? 1 : bytes, 1) : std::malloc(bytes == 0 ? 1 : bytes);
+  const std::size_t size = bytes == 0 ? 1 : bytes;
+  void* memory = (flags & GMEM_ZEROINIT) != 0 ? std::calloc(size, 1) : std::malloc(size);
   if (memory == nullptr) return nullptr;
   // The memory's address is the handle: unique while the block lives.
   const auto handle = reinterpret_cast<HGLOBAL>(memory);

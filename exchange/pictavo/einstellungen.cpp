@@ -13,7 +13,8 @@ namespace {
 using qv::ControlKind;
 using namespace pictavo;
 
-constexpr int kRadioA4 = 15000, kRadioA3 = 15001, kRadioA2 = 15002, kRadioA1 = 15003, kRadioA0 = 15004, kRadioFree = 15016;
+constexpr int kRadioA4 = 15000, kRadioA3 = 15001, kRadioA2 = 15002, kRadioA1 = 15003, kRadioA0 = 15004,
+              kRadioFree = 15016;
 constexpr int kPortrait = 15005, kLandscape = 15006;
 constexpr int kFirstType = 15007, kLastType = 15014, kRadioPdf = 15014;
 constexpr int kResolution = 15015, kFreeWidth = 15017, kFreeHeight = 15018;

@@ -18,7 +18,8 @@ constexpr int kFreeFormat = 99;
 // Truncated toward zero into the range of a coordinate.
 LONG Coordinate(double value) {
   if (std::isnan(value)) return 0;
-  const double limited = std::fmax(std::fmin(value, std::numeric_limits<LONG>::max()), std::numeric_limits<LONG>::min());
+  const double limited =
+      std::fmax(std::fmin(value, std::numeric_limits<LONG>::max()), std::numeric_limits<LONG>::min());
   return static_cast<LONG>(std::trunc(limited));
 }
 

@@ -15,7 +15,8 @@ bool Drawable(const DibPixels& pixels) {
 BYTE* PixelAddress(const DibPixels& pixels, int x, int y) {
   if (!Drawable(pixels) || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return nullptr;
   const std::size_t row = static_cast<std::size_t>(pixels.bottomUp ? pixels.height - 1 - y : y);
-  return pixels.bits + row * pixels.stride + static_cast<std::size_t>(x) * static_cast<std::size_t>(pixels.bitCount / 8);
+  const std::size_t bytesPerPixel = static_cast<std::size_t>(pixels.bitCount / 8);
+  return pixels.bits + row * pixels.stride + static_cast<std::size_t>(x) * bytesPerPixel;
 }
 
 void Plot(const DibPixels& pixels, int x, int y, RgbColour colour) {

@@ -28,7 +28,8 @@ std::string Settings(const std::string& graphik) {
   return "[Standards]\r\nQuorvisIni=C:\\QUORVIS\\Quorvis.ini\r\n[Graphik]\r\n" + graphik;
 }
 const std::string kAutoA4 =
-    "Auto=1\r\nFormat=4\r\nAusrichtung=0\r\nDPI=200\r\nRandOben=10\r\nRandUnten=10\r\nRandLinks=10\r\nRandRechts=10\r\n";
+    "Auto=1\r\nFormat=4\r\nAusrichtung=0\r\nDPI=200\r\n"
+    "RandOben=10\r\nRandUnten=10\r\nRandLinks=10\r\nRandRechts=10\r\n";
 
 std::string Output(const std::string& command) {
   std::string out;
@@ -66,7 +67,8 @@ struct Bmp {
   std::size_t Stride() const { return (static_cast<std::size_t>(Width()) * 3 + 3) / 4 * 4; }
   // 0 black ... 765 white: the sum of the pixel's three bytes, y from the top.
   int Brightness(int x, int y) const {
-    const std::size_t at = BitsOffset() + static_cast<std::size_t>(Height() - 1 - y) * Stride() + 3 * static_cast<std::size_t>(x);
+    const std::size_t row = static_cast<std::size_t>(Height() - 1 - y);
+    const std::size_t at = BitsOffset() + row * Stride() + 3 * static_cast<std::size_t>(x);
     return static_cast<uint8_t>(bytes[at]) + static_cast<uint8_t>(bytes[at + 1]) + static_cast<uint8_t>(bytes[at + 2]);
   }
   std::string bytes;
@@ -273,7 +275,9 @@ TEST_F(PictavoTest, ACallParameterLetsTheUserPickTheSourceWhileTheTargetFollowsT
   Run(kAutoA4 + "Typ=0\r\n", "CallDll C:\\QUORVIS\\Pictavo.dll Quelle");
   EXPECT_TRUE(host().Called(kCodeSelectFile, "pattern=.\\prt\\*.prt"));
   bool planDrawn = false;
-  for (const DrawCall& call : DrawingJournal()) planDrawn |= call.operation == "SKIZZOR" && call.text == "C:\\QUORVIS\\prt\\plan.prt";
+  for (const DrawCall& call : DrawingJournal()) {
+    planDrawn |= call.operation == "SKIZZOR" && call.text == "C:\\QUORVIS\\prt\\plan.prt";
+  }
   EXPECT_TRUE(planDrawn);
   // The work file lies beside the chosen source; the target is named after the current drawing.
   EXPECT_TRUE(Exists("prt/plan.BMP"));

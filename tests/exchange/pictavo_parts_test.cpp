@@ -6,8 +6,10 @@
 #include <string>
 
 #include "exchange/pictavo/dib.h"
+#include "exchange/pictavo/einstellungen.h"
 #include "exchange/pictavo/export_names.h"
 #include "exchange/pictavo/raster_plan.h"
+#include "platform/help.h"
 #include "tests/platform/windows_drive.h"
 
 namespace {
@@ -158,6 +160,19 @@ TEST(ExportNames, WorkFilesTargetsAndTheConverterCommand) {
   EXPECT_FALSE(FitsCommand("C:\\a\"b.BMP"));
   EXPECT_FALSE(FitsCommand("C:\\a\tb.BMP"));
   EXPECT_FALSE(FitsCommand(std::string("C:\\a\nb.BMP")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Einstellungen, TheWindowsHelpRequestShowsTheTopicThenTheFrameworksHelp) {
+  qv::ClearHelpRequests();
+  CEinstellungen dialog;
+  dialog.OnCommandHelp(0, 0);
+  ASSERT_EQ(qv::HelpRequests().size(), 2u);
+  EXPECT_NE(qv::HelpRequests()[0].file.find("::/WordDocuments/bitmaperzeugen.htm"), std::string::npos);
+  EXPECT_EQ(qv::HelpRequests()[1].data, qv::kHelpContextBase + CEinstellungen::kTemplateId);
 }
 
 }  // namespace

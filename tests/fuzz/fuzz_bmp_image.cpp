@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (read) {
     QV_FUZZ_EXPECT(image.width > 0 && image.height > 0);
     QV_FUZZ_EXPECT(static_cast<uint64_t>(image.width) * static_cast<uint64_t>(image.height) <= rastrivo::kMaxBmpPixels);
-    QV_FUZZ_EXPECT(image.rgb.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
+    const std::size_t pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    QV_FUZZ_EXPECT(image.rgb.size() == pixels * 3);
   } else {
     QV_FUZZ_EXPECT(!error.empty() && image.rgb.empty());
   }

@@ -23,8 +23,10 @@ TEST(BmpImage, ReadsEachKindTopRowFirst) {
   } cases[] = {
       {"rgb24.bmp", 3, 2, std::string("\0\0\xff\0\0\xff\0\0\xff" "\0\0\0\xff\xff\xff\xff\0\0", 18)},
       {"topdown24.bmp", 2, 2, "\x30\x20\x10\x30\x20\x10\x60\x50\x40\x60\x50\x40"},
-      {"grey8.bmp", 4, 2, std::string("\xff\xff\xff\xff\xff\xff\0\0\0\0\0\0" "\0\0\0\x80\x80\x80\xff\xff\xff\x80\x80\x80", 24)},
-      {"mono1.bmp", 9, 1, std::string("\xff\xff\xff\0\0\0\xff\xff\xff\0\0\0\xff\xff\xff\0\0\0\xff\xff\xff\0\0\0\xff\xff\xff", 27)},
+      {"grey8.bmp", 4, 2,
+       std::string("\xff\xff\xff\xff\xff\xff\0\0\0\0\0\0" "\0\0\0\x80\x80\x80\xff\xff\xff\x80\x80\x80", 24)},
+      {"mono1.bmp", 9, 1,
+       std::string("\xff\xff\xff\0\0\0\xff\xff\xff\0\0\0\xff\xff\xff\0\0\0\xff\xff\xff\0\0\0\xff\xff\xff", 27)},
       {"rgba32.bmp", 1, 1, "\x03\x02\x01"},
   };
   for (const Case& c : cases) {
