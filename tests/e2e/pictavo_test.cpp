@@ -227,6 +227,15 @@ TEST_F(PictavoTest, ChoosingA0LowersTheResolutionAndOkStoresTheChoices) {
   EXPECT_EQ(bmp.Height(), 662);
 }
 
+TEST_F(PictavoTest, TheKeysAreWrittenEvenWhenTheRangeCheckKeepsTheDialogOpen) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": "20000"}, {"ok": true},
+      {"message": "ok"}, {"cancel": true}]}]})");
+  Run("Auto=0\r\n");
+  EXPECT_EQ(Graphik("DPI"), "20000");
+  EXPECT_EQ(Graphik("Format"), "4");
+  EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+}
+
 TEST_F(PictavoTest, PdfHidesTheLargeFormatsKeepsTheFormatAndWithNothingSelectedStillRunsTheConverter) {
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15004, "checked": true}, {"click": 15014},
       {"expect": 15003, "visible": false}, {"expect": 15004, "visible": false}, {"expect": 15016, "visible": false},
