@@ -26,7 +26,7 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD /*shareMode*/, void* /*
   if ((flags & O_TRUNC) != 0 && !writes) return INVALID_HANDLE_VALUE;
   const int descriptor = open(posix.c_str(), flags | O_CLOEXEC, 0644);
   if (descriptor < 0) return INVALID_HANDLE_VALUE;
-  return qv::AddHandle(std::make_shared<qv::FileObject>(descriptor, writes));
+  return qv::OpenHandle(std::make_shared<qv::FileObject>(descriptor, writes));
 }
 
 namespace qv {

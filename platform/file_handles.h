@@ -1,7 +1,7 @@
-// Files opened by handle (CreateFileA), in the process's handle table (platform/handle_table.h).
+// Files opened by handle (CreateFileA), in the process's handle table (platform/handles.h).
 #pragma once
 
-#include "platform/handle_table.h"
+#include "platform/handles.h"
 
 constexpr DWORD GENERIC_READ = 0x80000000u;
 constexpr DWORD GENERIC_WRITE = 0x40000000u;

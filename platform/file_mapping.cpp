@@ -62,7 +62,7 @@ HANDLE CreateFileMappingA(HANDLE file, void* /*security*/, DWORD protection, DWO
   }
   const int descriptor = dup(object->Descriptor());
   if (descriptor < 0) return nullptr;
-  return qv::AddHandle(std::make_shared<MappingObject>(descriptor, size, writable));
+  return qv::OpenHandle(std::make_shared<MappingObject>(descriptor, size, writable));
 }
 
 void* MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offsetLow, std::size_t bytes) {

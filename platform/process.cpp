@@ -3,6 +3,7 @@
 #include "platform/process.h"
 
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,11 +48,11 @@ bool Allowed(const std::string& posixPath) {
   return false;
 }
 
-std::string PathWorldText() {
+std::string PathWorldText(const std::string& workFolder) {
   nlohmann::json world;
   world["mounts"] = nlohmann::json::array();
   for (const auto& [windows, posix] : Paths().mounts) world["mounts"].push_back({AnsiToUtf8(windows), posix});
-  world["workFolder"] = AnsiToUtf8(Paths().workFolder);
+  world["workFolder"] = AnsiToUtf8(workFolder);
   world["windowsFolder"] = AnsiToUtf8(Paths().windowsFolder);
   return world.dump();
 }
@@ -67,25 +68,48 @@ void Reap(StartedProgram& program) {
   program.exitCode = result > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+StartedProgram* RecordOf(int processId) {
+  for (auto it = State().started.rbegin(); it != State().started.rend(); ++it) {
+    if (it->started && it->processId == processId) return &*it;
+  }
+  return nullptr;
+}
+
+void Ended(StartedProgram& program, int status) {
+  program.waited = true;
+  program.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 void SetProgramFolders(std::vector<std::string> posixFolders) { State().folders = std::move(posixFolders); }
 
-bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments, bool wait) {
+int LaunchProgram(const ProgramLaunch& launch) {
   StartedProgram record;
-  record.program = windowsPath;
-  record.arguments = arguments;
-  const std::string posix = MapToFileSystem(windowsPath);
-  std::string line = windowsPath;
-  for (const std::string& argument : arguments) line += " " + argument;
-  if (posix.empty() || !Allowed(posix)) {
-    Events().Add("program", "not started (no stand-in here): " + line);
+  record.program = launch.program;
+  record.arguments = launch.arguments;
+  record.folder = launch.folder.empty() ? Paths().workFolder : launch.folder;
+  record.showMode = launch.showMode;
+  const std::string posix = MapToFileSystem(launch.program);
+  std::string line = launch.commandLine;
+  if (line.empty()) {
+    line = launch.program;
+    for (const std::string& argument : launch.arguments) line += " " + argument;
+  }
+  if (!launch.folder.empty() || launch.showMode >= 0) {
+    line += " (in " + record.folder + (launch.showMode >= 0 ? ", show mode " + std::to_string(launch.showMode) : "") + ")";
+  }
+  const std::string folder = MapToFileSystem(record.folder);
+  std::error_code error;
+  const bool folderThere = !folder.empty() && fs::is_directory(folder, error);
+  if (posix.empty() || !Allowed(posix) || !folderThere) {
+    Events().Add("program", std::string(folderThere ? "not started (no stand-in here): " : "not started (no such folder): ") + line);
     State().started.push_back(std::move(record));
-    return false;
+    return 0;
   }
 
   std::vector<std::string> texts = {posix};
-  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  texts.insert(texts.end(), launch.arguments.begin(), launch.arguments.end());
   std::vector<char*> argv;
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
@@ -93,28 +117,65 @@ bool StartProgram(const std::string& windowsPath, const std::vector<std::string>
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     if (std::string(*entry).rfind(std::string(kPathWorldVariable) + "=", 0) != 0) environment.push_back(*entry);
   }
-  environment.push_back(std::string(kPathWorldVariable) + "=" + PathWorldText());
+  environment.push_back(std::string(kPathWorldVariable) + "=" + PathWorldText(record.folder));
   std::vector<char*> envp;
   for (std::string& text : environment) envp.push_back(text.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  const std::string workFolder = MapToFileSystem(Paths().workFolder);
-  if (!workFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (launch.newSession) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = 0;
-  const int failed = posix_spawn(&pid, posix.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int failed = posix_spawn(&pid, posix.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) {
     Events().Add("program", "cannot start " + line);
     State().started.push_back(std::move(record));
-    return false;
+    return 0;
   }
   record.started = true;
   record.processId = pid;
-  Events().Add("program", std::string(wait ? "ran " : "started ") + line);
+  Events().Add("program", "started " + line);
   State().started.push_back(std::move(record));
-  if (wait) Reap(State().started.back());
+  return pid;
+}
+
+std::optional<int> WaitForProgram(int processId, int milliseconds) {
+  StartedProgram* program = RecordOf(processId);
+  if (program == nullptr) return std::nullopt;
+  if (program->waited) return program->exitCode;
+  for (int waitedMs = 0;; ++waitedMs) {
+    int status = 0;
+    const pid_t result = waitpid(processId, &status, milliseconds < 0 ? 0 : WNOHANG);
+    if (result == processId) {
+      Ended(*program, status);
+      return program->exitCode;
+    }
+    if (result < 0 && errno != EINTR) {
+      program->waited = true;  // reaped elsewhere: its status is lost
+      return program->exitCode;
+    }
+    if (milliseconds >= 0 && waitedMs >= milliseconds) return std::nullopt;
+    if (result == 0) usleep(1000);
+  }
+}
+
+bool KillProgram(int processId) {
+  StartedProgram* program = RecordOf(processId);
+  if (program == nullptr || program->waited) return false;
+  kill(processId, SIGKILL);
+  WaitForProgram(processId, -1);
+  return true;
+}
+
+bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments, bool wait) {
+  const int pid = LaunchProgram({windowsPath, arguments, {}, false, {}, -1});
+  if (pid == 0) return false;
+  if (wait) WaitForProgram(pid, -1);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Programs the suite starts: run as processes where a stand-in of outside/ exists here, recorded in any case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ struct QV_PLATFORM_API StartedProgram {
   int exitCode = -1;                   // when waited: its exit status (-1: ended by a signal)
   int processId = 0;
   bool settled = false;                // SettleStartedPrograms gave it its time
+  std::string folder;                  // the working folder (Windows path)
+  int showMode = -1;                   // the show mode asked for (CreateProcessA), -1 none
+};
+
+// A start with everything the Windows start function hands over (platform/windows_process.h).
+struct QV_PLATFORM_API ProgramLaunch {
+  std::string program;                 // Windows path
+  std::vector<std::string> arguments;  // as the program receives them
+  std::string folder;                  // the working folder (Windows path); empty: the work folder
+  bool newSession = false;             // in a session of its own (in place of a console of its own)
+  std::string commandLine;             // logged in place of program and arguments when given
+  int showMode = -1;                   // logged when 0 or more
 };
 
 // The folders whose programs may run: the host names its build's plug-in folder, where the stand-ins of
@@ -28,6 +41,15 @@ QV_PLATFORM_API void SetProgramFolders(std::vector<std::string> posixFolders);
 // `wait` it returns when the program has ended. Returns true when the program was started.
 QV_PLATFORM_API bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments,
                                   bool wait);
+// The start every other start goes through: a program inside the program folders runs in its working folder,
+// which is also the work folder of the path world it is handed. Returns its process id, 0 when it was not
+// started (no stand-in here, no such folder); recorded and logged either way.
+QV_PLATFORM_API int LaunchProgram(const ProgramLaunch& launch);
+// Waits up to `milliseconds` (less than 0: without limit) for a started program to end; its exit status once it
+// has ended (-1 when ended by a signal), nothing while it still runs.
+QV_PLATFORM_API std::optional<int> WaitForProgram(int processId, int milliseconds);
+// Ends a started program that still runs at once (SIGKILL) and reaps it; false when it had ended already.
+QV_PLATFORM_API bool KillProgram(int processId);
 // Waits for every program started and not yet ended; a host calls it before it exits.
 QV_PLATFORM_API void WaitForPrograms();
 // Gives each program started without waiting that still runs up to `milliseconds` to end, once in its life: a

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/message_queue.h"
+
 namespace qv {
 
 namespace {
@@ -13,6 +15,22 @@ namespace {
 bool IsStepKind(const std::string& name) {
   const auto& kinds = UserScript::StepKinds();
   return std::find(kinds.begin(), kinds.end(), name) != kinds.end();
+}
+
+bool IsSmallInteger(const nlohmann::json& value, int64_t least, int64_t most) {
+  return value.is_number_integer() && value.get<int64_t>() >= least && value.get<int64_t>() <= most;
+}
+
+// {"input": {"key": 27}, "pump": 2} or {"input": {"lbuttonup": [x, y]}}: what the message queue posts.
+bool IsInputStep(const nlohmann::json& step) {
+  const nlohmann::json& input = step.at("input");
+  if (step.contains("pump") && !IsSmallInteger(step.at("pump"), 1, 1000000000)) return false;
+  if (!input.is_object() || input.size() != 1) return false;
+  if (input.contains("key")) return IsSmallInteger(input.at("key"), 1, 255);
+  if (!input.contains("lbuttonup")) return false;
+  const nlohmann::json& point = input.at("lbuttonup");
+  return point.is_array() && point.size() == 2 && IsSmallInteger(point[0], -32768, 32767) &&
+         IsSmallInteger(point[1], -32768, 32767);
 }
 
 // Checks the shape of a script before anything of it is used, so that a typing error in a step shows at once
@@ -30,6 +48,10 @@ std::deque<nlohmann::json> CheckedSteps(const nlohmann::json& doc) {
     const bool known = std::any_of(step.items().begin(), step.items().end(),
                                    [](const auto& item) { return IsStepKind(item.key()); });
     if (!known) throw std::runtime_error(where + " has no known kind (dialog, message, point, ...): " + step.dump());
+    if (step.contains("input") && !IsInputStep(step)) {
+      throw std::runtime_error(where + ": an input step is {\"input\": {\"key\": 27} or {\"lbuttonup\": [x, y]}, " +
+                               "\"pump\": k (1 or more)}: " + step.dump());
+    }
     checked.push_back(step);
   }
   return checked;
@@ -45,7 +67,7 @@ UserScript& UserScript::Instance() {
 const std::vector<std::string>& UserScript::StepKinds() {
   static const std::vector<std::string> kinds = {"dialog", "message", "point", "pick",     "file",   "text",
                                                  "layer",  "group",   "pen",   "width",    "linestyle",
-                                                 "colour", "contour", "help"};
+                                                 "colour", "contour", "help",  "input"};
   return kinds;
 }
 
@@ -85,12 +107,14 @@ void UserScript::Load(const nlohmann::json& doc) {
   steps_ = std::move(steps);
   scripted_ = true;
   seenDialogs_.clear();
+  ResetMessageQueue();
 }
 
 void UserScript::Reset() {
   steps_.clear();
   scripted_ = false;
   seenDialogs_.clear();
+  ResetMessageQueue();
 }
 
 std::optional<nlohmann::json> UserScript::Peek(std::string_view kind) const {

@@ -34,6 +34,8 @@ using HDC = struct HDC__*;
 using HINSTANCE = struct HINSTANCE__*;
 using HMODULE = HINSTANCE;
 using HBITMAP = struct HBITMAP__*;
+// A kernel object's handle (a process, a thread, a file): platform/handles.h keeps the table.
+using HANDLE = void*;
 // A function found in a library, cast to its real type by the caller. void (*)() is the one function type g++
 // lets a cast turn into any other without a warning (-Wcast-function-type), so callers need no detour.
 using FARPROC = void (*)();

@@ -10,6 +10,7 @@
 #include "platform/event_log.h"
 #include "platform/faults.h"
 #include "platform/library_loader.h"
+#include "platform/message_queue.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/user_script.h"
@@ -151,6 +152,8 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     explicit Depth(int& d) : depth(++d) {}
     ~Depth() { --depth; }
   } depth(commandDepth_);
+  // The thread's messages belong to the command that runs: each command the host is given starts with none.
+  if (commandDepth_ == 1) ResetMessageQueue();
   Events().Add("host command", command);
   // Named references rather than a structured binding, which clang 14 cannot capture in a lambda.
   const std::pair<std::string, std::string> split = SplitWord(command);

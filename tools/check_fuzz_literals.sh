@@ -8,7 +8,7 @@ sources=$(ls platform/*.cpp platform/*.h platform/dialog/number_text.* testhost/
   foundation/info_block.* foundation/profile_table.* metal/parameter_liste.* metal/profile_slots.* patterns/common/ini_values.* patterns/common/daten_dat.* patterns/dadodaridi/hole_table.* bom/transfer_profile.* bom/excel_com.* mech/partlist/partlist_csv.* mech/partlist/partlist_keys.h outside/skizzor/sketch_reader.cpp \
   mech/positions/work_files.* mech/positions/position_list.* mech/positions/dbinf_file.* mech/positions/part_walk.* \
   mech/shaft_drawing.* outside/vodadoz/part_metafile.* \
-  outside/skizzor/sketch.h outside/sheetforge/csv_cells.* outside/ib_zip/zip_archive.* outside/rastrivo/bmp_image.* tests/fuzz/*.cpp tests/fuzz/*.h)
+  outside/skizzor/sketch.h outside/sheetforge/csv_cells.* outside/ib_zip/zip_archive.* stairs/run_exec.* outside/rastrivo/bmp_image.* tests/fuzz/*.cpp tests/fuzz/*.h)
 found=$(grep -nP '^(?:(?!//).)*[^\x00-\x7F]' $sources || true)
 if [ -n "$found" ]; then
   echo "Non-ASCII bytes in code of the fuzzed parsers (write them as byte escapes such as \"\\xE4\"):"

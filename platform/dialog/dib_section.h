@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/dialog/bitmaps.h"
-#include "platform/handle_table.h"
+#include "platform/handles.h"
 #include "platform/win_types.h"
 
 using HPALETTE = struct HPALETTE__*;

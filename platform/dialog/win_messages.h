@@ -124,8 +124,10 @@ constexpr UINT BST_INDETERMINATE = 2;
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 constexpr int SW_SHOWNA = 8;
+constexpr int SW_SHOWDEFAULT = 10;
 
 // Notification codes of WM_COMMAND (high word of wParam), per control kind.
 constexpr UINT BN_CLICKED = 0;
@@ -168,7 +170,11 @@ struct MSG {
   POINT pt{0, 0};
 };
 constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+// Virtual-key codes the suite looks at.
+constexpr WPARAM VK_ESCAPE = 0x1B;
 
 struct NMHDR {
   HWND hwndFrom;

@@ -147,7 +147,7 @@ TEST_F(PictavoQvhostTest, PngIsConvertedByTheRasterConverterAndTheWorkBitmapDele
   const std::string calls = ReadBytes(root() / "calls.txt");
   EXPECT_NE(calls.find("HostExecuteCommand\t" + command + "\n"), std::string::npos) << calls;
   const std::string log = ReadBytes(root() / "log.txt");
-  EXPECT_NE(log.find("program: ran .\\pictavo\\Rastrivo2008.exe C:\\QUORVIS\\pictavo\\tmp.BMP PNG"),
+  EXPECT_NE(log.find("program: started .\\pictavo\\Rastrivo2008.exe C:\\QUORVIS\\pictavo\\tmp.BMP PNG"),
             std::string::npos)
       << log;
   EXPECT_EQ(ReadBytes(work() / "pictavo" / "Rastrivo2008.txt"),

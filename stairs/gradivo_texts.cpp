@@ -1,0 +1,33 @@
+// The coupling's language file and plug-in profile.
+#include "stairs/gradivo_texts.h"
+
+#include "platform/app.h"
+#include "platform/profile.h"
+
+namespace gradivo {
+
+namespace {
+std::string ProfileFile() {
+  const CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+}  // namespace
+
+std::string ProfileText(const char* section, const char* key, const char* def) {
+  char text[kTextChars + 1] = {};
+  GetPrivateProfileStringA(section, key, def, text, sizeof text, ProfileFile().c_str());
+  return text;
+}
+
+void WriteProfileText(const char* section, const char* key, const std::string& value) {
+  WritePrivateProfileStringA(section, key, value.c_str(), ProfileFile().c_str());
+}
+
+std::string LanguageText(const char* section, const char* key, const char* def) {
+  const std::string file = ProfileText("Standards", "Sprachfile", ".\\Gradivokop\\Gradivo_d.txt");
+  char text[kTextChars + 1] = {};
+  GetPrivateProfileStringA(section, key, def != nullptr ? def : key, text, sizeof text, file.c_str());
+  return text;
+}
+
+}  // namespace gradivo

@@ -1,0 +1,69 @@
+// The missing stair program notice.
+#include "stairs/no_gradivo.h"
+
+#include "foundation/config_dateien.h"
+#include "stairs/gradivo_setup.h"
+#include "stairs/gradivo_texts.h"
+
+namespace {
+
+using qv::ControlKind;
+using C = CNoGradivo;
+
+constexpr const char* kSection = "99";
+constexpr const char* kHelpTopic = "::/WordDocuments/gradivokopplung1.htm";
+// The picture at the top of the notice.
+constexpr const char* kPicture = "#15019";
+
+const qv::DialogTemplate kNotice{15020, "Gradivo - Kopplung", {0, 0, 325, 153}, {
+    {IDC_STATIC, ControlKind::Picture, kPicture, 0, {7, 7, 311, 60}},
+    {C::kTitleLine, ControlKind::Static, "Gradivo - Kopplung", 0, {7, 72, 311, 8}},
+    {C::kFailedLine, ControlKind::Static, "Es konnte die Gradivo - Kopplung nicht initialisiert werden!", 0,
+     {7, 84, 311, 8}},
+    {C::kNeededLine, ControlKind::Static,
+     "Zur Nutzung der Gradivo - Kopplung ist der Erwerb von Gradivo, Version 3.3.1 notwendig. ", 0, {7, 96, 311, 8}},
+    {C::kSetupHintLine, ControlKind::Static,
+     "Sollten Sie diese Gradivo - Version installiert haben, rufen Sie bitte den Schalter Gradivo-Setup", 0,
+     {7, 106, 311, 8}},
+    {C::kManualLine, ControlKind::Static, "auf und nehmen bitte die Einstellungen manuell vor.", 0, {7, 116, 311, 8}},
+    {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {7, 132, 50, 14}},
+    {C::kSetup, ControlKind::PushButton, "Gradivo-Setup", WS_TABSTOP, {137, 132, 60, 14}},
+    {C::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {268, 132, 50, 14}},
+}};
+
+// The texts of section "99" and the controls they go to (the caption is key "1").
+constexpr struct {
+  int id;
+  const char* key;
+} kTexts[] = {
+    {C::kTitleLine, "2"}, {C::kFailedLine, "3"}, {C::kNeededLine, "4"}, {C::kSetupHintLine, "5"},
+    {C::kManualLine, "6"}, {IDOK, "7"},         {C::kSetup, "8"},      {C::kHelp, "9"},
+};
+
+}  // namespace
+
+CNoGradivo::CNoGradivo(CWnd* parent) : CDialog(kNotice, parent) {
+  MapClick(kSetup, &CNoGradivo::OnSetup);
+  MapClick(kHelp, &CNoGradivo::OnHelp);
+}
+
+BOOL CNoGradivo::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(gradivo::LanguageText(kSection, "1"));
+  for (const auto& text : kTexts) SetDlgItemText(text.id, gradivo::LanguageText(kSection, text.key));
+  return TRUE;
+}
+
+BOOL CNoGradivo::OnHelpInfo(HELPINFO* helpInfo) {
+  OnHelp();
+  return CDialog::OnHelpInfo(helpInfo);
+}
+
+void CNoGradivo::OnHelp() {
+  CConfigDateien help;
+  help.ShowHelp(kHelpTopic);
+}
+
+// The setup is preset from the profile as command "110" presets it, so that confirming it keeps the last project
+// number and the coupling file instead of writing them empty.
+void CNoGradivo::OnSetup() { RunGradivoSetup(); }
