@@ -41,8 +41,15 @@ CDib::CDib(int width, int height, int bitCount) {
 
 CDib::~CDib() { Clear(); }
 
+BITMAPINFOHEADER CDib::HeaderFields() const {
+  BITMAPINFOHEADER fields{};
+  if (m_header != nullptr) std::memcpy(&fields, m_header, sizeof fields);
+  return fields;
+}
+
 int CDib::ColourCountFor(int bitCount) const {
-  if (m_header != nullptr && m_header->biClrUsed != 0) return static_cast<int>(m_header->biClrUsed);
+  const BITMAPINFOHEADER header = HeaderFields();
+  if (m_header != nullptr && header.biClrUsed != 0) return static_cast<int>(header.biClrUsed);
   switch (bitCount) {
     case 1: return 2;
     case 4: return 16;
@@ -53,12 +60,13 @@ int CDib::ColourCountFor(int bitCount) const {
 
 void CDib::ComputeImageSize() {
   if (m_header == nullptr) return;
-  if (m_header->biSizeImage != 0) {
-    m_imageSize = static_cast<int>(m_header->biSizeImage);
+  const BITMAPINFOHEADER header = HeaderFields();
+  if (header.biSizeImage != 0) {
+    m_imageSize = static_cast<int>(header.biSizeImage);
   } else {
     // Rows padded to whole 32-bit words; 64 bits keep a large raster's product whole.
-    const int64_t words = (int64_t{m_header->biBitCount} * m_header->biWidth + 31) / 32;
-    const int64_t height = m_header->biHeight < 0 ? -int64_t{m_header->biHeight} : int64_t{m_header->biHeight};
+    const int64_t words = (int64_t{header.biBitCount} * header.biWidth + 31) / 32;
+    const int64_t height = header.biHeight < 0 ? -int64_t{header.biHeight} : int64_t{header.biHeight};
     const int64_t bytes = 4 * words * height;
     m_imageSize = bytes > INT32_MAX ? INT32_MAX : static_cast<int>(bytes);
   }
@@ -126,7 +134,7 @@ bool CDib::SaveAsBitmapFile(const char* path) {
   m_headerOwnership = kNotOwned;
   m_bits = bytes + bitsOffset;
   m_bitsOwnership = kNotOwned;
-  m_colourCount = ColourCountFor(m_header->biBitCount);
+  m_colourCount = ColourCountFor(HeaderFields().biBitCount);
   ComputeImageSize();
   BuildPalette();
   return true;

@@ -39,7 +39,11 @@ class CDib : public CObject {
   // Releases everything the object holds and empties it.
   void Clear();
 
+  // The header in place: in the view of a saved bitmap it lies at offset 14 of the file, not aligned for its
+  // fields, so read it there through HeaderFields.
   BITMAPINFOHEADER* Header() const { return m_header; }
+  // A copy of the header's fields (zeros without a header), read wherever the header lies.
+  BITMAPINFOHEADER HeaderFields() const;
   RGBQUAD* ColourTable() const { return m_colourTable; }
   void* Bits() const { return m_bits; }
   HBITMAP Bitmap() const { return m_bitmap; }

@@ -40,7 +40,7 @@ TEST_F(DibTest, A24BitBitmapSavesWithoutColourTableAndStaysMappedUntilCleared) {
     ASSERT_TRUE(dib.SaveAsBitmapFile(".\\a4.bmp"));
     EXPECT_TRUE(dib.IsMapped());
     EXPECT_EQ(dib.Bitmap(), nullptr);
-    EXPECT_EQ(dib.Header()->biWidth, 1653);
+    EXPECT_EQ(dib.HeaderFields().biWidth, 1653);
     EXPECT_EQ(static_cast<BYTE*>(dib.Bits())[0], 0x7F);
     EXPECT_GT(qv::OpenHandleCount(), handlesBefore_);
   }
