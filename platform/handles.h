@@ -1,4 +1,4 @@
-// The kernel objects' handle table: processes and threads now, files and mappings as their stand-ins come. A
+// The kernel objects' handle table: processes, threads, files (file_handles.h) and file mappings (file_mapping.h). A
 // handle names one object until it is closed; handle values are never reused.
 #pragma once
 

@@ -4,6 +4,9 @@
 // whichever library (the platform's windows or a plug-in's elements) derives from it.
 // A class gets its run-time class with DECLARE_DYNAMIC(Class) in its body and IMPLEMENT_DYNAMIC(Class, Base)
 // in one source file (or DECLARE_DYNAMIC_INLINE(Class, Base) in the body alone, for header-only classes).
+// A class that the framework may create by its run-time class (CRuntimeClass::CreateObject) says so with
+// DECLARE_DYNCREATE(Class) in its body and IMPLEMENT_DYNCREATE(Class, Base) in one source file; it needs a
+// default constructor.
 // The arrays only hold pointers: removing elements or destroying an array never deletes what they point to.
 #pragma once
 
@@ -17,9 +20,15 @@
 #include "platform/platform_api.h"
 #include "platform/win_types.h"
 
+class CObject;
+
 struct QV_PLATFORM_API CRuntimeClass {
   const char* m_lpszClassName;
   const CRuntimeClass* m_pBaseClass;  // null for CObject
+  CObject* (*m_pfnCreateObject)();    // null unless the class is created dynamically
+
+  // A new object of the class on the heap; null for a class without dynamic creation.
+  CObject* CreateObject() const { return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr; }
 
   bool IsDerivedFrom(const CRuntimeClass* base) const {
     for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass) {
@@ -38,17 +47,27 @@ struct QV_PLATFORM_API CRuntimeClass {
   const CRuntimeClass* GetRuntimeClass() const override;
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                              \
-  const CRuntimeClass class_name::class##class_name{#class_name, RUNTIME_CLASS(base_class_name)}; \
+  const CRuntimeClass class_name::class##class_name{#class_name, RUNTIME_CLASS(base_class_name), nullptr}; \
+  const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+
+#define DECLARE_DYNCREATE(class_name) \
+  DECLARE_DYNAMIC(class_name)         \
+  static CObject* CreateObject();
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                 \
+  CObject* class_name::CreateObject() { return new class_name; }                                         \
+  const CRuntimeClass class_name::class##class_name{#class_name, RUNTIME_CLASS(base_class_name),         \
+                                                    &class_name::CreateObject};                          \
   const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define DECLARE_DYNAMIC_INLINE(class_name, base_class_name)                                             \
  public:                                                                                                \
-  static inline const CRuntimeClass class##class_name{#class_name, RUNTIME_CLASS(base_class_name)}; \
+  static inline const CRuntimeClass class##class_name{#class_name, RUNTIME_CLASS(base_class_name), nullptr}; \
   const CRuntimeClass* GetRuntimeClass() const override { return RUNTIME_CLASS(class_name); }
 
 class QV_PLATFORM_API CObject {
  public:
-  static inline const CRuntimeClass classCObject{"CObject", nullptr};
+  static inline const CRuntimeClass classCObject{"CObject", nullptr, nullptr};
 
   virtual ~CObject() = default;
   virtual const CRuntimeClass* GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }

@@ -2,6 +2,8 @@
 // and the commands the host only records ("RegenAll", "AutoZoom", the element commands).
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -11,6 +13,7 @@
 #include "platform/message_queue.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/user_script.h"
 #include "testhost/converter_plugin.h"
 #include "testhost/host_command_line.h"
 #include "testhost/plugin_library.h"
@@ -49,6 +52,19 @@ int32_t Exec(const std::string& rest) {
   }
   const bool wait = AnsiEqualNoCase(line.options, "wcg") || AnsiEqualNoCase(line.options, "wg");
   return StartProgram(line.program, line.arguments, wait) ? 1 : 0;
+}
+
+// The host's save dialog for a drawing that has no file yet: a `file` step of the scripted user names it; without
+// one the user cancelled ("").
+std::string AskSaveName() {
+  const std::optional<nlohmann::json> step = UserScript::Instance().Take("file");
+  if (!step || !(*step)["file"].is_string()) {
+    Events().Add("file", "Speichern unter -> cancelled");
+    return {};
+  }
+  const std::string chosen = Utf8ToAnsi((*step)["file"].get<std::string>());
+  Events().Add("file", "Speichern unter -> " + chosen);
+  return chosen;
 }
 
 // Commands the host knows and only records: attribute and dimension-attribute changes, the commands that create
@@ -110,11 +126,17 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   }
   const std::string path = SplitPath(rest).first;
   if (is("PrtSave")) {
-    // Without a path the drawing is written to its own file (a drawing without one cannot be saved so).
-    const std::string target = path.empty() ? drawing_.fileName : path;
+    // Without a path the drawing is written to its own file; a drawing without one asks the user for a name.
+    std::string target = path.empty() ? drawing_.fileName : path;
+    if (target.empty()) target = AskSaveName();
     return !target.empty() && Save(target) ? 1 : 0;
   }
   if (is("MacSave")) {
+    // Without a path a drawing that has no file asks the user for a name and is saved under it, as "PrtSave".
+    if (path.empty() && drawing_.fileName.empty()) {
+      const std::string target = AskSaveName();
+      return !target.empty() && Save(target) ? 1 : 0;
+    }
     // A macro file written from the drawing does not become the drawing's file.
     const std::string drawingFile = drawing_.fileName;
     const bool saved = !path.empty() && Save(path);

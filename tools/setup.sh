@@ -12,4 +12,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql \
   g++-mingw-w64-i686 binutils-mingw-w64-i686 \
   librsvg2-bin ccache clang libclang-rt-14-dev python3-ezdxf \
-  libzip-dev unzip libdxflib-dev >/dev/null
+  libzip-dev unzip libdxflib-dev libpng-dev file >/dev/null

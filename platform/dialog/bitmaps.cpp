@@ -1,6 +1,7 @@
 // Bitmap resources as handles that remember their resource id, and what a picture control shows.
 #include "platform/dialog/bitmaps.h"
 
+#include "platform/dialog/dib_section.h"
 #include "platform/dialog/window_state.h"
 
 namespace {
@@ -17,7 +18,10 @@ HBITMAP LoadBitmapA(HINSTANCE, LPCSTR name) {
   return reinterpret_cast<HBITMAP>(kBitmapHandleBase + id);
 }
 
-BOOL DeleteObject(HBITMAP bitmap) { return qv::BitmapResourceId(bitmap) != 0 ? TRUE : FALSE; }
+BOOL DeleteObject(HBITMAP bitmap) {
+  if (qv::DeleteDibSection(bitmap)) return TRUE;
+  return qv::BitmapResourceId(bitmap) != 0 ? TRUE : FALSE;
+}
 
 namespace qv {
 

@@ -11,6 +11,7 @@ inline LPCSTR MAKEINTRESOURCEA(int id) { return reinterpret_cast<LPCSTR>(static_
 
 // There are no resource sections here: a bitmap given by its id loads as a handle that remembers the id (the
 // same handle for the same id); a named bitmap or id 0 gives null. The module handle is not looked at.
+// DeleteObject frees a DIB section (platform/dialog/dib_section.h); a resource bitmap stays.
 QV_PLATFORM_API HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
 QV_PLATFORM_API BOOL DeleteObject(HBITMAP bitmap);
 

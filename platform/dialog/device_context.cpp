@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "platform/dialog/dib_raster.h"
+
 namespace {
 
 struct DeviceContext {
@@ -13,7 +15,12 @@ struct DeviceContext {
   SIZE windowExtent{1, 1};
   SIZE viewportExtent{1, 1};
   POINT current{0, 0};
+  bool memory = false;        // made by CreateCompatibleDC
+  HBITMAP bitmap = nullptr;   // the bitmap selected into a memory context; null: its default one-pixel bitmap
 };
+
+// The one-pixel monochrome bitmap a memory context starts with, as SelectObject hands it back.
+HBITMAP const kDefaultBitmap = reinterpret_cast<HBITMAP>(uintptr_t{0xB17F0000u});
 
 // Handles count up and are never reused, so journal entries stay attributable after a release.
 constexpr uintptr_t kFirstDc = 0x20000;
@@ -57,14 +64,46 @@ BOOL Record(HDC dc, std::string operation, std::vector<double> numbers, std::str
   return qv::RecordDrawing(dc, std::move(operation), std::move(numbers), std::move(text));
 }
 
-}  // namespace
+// The pixels a drawing call of the context reaches: those of a DIB section it holds, else none.
+qv::DibPixels PixelsOf(const DeviceContext* context) {
+  if (context == nullptr || context->bitmap == nullptr) return {};
+  return qv::DibSectionPixels(context->bitmap);
+}
 
-HDC GetDC(HWND window) {
+POINT Device(HDC dc, int x, int y) {
+  POINT point{x, y};
+  LPtoDP(dc, &point, 1);
+  return point;
+}
+
+HDC NewContext(HWND window, bool memory) {
   DcRegistry& registry = Dcs();
   const uintptr_t value = registry.next;
   registry.next += kDcStep;
   registry.live[value].window = window;
+  registry.live[value].memory = memory;
   return reinterpret_cast<HDC>(value);
+}
+
+}  // namespace
+
+HDC GetDC(HWND window) { return NewContext(window, false); }
+
+HDC CreateCompatibleDC(HDC) { return NewContext(nullptr, true); }
+
+BOOL DeleteDC(HDC dc) {
+  const DeviceContext* context = Find(dc);
+  if (context == nullptr || !context->memory) return FALSE;
+  Dcs().live.erase(reinterpret_cast<uintptr_t>(dc));
+  return TRUE;
+}
+
+HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
+  DeviceContext* context = Find(dc);
+  if (context == nullptr || !context->memory || bitmap == nullptr) return nullptr;
+  const HBITMAP previous = context->bitmap != nullptr ? context->bitmap : kDefaultBitmap;
+  context->bitmap = bitmap == kDefaultBitmap ? nullptr : bitmap;
+  return previous;
 }
 
 int ReleaseDC(HWND, HDC dc) { return Dcs().live.erase(reinterpret_cast<uintptr_t>(dc)) > 0 ? 1 : 0; }
@@ -151,11 +190,21 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
 BOOL LineTo(HDC dc, int x, int y) {
   DeviceContext* context = Find(dc);
   if (context == nullptr) return FALSE;
+  const qv::DibPixels pixels = PixelsOf(context);
+  if (pixels.bits != nullptr) {
+    qv::RasterLine(pixels, Device(dc, context->current.x, context->current.y), Device(dc, x, y), qv::kBlack);
+  }
   context->current = {x, y};
   return Record(dc, "LineTo", {double(x), double(y)});
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+  const qv::DibPixels pixels = PixelsOf(Find(dc));
+  if (pixels.bits != nullptr) {
+    // The default pen (black, one pixel) and brush (white).
+    const POINT from = Device(dc, left, top), to = Device(dc, right, bottom);
+    qv::RasterRectangle(pixels, RECT{from.x, from.y, to.x, to.y}, qv::kBlack, qv::kWhite);
+  }
   return Record(dc, "Rectangle", {double(left), double(top), double(right), double(bottom)});
 }
 
@@ -165,6 +214,13 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
 
 BOOL Polyline(HDC dc, const POINT* points, int count) {
   if (points == nullptr || count < 2) return FALSE;
+  const qv::DibPixels pixels = PixelsOf(Find(dc));
+  if (pixels.bits != nullptr) {
+    for (int i = 1; i < count; ++i) {
+      qv::RasterLine(pixels, Device(dc, points[i - 1].x, points[i - 1].y), Device(dc, points[i].x, points[i].y),
+                     qv::kBlack);
+    }
+  }
   std::vector<double> numbers;
   for (int i = 0; i < count; ++i) {
     numbers.push_back(points[i].x);
@@ -175,6 +231,11 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
 
 BOOL TextOutA(HDC dc, int x, int y, const char* text, int length) {
   if (text == nullptr || length < 0) return FALSE;
+  const qv::DibPixels pixels = PixelsOf(Find(dc));
+  if (pixels.bits != nullptr) {
+    const POINT at = Device(dc, x, y);
+    qv::RasterTextBox(pixels, at.x, at.y, length, qv::kBlack);
+  }
   return Record(dc, "TextOut", {double(x), double(y)}, std::string(text, static_cast<std::size_t>(length)));
 }
 

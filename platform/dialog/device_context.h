@@ -13,6 +13,16 @@ QV_PLATFORM_API HDC GetDC(HWND window);
 QV_PLATFORM_API int ReleaseDC(HWND window, HDC dc);
 QV_PLATFORM_API HWND WindowFromDC(HDC dc);
 
+// A memory device context (the context given is not looked at), drawing into the bitmap selected into it: into
+// the pixels of a DIB section (platform/dialog/dib_section.h), with a black one-pixel pen and a white brush;
+// into nothing with its default bitmap. Its calls are recorded in the journal as those of any context.
+QV_PLATFORM_API HDC CreateCompatibleDC(HDC dc);
+// Deletes a memory context; FALSE for any other handle.
+QV_PLATFORM_API BOOL DeleteDC(HDC dc);
+// Selects the bitmap into a memory context and answers the one it held (its default bitmap at first, which may
+// be selected back); null for a context that is none or not a memory context.
+QV_PLATFORM_API HBITMAP SelectObject(HDC dc, HBITMAP bitmap);
+
 // The mapping from logical to device units: MM_TEXT (identity, origins only) until a program sets
 // MM_ANISOTROPIC or MM_ISOTROPIC and the extents.
 constexpr int MM_TEXT = 1;
@@ -26,7 +36,9 @@ QV_PLATFORM_API BOOL SetViewportExtEx(HDC dc, int cx, int cy, SIZE* previous);
 QV_PLATFORM_API BOOL DPtoLP(HDC dc, POINT* points, int count);
 QV_PLATFORM_API BOOL LPtoDP(HDC dc, POINT* points, int count);
 
-// Drawing: each call is recorded in the journal with its arguments in logical units.
+// Drawing: each call is recorded in the journal with its arguments in logical units. Into a DIB section it
+// draws in device pixels: lines without their end pixel, rectangles up to right and bottom exclusive, a text as
+// the outline of its box (platform/dialog/dib_raster.h).
 QV_PLATFORM_API BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 QV_PLATFORM_API BOOL LineTo(HDC dc, int x, int y);
 QV_PLATFORM_API BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);

@@ -1,0 +1,64 @@
+// The image export's file names and the converter's host command.
+#include "exchange/pictavo/export_names.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace pictavo {
+namespace {
+
+constexpr const char* kTokens[] = {"BMP", "TIF", "JPG", "GIF", "PNG", "EMF", "WMF", "PDF"};
+constexpr int kPdf = 7;
+constexpr const char* kWorkName = "\\pictavo\\tmp.prt";
+constexpr std::size_t kExtensionChars = 3;
+
+}  // namespace
+
+std::string DefaultWorkBase(const std::string& hostSettingsPath, const std::string& currentFolder) {
+  const std::size_t backslash = hostSettingsPath.rfind('\\');
+  const std::string folder = backslash == std::string::npos ? currentFolder : hostSettingsPath.substr(0, backslash);
+  return folder + kWorkName;
+}
+
+std::string WithExtension(const std::string& name, const char* extension) {
+  const std::size_t kept = name.size() > kExtensionChars ? name.size() - kExtensionChars : 0;
+  return name.substr(0, kept) + extension;
+}
+
+std::string TargetName(const std::string& drawing, const char* extension, const std::string& imageFolder) {
+  std::string target = WithExtension(drawing, extension);
+  if (imageFolder.empty()) return target;
+  const std::size_t backslash = target.rfind('\\');
+  if (backslash == std::string::npos) return imageFolder + target;
+  return imageFolder + target.substr(backslash);
+}
+
+const char* TypeToken(int type) {
+  if (type < 0 || type > kPdf) return nullptr;
+  return kTokens[type];
+}
+
+std::string ConverterCommand(int type, const std::string& workFile, int format, int orientation,
+                             const Margins& margins) {
+  const char* token = TypeToken(type);
+  if (token == nullptr || type == 0) return {};
+  char formatAndOrientation[32] = "0 0";
+  if (type == kPdf) std::snprintf(formatAndOrientation, sizeof formatAndOrientation, "%i %i", format, orientation);
+  const char* pattern = "Exec wcg,.\\pictavo\\Rastrivo2008.exe \"%s\" %s %s %f %f %f %f";
+  const int length = std::snprintf(nullptr, 0, pattern, workFile.c_str(), token, formatAndOrientation, margins.top,
+                                   margins.bottom, margins.left, margins.right);
+  std::vector<char> command(static_cast<std::size_t>(length) + 1);
+  std::snprintf(command.data(), command.size(), pattern, workFile.c_str(), token, formatAndOrientation, margins.top,
+                margins.bottom, margins.left, margins.right);
+  return command.data();
+}
+
+bool FitsCommand(const std::string& path) {
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace pictavo

@@ -1,0 +1,28 @@
+// The image export's file names and the converter's host command.
+#pragma once
+
+#include <string>
+
+#include "exchange/pictavo/raster_plan.h"
+
+namespace pictavo {
+
+// The work file's base without a chosen source: the folder of the host's settings file (up to its last
+// backslash; the current folder when the path has none) followed by "\pictavo\tmp.prt".
+std::string DefaultWorkBase(const std::string& hostSettingsPath, const std::string& currentFolder);
+// The name with its last three characters replaced by the extension (a shorter name loses all it has).
+std::string WithExtension(const std::string& name, const char* extension);
+// The target of the result: the drawing's name with the result's extension, its folder (everything before the
+// last backslash) replaced by the image folder when one is set; a name without a backslash gets the folder put
+// in front of it as it is.
+std::string TargetName(const std::string& drawing, const char* extension, const std::string& imageFolder);
+
+// The token of an output type (1 TIF ... 7 PDF), "BMP" for 0; null for a type outside 0 to 7.
+const char* TypeToken(int type);
+// The host command that runs the converter on the work file (types 1 to 7).
+std::string ConverterCommand(int type, const std::string& workFile, int format, int orientation,
+                             const Margins& margins);
+// Whether the path may stand between double quotes in a host command: no double quote, no control character.
+bool FitsCommand(const std::string& path);
+
+}  // namespace pictavo

@@ -1,0 +1,47 @@
+// Section [Graphik] of the image export's settings file.
+#include "exchange/pictavo/graphik_settings.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/profile.h"
+
+namespace pictavo {
+namespace {
+
+std::string SettingsFile() {
+  CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->profileName : std::string();
+}
+
+}  // namespace
+
+std::string ReadGraphik(const char* key, const char* def, int maxChars) {
+  std::vector<char> buffer(static_cast<std::size_t>(maxChars) + 1);
+  GetPrivateProfileStringA(kGraphik, key, def, buffer.data(), static_cast<DWORD>(buffer.size()),
+                           SettingsFile().c_str());
+  return buffer.data();
+}
+
+int ReadGraphikInt(const char* key, int def) {
+  return static_cast<int>(GetPrivateProfileIntA(kGraphik, key, def, SettingsFile().c_str()));
+}
+
+void WriteGraphik(const char* key, const std::string& value) {
+  WritePrivateProfileStringA(kGraphik, key, value.c_str(), SettingsFile().c_str());
+}
+
+void WriteGraphikInt(const char* key, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%i", value);
+  WriteGraphik(key, text);
+}
+
+void WriteGraphikMillimetres(const char* key, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  WriteGraphik(key, text);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,206 @@
+// The image export run: the worker of Pictavo.dll.
+#include "exchange/pictavo/image_export.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "exchange/pictavo/bitmap_render.h"
+#include "exchange/pictavo/einstellungen.h"
+#include "exchange/pictavo/export_names.h"
+#include "exchange/pictavo/graphik_settings.h"
+#include "exchange/pictavo/pictavo_app.h"
+#include "foundation/settings_setup.h"
+#include "hostapi/entry.h"
+#include "hostapi/host_functions.h"
+#include "hostapi/records.h"
+#include "platform/codepage.h"
+#include "platform/current_directory.h"
+#include "platform/file_copy.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+
+namespace {
+
+using namespace pictavo;
+
+constexpr const char* kAppName = "Pictavo";
+constexpr const char* kSelectTitle = "Datei selektieren";
+constexpr const char* kSourcePattern = ".\\prt\\*.prt";
+constexpr const char* kDeleteFailed = "Fehler beim Löschen";
+constexpr const char* kUnfitWorkFile = "Der Name der Arbeitsdatei ist ungültig";
+constexpr int kPathBytes = 512;
+constexpr int kHostSettingsChars = 255;
+constexpr int kTargetChars = 512;
+constexpr int kBmp = 0;
+constexpr int kPdf = 7;
+// The selection's information buffer; the host takes its size as a 16-bit number, so it is told the largest.
+constexpr std::size_t kSelectionInfoBytes = 64000;
+constexpr int16_t kSelectionInfoSize = INT16_MAX;
+// Bytes the handle block holds beyond its handles.
+constexpr std::size_t kHandleBlockSlack = 20;
+
+// The elements of a PDF of selected elements, kept for the library's lifetime.
+std::vector<int32_t> collectedElements;
+int collectedCount = 0;
+
+// The host's working directory, put back however the run ends.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() { GetCurrentDirectoryA(sizeof folder_, folder_); }
+  ~WorkingDirectory() { SetCurrentDirectoryA(folder_); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+  std::string Folder() const { return folder_; }
+
+ private:
+  char folder_[kPathBytes] = {};
+};
+
+std::string DrawingFileName() {
+  char name[kPathBytes] = {};
+  HostGetDrawingFileName(name);
+  return name;
+}
+
+std::string HostSettingsPath() {
+  char path[kHostSettingsChars + 1] = {};
+  CWinApp* app = AfxGetApp();
+  GetPrivateProfileStringA("Standards", "QuorvisIni", "Quorvis.ini", path, sizeof path,
+                           app != nullptr ? app->profileName.c_str() : "");
+  return path;
+}
+
+// The run's settings in Auto mode, read into the dialog object as the dialog would leave them.
+void ReadAutoSettings(CEinstellungen& settings) {
+  settings.m_paperFormat = ReadGraphikInt(kKeyFormat, CEinstellungen::kA4);
+  settings.m_outputType = ReadGraphikInt(kKeyType, kBmp);
+  settings.m_orientation = ReadGraphikInt(kKeyOrientation, 0);
+  settings.m_resolution = ReadGraphikInt(kKeyDpi, 200);
+  settings.m_marginTop = std::atof(ReadGraphik(kKeyMarginTop, "0").c_str());
+  settings.m_marginBottom = std::atof(ReadGraphik(kKeyMarginBottom, "0").c_str());
+  settings.m_marginLeft = std::atof(ReadGraphik(kKeyMarginLeft, "0").c_str());
+  settings.m_marginRight = std::atof(ReadGraphik(kKeyMarginRight, "0").c_str());
+}
+
+// The elements the user selects in the current drawing, written by the host into the work file. False when
+// the handle block cannot be had (shown): the run ends.
+bool WriteSelectedElements(const std::string& workFile) {
+  collectedCount = 0;
+  HostSetSelectionFilter(-1, -1);
+  // The side block lies right before the record, as the host expects.
+  struct {
+    SideBlock side;
+    ElementRecord record;
+  } buffers{};
+  static_assert(sizeof(SideBlock) == 128);
+  std::vector<char> info(kSelectionInfoBytes);
+  HostSelectElementsEx(&CollectExportElement, &buffers.record, info.data(), &buffers.side, kSelectionInfoSize, 0);
+  if (collectedCount <= 0) return true;
+  const std::size_t count = collectedElements.size();
+  auto* block = static_cast<int32_t*>(std::malloc(count * sizeof(int32_t) + kHandleBlockSlack));
+  if (block == nullptr) {
+    AfxMessageBox(kSaveFailed, MB_OK);
+    return false;
+  }
+  std::memcpy(block, collectedElements.data(), count * sizeof(int32_t));
+  collectedElements.clear();
+  HostSaveElementsAsDrawingFile(workFile.c_str(), 0, 0, 0, block, static_cast<int32_t>(count));
+  std::free(block);
+  return true;
+}
+
+}  // namespace
+
+int32_t CollectExportElement(void* record) {
+  const auto* element = static_cast<const ElementRecord*>(record);
+  if (element != nullptr) collectedElements.push_back(element->head.handle);
+  ++collectedCount;
+  return 0;
+}
+
+namespace pictavo {
+int CollectedElementCount() { return collectedCount; }
+}  // namespace pictavo
+
+int16_t ExecuteCallParameter(char* path, char* parameter) {
+  CPictavoApp& app = PictavoApp();
+  AfxModuleScope scope(&app);
+  InitDllSettings(path, kAppName);
+  const std::string hostSettings = HostSettingsPath();
+  const WorkingDirectory workingDirectory;
+
+  if (DrawingFileName().empty()) {
+    HostExecuteCommand("PrtSave");
+    HostExecuteCommand("MacSave");
+  }
+
+  std::string source;
+  if (parameter != nullptr) {
+    char chosen[kPathBytes] = {};
+    std::strcpy(chosen, kSourcePattern);
+    if (HostSelectFile(kSelectTitle, chosen) != 1) return 0;
+    source = chosen;
+  } else {
+    source = DrawingFileName();
+  }
+
+  CEinstellungen settings;
+  settings.m_freeWidth = 210;
+  settings.m_freeHeight = 297;
+  settings.m_paperFormat = CEinstellungen::kA4;
+  settings.m_orientation = 0;
+  settings.m_outputType = kBmp;
+  settings.m_resolution = 200;
+  settings.m_selectElements = std::atoi(ReadGraphik(kKeySelect, "1").c_str());
+  const bool automatic = ReadGraphikInt(kKeyAuto, 0) != 0;
+  if (automatic) {
+    ReadAutoSettings(settings);
+  } else {
+    if (settings.DoModal() != IDOK) return 0;
+    WriteGraphikInt(kKeySelect, settings.m_selectElements);
+  }
+  const bool selectElements = settings.m_outputType == kPdf && settings.m_selectElements != 0;
+
+  const std::string workBase = parameter != nullptr ? source : DefaultWorkBase(hostSettings, workingDirectory.Folder());
+  const std::string workFile = WithExtension(workBase, selectElements ? "WMF" : "BMP");
+  const PaperSize paper =
+      PaperSizeOf(settings.m_paperFormat, settings.m_orientation, settings.m_freeWidth, settings.m_freeHeight);
+  const Margins margins{settings.m_marginTop, settings.m_marginBottom, settings.m_marginLeft, settings.m_marginRight};
+
+  if (!selectElements) {
+    const RasterPlan plan = PlanRaster(settings.m_resolution, paper, margins);
+    if (!RenderBitmap(plan, margins, source, hostSettings, workFile)) return 0;
+  } else if (!WriteSelectedElements(workFile)) {
+    return 0;
+  }
+
+  const char* extension = TypeToken(settings.m_outputType);
+  if (extension == nullptr) extension = TypeToken(kBmp);
+  if (settings.m_outputType > kBmp && settings.m_outputType <= kPdf) {
+    // The work file stands between double quotes in the host command.
+    if (!FitsCommand(workFile)) {
+      AfxMessageBox(kUnfitWorkFile, MB_OK);
+      return 0;
+    }
+    HostExecuteCommand(ConverterCommand(settings.m_outputType, workFile, settings.m_paperFormat,
+                                        settings.m_orientation, margins)
+                           .c_str());
+    if (!DeleteFileA(qv::OemToAnsi(workFile).c_str())) AfxMessageBox(kDeleteFailed, MB_OK);
+  }
+  const std::string result = WithExtension(workFile, extension);
+
+  std::string target = TargetName(DrawingFileName(), extension, ReadGraphik(kKeyImageFolder, ""));
+  if (!automatic) {
+    char chosen[kPathBytes] = {};
+    std::strncpy(chosen, target.c_str(), sizeof chosen - 1);
+    if (HostSelectFile(kSelectTitle, chosen) != 1) return 0;
+    target = chosen;
+  }
+  const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
+  if (!fixedTarget.empty()) target = fixedTarget;
+  // A failed copy is not reported.
+  CopyFileA(result.c_str(), target.c_str(), FALSE);
+  return 0;
+}

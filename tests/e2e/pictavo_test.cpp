@@ -1,0 +1,331 @@
+// The image export Pictavo.dll through the stand-in host: the rendered BMP file read back by a reader of this
+// test's own, the conversion through the raster converter's stand-in, the settings dialog and its [Graphik]
+// keys, the target's folder, the source picked by the user, and the runs that stop with a message.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "hostapi/host_codes.h"
+#include "platform/dialog/device_context.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPictavo = "CallDll C:\\QUORVIS\\Pictavo.dll";
+constexpr const char* kLoadMuster = "PrtLoad C:\\QUORVIS\\prt\\muster.prt";
+
+// Pictavo.ini naming the host's settings file, with these lines in [Graphik].
+std::string Settings(const std::string& graphik) {
+  return "[Standards]\r\nQuorvisIni=C:\\QUORVIS\\Quorvis.ini\r\n[Graphik]\r\n" + graphik;
+}
+const std::string kAutoA4 =
+    "Auto=1\r\nFormat=4\r\nAusrichtung=0\r\nDPI=200\r\n"
+    "RandOben=10\r\nRandUnten=10\r\nRandLinks=10\r\nRandRechts=10\r\n";
+
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+uint32_t Le32(const std::string& bytes, std::size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
+uint32_t Be32(const std::string& bytes, std::size_t at) {
+  uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// A 24-bit bottom-up BMP file as this test reads it, independent of the code that wrote it.
+struct Bmp {
+  explicit Bmp(std::string file) : bytes(std::move(file)) {}
+  bool Valid() const { return bytes.size() >= 54 && bytes.compare(0, 2, "BM") == 0; }
+  uint32_t FileSize() const { return Le32(bytes, 2); }
+  uint32_t BitsOffset() const { return Le32(bytes, 10); }
+  int Width() const { return static_cast<int>(Le32(bytes, 18)); }
+  int Height() const { return static_cast<int>(Le32(bytes, 22)); }
+  int BitCount() const { return static_cast<uint8_t>(bytes[28]) | static_cast<uint8_t>(bytes[29]) << 8; }
+  uint32_t XPixelsPerMetre() const { return Le32(bytes, 38); }
+  uint32_t YPixelsPerMetre() const { return Le32(bytes, 42); }
+  std::size_t Stride() const { return (static_cast<std::size_t>(Width()) * 3 + 3) / 4 * 4; }
+  // 0 black ... 765 white: the sum of the pixel's three bytes, y from the top.
+  int Brightness(int x, int y) const {
+    const std::size_t row = static_cast<std::size_t>(Height() - 1 - y);
+    const std::size_t at = BitsOffset() + row * Stride() + 3 * static_cast<std::size_t>(x);
+    return static_cast<uint8_t>(bytes[at]) + static_cast<uint8_t>(bytes[at + 1]) + static_cast<uint8_t>(bytes[at + 2]);
+  }
+  std::string bytes;
+};
+
+// The checks of the A4 raster at 200 dpi with margins of 10 mm: black border, white between the border and the
+// margin rectangle (78, 78)-(1574, 2259), the drawing's dark pixels inside that rectangle only.
+void ExpectA4Raster(const Bmp& bmp) {
+  ASSERT_TRUE(bmp.Valid());
+  EXPECT_EQ(bmp.Width(), 1653);
+  EXPECT_EQ(bmp.Height(), 2338);
+  EXPECT_EQ(bmp.BitCount(), 24);
+  EXPECT_EQ(bmp.Stride(), 4960u);
+  EXPECT_EQ(bmp.BitsOffset(), 54u);
+  EXPECT_EQ(bmp.FileSize(), 11596534u);
+  EXPECT_EQ(bmp.bytes.size(), 11596534u);
+  EXPECT_EQ(bmp.XPixelsPerMetre(), 7874u);
+  EXPECT_EQ(bmp.YPixelsPerMetre(), 7874u);
+  int borderFaults = 0, marginFaults = 0, outside = 0, drawn = 0;
+  for (int y = 0; y < bmp.Height(); ++y) {
+    for (int x = 0; x < bmp.Width(); ++x) {
+      const int brightness = bmp.Brightness(x, y);
+      const bool border = x == 0 || y == 0 || x == bmp.Width() - 1 || y == bmp.Height() - 1;
+      const bool inside = x >= 78 && x <= 1574 && y >= 78 && y <= 2259;
+      if (border) {
+        borderFaults += brightness != 0;
+      } else if (!inside) {
+        marginFaults += brightness != 765;
+      } else if (brightness < 765) {
+        ++drawn;
+      }
+      if (!border && !inside && brightness < 765) ++outside;
+    }
+  }
+  EXPECT_EQ(borderFaults, 0);
+  EXPECT_EQ(marginFaults, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(drawn, 1000);
+}
+
+// qvhost on a work folder of the shipped data with Pictavo.ini replaced; the transcript and the host calls are kept.
+class PictavoQvhostTest : public ::testing::Test {
+ protected:
+  void Run(const std::string& graphik) {
+    fs::copy(fs::path(QV_TEST_SOURCE_DIR) / "data", work(), fs::copy_options::recursive);
+    WriteBytes(work() / "Pictavo.ini", Settings(graphik));
+    const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work().string() +
+                                "' --keep --log '" + (root() / "log.txt").string() + "' --calls '" +
+                                (root() / "calls.txt").string() + R"(' -EXEC:"PrtLoad C:\QUORVIS\prt\muster.prt")" +
+                                R"( -EXEC:"CallDll C:\QUORVIS\Pictavo.dll" > /dev/null 2>&1)";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  fs::path root() const { return folder_.path(); }
+  fs::path work() const { return folder_.path() / "work"; }
+
+ private:
+  TempFolder folder_;
+};
+
+TEST_F(PictavoQvhostTest, AutoModeRendersTheDrawingIntoTheA4BitmapBesideIt) {
+  Run(kAutoA4 + "Typ=0\r\n");
+  const fs::path target = work() / "prt" / "muster.BMP";
+  ASSERT_TRUE(fs::exists(target));
+  ExpectA4Raster(Bmp(ReadBytes(target)));
+  const std::string described = Output("file -b '" + target.string() + "'");
+  EXPECT_NE(described.find("1653 x 2338 x 24"), std::string::npos) << described;
+  // Without a conversion the work file is the result and stays.
+  EXPECT_TRUE(fs::exists(work() / "pictavo" / "tmp.BMP"));
+}
+
+TEST_F(PictavoQvhostTest, PngIsConvertedByTheRasterConverterAndTheWorkBitmapDeleted) {
+  Run(kAutoA4 + "Typ=4\r\n");
+  const std::string command =
+      "Exec wcg,.\\pictavo\\Rastrivo2008.exe \"C:\\QUORVIS\\pictavo\\tmp.BMP\" PNG 0 0 10.000000 10.000000 10.000000 "
+      "10.000000";
+  const std::string calls = ReadBytes(root() / "calls.txt");
+  EXPECT_NE(calls.find("HostExecuteCommand\t" + command + "\n"), std::string::npos) << calls;
+  const std::string log = ReadBytes(root() / "log.txt");
+  EXPECT_NE(log.find("program: started .\\pictavo\\Rastrivo2008.exe C:\\QUORVIS\\pictavo\\tmp.BMP PNG"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(ReadBytes(work() / "pictavo" / "Rastrivo2008.txt"),
+            "C:\\QUORVIS\\pictavo\\tmp.BMP|PNG|0|0|10.000000|10.000000|10.000000|10.000000\r\n");
+  EXPECT_FALSE(fs::exists(work() / "pictavo" / "tmp.BMP"));
+  const std::string png = ReadBytes(work() / "prt" / "muster.PNG");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(Be32(png, 16), 1653u);
+  EXPECT_EQ(Be32(png, 20), 2338u);
+}
+
+class PictavoTest : public E2eHostTest {
+ protected:
+  PictavoTest() {
+    ClearMessageBoxes();
+    ClearHelpRequests();
+  }
+  void Run(const std::string& graphik, const char* call = kPictavo) {
+    WriteWorkFile("Pictavo.ini", Settings(graphik));
+    ASSERT_EQ(host().Execute(kLoadMuster), 1);
+    EXPECT_EQ(host().Execute(call), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  }
+  std::string Graphik(const char* key) const {
+    return ReadProfileString((work() / "Pictavo.ini").string(), "Graphik", key, "<none>");
+  }
+  bool MessageShown(const std::string& text) const {
+    for (const MessageBoxRecord& box : MessageBoxes()) {
+      if (box.text == text && box.caption == "Pictavo") return true;
+    }
+    return false;
+  }
+  bool Exists(const std::string& name) const { return fs::exists(work() / name); }
+};
+
+TEST_F(PictavoTest, TheDialogShowsTheLimitOfTheFormatUnlessAStoredResolutionHasTwoDigits) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"", "600"}, {"DPI=5\r\n", "600"}, {"DPI=50\r\n", "50"}};
+  for (const Case& c : cases) {
+    const std::string script = R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15015, "text": ")" +
+                               std::string(c.shown) + R"("}, {"expect": 15024, "text": "max. 600 dpi"},
+        {"expect": 15000, "checked": true}, {"expect": 15017, "visible": false},
+        {"expect": 15025, "visible": false}, {"cancel": true}]}]})";
+    Script(script.c_str());
+    const std::string settings = Settings(std::string("Auto=0\r\n") + c.stored);
+    Run(std::string("Auto=0\r\n") + c.stored);
+    // Cancel writes nothing and leaves no file.
+    EXPECT_EQ(ReadWorkFile("Pictavo.ini"), settings);
+    EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+    EXPECT_FALSE(Exists("prt/muster.BMP"));
+  }
+}
+
+TEST_F(PictavoTest, ChoosingA0LowersTheResolutionAndOkStoresTheChoices) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": "400"}, {"click": 15004},
+      {"expect": 15015, "text": "200"}, {"expect": 15024, "text": "max. 200 dpi"}, {"type": 15015, "text": "20"},
+      {"click": 15006},
+      {"type": 15026, "text": "7,5"}, {"type": 15026, "text": "7.5"}, {"click": 15030}, {"ok": true}]},
+      {"file": "C:\\QUORVIS\\prt\\quer.bmp"}]})");
+  Run("Auto=0\r\nRandOben=0\r\nRandUnten=0\r\nRandLinks=0\r\nRandRechts=0\r\n");
+  EXPECT_EQ(Graphik("DPI"), "20");
+  EXPECT_EQ(Graphik("Format"), "0");
+  EXPECT_EQ(Graphik("Ausrichtung"), "1");
+  EXPECT_EQ(Graphik("Typ"), "0");
+  EXPECT_EQ(Graphik("RandOben"), "7.50");
+  EXPECT_EQ(Graphik("RandLinks"), "0.00");
+  EXPECT_EQ(Graphik("SelektiereElemente"), "1");
+  ASSERT_FALSE(HelpRequests().empty());
+  EXPECT_NE(HelpRequests().front().file.find("::/WordDocuments/bitmaperzeugen.htm"), std::string::npos);
+  // A0 landscape at 20 dpi, copied to the target the user confirmed.
+  const Bmp bmp(ReadWorkFile("prt/quer.bmp"));
+  ASSERT_TRUE(bmp.Valid());
+  EXPECT_EQ(bmp.Width(), 936);
+  EXPECT_EQ(bmp.Height(), 662);
+}
+
+TEST_F(PictavoTest, TheKeysAreWrittenEvenWhenTheRangeCheckKeepsTheDialogOpen) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": "20000"}, {"ok": true},
+      {"message": "ok"}, {"cancel": true}]}]})");
+  Run("Auto=0\r\n");
+  EXPECT_EQ(Graphik("DPI"), "20000");
+  EXPECT_EQ(Graphik("Format"), "4");
+  EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+}
+
+TEST_F(PictavoTest, PdfHidesTheLargeFormatsKeepsTheFormatAndWithNothingSelectedStillRunsTheConverter) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15004, "checked": true}, {"click": 15014},
+      {"expect": 15003, "visible": false}, {"expect": 15004, "visible": false}, {"expect": 15016, "visible": false},
+      {"expect": 15025, "visible": true, "checked": true}, {"ok": true}]}]})");
+  Run("Auto=0\r\nFormat=0\r\nDPI=100\r\n");
+  EXPECT_EQ(Graphik("Format"), "0");
+  EXPECT_EQ(Graphik("Typ"), "7");
+  EXPECT_TRUE(host().Called(kCodeSelectElementsEx));
+  EXPECT_FALSE(host().Called(kCodeSaveElementsAsDrawingFile));
+  ASSERT_FALSE(host().Commands().empty());
+  EXPECT_EQ(host().Commands().back(),
+            "Exec wcg,.\\pictavo\\Rastrivo2008.exe \"C:\\QUORVIS\\pictavo\\tmp.WMF\" PDF 0 0 5.000000 5.000000 "
+            "5.000000 5.000000");
+  EXPECT_TRUE(MessageShown("Fehler beim Löschen"));
+}
+
+TEST_F(PictavoTest, SelectedElementsAreWrittenByTheHostAndConvertedToPdf) {
+  Script(R"({"steps": [{"pick": [500, 0]}]})");
+  Run("Auto=1\r\nTyp=7\r\nSelektiereElemente=1\r\n");
+  EXPECT_TRUE(host().Called(kCodeSaveElementsAsDrawingFile, "file=C:\\QUORVIS\\pictavo\\tmp.WMF count=1"));
+  EXPECT_FALSE(Exists("pictavo/tmp.WMF"));
+  EXPECT_FALSE(MessageShown("Fehler beim Löschen"));
+  const std::string pdf = ReadWorkFile("prt/muster.PDF");
+  EXPECT_NE(pdf.find("input: C:\\QUORVIS\\pictavo\\tmp.WMF"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("arguments: 4 0 0.000000"), std::string::npos) << pdf;
+}
+
+TEST_F(PictavoTest, TheImageFolderReplacesTheTargetsFolderOrStandsBeforeANameWithoutOne) {
+  WriteWorkFile("muster.prt", ReadWorkFile("prt/muster.prt"));
+  WriteWorkFile("Pictavo.ini", Settings(kAutoA4 + "Typ=0\r\nGrafikpfad=C:\\Bilder\r\n"));
+  ASSERT_EQ(host().Execute("PrtLoad muster.prt"), 1);
+  EXPECT_EQ(host().Execute(kPictavo), 0);
+  EXPECT_TRUE(fs::exists(work() / ".drive-c" / "Bildermuster.BMP"));
+
+  fs::create_directories(work() / ".drive-c" / "Bilder");
+  Run(kAutoA4 + "Typ=0\r\nGrafikpfad=C:\\Bilder\r\n");
+  EXPECT_TRUE(fs::exists(work() / ".drive-c" / "Bilder" / "muster.BMP"));
+  // "Datei" fixes the target whatever the drawing.
+  Run(kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\fest.bmp\r\n");
+  EXPECT_TRUE(Exists("fest.bmp"));
+}
+
+TEST_F(PictavoTest, ACallParameterLetsTheUserPickTheSourceWhileTheTargetFollowsTheDrawing) {
+  Script(R"({"steps": [{"file": "C:\\QUORVIS\\prt\\plan.prt"}]})");
+  ClearDrawingJournal();
+  Run(kAutoA4 + "Typ=0\r\n", "CallDll C:\\QUORVIS\\Pictavo.dll Quelle");
+  EXPECT_TRUE(host().Called(kCodeSelectFile, "pattern=.\\prt\\*.prt"));
+  bool planDrawn = false;
+  for (const DrawCall& call : DrawingJournal()) {
+    planDrawn |= call.operation == "SKIZZOR" && call.text == "C:\\QUORVIS\\prt\\plan.prt";
+  }
+  EXPECT_TRUE(planDrawn);
+  // The work file lies beside the chosen source; the target is named after the current drawing.
+  EXPECT_TRUE(Exists("prt/plan.BMP"));
+  EXPECT_EQ(ReadWorkFile("prt/muster.BMP"), ReadWorkFile("prt/plan.BMP"));
+  EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+}
+
+TEST_F(PictavoTest, ARasterBeyondTheLimitStopsWithAMessageAndWritesNothing) {
+  Run("Auto=1\r\nFormat=0\r\nDPI=10000\r\nTyp=4\r\n");
+  EXPECT_TRUE(MessageShown("Fehler beim Erzeugen der Bitmap"));
+  EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+  EXPECT_FALSE(Exists("prt/muster.BMP"));
+  EXPECT_FALSE(Exists("prt/muster.PNG"));
+  for (const std::string& command : host().Commands()) EXPECT_EQ(command.find("Exec"), std::string::npos) << command;
+}
+
+TEST_F(PictavoTest, AWorkFileThatCannotStandInTheCommandIsRefusedBeforeTheConverterRuns) {
+  Script(R"({"steps": [{"file": "C:\\QUORVIS\\prt\\a\"b.prt"}]})");
+  Run(kAutoA4 + "Typ=4\r\n", "CallDll C:\\QUORVIS\\Pictavo.dll Quelle");
+  EXPECT_TRUE(MessageShown("Der Name der Arbeitsdatei ist ungültig"));
+  for (const std::string& command : host().Commands()) EXPECT_EQ(command.find("Exec"), std::string::npos) << command;
+  EXPECT_FALSE(Exists("prt/muster.PNG"));
+}
+
+TEST_F(PictavoTest, AnUnnamedDrawingIsNamedThroughTheHostsSaveDialogFirst) {
+  ASSERT_EQ(host().Execute("PrtNew"), 1);
+  // Without an answer nothing is saved.
+  EXPECT_EQ(host().Execute("PrtSave"), 0);
+  EXPECT_EQ(host().Execute("MacSave"), 0);
+  ASSERT_EQ(host().Execute(kLoadMuster), 1);
+  ASSERT_EQ(host().Execute("PrtNew"), 1);
+  ASSERT_EQ(host().Execute("MacIns C:\\QUORVIS\\prt\\muster.prt"), 1);
+  WriteWorkFile("Pictavo.ini", Settings(kAutoA4 + "Typ=0\r\n"));
+  Script(R"({"steps": [{"file": "C:\\QUORVIS\\prt\\neu.prt"}]})");
+  EXPECT_EQ(host().Execute(kPictavo), 0);
+  EXPECT_EQ(host().drawing().fileName, "C:\\QUORVIS\\prt\\neu.prt");
+  EXPECT_TRUE(Exists("prt/neu.prt"));
+  ExpectA4Raster(Bmp(ReadWorkFile("prt/neu.BMP")));
+}
+
+}  // namespace
+}  // namespace qv::test
