@@ -1,10 +1,14 @@
 // The Windows path world: mounts, the work and Windows folders, and the mapping in both directions.
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/codepage.h"
 
@@ -14,9 +18,41 @@ namespace qv {
 
 namespace {
 
+// What a folder looked like when it was looked through: any entry made, removed or renamed in it since changes
+// its modification time.
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  long long seconds = 0;
+  long long nanoseconds = 0;
+  bool operator==(const FolderStamp&) const = default;
+};
+
+std::optional<FolderStamp> StampOfFolder(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  return FolderStamp{info.st_dev, info.st_ino, static_cast<long long>(info.st_mtim.tv_sec),
+                     static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
+// A mapping kept by its Windows path (and a mark for the rule of settings files), when every component but the
+// last exists in the spelling asked for: one look at the disk then tells whether mapping again would give the
+// same. The last component exists as spelled (folder empty: the path must still exist), or was looked for
+// through its folder (the folder must be unchanged). Any other mapping is made afresh each time.
+struct KnownMapping {
+  std::string path;
+  std::string folder;
+  std::optional<FolderStamp> folderStamp;
+};
+using KnownMappings = std::unordered_map<std::string, KnownMapping>;
+
+// Enough for every file a session of commands uses; beyond it the list starts again.
+constexpr std::size_t kMostKnownMappings = 4096;
+
 struct State {
   PathConfig config;
   bool configured = false;
+  KnownMappings known;
 };
 
 State& Current() {
@@ -100,23 +136,44 @@ std::optional<std::size_t> MountCovers(const WindowsPath& mount, const WindowsPa
   return mount.parts.size();
 }
 
+// How a component was found: in the spelling asked for, by a complete look through its folder (in another case,
+// or not at all), or otherwise (no such folder, a folder that could not be read).
+enum class Found { Exact, Listed, Other };
+
 // The entry of `folder` named `component` without regard to case: the exact spelling when it exists, else the
 // first match in name order, else the component as given (a file yet to be made).
-std::string MatchComponent(const fs::path& folder, const std::string& component) {
+// `stamp`: the folder's, taken before it was looked through, so that a change during the look shows later.
+std::string MatchComponent(const fs::path& folder, const std::string& component, Found& found,
+                           std::optional<FolderStamp>& stamp) {
   const std::string wanted = AnsiToUtf8(component);
   std::error_code error;
+  found = Found::Exact;
   // The exact spelling first: one look at the disk for the common case.
   if (fs::exists(folder / wanted, error)) return wanted;
-  if (!fs::is_directory(folder, error)) return wanted;
+  found = Found::Other;
+  stamp = StampOfFolder(folder.string());
+  if (!stamp) return wanted;
   std::optional<std::string> best;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  fs::directory_iterator it(folder, error);
+  for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (AnsiEqualNoCase(Utf8ToAnsi(name), component) && (!best || name < *best)) best = name;
   }
+  if (!error) found = Found::Listed;
   return best.value_or(wanted);
 }
 
-std::string MapAbsolute(const WindowsPath& path) {
+// A mapping and what it rests on: whether every component below the mount but the last exists in the spelling
+// asked for, and how the last was found in `lastFolder` (stamped when it was looked through).
+struct Mapping {
+  std::string path;
+  bool allButLastExact = false;
+  Found last = Found::Other;
+  std::string lastFolder;
+  std::optional<FolderStamp> lastFolderStamp;
+};
+
+Mapping MapAbsolute(const WindowsPath& path) {
   const PathConfig& config = Current().config;
   const std::pair<std::string, std::string>* chosen = nullptr;
   std::size_t covered = 0;
@@ -129,21 +186,76 @@ std::string MapAbsolute(const WindowsPath& path) {
       covered = *count;
     }
   }
-  if (chosen == nullptr) return "";
+  Mapping mapping;
+  if (chosen == nullptr) return mapping;
   fs::path result = chosen->second;
-  for (std::size_t i = covered; i < path.parts.size(); ++i) result /= MatchComponent(result, path.parts[i]);
-  return result.string();
+  mapping.allButLastExact = true;
+  mapping.last = Found::Exact;
+  for (std::size_t i = covered; i < path.parts.size(); ++i) {
+    if (mapping.last != Found::Exact) mapping.allButLastExact = false;
+    mapping.lastFolder = result.string();
+    mapping.lastFolderStamp.reset();
+    result /= MatchComponent(result, path.parts[i], mapping.last, mapping.lastFolderStamp);
+  }
+  mapping.path = result.string();
+  return mapping;
+}
+
+// The file system stamps a change with a clock that moves in ticks of a few milliseconds: a folder changed within
+// the last tick may change again under the same time. Its look-through is not kept.
+constexpr long long kStampTickNanoseconds = 20'000'000;
+
+bool ChangedLately(const FolderStamp& stamp) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const long long age = (static_cast<long long>(now.tv_sec) - stamp.seconds) * 1'000'000'000LL +
+                        (static_cast<long long>(now.tv_nsec) - stamp.nanoseconds);
+  return age < kStampTickNanoseconds;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// Whether a kept mapping still holds: when every component exists in the spelling asked for, the path still
+// exists; when the last was looked for through its folder, that folder is unchanged (and the others, being above
+// it, still exist as spelled).
+bool StillHolds(const KnownMapping& known) {
+  if (!known.folderStamp) return Exists(known.path);
+  const std::optional<FolderStamp> now = StampOfFolder(known.folder);
+  return now && *now == *known.folderStamp;
 }
 
 std::string Map(const std::string& windowsPath, bool settingsFile) {
   if (windowsPath.empty()) return "";
   if (windowsPath[0] == '/') return windowsPath;
-  const PathConfig& config = Current().config;
+  State& state = Current();
+  const std::string key = (settingsFile ? "S" : "F") + windowsPath;
+  const auto known = state.known.find(key);
+  if (known != state.known.end()) {
+    if (StillHolds(known->second)) return known->second.path;
+    state.known.erase(known);
+  }
+  const PathConfig& config = state.config;
   const bool bareName = windowsPath.find_first_of("\\/:") == std::string::npos;
   const std::string& baseText = settingsFile && bareName ? config.windowsFolder : config.workFolder;
   const std::optional<WindowsPath> base = Parse(baseText, nullptr);
   const std::optional<WindowsPath> path = Parse(windowsPath, base ? &*base : nullptr);
-  return path ? MapAbsolute(*path) : "";
+  if (!path) return "";
+  Mapping mapping = MapAbsolute(*path);
+  if (mapping.path.empty() || !mapping.allButLastExact) return mapping.path;
+  KnownMapping keep{mapping.path, {}, std::nullopt};
+  if (mapping.last == Found::Listed) {
+    if (!mapping.lastFolderStamp || ChangedLately(*mapping.lastFolderStamp)) return mapping.path;
+    keep.folder = mapping.lastFolder;
+    keep.folderStamp = mapping.lastFolderStamp;
+  } else if (mapping.last != Found::Exact) {
+    return mapping.path;
+  }
+  if (state.known.size() >= kMostKnownMappings) state.known.clear();
+  state.known.emplace(key, std::move(keep));
+  return mapping.path;
 }
 
 }  // namespace
@@ -151,6 +263,7 @@ std::string Map(const std::string& windowsPath, bool settingsFile) {
 void ConfigurePaths(const PathConfig& config) {
   State& state = Current();
   state.config = config;
+  state.known.clear();
   for (auto& mount : state.config.mounts) {
     std::error_code error;
     fs::path folder = fs::absolute(mount.second, error);

@@ -29,6 +29,7 @@ int32_t Drawing::Add(Element element, int32_t group) {
   element.handle = Claim(element.handle);
   element.parent = (group != 0 && at != order_.end()) ? group : 0;
   const int32_t handle = element.handle;
+  OrderChanged();
   auto position = order_.insert(at, handle);
   elements_.emplace(handle, Slot{std::move(element), position});
   return handle;
@@ -46,6 +47,7 @@ int32_t Drawing::AddGroup(Element header, Element end, int32_t group) {
   end.parent = header.handle;
   const int32_t headerHandle = header.handle;
   const int32_t endHandle = end.handle;
+  OrderChanged();
   auto headerPosition = order_.insert(at, headerHandle);
   auto endPosition = order_.insert(at, endHandle);
   elements_.emplace(headerHandle, Slot{std::move(header), headerPosition});
@@ -64,13 +66,20 @@ const Element* Drawing::Find(int32_t handle) const {
 }
 
 std::vector<int32_t> Drawing::Handles(int32_t from) const {
-  auto begin = order_.begin();
-  if (from != 0) {
-    auto it = elements_.find(from);
-    if (it == elements_.end()) return {};
-    begin = it->second.position;
+  const Order order = OrderFrom(from);
+  return std::vector<int32_t>(order.handles->begin() + static_cast<std::ptrdiff_t>(order.first),
+                              order.handles->end());
+}
+
+Drawing::Order Drawing::OrderFrom(int32_t from) const {
+  if (!orderCopy_) {
+    auto copy = std::make_shared<std::vector<int32_t>>(order_.begin(), order_.end());
+    for (std::size_t i = 0; i < copy->size(); ++i) elements_.at((*copy)[i]).orderIndex = i;
+    orderCopy_ = std::move(copy);
   }
-  return std::vector<int32_t>(begin, order_.end());
+  if (from == 0) return {orderCopy_, 0};
+  auto it = elements_.find(from);
+  return {orderCopy_, it == elements_.end() ? orderCopy_->size() : it->second.orderIndex};
 }
 
 bool Drawing::Erase(int32_t handle) {
@@ -83,6 +92,7 @@ bool Drawing::Erase(int32_t handle) {
     auto end = elements_.find(it->second.element.groupEnd);
     if (end != elements_.end()) last = std::next(end->second.position);
   }
+  OrderChanged();
   for (auto p = first; p != last; ++p) elements_.erase(*p);
   order_.erase(first, last);
   return true;
@@ -110,6 +120,7 @@ int32_t Drawing::Regroup(const std::vector<int32_t>& handles, const std::string&
       for (auto p = first; p != last; ++p) enclosesNewGroup = enclosesNewGroup || *p == group;
       if (enclosesNewGroup) continue;
     }
+    OrderChanged();
     order_.splice(endPosition, order_, first, last);
     element.parent = group;
   }
@@ -136,12 +147,14 @@ void Drawing::Renumber(int32_t first) {
     auto position = order.insert(order.end(), h);
     elements.emplace(h, Slot{std::move(element), position});
   }
+  OrderChanged();
   order_ = std::move(order);
   elements_ = std::move(elements);
   nextHandle_ = next;
 }
 
 void Drawing::Clear() {
+  OrderChanged();
   order_.clear();
   elements_.clear();
   nextHandle_ = 1;

@@ -109,6 +109,14 @@ class Drawing {
   const Element* Find(int32_t handle) const;
   // The handles in drawing order from the given element on (0: the whole drawing); empty for an unknown start.
   std::vector<int32_t> Handles(int32_t from = 0) const;
+  // The same without a copy: the drawing order as it stands, kept unchanged for whoever holds it (a walk whose
+  // callbacks insert, move or delete keeps the order it started with), and the index of the given element in it.
+  // Walks over a drawing that does not change share one order.
+  struct Order {
+    std::shared_ptr<const std::vector<int32_t>> handles;
+    std::size_t first = 0;  // handles->size() for an unknown start
+  };
+  Order OrderFrom(int32_t from = 0) const;
   // Removes an element; a group header or group end removes its whole group with its members.
   bool Erase(int32_t handle);
   // Moves existing elements (a header with its group) into a new group at the end of the drawing.
@@ -143,12 +151,16 @@ class Drawing {
   struct Slot {
     Element element;
     std::list<int32_t>::iterator position;
+    mutable std::size_t orderIndex = 0;  // where the element stands in orderCopy_, while that is kept
   };
   std::list<int32_t>::iterator InsertPosition(int32_t group);
   int32_t Claim(int32_t handle);
+  // Every change of order_ drops the shared copy; the next OrderFrom makes a new one.
+  void OrderChanged() { orderCopy_.reset(); }
 
   std::list<int32_t> order_;
   std::unordered_map<int32_t, Slot> elements_;
+  mutable std::shared_ptr<const std::vector<int32_t>> orderCopy_;
   int32_t nextHandle_ = 1;
   std::map<int16_t, StoredParameterBlock> parameterBlocks_;
   int16_t nextBlock_ = 1;

@@ -144,8 +144,10 @@ bool Delivered(int32_t mask, int16_t type) {
 void HostCodes::Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
                      char* info, int infoSize) {
   if (callback == nullptr || record == nullptr) return;
-  // Over a snapshot: the callback may insert, change and delete; what it deleted is passed over.
-  for (int32_t handle : host.drawing().Handles(start)) {
+  // Over the order as it stood: the callback may insert, change and delete; what it deleted is passed over.
+  const Drawing::Order order = host.drawing().OrderFrom(start);
+  for (std::size_t i = order.first; i < order.handles->size(); ++i) {
+    const int32_t handle = (*order.handles)[i];
     Element* element = host.drawing().Find(handle);
     if (element == nullptr || !Delivered(mask, element->type)) continue;
     FillRecord(*element, record, info, infoSize);
@@ -276,7 +278,9 @@ int32_t HostCodes::InsertMacroFile(TestHost& host, ArgReader& args) {
   if (callback != nullptr && record != nullptr) {
     const Element* inserted = host.drawing().Find(header);
     const int32_t end = inserted != nullptr ? inserted->groupEnd : 0;
-    for (int32_t handle : host.drawing().Handles(header)) {
+    const Drawing::Order order = host.drawing().OrderFrom(header);
+    for (std::size_t i = order.first; i < order.handles->size(); ++i) {
+      const int32_t handle = (*order.handles)[i];
       Element* element = host.drawing().Find(handle);
       if (element == nullptr) continue;
       FillRecord(*element, record, info, infoSize);

@@ -116,7 +116,9 @@ int32_t HostCodes::SetElementsVisibility(TestHost& host, ArgReader& args) {
     if (element == nullptr) continue;
     // A group header shows or hides its whole group.
     const int32_t last = element->type == kTypeGroupHeader ? element->groupEnd : element->handle;
-    for (int32_t handle : drawing.Handles(element->handle)) {
+    const Drawing::Order order = drawing.OrderFrom(element->handle);
+    for (std::size_t k = order.first; k < order.handles->size(); ++k) {
+      const int32_t handle = (*order.handles)[k];
       if (Element* e = drawing.Find(handle)) e->hidden = mode == kHideElements;
       if (handle == last) break;
     }

@@ -254,7 +254,9 @@ int32_t HostCodes::GetElementsExtent(TestHost& host, ArgReader& args) {
       box.Add(ElementBox(*element));
       continue;
     }
-    for (int32_t member : drawing.Handles(element->handle)) {
+    const Drawing::Order order = drawing.OrderFrom(element->handle);
+    for (std::size_t k = order.first; k < order.handles->size(); ++k) {
+      const int32_t member = (*order.handles)[k];
       if (member == element->groupEnd) break;
       if (const Element* m = drawing.Find(member)) box.Add(ElementBox(*m));
     }

@@ -303,8 +303,7 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
         out << indent << "  <line x1=\"" << N(d.lineX1) << "\" y1=\"" << N(-d.lineY1) << "\" x2=\"" << N(d.lineX2)
             << "\" y2=\"" << N(-d.lineY2) << "\" " << stroke << "/>\n";
         out << indent << "  " << DimensionArrows(d, label, colour) << "\n";
-        // The dimension's own text, or its measured value when it has none.
-        // The dimension text without its fit texts.
+        // The dimension's own text without its fit texts, or its measured value when it has none.
         const std::string own = e.text.substr(0, e.text.find('\0'));
         const std::string text = own.empty() ? AnsiToOem(FormatNumber(d.value)) : own;
         out << indent << "  " << DimensionText(d, label, text, colour) << "\n";

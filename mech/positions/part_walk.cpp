@@ -68,7 +68,6 @@ bool IsSkippedPartName(const char* name) {
 
 int32_t ListPartCallback(void* data) {
   ElementRecord& record = RecordOf(data);
-  const std::string path = WorkFilePath(kMacrosFile);
   if (record.head.type == kTypeGroupEnd) {
     --WalkLevel;
     return 0;
@@ -83,7 +82,8 @@ int32_t ListPartCallback(void* data) {
   ListedHandles[slot] = handle;
 
   ShowCountPrompt(PositionText("Generell", "9", "Lese"), EntryCount + 1);
-  FILE* file = qv::OpenFile(path, "a");
+  // The work folder is looked up for the parts only, not for each of their members.
+  FILE* file = qv::OpenFile(WorkFilePath(kMacrosFile), "a");
   if (file == nullptr) {
     ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
     return 0;
@@ -100,10 +100,11 @@ int32_t ListPartCallback(void* data) {
 
 int32_t ListPositionCallback(void* data) {
   ElementRecord& record = RecordOf(data);
+  // Only group headers take the settings and the work folder, not each of their members.
+  if (record.head.type != kTypeGroupHeader) return 0;
   const std::string path = WorkFilePath(kStckFile);
   const int posNum = ProfileInt("Partlist", "PosNum", 1);
   const int bauteil = ProfileInt("Partlist", "Bauteil", 0);
-  if (record.head.type != kTypeGroupHeader) return 0;
   const bool balloon = std::strcmp(GroupName(record), kBalloonName) == 0;
   if (posNum == 1 && bauteil == 0 && !balloon) return 0;
   if (posNum == 0 && bauteil == 1 && balloon) return 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace kelvrin {
@@ -31,6 +32,8 @@ std::string Number(int value) {
 std::string MacKey(int m) { return "mac_" + Number(m); }
 
 }  // namespace
+
+MacrosFile::MacrosFile(const std::string& windowsPath) : path_(qv::MapSettingsFile(windowsPath)) {}
 
 std::string MacrosFile::Get(int section, const char* key, const char* def) const {
   return Get(Number(section), key, def);

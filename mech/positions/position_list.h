@@ -37,9 +37,12 @@ enum PositionColumn {
 };
 
 // A part section or an equal-part section of "Macros.txt" read and written through the profile functions.
+// The Windows path is mapped to the file system once, when the object is made: the passes read and write
+// dozens of keys a part, and each would otherwise map the path again.
 class MacrosFile {
  public:
-  explicit MacrosFile(std::string path) : path_(std::move(path)) {}
+  explicit MacrosFile(const std::string& windowsPath);
+  // The file-system path.
   const std::string& path() const { return path_; }
 
   std::string Get(int section, const char* key, const char* def = "") const;

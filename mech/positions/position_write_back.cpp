@@ -72,6 +72,8 @@ int32_t UpdatePartGroupCallback(void* data) {
 }
 
 void WriteBackParts(const MacrosFile& file) {
+  // The write-back reads a dozen keys a part and writes none: the file is taken once, not checked on each read.
+  const qv::ProfileWriteBatch held = file.Batch();
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.
@@ -88,9 +90,10 @@ void WriteBackParts(const MacrosFile& file) {
     g_newNumber = values.pos;
     WalkFrom(file.GetInt(i, structureView ? "macid" : "mac_1"));
     if (!structureView) {
-      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
-      if (!WriteLines(values, gain, 0)) return;
+      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's. Without
+      // GAIN and without another handle the file already holds them.
       const int handles = file.GetInt(i, "MacAnzahl");
+      if ((gain || handles >= 2) && !WriteLines(values, gain, 0)) return;
       for (int m = 2; m <= handles; ++m) {
         const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
         if (locked.count(handle) == 0) WalkFrom(handle);

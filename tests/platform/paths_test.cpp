@@ -1,6 +1,10 @@
 // The Windows path world: mounts, relative paths, components matched without case, and the way back.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
 
 #include "platform/paths.h"
@@ -92,6 +96,35 @@ TEST_F(PathsTest, FileSystemPathsMapBackToWindowsPaths) {
 TEST_F(PathsTest, MappingBackAndForthFindsTheSameFile) {
   const fs::path file = Work() / "Kelvrin" / "Warenkorb.INI";
   EXPECT_EQ(qv::MapToFileSystem(qv::ToWindowsPath(file.string())), file.string());
+}
+
+// A mapping asked for again and again is not looked up on the disk each time; yet every change of the disk that
+// would change it shows at once: a file removed and made again in another case, a file made in another case
+// beside one that was missing, a folder renamed.
+TEST_F(PathsTest, RepeatedMappingsFollowTheDisk) {
+  const fs::path folder = Work() / "Kelvrin";
+  // A folder changed a while ago: the way back of its clock leaves no doubt about the changes that follow.
+  const auto settle = [&folder] {
+    const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), anHourAgo, 0), 0);
+  };
+  const std::string present = "C:\\QUORVIS\\Kelvrin\\Warenkorb.INI";
+  const std::string missing = "C:\\QUORVIS\\Kelvrin\\Neu.ini";
+  settle();
+  EXPECT_EQ(qv::MapToFileSystem(present), (folder / "Warenkorb.INI").string());
+  EXPECT_EQ(qv::MapToFileSystem(missing), (folder / "Neu.ini").string());
+
+  fs::remove(folder / "Warenkorb.INI");
+  qv::test::WriteBytes(folder / "warenkorb.ini", "");
+  qv::test::WriteBytes(folder / "NEU.INI", "");
+  EXPECT_EQ(qv::MapToFileSystem(present), (folder / "warenkorb.ini").string());
+  EXPECT_EQ(qv::MapToFileSystem(missing), (folder / "NEU.INI").string());
+
+  settle();
+  EXPECT_EQ(qv::MapToFileSystem(missing), (folder / "NEU.INI").string());
+  fs::rename(folder, Work() / "kelvrin");
+  EXPECT_EQ(qv::MapToFileSystem(present), (Work() / "kelvrin" / "warenkorb.ini").string());
+  EXPECT_EQ(qv::MapToFileSystem(missing), (Work() / "kelvrin" / "NEU.INI").string());
 }
 
 }  // namespace

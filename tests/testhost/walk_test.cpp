@@ -18,6 +18,7 @@ struct WalkState {
   std::vector<Seen> seen;
   int stopAfter = -1;
   int32_t deleteOnFirst = 0;
+  bool addCircleOnFirst = false;
   bool moveLines = false;
 } state;
 
@@ -30,6 +31,10 @@ int32_t Collect(void* data) {
   }
   state.seen.push_back(s);
   if (state.deleteOnFirst != 0 && state.seen.size() == 1) HostDeleteGroup(state.deleteOnFirst);
+  if (state.addCircleOnFirst && state.seen.size() == 1) {
+    CircleData circle{1, 1, 2};
+    HostCreateElement(kTypeCircle, nullptr, &circle, nullptr, nullptr, 0);
+  }
   if (state.moveLines && record->head.type == kTypeLine) {
     record->As<LineData>().x1 += 100;
     HostUpdateElement(record, nullptr);
@@ -108,6 +113,24 @@ TEST_F(WalkTest, ElementsDeletedDuringTheWalkAreNotDelivered) {
   Walk(-1);
   EXPECT_EQ(SeenTypes(), (std::vector<int16_t>{16, 16, 3, 33, 33, 4}));
   EXPECT_EQ(host->drawing().Find(state.deleteOnFirst), nullptr);
+}
+
+// A walk keeps the order it started with; the next walk, from the start or from an element, sees the change.
+TEST_F(WalkTest, ElementsAddedDuringTheWalkComeInTheNextWalk) {
+  const std::vector<int16_t> before = {16, 16, 3, 3, 33, 16, 3, 33, 33, 4};
+  Walk(-1);
+  state = WalkState{};
+  state.addCircleOnFirst = true;
+  Walk(-1);
+  EXPECT_EQ(SeenTypes(), before);
+  state = WalkState{};
+  Walk(-1);
+  std::vector<int16_t> after = before;
+  after.push_back(4);
+  EXPECT_EQ(SeenTypes(), after);
+  state = WalkState{};
+  Walk(-1, circleHandle);
+  EXPECT_EQ(SeenTypes(), (std::vector<int16_t>{4, 4}));
 }
 
 TEST_F(WalkTest, RecordsWrittenBackDuringTheWalkChangeTheElements) {
