@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include "platform/file_copy.h"
 #include "platform/platform_api.h"
 #include "platform/win_types.h"
 
@@ -19,5 +20,4 @@ QV_PLATFORM_API UINT GetTempFileNameA(const char* folder, const char* prefix, UI
 // A Windows path fits in this many bytes with its NUL.
 constexpr DWORD kMaxPath = 260;
 
-// Deletes the file; FALSE when it does not exist or cannot be deleted.
-QV_PLATFORM_API BOOL DeleteFileA(const char* path);
+// DeleteFileA, which removes a temporary file, is the file functions' (file_copy.h).
