@@ -89,9 +89,6 @@ std::vector<std::string> CEditModeSymbol::Members() const {
 Kantenbemassung::Kantenbemassung(CWnd* /*parent*/)
     : CEditModeSymbol(141, "Kantenbemassung", "101", "Kantensymbol.MAC") {}
 
-Schweisssymbole::Schweisssymbole(CWnd* /*parent*/)
-    : CEditModeSymbol(145, "Schweisssymbole", "102", "Schweisssymbol.MAC") {}
-
 Schnittverlauf::Schnittverlauf(CWnd* /*parent*/)
     : CEditModeSymbol(198, "Schnittverlauf", "104", "Schnittsymbol.MAC") {}
 

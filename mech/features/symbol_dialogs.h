@@ -1,9 +1,9 @@
-// Stand-ins of the symbol dialogs of the machine features not built yet (edge, weld, form and position, section
-// line, table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
+// Stand-ins of the symbol dialogs of the machine features not built yet (edge, form and position, section line,
+// table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
 // logs its calls and members; on OK it places at the origin one group of its macro name holding one line whose
 // attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
 // "END=". In edit modes 1 and 2 (the table of fits: edit flag 1) the values come from the edit exchange file.
-// The surface symbol's dialog is the real one (oberflaechen.h).
+// The surface and weld symbols' dialogs are the real ones (oberflaechen.h, schweisssymbole.h).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mech/features/oberflaechen.h"
+#include "mech/features/schweisssymbole.h"
 #include "platform/dialog/framework.h"
 
 class CSymbolStandIn : public CDialog {
@@ -50,11 +51,6 @@ class CEditModeSymbol : public CSymbolStandIn {
 class Kantenbemassung : public CEditModeSymbol {
  public:
   explicit Kantenbemassung(CWnd* parent = nullptr);
-};
-
-class Schweisssymbole : public CEditModeSymbol {
- public:
-  explicit Schweisssymbole(CWnd* parent = nullptr);
 };
 
 class Schnittverlauf : public CEditModeSymbol {

@@ -124,6 +124,27 @@ void SymbolMacro::AddCircle(AttributeSet* set, double cx, double cy, double r) {
   entries_.push_back(ElementEntry{set, &circles_.back(), 0, kTypeCircle});
 }
 
+void SymbolMacro::AddArc(AttributeSet* set, const ArcData& arc) {
+  arcs_.push_back(arc);
+  entries_.push_back(ElementEntry{set, &arcs_.back(), 0, kTypeArc});
+}
+
+void SymbolMacro::AddPolyline(AttributeSet* set, const PolylineData& header, const std::vector<PolylinePoint>& points,
+                              bool zeroBehind) {
+  polylines_.emplace_back();
+  StoredPolyline& stored = polylines_.back();
+  stored.record.polyline = header;
+  stored.record.polyline.vertexCount = 0;
+  stored.vertices.resize(std::min<std::size_t>(points.size(), kMaxPolylineVertices));
+  stored.record.polyline.vertices = stored.vertices.data();
+  stored.record.zeroValue = zeroBehind ? &stored.zero : nullptr;
+  for (const PolylinePoint& point : points) {
+    double segment = point.segment != nullptr ? *point.segment : 0.0;
+    HostAddPolylineVertex(&stored.record.polyline, point.segment != nullptr ? &segment : nullptr, point.x, point.y);
+  }
+  entries_.push_back(ElementEntry{set, &stored.record, 0, kTypePolyline});
+}
+
 void SymbolMacro::AddText(AttributeSet* set, TextData text, double x, double y, double angle) {
   texts_.push_back(text);
   TextData& stored = texts_.back();

@@ -157,6 +157,11 @@ bool DragHeading(WindowState& list, int from, int to) {
   return true;
 }
 
+int ListViewItemImage(HWND listView, int item) {
+  const WindowState* list = ListOf(listView);
+  return list != nullptr && ValidRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].image : -1;
+}
+
 }  // namespace qv::detail
 
 DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
@@ -258,6 +263,30 @@ int CListCtrl::InsertItem(int item, const char* text) {
   return InsertItem(&row);
 }
 
+int CListCtrl::InsertItem(int item, const char* text, int image) {
+  LVITEM row{};
+  row.mask = LVIF_TEXT | LVIF_IMAGE;
+  row.iItem = item;
+  row.pszText = const_cast<char*>(text != nullptr ? text : "");
+  row.iImage = image;
+  return InsertItem(&row);
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
+  WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return nullptr;
+  CImageList* previous = GetImageList(kind);
+  list->treeImageLists[kind] = images;
+  return previous;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+  const WindowState* list = ListOf(m_hWnd);
+  if (list == nullptr) return nullptr;
+  const auto found = list->treeImageLists.find(kind);
+  return found != list->treeImageLists.end() ? found->second : nullptr;
+}
+
 int CListCtrl::InsertItem(const LVITEM* item) {
   WindowState* list = ListOf(m_hWnd);
   if (list == nullptr || item == nullptr || item->iItem < 0 || item->iSubItem != 0) return -1;
@@ -266,6 +295,7 @@ int CListCtrl::InsertItem(const LVITEM* item) {
   row.cells.push_back((item->mask & LVIF_TEXT) != 0 && item->pszText != nullptr ? item->pszText : "");
   if ((item->mask & LVIF_STATE) != 0) row.state = item->state & item->stateMask;
   if ((item->mask & LVIF_PARAM) != 0) row.data = static_cast<DWORD_PTR>(item->lParam);
+  if ((item->mask & LVIF_IMAGE) != 0) row.image = item->iImage;
   list->rows.insert(list->rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
   if (list->hotItem >= static_cast<int>(at)) ++list->hotItem;
   return static_cast<int>(at);
@@ -410,6 +440,11 @@ std::vector<std::string> ListViewHeadings(HWND listView) {
     for (const auto& column : list->columns) headings.push_back(column.heading);
   }
   return headings;
+}
+
+int ListViewItemImage(HWND listView, int item) {
+  const WindowState* list = ListOf(listView);
+  return list != nullptr && ValidRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].image : -1;
 }
 
 }  // namespace qv

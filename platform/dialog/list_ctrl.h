@@ -1,9 +1,15 @@
-// CListCtrl: a list view in report style (columns and rows, several rows selectable), in the manner of MFC.
+// CListCtrl: a list view in report style (columns and rows, several rows selectable) or in small-icon view (rows
+// with a picture of the small image list), in the manner of MFC.
 #pragma once
 
 #include <vector>
 
 #include "platform/dialog/cwnd.h"
+
+class CImageList;
+
+// The image list of a list view's small-icon view.
+constexpr int LVSIL_SMALL = 1;
 
 // Rows are not sorted. Every change of a row's state, from code or by the user, sends LVN_ITEMCHANGED to the
 // dialog (NMLISTVIEW with the row, the old and the new state), as the list view does.
@@ -28,6 +34,8 @@ class QV_PLATFORM_API CListCtrl : public CWnd {
   // Inserts a row before `item` (past the end: appends) with its first column's text; returns its index.
   int InsertItem(int item, const char* text);
   int InsertItem(const LVITEM* item);
+  // The row's picture: an index into the small image list.
+  int InsertItem(int item, const char* text, int image);
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();
   int GetItemCount() const;
@@ -58,11 +66,17 @@ class QV_PLATFORM_API CListCtrl : public CWnd {
   // Returns the previous hot row (-1: none).
   int SetHotItem(int item);
   int GetHotItem() const;
+
+  // The image list of a kind (LVSIL_SMALL); returns the previous one. The list view does not own it.
+  CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
 };
 
 namespace qv {
 
 // The column headings of a list view in column order (for tests and the log; the list view has no MFC call for it).
 QV_PLATFORM_API std::vector<std::string> ListViewHeadings(HWND listView);
+// A row's picture (-1: no such row).
+QV_PLATFORM_API int ListViewItemImage(HWND listView, int item);
 
 }  // namespace qv

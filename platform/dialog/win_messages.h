@@ -49,6 +49,8 @@ constexpr DWORD CBS_SORT = 0x100;
 constexpr DWORD LBS_SORT = 0x2;
 
 constexpr DWORD LVS_REPORT = 0x1;
+constexpr DWORD LVS_SMALLICON = 0x2;
+constexpr DWORD LVS_TYPEMASK = 0x3;
 constexpr DWORD LVS_SINGLESEL = 0x4;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x8;
 constexpr DWORD LVS_NOSORTHEADER = 0x8000;
@@ -205,6 +207,7 @@ struct NMITEMACTIVATE {
 constexpr UINT LVIS_FOCUSED = 0x1;
 constexpr UINT LVIS_SELECTED = 0x2;
 constexpr UINT LVIF_TEXT = 0x1;
+constexpr UINT LVIF_IMAGE = 0x2;
 constexpr UINT LVIF_PARAM = 0x4;
 constexpr UINT LVIF_STATE = 0x8;
 constexpr UINT LVNI_ALL = 0x0;

@@ -30,6 +30,7 @@ struct ListViewRow {
   std::vector<std::string> cells;  // column 0 is the row's own text
   UINT state = 0;
   DWORD_PTR data = 0;
+  int image = 0;         // a list view's picture, an index into its small image list
   bool marked = false;  // a grid's row mark (selected by the user)
 };
 
@@ -107,7 +108,7 @@ struct WindowState {
   // Standard tree controls: the items, the selected one (0: none), the image lists by kind (TVSIL_NORMAL, ...).
   std::vector<TreeItem> treeItems;
   uintptr_t treeSelection = 0;
-  std::map<int, CImageList*> treeImageLists;
+  std::map<int, CImageList*> treeImageLists;  // a list view's too (LVSIL_SMALL)
   // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`).
   std::vector<TreeListRow> treeListRows;
 

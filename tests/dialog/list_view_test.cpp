@@ -1,6 +1,7 @@
 // List views: columns and rows, texts, deletion, selection walks, state-change notifications from code and from
 // the user's clicks, scrolling into view, the hot row and column widths.
 #include "dialog_fixture.h"
+#include "platform/dialog/image_list.h"
 
 namespace {
 
@@ -80,6 +81,26 @@ TEST_F(ListViews, RowsTextsAndDeletion) {
   };
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.list.m_hWnd, nullptr) << "the member lets go of the control when the dialog closes";
+}
+
+TEST_F(ListViews, SmallIconViewKeepsEachRowsPictureAndTheImageList) {
+  EditorDialog dialog;
+  CImageList images;
+  images.Create(16, 16, ILC_COLOR, 2, 0);
+  images.Add(LoadIconA(nullptr, MAKEINTRESOURCEA(157)));
+  images.Add(LoadIconA(nullptr, MAKEINTRESOURCEA(146)));
+  dialog.onInit = [&images](TestDialog& d) {
+    CListCtrl& list = static_cast<EditorDialog&>(d).list;
+    list.ModifyStyle(LVS_TYPEMASK, LVS_SMALLICON);
+    EXPECT_EQ(list.SetImageList(&images, LVSIL_SMALL), nullptr);
+    EXPECT_EQ(list.GetImageList(LVSIL_SMALL), &images);
+    EXPECT_EQ(list.InsertItem(0, "Kehlnaht", 1), 0);
+    EXPECT_EQ(qv::ListViewItemImage(list.m_hWnd, 0), 1);
+    EXPECT_EQ(qv::ListViewItemImage(list.m_hWnd, 1), 0) << "rows inserted without a picture show the first";
+    EXPECT_EQ(qv::ListViewItemImage(list.m_hWnd, 9), -1);
+    EXPECT_EQ(qv::IconResourceId(images.GetIcon(qv::ListViewItemImage(list.m_hWnd, 0))), 146);
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 TEST_F(ListViews, StateChangesFromCodeNotifyAndSelectionCanBeWalked) {
