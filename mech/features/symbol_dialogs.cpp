@@ -86,9 +86,6 @@ std::vector<std::string> CEditModeSymbol::Members() const {
   return {"SymbolEditMode=" + std::to_string(SymbolEditMode)};
 }
 
-Kantenbemassung::Kantenbemassung(CWnd* /*parent*/)
-    : CEditModeSymbol(141, "Kantenbemassung", "101", "Kantensymbol.MAC") {}
-
 Schnittverlauf::Schnittverlauf(CWnd* /*parent*/)
     : CEditModeSymbol(198, "Schnittverlauf", "104", "Schnittsymbol.MAC") {}
 

@@ -1,15 +1,17 @@
-// Stand-ins of the symbol dialogs of the machine features not built yet (edge, form and position, section line,
-// table of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
+// Stand-ins of the symbol dialogs of the machine features not built yet (form and position, section line, table
+// of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
 // logs its calls and members; on OK it places at the origin one group of its macro name holding one line whose
 // attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
 // "END=". In edit modes 1 and 2 (the table of fits: edit flag 1) the values come from the edit exchange file.
-// The surface and weld symbols' dialogs are the real ones (oberflaechen.h, schweisssymbole.h).
+// The surface, weld and edge symbols' dialogs are the real ones (oberflaechen.h, schweisssymbole.h,
+// kantenbemassung.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "mech/features/kantenbemassung.h"
 #include "mech/features/oberflaechen.h"
 #include "mech/features/schweisssymbole.h"
 #include "platform/dialog/framework.h"
@@ -46,11 +48,6 @@ class CEditModeSymbol : public CSymbolStandIn {
   using CSymbolStandIn::CSymbolStandIn;
   std::vector<std::string> Members() const override;
   bool ValuesFromExchangeFile() const override { return SymbolEditMode == 1 || SymbolEditMode == 2; }
-};
-
-class Kantenbemassung : public CEditModeSymbol {
- public:
-  explicit Kantenbemassung(CWnd* parent = nullptr);
 };
 
 class Schnittverlauf : public CEditModeSymbol {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numbers>
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
@@ -166,6 +167,16 @@ int32_t SymbolMacro::Insert(const char* macroName, const PointXY& anchor, double
   const int32_t handle = HostInsertElementGroup(&name, entries_.data(), Count(), &placement, 0, 0);
   HostFinishChanges();
   return handle;
+}
+
+PolylineData ArrowPolylineHeader(double h, int arrowKind) {
+  constexpr uint8_t kArrowAtStart = 2;
+  PolylineData header{};
+  header.property32 = 0.8 * h;
+  header.property40 = 2.0 * 0.8 * h * std::tan(std::numbers::pi / 12.0);
+  header.property66 = kArrowAtStart;
+  header.property67 = static_cast<uint8_t>(arrowKind);
+  return header;
 }
 
 SymbolPlacement& SymbolPreviewState() {

@@ -93,6 +93,10 @@ class SymbolMacro {
   std::vector<ElementEntry> entries_;
 };
 
+// The header of a leader polyline whose first vertex carries an arrowhead of the text height h: length 0.8h,
+// width 2 · 0.8h · tan 15°, the arrow kind ("Pfeil": 1 filled, 0 not filled).
+PolylineData ArrowPolylineHeader(double h, int arrowKind);
+
 // Where and in which direction the user places a symbol.
 struct SymbolPlacement {
   PointXY anchor{};

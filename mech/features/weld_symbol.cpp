@@ -225,11 +225,7 @@ WeldPlacement& WeldPlacementState() {
 }
 
 PolylineData WeldArrowHeader(double h, int arrowKind) {
-  PolylineData header{};
-  header.property32 = 0.8 * h;
-  header.property40 = 2.0 * 0.8 * h * std::tan(kPi / 12.0);
-  header.property66 = 2;
-  header.property67 = static_cast<uint8_t>(arrowKind);
+  PolylineData header = ArrowPolylineHeader(h, arrowKind);
   header.unused68[0] = 1;
   return header;
 }

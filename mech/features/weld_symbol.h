@@ -59,5 +59,5 @@ void ComputeWeldSymbol(WeldPlacement& state);
 // The preview callback of the elbow's drag: the cursor is the elbow; computes and draws the whole symbol.
 int32_t DrawWeldSymbolPreview(void* data);
 
-// The arrow line's polyline header: arrowhead length 0.8h, width 2 · 0.8h · tan 15°, the arrow kind.
+// The arrow line's polyline header: the frame's arrowhead, and byte +68 set.
 PolylineData WeldArrowHeader(double h, int arrowKind);

@@ -91,7 +91,8 @@ TEST_F(KelvrinReEdit, UntaggedElementsGetTheAttributeCommands) {
 
 TEST_F(KelvrinReEdit, ElementOutsideAnyGroupIsDeletedOnce) {
   Drawing("parameter 1\n  \"[101]\"\n  \"END=\"\nelements\nline #1 a=1,0,1,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\n");
-  Script(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": 141, "actions": [{"ok": true}]}]})");
+  Script(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": 141, "actions": [{"ok": true}]},
+                       {"point": [0, 0]}, {"point": [10, 10]}]})");
   Run("106");
   int deletes = 0;
   for (const qv::HostCall& call : host().Calls()) deletes += call.code == 54 ? 1 : 0;
