@@ -82,13 +82,6 @@ void CSymbolStandIn::Place() {
   HostFinishChanges();
 }
 
-std::vector<std::string> CEditModeSymbol::Members() const {
-  return {"SymbolEditMode=" + std::to_string(SymbolEditMode)};
-}
-
-Schnittverlauf::Schnittverlauf(CWnd* /*parent*/)
-    : CEditModeSymbol(198, "Schnittverlauf", "104", "Schnittsymbol.MAC") {}
-
 Form_Lage::Form_Lage(CWnd* /*parent*/) : CSymbolStandIn(159, "Form_Lage", "103", "") {}
 
 std::vector<std::string> Form_Lage::Members() const { return {}; }

@@ -1,10 +1,9 @@
-// Stand-ins of the symbol dialogs of the machine features not built yet (form and position, section line, table
-// of fits), as far as the shell drives them: built, given an edit mode, run modally, destroyed. Each
-// logs its calls and members; on OK it places at the origin one group of its macro name holding one line whose
-// attribute set carries the symbol's parameter block: the tag "[<command>]", the values as "key=value" lines and
-// "END=". In edit modes 1 and 2 (the table of fits: edit flag 1) the values come from the edit exchange file.
-// The surface, weld and edge symbols' dialogs are the real ones (oberflaechen.h, schweisssymbole.h,
-// kantenbemassung.h).
+// Stand-ins of the symbol dialogs of the machine features not built yet (form and position, table of fits), as
+// far as the shell drives them: built, run modally, destroyed. Each logs its calls and members; on OK it places
+// at the origin one group of its macro name holding one line whose attribute set carries the symbol's parameter
+// block: the tag "[<command>]", the values as "key=value" lines and "END=". With the table of fits' edit flag 1
+// the values come from the edit exchange file. The surface, weld and edge symbols' and the section line's
+// dialogs are the real ones (oberflaechen.h, schweisssymbole.h, kantenbemassung.h, schnittverlauf.h).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 
 #include "mech/features/kantenbemassung.h"
 #include "mech/features/oberflaechen.h"
+#include "mech/features/schnittverlauf.h"
 #include "mech/features/schweisssymbole.h"
 #include "platform/dialog/framework.h"
 
@@ -37,22 +37,6 @@ class CSymbolStandIn : public CDialog {
   std::string className_;
   std::string command_;
   std::string macroName_;
-};
-
-// A symbol dialog with an edit mode: 0 new symbol, 1 re-edit, 2 repeat.
-class CEditModeSymbol : public CSymbolStandIn {
- public:
-  int SymbolEditMode = 0;
-
- protected:
-  using CSymbolStandIn::CSymbolStandIn;
-  std::vector<std::string> Members() const override;
-  bool ValuesFromExchangeFile() const override { return SymbolEditMode == 1 || SymbolEditMode == 2; }
-};
-
-class Schnittverlauf : public CEditModeSymbol {
- public:
-  explicit Schnittverlauf(CWnd* parent = nullptr);
 };
 
 // No edit mode; draws nothing.
