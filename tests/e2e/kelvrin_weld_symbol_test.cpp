@@ -141,6 +141,29 @@ TEST_F(KelvrinWeldSymbol, TypeRules) {
   }
 }
 
+TEST_F(KelvrinWeldSymbol, ProcessForBothSidesBesideASideProcessEndsWithoutDrawing) {
+  Script(R"({"steps": [{"dialog": 145, "actions": [{"set": 1008, "text": "111"}, {"set": 1006, "text": "135"},
+      {"ok": true}, {"message": "ok"}]}, {"dialog": 145, "actions": [{"cancel": true}]}]})");
+  Run("102");
+  EXPECT_TRUE(host().Errors().empty());
+  EXPECT_TRUE(Symbols().empty());
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Schweisssymbol", "Verfahren_Mitte", ""), "111")
+      << "the values are kept before the check";
+}
+
+TEST_F(KelvrinWeldSymbol, BackingStripTextAtHalfTheTextHeightAndTailWithProcess) {
+  Place(Types(13, 6) + R"(, {"set": 1008, "text": "111"})");
+  const Symbol s = Symbols().at(0);
+  const auto texts = OfType(s, kTypeTextLine);
+  ASSERT_EQ(texts.size(), 8u);
+  EXPECT_EQ(texts[4]->text, "111");
+  EXPECT_EQ(texts[7]->text, "M");
+  EXPECT_DOUBLE_EQ(texts[7]->As<TextData>().height, kH / 2);
+  EXPECT_DOUBLE_EQ(texts[0]->As<TextData>().height, kH);
+  // Reference and two tail lines, the type-9 frame above and the V below the line.
+  EXPECT_EQ(OfType(s, kTypeLine).size(), 1u + 2u + 3u + 2u);
+}
+
 TEST_F(KelvrinWeldSymbol, CircleAndFlagMoveTheThicknessTextsByHalfTheTextHeight) {
   const auto thicknessX = [this](const std::string& actions) {
     host().Execute("PrtNew");
