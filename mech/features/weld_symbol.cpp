@@ -151,6 +151,13 @@ void AddWeldType(SideElements& e, int type, double h, double s) {
   }
 }
 
+// The wider of two texts (the records are packed: their fields are read by value).
+double Wider(const TextData& a, const TextData& b) {
+  const double first = a.width;
+  const double second = b.width;
+  return first > second ? first : second;
+}
+
 double Degrees(double d) { return d * kPi / 180.0; }
 
 void AddSurfaceShape(SideElements& e, int shape, int type, double h, double s) {
@@ -245,8 +252,8 @@ void ComputeWeldSymbol(WeldPlacement& state) {
   // 1. The reference line grows to hold the sequence and thickness texts.
   double seqRefX = 0.0, seqOtherX = 0.0;
   if (in.hasSequence) {
-    const double widest = std::max(in.sequenceReference.width, in.sequenceOther.width) +
-                          std::max(in.thicknessReference.width, in.thicknessOther.width) + (l > 0 ? 3.3 : 3.0) * h;
+    const double widest = Wider(in.sequenceReference, in.sequenceOther) +
+                          Wider(in.thicknessReference, in.thicknessOther) + (l > 0 ? 3.3 : 3.0) * h;
     state.length = std::max(state.length, widest);
   }
   const double L = state.length;
@@ -296,7 +303,7 @@ void ComputeWeldSymbol(WeldPlacement& state) {
   out.push_back(Text(in.sequenceOther, seqOtherX, y0 - 1.0 - in.thicknessOther.height));
 
   // 6. The weld types around the symbol centre X.
-  const double x = thicknessX + std::max(in.thicknessReference.width, in.thicknessOther.width) + 1.3 * h;
+  const double x = thicknessX + Wider(in.thicknessReference, in.thicknessOther) + 1.3 * h;
   SideElements reference(out, x, y0, false);
   AddWeldType(reference, in.typeReference, h, s);
   if (!(LiesOnTheLine(in.typeOther) && in.typeOther == in.typeReference)) {
