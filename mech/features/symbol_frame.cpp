@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numbers>
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
@@ -129,6 +130,27 @@ void SymbolMacro::AddCircle(AttributeSet* set, double cx, double cy, double r) {
   entries_.push_back(ElementEntry{set, &circles_.back(), 0, kTypeCircle});
 }
 
+void SymbolMacro::AddArc(AttributeSet* set, const ArcData& arc) {
+  arcs_.push_back(arc);
+  entries_.push_back(ElementEntry{set, &arcs_.back(), 0, kTypeArc});
+}
+
+void SymbolMacro::AddPolyline(AttributeSet* set, const PolylineData& header, const std::vector<PolylinePoint>& points,
+                              bool zeroBehind) {
+  polylines_.emplace_back();
+  StoredPolyline& stored = polylines_.back();
+  stored.record.polyline = header;
+  stored.record.polyline.vertexCount = 0;
+  stored.vertices.resize(std::min<std::size_t>(points.size(), kMaxPolylineVertices));
+  stored.record.polyline.vertices = stored.vertices.data();
+  stored.record.zeroValue = zeroBehind ? &stored.zero : nullptr;
+  for (const PolylinePoint& point : points) {
+    double segment = point.segment != nullptr ? *point.segment : 0.0;
+    HostAddPolylineVertex(&stored.record.polyline, point.segment != nullptr ? &segment : nullptr, point.x, point.y);
+  }
+  entries_.push_back(ElementEntry{set, &stored.record, 0, kTypePolyline});
+}
+
 void SymbolMacro::AddText(AttributeSet* set, TextData text, double x, double y, double angle) {
   texts_.push_back(text);
   TextData& stored = texts_.back();
@@ -150,6 +172,16 @@ int32_t SymbolMacro::Insert(const char* macroName, const PointXY& anchor, double
   const int32_t handle = HostInsertElementGroup(&name, entries_.data(), Count(), &placement, 0, 0);
   HostFinishChanges();
   return handle;
+}
+
+PolylineData ArrowPolylineHeader(double h, int arrowKind) {
+  constexpr uint8_t kArrowAtStart = 2;
+  PolylineData header{};
+  header.property32 = 0.8 * h;
+  header.property40 = 2.0 * 0.8 * h * std::tan(std::numbers::pi / 12.0);
+  header.property66 = kArrowAtStart;
+  header.property67 = static_cast<uint8_t>(arrowKind);
+  return header;
 }
 
 SymbolPlacement& SymbolPreviewState() {

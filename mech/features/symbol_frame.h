@@ -68,6 +68,16 @@ class SymbolMacro {
  public:
   void AddLine(AttributeSet* set, double x1, double y1, double x2, double y2);
   void AddCircle(AttributeSet* set, double cx, double cy, double r);
+  void AddArc(AttributeSet* set, const ArcData& arc);
+  // A polyline of the header's settings through the points, its vertices added by the host (straight segments;
+  // a segment value given with a point, e.g. all bits set for a gap). With zeroBehind the record is the
+  // extended one whose pointer behind the header points at a double 0.
+  struct PolylinePoint {
+    double x, y;
+    const double* segment = nullptr;
+  };
+  void AddPolyline(AttributeSet* set, const PolylineData& header, const std::vector<PolylinePoint>& points,
+                   bool zeroBehind);
   // The text at (x, y), turned by angle (radians).
   void AddText(AttributeSet* set, TextData text, double x, double y, double angle = 0.0);
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -80,8 +90,19 @@ class SymbolMacro {
   std::deque<LineData> lines_;
   std::deque<CircleData> circles_;
   std::deque<TextData> texts_;
+  std::deque<ArcData> arcs_;
+  struct StoredPolyline {
+    SectionPolylineData record{};
+    double zero = 0.0;
+    std::vector<PolylineVertex> vertices;
+  };
+  std::deque<StoredPolyline> polylines_;
   std::vector<ElementEntry> entries_;
 };
+
+// The header of a leader polyline whose first vertex carries an arrowhead of the text height h: length 0.8h,
+// width 2 · 0.8h · tan 15°, the arrow kind ("Pfeil": 1 filled, 0 not filled).
+PolylineData ArrowPolylineHeader(double h, int arrowKind);
 
 // Where and in which direction the user places a symbol.
 struct SymbolPlacement {

@@ -1,4 +1,4 @@
-// The options dialogs of the surface texture and weld symbols.
+// The options dialogs of the surface texture, weld and edge symbols and of the section line.
 #include "mech/features/symbol_options.h"
 
 #include <cstdio>
@@ -56,6 +56,54 @@ const SymbolOptionsLayout kWeldLayout{OptionenSchweissnahtbemassung::IDD,
                                       {"Text-", "Line-", "SLine-", "SymbolLine-"},
                                       "Exec  pw,notepad %s",
                                       "::/WordDocuments/optionenfrschweissnahtbemaung.htm"};
+
+const SymbolOptionsLayout kEdgeLayout{OptionenKantenbemassung::IDD,
+                                      "Optionen für Kantenbemassung",
+                                      "Kanten",
+                                      "101-O",
+                                      "Optionen für Werkstückkanten",
+                                      "Pfeil",
+                                      {"Text-", "Line-"},
+                                      "Exec  pw,notepad %s",
+                                      "::/WordDocuments/optionenfrkantenbemassung.htm"};
+
+const SymbolOptionsLayout kSectionLayout{OptionenSchnittverlauf::IDD,
+                                         "Optionen für Schnitte",
+                                         "Schnitt",
+                                         "104-O",
+                                         "Optionen für Schweissnahtbemassung",
+                                         "Pfeil",
+                                         {"Text-", "Line-"},
+                                         "Exec  pw,notepad %s",
+                                         "::/WordDocuments/optionenfrschnittverlauf.htm"};
+
+qv::DialogTemplate EdgeTemplate() {
+  using D = OptionenKantenbemassung;
+  return OptionsTemplate(kEdgeLayout,
+                         {{1037, ControlKind::Static, "", 0, {6, 10, 70, 8}},
+                          {1038, ControlKind::Static, "", 0, {6, 24, 70, 8}},
+                          {1039, ControlKind::GroupBox, "", 0, {6, 36, 318, 90}},
+                          {1048, ControlKind::Static, "", 0, {6, 130, 60, 8}},
+                          {D::kVerdeckung, ControlKind::CheckBox, "Text mit Verdeckungsfläche", WS_TABSTOP,
+                           {130, 8, 120, 10}},
+                          {D::kPfeil, ControlKind::CheckBox, "gefüllt", WS_TABSTOP, {130, 22, 120, 10}},
+                          {D::kKantenwerte, ControlKind::PushButton, "Kantenwerte", WS_TABSTOP, {6, 140, 90, 14}}},
+                         1042, {1040, 1041});
+}
+
+qv::DialogTemplate SectionTemplate() {
+  using D = OptionenSchnittverlauf;
+  std::vector<qv::ControlTemplate> own{
+      {D::kPfeil, ControlKind::CheckBox, "gefüllt", WS_TABSTOP, {250, 8, 70, 10}},
+      {D::kBuchstaben, ControlKind::PushButton, "Schnittbuchstaben", WS_TABSTOP, {6, 170, 90, 14}}};
+  const int fields[] = {D::kPfeillaenge, D::kStrich, D::kLuecke, D::kAbsLuecke, D::kUeberstand};
+  for (int i = 0; i < 5; ++i) {
+    own.push_back({fields[i], ControlKind::Edit, "", WS_TABSTOP, {200, 22 + 12 * i, 40, 12}});
+  }
+  // Labels 1037 to 1053 take the language texts.
+  for (int id = 1037; id <= 1053; ++id) own.push_back({id, ControlKind::Static, "", 0, {130, 22 + 6 * (id - 1037), 60, 8}});
+  return OptionsTemplate(kSectionLayout, std::move(own), 1054, {1060, 1061});
+}
 
 qv::DialogTemplate SurfaceTemplate() {
   using D = OptionenSchweissSymbole;
@@ -149,26 +197,43 @@ void CSymbolOptionsDialog::OpenListFile(const char* standardsKey) const {
   HostExecuteCommand("RegenAll");
 }
 
+void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, double value) const {
+  char text[kTextBytes] = {};
+  std::snprintf(text, sizeof text, format, value);
+  WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
+}
+
+void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, int value) const {
+  char text[kTextBytes] = {};
+  std::snprintf(text, sizeof text, format, value);
+  WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
+}
+
+void CSymbolOptionsDialog::WriteTextValues() const {
+  WriteValue("TextVerdeckung", "%i", m_TextVerdeckung);
+  WriteValue("Texthoehe", "%f", m_Texthoehe);
+}
+
 void CSymbolOptionsDialog::OnOK() {
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);
-  const std::string profile = SymbolProfile();
-  const auto write = [&](const std::string& key, const char* format, auto value) {
-    char text[kTextBytes] = {};
-    std::snprintf(text, sizeof text, format, value);
-    WritePrivateProfileStringA(layout_.section, key.c_str(), text, profile.c_str());
-  };
   const bool surface = layout_.templateId == OptionenSchweissSymbole::IDD;
-  if (surface) write(layout_.switchKey, "%i", m_Switch);
-  write("TextVerdeckung", "%i", m_TextVerdeckung);
-  write("Texthoehe", "%f", m_Texthoehe);
+  if (surface) WriteValue(layout_.switchKey, "%i", m_Switch);
+  WriteTextValues();
   for (int r = 0; r < m_Grid.Rows(); ++r) {
     for (int c = 0; c < SymbolAttributeGrid::kColumns; ++c) {
-      write(std::string(layout_.prefixes[static_cast<std::size_t>(r)]) + SymbolAttributeGrid::kKeys[c], "%i",
-            m_Grid[r][c]);
+      WriteValue(std::string(layout_.prefixes[static_cast<std::size_t>(r)]) + SymbolAttributeGrid::kKeys[c], "%i",
+                 m_Grid[r][c]);
     }
   }
-  if (!surface) write(layout_.switchKey, "%i", m_Switch);
+  if (!surface) WriteValue(layout_.switchKey, "%i", m_Switch);
+}
+
+void CSymbolOptionsDialog::StartGridRow(int row, const char* lineStyle, const char* colour) {
+  const std::string prefix = layout_.prefixes[static_cast<std::size_t>(row)];
+  m_Grid[row] = {StartInt((prefix + "Gruppe").c_str(), "0"), StartInt((prefix + "Layer").c_str(), "0"),
+                 StartInt((prefix + "Pen").c_str(), "1"),    StartInt((prefix + "Width").c_str(), "1"),
+                 StartInt((prefix + "Lstyle").c_str(), lineStyle), StartInt((prefix + "Color").c_str(), colour)};
 }
 
 OptionenSchweissSymbole::OptionenSchweissSymbole(CWnd* parent)
@@ -251,3 +316,94 @@ void OptionenSchweissnahtbemassung::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, kPfeil, m_Switch);
 }
 
+
+OptionenKantenbemassung::OptionenKantenbemassung(CWnd* parent)
+    : CSymbolOptionsDialog(EdgeTemplate(), kEdgeLayout, parent) {
+  m_TextVerdeckung = StartInt("TextVerdeckung", "1");
+  m_Switch = StartInt("Pfeil", "1");
+  StartGridRow(0, "1", "1");
+  StartGridRow(1, "1", "1");
+  MapClick(kPfeil, &OptionenKantenbemassung::OnPfeil);
+  MapClick(kKantenwerte, &OptionenKantenbemassung::OnKantenwerte);
+}
+
+void OptionenKantenbemassung::OnPfeil() { m_Switch = IsDlgButtonChecked(kPfeil) == BST_CHECKED ? 1 : 0; }
+void OptionenKantenbemassung::OnKantenwerte() { OpenListFile("Kanten"); }
+
+BOOL OptionenKantenbemassung::OnInitDialog() {
+  CSymbolOptionsDialog::OnInitDialog();
+  const std::string strings = KelvrinStringsFile();
+  const std::pair<int, const char*> labels[] = {{1037, "2"}, {1038, "3"}, {1039, "4"}};
+  const char* defaults[] = {"Texthöhe", "Pfeilart", "Attribute"};
+  for (int i = 0; i < 3; ++i) {
+    IniToDlgItemText(m_hWnd, labels[i].first, defaults[i], layout_.languageSection, labels[i].second, strings.c_str());
+  }
+  // Keys 5 to 15 to 1040 to 1048, the arrow check and the list button.
+  const int controls[] = {1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, kPfeil, kKantenwerte};
+  for (int i = 0; i < 11; ++i) {
+    IniToDlgItemText(m_hWnd, controls[i], "Texthöhe", layout_.languageSection, std::to_string(i + 5).c_str(),
+                     strings.c_str());
+  }
+  CheckDlgButton(kPfeil, m_Switch == 1 ? BST_CHECKED : BST_UNCHECKED);
+  return TRUE;
+}
+
+void OptionenKantenbemassung::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kTexthoehe, m_Texthoehe);
+  DDX_Check(pDX, kVerdeckung, m_TextVerdeckung);
+  DDX_Check(pDX, kPfeil, m_Switch);
+}
+
+OptionenSchnittverlauf::OptionenSchnittverlauf(CWnd* parent)
+    : CSymbolOptionsDialog(SectionTemplate(), kSectionLayout, parent) {
+  const auto start = [this](const char* key) {
+    return std::atof(qv::ReadProfileString(SymbolProfile(), layout_.section, key, "1").c_str());
+  };
+  m_Pfeillaenge = start("Pfeillaenge");
+  m_Strichlaenge = start("Strichlaenge");
+  m_Luecke = start("Luecke");
+  m_AbsLuecke = start("AbsLuecke");
+  m_Ueberstand = start("Ueberstand");
+  m_Switch = StartInt("Pfeil", "1");
+  StartGridRow(0, "1", "1");
+  StartGridRow(1, "1", "1");
+  MapClick(kPfeil, &OptionenSchnittverlauf::OnPfeil);
+  MapClick(kBuchstaben, &OptionenSchnittverlauf::OnBuchstaben);
+}
+
+void OptionenSchnittverlauf::OnPfeil() { m_Switch = IsDlgButtonChecked(kPfeil) == BST_CHECKED ? 1 : 0; }
+void OptionenSchnittverlauf::OnBuchstaben() { OpenListFile("Schnittverlauf"); }
+
+BOOL OptionenSchnittverlauf::OnInitDialog() {
+  CSymbolOptionsDialog::OnInitDialog();
+  const std::string strings = KelvrinStringsFile();
+  // Keys 2 to 18 to labels 1037 to 1053, 19 to the list button, 20 to the arrow check.
+  for (int key = 2; key <= 20; ++key) {
+    const int control = key <= 18 ? 1035 + key : (key == 19 ? kBuchstaben : kPfeil);
+    IniToDlgItemText(m_hWnd, control, layout_.captionDefault, layout_.languageSection, std::to_string(key).c_str(),
+                     strings.c_str());
+  }
+  CheckDlgButton(kPfeil, m_Switch == 1 ? BST_CHECKED : BST_UNCHECKED);
+  return TRUE;
+}
+
+void OptionenSchnittverlauf::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kTexthoehe, m_Texthoehe);
+  DDX_Text(pDX, kPfeillaenge, m_Pfeillaenge);
+  DDX_Text(pDX, kStrich, m_Strichlaenge);
+  DDX_Text(pDX, kLuecke, m_Luecke);
+  DDX_Text(pDX, kAbsLuecke, m_AbsLuecke);
+  DDX_Text(pDX, kUeberstand, m_Ueberstand);
+  DDX_Check(pDX, kPfeil, m_Switch);
+}
+
+void OptionenSchnittverlauf::WriteTextValues() const {
+  WriteValue("Texthoehe", "%f", m_Texthoehe);
+  WriteValue("Pfeillaenge", "%f", m_Pfeillaenge);
+  WriteValue("Strichlaenge", "%f", m_Strichlaenge);
+  WriteValue("Luecke", "%f", m_Luecke);
+  WriteValue("AbsLuecke", "%f", m_AbsLuecke);
+  WriteValue("Ueberstand", "%f", m_Ueberstand);
+}

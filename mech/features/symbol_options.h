@@ -45,6 +45,14 @@ class CSymbolOptionsDialog : public CDialog {
   std::string Text(const char* key, const char* defaultText) const;
   void ShowHelp() const;
 
+  // The grid row's start values from the section, with the defaults of line style and colour.
+  void StartGridRow(int row, const char* lineStyle, const char* colour);
+  // Writes a key of the symbol's section with a printf format.
+  void WriteValue(const std::string& key, const char* format, double value) const;
+  void WriteValue(const std::string& key, const char* format, int value) const;
+  // The keys OK writes before the attribute sets: masking and text height unless a symbol has its own.
+  virtual void WriteTextValues() const;
+
   const SymbolOptionsLayout& layout_;
   CToolTipCtrl m_ToolTip;
 
@@ -85,4 +93,40 @@ class OptionenSchweissnahtbemassung : public CSymbolOptionsDialog {
  private:
   void OnPfeil();
   void OnVerfahren();
+};
+
+// Options of the edge symbol (dialog 144, section "Kanten").
+class OptionenKantenbemassung : public CSymbolOptionsDialog {
+ public:
+  static constexpr int IDD = 144;
+  static constexpr int kTexthoehe = 1001, kPfeil = 1020, kKantenwerte = 1021, kVerdeckung = 1022;
+  explicit OptionenKantenbemassung(CWnd* parent = nullptr);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  void OnPfeil();
+  void OnKantenwerte();
+};
+
+// Options of the section line (dialog 200, section "Schnitt"): text height and the five lengths, no masking.
+class OptionenSchnittverlauf : public CSymbolOptionsDialog {
+ public:
+  static constexpr int IDD = 200;
+  static constexpr int kTexthoehe = 1001, kPfeillaenge = 1014, kStrich = 1015, kLuecke = 1016, kAbsLuecke = 1017,
+                       kUeberstand = 1018, kPfeil = 1020, kBuchstaben = 1021;
+  explicit OptionenSchnittverlauf(CWnd* parent = nullptr);
+
+  double m_Pfeillaenge = 1.0, m_Strichlaenge = 1.0, m_Luecke = 1.0, m_AbsLuecke = 1.0, m_Ueberstand = 1.0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void WriteTextValues() const override;
+
+ private:
+  void OnPfeil();
+  void OnBuchstaben();
 };

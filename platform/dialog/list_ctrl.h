@@ -1,4 +1,5 @@
-// CListCtrl: a list view in report style (columns and rows, several rows selectable), in the manner of MFC.
+// CListCtrl: a list view in report style (columns and rows, several rows selectable) or in small-icon view (rows
+// with a picture of the small image list), in the manner of MFC.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,11 @@ class CImageList;
 constexpr int LVSIL_NORMAL = 0;
 constexpr int LVSIL_SMALL = 1;
 constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+
+class CImageList;
+
+// The image list of a list view's small-icon view.
+constexpr int LVSIL_SMALL = 1;
 
 // Rows are not sorted. Every change of a row's state, from code or by the user, sends LVN_ITEMCHANGED to the
 // dialog (NMLISTVIEW with the row, the old and the new state), as the list view does.
@@ -78,6 +84,10 @@ class QV_PLATFORM_API CListCtrl : public CWnd {
   // Returns the previous hot row (-1: none).
   int SetHotItem(int item);
   int GetHotItem() const;
+
+  // The image list of a kind (LVSIL_SMALL); returns the previous one. The list view does not own it.
+  CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
 };
 
 namespace qv {

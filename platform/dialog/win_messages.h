@@ -49,6 +49,8 @@ constexpr DWORD CBS_SORT = 0x100;
 constexpr DWORD LBS_SORT = 0x2;
 
 constexpr DWORD LVS_REPORT = 0x1;
+constexpr DWORD LVS_SMALLICON = 0x2;
+constexpr DWORD LVS_TYPEMASK = 0x3;
 constexpr DWORD LVS_SINGLESEL = 0x4;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x8;
 constexpr DWORD LVS_NOSORTHEADER = 0x8000;

@@ -91,7 +91,8 @@ TEST_F(KelvrinReEdit, UntaggedElementsGetTheAttributeCommands) {
 
 TEST_F(KelvrinReEdit, ElementOutsideAnyGroupIsDeletedOnce) {
   Drawing("parameter 1\n  \"[101]\"\n  \"END=\"\nelements\nline #1 a=1,0,1,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\n");
-  Script(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": 141, "actions": [{"ok": true}]}]})");
+  Script(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": 141, "actions": [{"ok": true}]},
+                       {"point": [0, 0]}, {"point": [10, 10]}]})");
   Run("106");
   int deletes = 0;
   for (const qv::HostCall& call : host().Calls()) deletes += call.code == 54 ? 1 : 0;
@@ -117,13 +118,15 @@ TEST_F(KelvrinReEdit, RepeatOfACircleUnderItsAttributes) {
 }
 
 TEST_F(KelvrinReEdit, RepeatOfAWeldSymbolTwiceKeepsTheOld) {
-  Drawing("parameter 1\n  \"[102]\"\n  \"Naht=V\"\n  \"END=\"\nelements\n"
+  Drawing("parameter 1\n  \"[102]\"\n  \"Nahtdicke_Bezug=a7\"\n  \"END=\"\nelements\n"
           "group #1 a=1,0,1,1,0,0 \"Schweisssymbol.MAC\"\n  line #2 a=1,0,0,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\n"
           "end #3 a=1,0,1,1,0,0\n");
-  Script(R"({"steps": [{"pick": {"handle": 2}}, {"dialog": 145, "actions": [{"ok": true}]},
-                       {"pick": {"handle": 2}}, {"dialog": 145, "actions": [{"ok": true}]}]})");
+  Script(R"({"steps": [{"pick": {"handle": 2}}, {"dialog": 145, "actions": [{"expect": 1001, "text": "a7"},
+                       {"ok": true}]}, {"point": null},
+                       {"pick": {"handle": 2}}, {"dialog": 145, "actions": [{"expect": 1001, "text": "a7"},
+                       {"ok": true}]}, {"point": null}]})");
   Run("107");
-  EXPECT_EQ(EventsWith("SymbolEditMode=2"), 2);
+  EXPECT_TRUE(host().Errors().empty());
   EXPECT_FALSE(host().Called(54));
   EXPECT_FALSE(ExchangeFileExists());
 }
