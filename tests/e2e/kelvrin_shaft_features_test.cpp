@@ -1,0 +1,137 @@
+// Kelvrin.dll's keyways (122), undercuts to DIN 509 and DIN 76 (128, 129) and reference and zero points (133)
+// through the stand-in host: the dialogs and input dialogs, the groups placed, the settings written and the
+// refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kSettings = "C:\\QUORVIS\\Kelvrin.ini";
+
+class KelvrinShaftFeatures : public qv::test::E2eHostTest {
+ protected:
+  KelvrinShaftFeatures() { qv::ClearMessageBoxes(); }
+  void TearDown() override {
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  }
+
+  int32_t Run(const char* command) { return host().Execute(std::string("CallDll C:\\QUORVIS\\Kelvrin.dll ") + command); }
+  // The groups of the drawing in the text form, without the head lines.
+  std::string Groups() {
+    const std::string dump = host().Dump(false);
+    const auto at = dump.find("group ");
+    return at == std::string::npos ? std::string() : dump.substr(at);
+  }
+  int CallsOf(int code) {
+    int n = 0;
+    for (const qv::HostCall& call : host().Calls()) n += call.code == code ? 1 : 0;
+    return n;
+  }
+  int Commands(const std::string& command) {
+    int n = 0;
+    for (const std::string& c : host().Commands()) n += c == command ? 1 : 0;
+    return n;
+  }
+  static std::string Setting(const char* section, const char* key) {
+    char text[256] = {};
+    GetPrivateProfileStringA(section, key, "-", text, sizeof text, kSettings);
+    return text;
+  }
+};
+
+// ---- Keyways (122)
+
+TEST_F(KelvrinShaftFeatures, ShaftKeywayOfD30IsOutlinedHatchedAndPlaced) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"expect": 1007, "checked": true}, {"expect": 1002, "enabled": false},
+                                {"choose": 1006, "entry": "30"}, {"expect": 1001, "text": "8.000000"},
+                                {"expect": 1002, "text": "33.300000"}, {"expect": 1003, "text": "4.000000"},
+                                {"ok": true}]},
+    {"point": [100, 100]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  // k = 15 cos(asin(8/30)); the arc of the second vertex runs round the far side of the shaft.
+  const std::string outline =
+      "    v 0 104 114.4568323\n    v 29.45683229 96 114.4568323\n    v 0 96 111\n    v 0 104 111\n"
+      "    v 0 104 114.4568323\n";
+  const std::string expected = "group a=1,0,1,1,0,0 place=1,0,100,100 \"NutQuerschnitt.MAC\"\n"
+                               "  polyline a=1,1,1,3,0,0 closed=0\n" + outline +
+                               "  hatch a=1,0,8,1,0,0 pattern1=1 \"TYP1\"\n" + outline + "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups(), expected);
+  EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=2 flags=138 scale=1"));
+  EXPECT_TRUE(host().Called(12, "side=0:1,40:1,80:1,120:1")) << "the hatch is created once with the identity";
+  EXPECT_EQ(CallsOf(12), 1);
+  EXPECT_EQ(Commands("Undo"), 1) << "the hatch created for the host's completion is taken back";
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "Nuten"),
+            (std::vector<std::string>{"Typ", "Breite", "Durchmesser", "Tiefe", "Hoehe", "Federtyp"}));
+  EXPECT_EQ(Setting("Nuten", "Breite"), "8.000000");
+  EXPECT_EQ(Setting("Nuten", "Hoehe"), "33.300000");
+  EXPECT_EQ(Setting("Nuten", "Federtyp"), "Passfeder DIN 6885-1 Form A");
+}
+
+// A diameter equal to a record's lower limit belongs to the record below, whose upper limit it is.
+TEST_F(KelvrinShaftFeatures, DiameterOnALimitTakesTheRecordItEnds) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"choose": 1006, "entry": "22"}, {"expect": 1001, "text": "6.000000"},
+                                {"expect": 1003, "text": "3.500000"}, {"expect": 1002, "text": "24.800000"},
+                                {"cancel": true}]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  EXPECT_FALSE(host().Called(47));
+}
+
+TEST_F(KelvrinShaftFeatures, HubKeywayReachesTheHeightWithoutHatch) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"click": 1008}, {"expect": 1003, "enabled": false},
+                                {"expect": 1002, "enabled": true}, {"choose": 1006, "entry": "30"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("    v 0 -4 18.3\n    v 0 4 18.3\n"), std::string::npos) << groups;
+  EXPECT_EQ(groups.find("hatch"), std::string::npos);
+  EXPECT_FALSE(host().Called(12));
+  EXPECT_EQ(Commands("Undo"), 0);
+  EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=1 flags=138"));
+  EXPECT_EQ(Setting("Nuten", "Typ"), "2");
+}
+
+// A width not below the diameter has no section (asin(b/d) undefined): OK refuses it and the dialog stays.
+TEST_F(KelvrinShaftFeatures, KeywayAsWideAsTheShaftIsRefused) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, {"set": 1001, "text": "30"}, {"ok": true},
+                                {"message": "ok"}, {"set": 1001, "text": "8"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Nutbreite muss kleiner als der Durchmesser sein.");
+  EXPECT_EQ(CallsOf(47), 1) << "only the second OK draws";
+}
+
+// Changing the type keeps the diameter text and proposes the new type's values; a type without records
+// says so and leaves the fields.
+TEST_F(KelvrinShaftFeatures, TypeChangeKeepsTheDiameterAndLooksUpAgain) {
+  WriteWorkFile("kelvrin/Wellen.ini",
+                "[Feder_Typ]\nAnz=2\n1=A\n2=B\n[A]\ndmin=10\ndmax=40\nAnz=1\n1=x;20;40;8;7;4;3.3\n"
+                "[B]\ndmin=20\ndmax=60\nAnz=0\n[Wellenenden]\nAnz=3\n1=10;\n2=30;\n3=50;\n");
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"expect": 1009, "text": "A"},
+                                {"choose": 1006, "entry": "30"}, {"expect": 1001, "text": "8.000000"},
+                                {"choose": 1009, "entry": "B"}, {"message": "ok"},
+                                {"expect": 1006, "text": "30.000000"}, {"expect": 1001, "text": "8.000000"},
+                                {"choose": 1006, "entry": "50"}, {"message": "ok"}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "F\xFCr den Durchmesser keine Werte in der Datenbank gefunden!\n\n Bitte manuell eintragen.");
+  EXPECT_EQ(qv::MessageBoxes()[1].text, "F\xFCr den Durchmesser keine Werte in der Datenbank gefunden");
+}
+
+}  // namespace
