@@ -20,8 +20,6 @@ int16_t RunStandIn(const char* routine, int templateId, const char* caption) {
 
 }  // namespace
 
-int16_t RunFreistichDin509Command() { return RunStandIn("RunFreistichDin509Command", 0, "Freistich DIN 509"); }
-int16_t RunFreistichDin76Command() { return RunStandIn("RunFreistichDin76Command", 0, "Freistich DIN 76"); }
 int16_t RunRefPunkteCommand() { return RunStandIn("RunRefPunkteCommand", 272, "Referenzpunkte"); }
 int16_t RunToleranzberechnungCommand() {
   return RunStandIn("RunToleranzberechnungCommand", 0, "Toleranzberechnung");

@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "testhost/drawing.h"
 #include "tests/support/e2e_host.h"
 
 namespace {
@@ -41,6 +43,14 @@ class KelvrinShaftFeatures : public qv::test::E2eHostTest {
     int n = 0;
     for (const std::string& c : host().Commands()) n += c == command ? 1 : 0;
     return n;
+  }
+  // A line of the drawing, as the axis a command picks.
+  void AddLine(LineData line) {
+    qv::Element element;
+    element.type = kTypeLine;
+    element.record.resize(sizeof line);
+    std::memcpy(element.record.data(), &line, sizeof line);
+    host().drawing().Add(element);
   }
   static std::string Setting(const char* section, const char* key) {
     char text[256] = {};
@@ -132,6 +142,83 @@ TEST_F(KelvrinShaftFeatures, TypeChangeKeepsTheDiameterAndLooksUpAgain) {
   EXPECT_EQ(qv::MessageBoxes()[0].text,
             "F\xFCr den Durchmesser keine Werte in der Datenbank gefunden!\n\n Bitte manuell eintragen.");
   EXPECT_EQ(qv::MessageBoxes()[1].text, "F\xFCr den Durchmesser keine Werte in der Datenbank gefunden");
+}
+
+// ---- Undercuts (128, 129)
+
+TEST_F(KelvrinShaftFeatures, ReliefGrooveFormEUnderIncreasedLoad) {
+  Script(R"({"steps": [
+    {"dialog": "Freistich DIN509", "actions": [{"click": 1}]},
+    {"point": [0, 0]}, {"point": [0, 30]},
+    {"dialog": "Beanspruchung", "actions": [{"click": 2}]},
+    {"dialog": "Freistich Form E", "actions": [{"expect": 1, "text": "60"}, {"expect": 2, "text": "1.6"},
+                                               {"expect": 3, "text": "0.3"}, {"expect": 4, "text": "4"},
+                                               {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("128"), 0);
+  // p = t1 / tan 15, q = r sin 7.5: the small arc's centre at f - p - q = 2.67154285.
+  const std::string expected =
+      "group a=1,0,1,1,0,0 \"QuorFreistich.mac\"\n"
+      "  line a=1,1,1,3,0,0 x1=1.6 y1=-0.3 x2=2.67154285 y2=-0.3\n"
+      "  line a=1,1,1,3,0,0 x1=4 y1=0 x2=3.085653322 y2=-0.2454813221\n"
+      "  line a=1,0,1,1,0,0 x1=4 y1=0 x2=4 y2=-30\n"
+      "  arc a=1,1,1,3,0,0 cx=1.6 cy=1.3 r=1.6 start=3.141592654 end=-1.570796327\n"
+      "  arc a=1,1,1,3,0,0 cx=2.67154285 cy=1.3 r=1.6 start=-1.570796327 end=-1.308996939\n"
+      "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups(), expected);
+  EXPECT_TRUE(host().Called(47, "name=QuorFreistich.mac count=5 flags=130 scale=1"));
+}
+
+// Up to 18.00001 the load is normal without a question: 18 takes the row up to 18, a hair more the next.
+TEST_F(KelvrinShaftFeatures, ReliefGrooveRowsAroundEighteen) {
+  struct Case {
+    const char* surfaceY;
+    const char* r;
+    const char* t1;
+    const char* f;
+  } cases[] = {{"9", "0.6", "0.2", "2"}, {"9.0000025", "0.6", "0.3", "2.5"}};
+  for (const Case& c : cases) {
+    qv::UserScript::Instance().Reset();
+    Script((std::string(R"({"steps": [{"dialog": "Freistich DIN509", "actions": [{"click": 2}]},
+      {"point": [0, 0]}, {"point": [0, )") + c.surfaceY + R"(]},
+      {"dialog": "Freistich Form F", "actions": [{"expect": 2, "text": ")" + c.r + R"("},
+        {"expect": 3, "text": ")" + c.t1 + R"("}, {"expect": 4, "text": ")" + c.f + R"("}, {"cancel": true}]}]})")
+               .c_str());
+    EXPECT_EQ(Run("128"), 0) << c.surfaceY;
+    EXPECT_FALSE(host().Called(47)) << "a cancelled value input draws nothing";
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.surfaceY << ": no load question";
+  }
+}
+
+TEST_F(KelvrinShaftFeatures, ThreadUndercutOnAHorizontalAxis) {
+  AddLine({0, 0, 100, 0});
+  Script(R"({"steps": [
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 5]},
+    {"dialog": "Freistich Form A", "actions": [{"expect": 1, "text": "10"}, {"expect": 2, "text": "0.8"},
+                                               {"expect": 3, "text": "1.15"}, {"expect": 4, "text": "5.2"},
+                                               {"ok": true}]},
+    {"point": [0, 0]},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 2}]},
+    {"pick": [50, 0]}, {"point": [20, 5]},
+    {"dialog": "Freistich Form B", "actions": [{"expect": 4, "text": "3.8"}, {"ok": true}]},
+    {"point": [0, 0]},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 3.5]},
+    {"dialog": "Freistich Form A", "actions": [{"expect": 1, "text": "7"}, {"expect": 2, "text": "0.6"},
+                                               {"expect": 4, "text": "3.5"}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("129"), 0);
+  EXPECT_EQ(Commands("PushFunc ModeEnt"), 3);
+  EXPECT_EQ(CallsOf(47), 2) << "the cancelled value input ends the command";
+  const std::string groups = Groups();
+  // Bottom, flank, shoulder line, end line, thin line, two arcs; form B differs only in l.
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=0 y1=0 x2=0 y2=-0.35\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=5.2 y1=0 x2=5.2 y2=-5\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=3.8 y1=0 x2=3.8 y2=-5\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  arc a=1,1,1,3,0,0 cx=0.8 cy=-0.35 r=0.8 start=3.141592654 end=-1.570796327\n"),
+            std::string::npos)
+      << groups;
+  EXPECT_NE(groups.find("end=-1.047197551\n"), std::string::npos) << "the small arc ends at -60 degrees";
 }
 
 }  // namespace
