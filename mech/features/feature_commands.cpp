@@ -1,5 +1,5 @@
-// Stand-ins of the machine-feature commands: a dialog with OK and Cancel under the feature's template id (or,
-// where the feature asks by a choice or a named dialog, under its caption alone).
+// Stand-ins of the machine-feature commands not built yet: a dialog with OK and Cancel under the feature's
+// template id (or, where the feature asks by a choice or a named dialog, under its caption alone).
 #include "mech/features/feature_commands.h"
 
 #include <string>
@@ -20,7 +20,6 @@ int16_t RunStandIn(const char* routine, int templateId, const char* caption) {
 
 }  // namespace
 
-int16_t RunRefPunkteCommand() { return RunStandIn("RunRefPunkteCommand", 272, "Referenzpunkte"); }
 int16_t RunToleranzberechnungCommand() {
   return RunStandIn("RunToleranzberechnungCommand", 0, "Toleranzberechnung");
 }

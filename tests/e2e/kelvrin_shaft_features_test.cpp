@@ -221,4 +221,52 @@ TEST_F(KelvrinShaftFeatures, ThreadUndercutOnAHorizontalAxis) {
   EXPECT_NE(groups.find("end=-1.047197551\n"), std::string::npos) << "the small arc ends at -60 degrees";
 }
 
+// ---- Reference and zero points (133)
+
+TEST_F(KelvrinShaftFeatures, ReferencePointWithoutSettings) {
+  Script(R"({"steps": [
+    {"dialog": 272, "actions": [{"expect": 1009, "checked": true}, {"expect": 1001, "text": "10"},
+                                {"expect": 1002, "text": "12"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("133"), 0);
+  const std::string expected =
+      "group a=1,0,1,1,0,0 \"Referenzpunkt.MAC\"\n"
+      "  hatch a=1,0,8,1,0,0 pattern1=1 \"_SOLID_\"\n"
+      "    v 0 0 0\n    v 0 5 0\n    v 1.464466094 0 -5\n    v 0 0 5\n    v -1.464466094 -5 0\n    v 0 0 0\n"
+      "  circle a=1,0,1,1,0,0 cx=0 cy=0 r=5\n"
+      "  line a=1,0,1,1,0,0 x1=0 y1=6 x2=0 y2=-6\n"
+      "  line a=1,0,1,1,0,0 x1=6 y1=0 x2=-6 y2=0\n"
+      "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups(), expected);
+  EXPECT_TRUE(host().Called(47, "name=Referenzpunkt.MAC count=4 flags=138 scale=1"));
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "RefPunkte"), (std::vector<std::string>{"D1", "D2", "Typ"}));
+  EXPECT_EQ(Setting("RefPunkte", "D1"), "10.000000");
+  EXPECT_EQ(Setting("RefPunkte", "Typ"), "3");
+}
+
+TEST_F(KelvrinShaftFeatures, CoordinateZeroPointHasTheOuterCircle) {
+  Script(R"({"steps": [
+    {"dialog": 272, "actions": [{"click": 1007}, {"set": 1001, "text": "4*2"}, {"set": 1002, "text": "12"},
+                                {"expect": 1001, "text": "8.000000"},
+                                {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("133"), 0);
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("\"Koordinatennullpunkt.MAC\""), std::string::npos) << groups;
+  EXPECT_NE(groups.find("    v 0 0 0\n    v 0 -4 0\n    v 1.171572875 0 4\n    v 0 0 0\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("circle a=1,0,1,1,0,0 cx=0 cy=0 r=4\n  circle a=1,0,1,1,0,0 cx=0 cy=0 r=6\n"),
+            std::string::npos) << groups;
+}
+
+// In a centimetre drawing at 1:1 the diameters stay as typed; only the fill carries the factor 0.1.
+TEST_F(KelvrinShaftFeatures, CentimetreDrawingScalesOnlyTheFill) {
+  host().SetDrawingUnit(1.0, kUnitCentimetre);
+  Script(R"({"steps": [{"dialog": 272, "actions": [{"ok": true}]}, {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("133"), 0);
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("hatch a=1,0,8,1,0,0 pattern1=0.1 \"_SOLID_\"\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("circle a=1,0,1,1,0,0 cx=0 cy=0 r=5\n"), std::string::npos) << groups;
+  EXPECT_TRUE(host().Called(47, "name=Referenzpunkt.MAC count=4 flags=138 scale=1"));
+}
+
 }  // namespace
