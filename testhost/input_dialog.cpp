@@ -3,6 +3,7 @@
 #include "testhost/input_dialog.h"
 
 #include "platform/dialog/framework.h"
+#include "platform/dialog/window_functions.h"
 
 namespace qv {
 namespace {
@@ -36,7 +37,7 @@ class CHostInputDlg : public CDialog {
     for (const InputEntry& entry : entries_) values_.push_back(entry.value != nullptr ? *entry.value : 0.0);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const int number = static_cast<int>(i + 1);
-      if (IsButton(entries_[i].kind)) MapEvent(number, ControlEvent::Click, [this, number] { Close(number); });
+      if (IsButton(entries_[i].kind)) MapEvent(number, ControlEvent::Click, [this, number] { OnEntryClicked(number); });
     }
   }
   int32_t answer = 0;  // 0 until the dialog closes otherwise than by a cancel
@@ -54,6 +55,13 @@ class CHostInputDlg : public CDialog {
   }
 
  private:
+  // Escape sends the command IDCANCEL, which is also the number of a second entry: only a click, which gives the
+  // button the focus first, chooses that entry.
+  void OnEntryClicked(int number) {
+    const CWnd* button = GetDlgItem(number);
+    if (number == IDCANCEL && (button == nullptr || ::GetFocus() != button->m_hWnd)) return OnCancel();
+    Close(number);
+  }
   // Takes the fields (a refused one keeps the dialog open) and writes them through the entries' pointers.
   void Close(int32_t number) {
     if (!UpdateData(TRUE)) return;

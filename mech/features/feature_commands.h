@@ -1,6 +1,7 @@
 // The machine-feature commands: each runs its dialog; 1 when the user cancelled it, else 0. Holes (123),
-// counterbores (124) and tapped holes (125) place their features inside the dialog's OK; the others (keyways,
-// undercuts, reference points, ISO fits) are still stand-ins that log their call.
+// counterbores (124), tapped holes (125) and keyways (122) place their features inside the dialog's OK; the
+// undercuts (128, 129) ask through the host's input dialog, the reference points (133) draw after their dialog;
+// the ISO fits (134) pick a dimension first.
 #pragma once
 
 #include <cstdint>

@@ -79,6 +79,19 @@ void FeatureElements::AddHidingArea(AttributeSet& attributes, const std::vector<
   entries_.push_back(Entry(attributes, &wrapper->header, kTypePolyline));
 }
 
+void FeatureElements::AddPolyline(AttributeSet& attributes, const std::vector<PolylineVertex>& vertices) {
+  CQVPolyLine* wrapper = outlines_.Add();
+  const std::size_t count = std::min<std::size_t>(vertices.size(), kMaxPolylineVertices);
+  for (std::size_t i = 0; i < count; ++i) wrapper->vertices[i] = vertices[i];
+  wrapper->header.vertexCount = static_cast<int16_t>(count);
+  wrapper->header.vertices = wrapper->vertices;
+  entries_.push_back(Entry(attributes, &wrapper->header, kTypePolyline));
+}
+
+void FeatureElements::AddHatch(AttributeSet& attributes, const HatchData& hatch) {
+  entries_.push_back(Entry(attributes, &hatches_.emplace_back(hatch), kTypeHatch));
+}
+
 void FeatureElements::Insert(const char* name, const PlacementBlock& placement) {
   MacroHeaderData header{name, 0, 0, nullptr};
   PlacementBlock block = placement;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ class FeatureElements {
   void AddCentreLine(AttributeSet& attributes, const CentreLineData& values);
   // The hiding area: a closed outline whose second flag says whether the host leaves its outline undrawn.
   void AddHidingArea(AttributeSet& attributes, const std::vector<PointXY>& outline, uint8_t outlineNotRedrawn);
+  // A polyline through the vertices with their segment values, both outline flags 0.
+  void AddPolyline(AttributeSet& attributes, const std::vector<PolylineVertex>& vertices);
+  // A hatch or fill record as it is; its vertices stay the caller's until the group is inserted.
+  void AddHatch(AttributeSet& attributes, const HatchData& hatch);
   // Inserts the group and finishes the changes.
   void Insert(const char* name, const PlacementBlock& placement);
 
@@ -70,6 +75,7 @@ class FeatureElements {
   CQVWrapperStore<CQVArc> arcs_;
   CQVWrapperStore<CQVMittelline> centreLines_;
   CQVWrapperStore<CQVPolyLine> outlines_;
+  std::deque<HatchData> hatches_;
   std::vector<ElementEntry> entries_;
 };
 

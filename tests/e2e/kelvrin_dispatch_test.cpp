@@ -121,10 +121,12 @@ TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownAsWritten) {
 }
 
 TEST_F(KelvrinDispatch, FeatureRoutineRepeatsWithItsHelpUntilItReportsACancel) {
-  Script(R"({"steps": [{"dialog": 250, "actions": [{"ok": true}]}, {"dialog": 250, "actions": [{"ok": true}]},
-                       {"dialog": 250, "actions": [{"cancel": true}]}]})");
+  Script(R"({"steps": [{"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, {"ok": true}]},
+                       {"dialog": 250, "actions": [{"ok": true}]}, {"dialog": 250, "actions": [{"cancel": true}]}]})");
   EXPECT_EQ(Start("122"), 0);
-  EXPECT_EQ(EventsWith("RunNutenCommand"), 3);
+  int opened = 0;
+  for (const qv::Event& e : qv::Events().All()) opened += e.kind == "dialog opened" ? 1 : 0;
+  EXPECT_EQ(opened, 3);
   EXPECT_EQ(CallsOf(kCodeSetHelp), 3) << "registered again at each repeat";
   ASSERT_NE(host().HelpCallback(), nullptr);
   host().HelpCallback()(nullptr);

@@ -54,6 +54,7 @@ TEST_F(InputDialogTest, EnterWithoutAnOkButtonAnswersTheCountPlusOne) {
   EXPECT_EQ(HostInputDialog(2, "Eingabe", fields), 3);
   EXPECT_EQ(value, 2);
   EXPECT_EQ(HostInputDialog(2, "Eingabe", fields), 2) << "entry 2 is control 2, not Cancel";
+  EXPECT_EQ(HostInputDialog(2, "Eingabe", fields), 0) << "Escape, whose command has entry 2's number, cancels";
   UserScript::Instance().Reset();
   EXPECT_EQ(HostInputDialog(2, "Eingabe", fields), 3) << "the default user accepts";
   EXPECT_EQ(HostInputDialog(0, "Eingabe", fields), 0) << "no entries, no dialog";

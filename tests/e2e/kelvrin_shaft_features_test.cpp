@@ -1,0 +1,272 @@
+// Kelvrin.dll's keyways (122), undercuts to DIN 509 and DIN 76 (128, 129) and reference and zero points (133)
+// through the stand-in host: the dialogs and input dialogs, the groups placed, the settings written and the
+// refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "testhost/drawing.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+constexpr const char* kSettings = "C:\\QUORVIS\\Kelvrin.ini";
+
+class KelvrinShaftFeatures : public qv::test::E2eHostTest {
+ protected:
+  KelvrinShaftFeatures() { qv::ClearMessageBoxes(); }
+  void TearDown() override {
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  }
+
+  int32_t Run(const char* command) { return host().Execute(std::string("CallDll C:\\QUORVIS\\Kelvrin.dll ") + command); }
+  // The groups of the drawing in the text form, without the head lines.
+  std::string Groups() {
+    const std::string dump = host().Dump(false);
+    const auto at = dump.find("group ");
+    return at == std::string::npos ? std::string() : dump.substr(at);
+  }
+  int CallsOf(int code) {
+    int n = 0;
+    for (const qv::HostCall& call : host().Calls()) n += call.code == code ? 1 : 0;
+    return n;
+  }
+  int Commands(const std::string& command) {
+    int n = 0;
+    for (const std::string& c : host().Commands()) n += c == command ? 1 : 0;
+    return n;
+  }
+  // A line of the drawing, as the axis a command picks.
+  void AddLine(LineData line) {
+    qv::Element element;
+    element.type = kTypeLine;
+    element.record.resize(sizeof line);
+    std::memcpy(element.record.data(), &line, sizeof line);
+    host().drawing().Add(element);
+  }
+  static std::string Setting(const char* section, const char* key) {
+    char text[256] = {};
+    GetPrivateProfileStringA(section, key, "-", text, sizeof text, kSettings);
+    return text;
+  }
+};
+
+// ---- Keyways (122)
+
+TEST_F(KelvrinShaftFeatures, ShaftKeywayOfD30IsOutlinedHatchedAndPlaced) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"expect": 1007, "checked": true}, {"expect": 1002, "enabled": false},
+                                {"choose": 1006, "entry": "30"}, {"expect": 1001, "text": "8.000000"},
+                                {"expect": 1002, "text": "33.300000"}, {"expect": 1003, "text": "4.000000"},
+                                {"ok": true}]},
+    {"point": [100, 100]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  // k = 15 cos(asin(8/30)); the arc of the second vertex runs round the far side of the shaft.
+  const std::string outline =
+      "    v 0 104 114.4568323\n    v 29.45683229 96 114.4568323\n    v 0 96 111\n    v 0 104 111\n"
+      "    v 0 104 114.4568323\n";
+  const std::string expected = "group a=1,0,1,1,0,0 place=1,0,100,100 \"NutQuerschnitt.MAC\"\n"
+                               "  polyline a=1,1,1,3,0,0 closed=0\n" + outline +
+                               "  hatch a=1,0,8,1,0,0 pattern1=1 \"TYP1\"\n" + outline + "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups(), expected);
+  EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=2 flags=138 scale=1"));
+  EXPECT_TRUE(host().Called(12, "side=0:1,40:1,80:1,120:1")) << "the hatch is created once with the identity";
+  EXPECT_EQ(CallsOf(12), 1);
+  EXPECT_EQ(Commands("Undo"), 1) << "the hatch created for the host's completion is taken back";
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "Nuten"),
+            (std::vector<std::string>{"Typ", "Breite", "Durchmesser", "Tiefe", "Hoehe", "Federtyp"}));
+  EXPECT_EQ(Setting("Nuten", "Breite"), "8.000000");
+  EXPECT_EQ(Setting("Nuten", "Hoehe"), "33.300000");
+  EXPECT_EQ(Setting("Nuten", "Federtyp"), "Passfeder DIN 6885-1 Form A");
+}
+
+// A diameter equal to a record's lower limit belongs to the record below, whose upper limit it is.
+TEST_F(KelvrinShaftFeatures, DiameterOnALimitTakesTheRecordItEnds) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"choose": 1006, "entry": "22"}, {"expect": 1001, "text": "6.000000"},
+                                {"expect": 1003, "text": "3.500000"}, {"expect": 1002, "text": "24.800000"},
+                                {"cancel": true}]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  EXPECT_FALSE(host().Called(47));
+}
+
+TEST_F(KelvrinShaftFeatures, HubKeywayReachesTheHeightWithoutHatch) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"click": 1008}, {"expect": 1003, "enabled": false},
+                                {"expect": 1002, "enabled": true}, {"choose": 1006, "entry": "30"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("    v 0 -4 18.3\n    v 0 4 18.3\n"), std::string::npos) << groups;
+  EXPECT_EQ(groups.find("hatch"), std::string::npos);
+  EXPECT_FALSE(host().Called(12));
+  EXPECT_EQ(Commands("Undo"), 0);
+  EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=1 flags=138"));
+  EXPECT_EQ(Setting("Nuten", "Typ"), "2");
+}
+
+// A width not below the diameter has no section (asin(b/d) undefined): OK refuses it and the dialog stays.
+TEST_F(KelvrinShaftFeatures, KeywayAsWideAsTheShaftIsRefused) {
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, {"set": 1001, "text": "30"}, {"ok": true},
+                                {"message": "ok"}, {"set": 1001, "text": "8"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Nutbreite muss kleiner als der Durchmesser sein.");
+  EXPECT_EQ(CallsOf(47), 1) << "only the second OK draws";
+}
+
+// Changing the type keeps the diameter text and proposes the new type's values; a type without records
+// says so and leaves the fields.
+TEST_F(KelvrinShaftFeatures, TypeChangeKeepsTheDiameterAndLooksUpAgain) {
+  WriteWorkFile("kelvrin/Wellen.ini",
+                "[Feder_Typ]\nAnz=2\n1=A\n2=B\n[A]\ndmin=10\ndmax=40\nAnz=1\n1=x;20;40;8;7;4;3.3\n"
+                "[B]\ndmin=20\ndmax=60\nAnz=0\n[Wellenenden]\nAnz=3\n1=10;\n2=30;\n3=50;\n");
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"expect": 1009, "text": "A"},
+                                {"choose": 1006, "entry": "30"}, {"expect": 1001, "text": "8.000000"},
+                                {"choose": 1009, "entry": "B"}, {"message": "ok"},
+                                {"expect": 1006, "text": "30.000000"}, {"expect": 1001, "text": "8.000000"},
+                                {"choose": 1006, "entry": "50"}, {"message": "ok"}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "F\xFCr den Durchmesser keine Werte in der Datenbank gefunden!\n\n Bitte manuell eintragen.");
+  EXPECT_EQ(qv::MessageBoxes()[1].text, "F\xFCr den Durchmesser keine Werte in der Datenbank gefunden");
+}
+
+// ---- Undercuts (128, 129)
+
+TEST_F(KelvrinShaftFeatures, ReliefGrooveFormEUnderIncreasedLoad) {
+  Script(R"({"steps": [
+    {"dialog": "Freistich DIN509", "actions": [{"click": 1}]},
+    {"point": [0, 0]}, {"point": [0, 30]},
+    {"dialog": "Beanspruchung", "actions": [{"click": 2}]},
+    {"dialog": "Freistich Form E", "actions": [{"expect": 1, "text": "60"}, {"expect": 2, "text": "1.6"},
+                                               {"expect": 3, "text": "0.3"}, {"expect": 4, "text": "4"},
+                                               {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("128"), 0);
+  // p = t1 / tan 15, q = r sin 7.5: the small arc's centre at f - p - q = 2.67154285.
+  const std::string expected =
+      "group a=1,0,1,1,0,0 \"QuorFreistich.mac\"\n"
+      "  line a=1,1,1,3,0,0 x1=1.6 y1=-0.3 x2=2.67154285 y2=-0.3\n"
+      "  line a=1,1,1,3,0,0 x1=4 y1=0 x2=3.085653322 y2=-0.2454813221\n"
+      "  line a=1,0,1,1,0,0 x1=4 y1=0 x2=4 y2=-30\n"
+      "  arc a=1,1,1,3,0,0 cx=1.6 cy=1.3 r=1.6 start=3.141592654 end=-1.570796327\n"
+      "  arc a=1,1,1,3,0,0 cx=2.67154285 cy=1.3 r=1.6 start=-1.570796327 end=-1.308996939\n"
+      "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups(), expected);
+  EXPECT_TRUE(host().Called(47, "name=QuorFreistich.mac count=5 flags=130 scale=1"));
+}
+
+// Up to 18.00001 the load is normal without a question: 18 takes the row up to 18, a hair more the next.
+TEST_F(KelvrinShaftFeatures, ReliefGrooveRowsAroundEighteen) {
+  struct Case {
+    const char* surfaceY;
+    const char* r;
+    const char* t1;
+    const char* f;
+  } cases[] = {{"9", "0.6", "0.2", "2"}, {"9.0000025", "0.6", "0.3", "2.5"}};
+  for (const Case& c : cases) {
+    qv::UserScript::Instance().Reset();
+    Script((std::string(R"({"steps": [{"dialog": "Freistich DIN509", "actions": [{"click": 2}]},
+      {"point": [0, 0]}, {"point": [0, )") + c.surfaceY + R"(]},
+      {"dialog": "Freistich Form F", "actions": [{"expect": 2, "text": ")" + c.r + R"("},
+        {"expect": 3, "text": ")" + c.t1 + R"("}, {"expect": 4, "text": ")" + c.f + R"("}, {"cancel": true}]}]})")
+               .c_str());
+    EXPECT_EQ(Run("128"), 0) << c.surfaceY;
+    EXPECT_FALSE(host().Called(47)) << "a cancelled value input draws nothing";
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.surfaceY << ": no load question";
+  }
+}
+
+TEST_F(KelvrinShaftFeatures, ThreadUndercutOnAHorizontalAxis) {
+  AddLine({0, 0, 100, 0});
+  Script(R"({"steps": [
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 5]},
+    {"dialog": "Freistich Form A", "actions": [{"expect": 1, "text": "10"}, {"expect": 2, "text": "0.8"},
+                                               {"expect": 3, "text": "1.15"}, {"expect": 4, "text": "5.2"},
+                                               {"ok": true}]},
+    {"point": [0, 0]},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 2}]},
+    {"pick": [50, 0]}, {"point": [20, 5]},
+    {"dialog": "Freistich Form B", "actions": [{"expect": 4, "text": "3.8"}, {"ok": true}]},
+    {"point": [0, 0]},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 3.5]},
+    {"dialog": "Freistich Form A", "actions": [{"expect": 1, "text": "7"}, {"expect": 2, "text": "0.6"},
+                                               {"expect": 4, "text": "3.5"}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("129"), 0);
+  EXPECT_EQ(Commands("PushFunc ModeEnt"), 3);
+  EXPECT_EQ(CallsOf(47), 2) << "the cancelled value input ends the command";
+  const std::string groups = Groups();
+  // Bottom, flank, shoulder line, end line, thin line, two arcs; form B differs only in l.
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=0 y1=0 x2=0 y2=-0.35\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=5.2 y1=0 x2=5.2 y2=-5\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  line a=1,1,1,3,0,0 x1=3.8 y1=0 x2=3.8 y2=-5\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("  arc a=1,1,1,3,0,0 cx=0.8 cy=-0.35 r=0.8 start=3.141592654 end=-1.570796327\n"),
+            std::string::npos)
+      << groups;
+  EXPECT_NE(groups.find("end=-1.047197551\n"), std::string::npos) << "the small arc ends at -60 degrees";
+}
+
+// ---- Reference and zero points (133)
+
+TEST_F(KelvrinShaftFeatures, ReferencePointWithoutSettings) {
+  Script(R"({"steps": [
+    {"dialog": 272, "actions": [{"expect": 1009, "checked": true}, {"expect": 1001, "text": "10"},
+                                {"expect": 1002, "text": "12"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("133"), 0);
+  const std::string expected =
+      "group a=1,0,1,1,0,0 \"Referenzpunkt.MAC\"\n"
+      "  hatch a=1,0,8,1,0,0 pattern1=1 \"_SOLID_\"\n"
+      "    v 0 0 0\n    v 0 5 0\n    v 1.464466094 0 -5\n    v 0 0 5\n    v -1.464466094 -5 0\n    v 0 0 0\n"
+      "  circle a=1,0,1,1,0,0 cx=0 cy=0 r=5\n"
+      "  line a=1,0,1,1,0,0 x1=0 y1=6 x2=0 y2=-6\n"
+      "  line a=1,0,1,1,0,0 x1=6 y1=0 x2=-6 y2=0\n"
+      "end a=1,0,1,1,0,0\n";
+  EXPECT_EQ(Groups(), expected);
+  EXPECT_TRUE(host().Called(47, "name=Referenzpunkt.MAC count=4 flags=138 scale=1"));
+  EXPECT_EQ(qv::ProfileKeys(kSettings, "RefPunkte"), (std::vector<std::string>{"D1", "D2", "Typ"}));
+  EXPECT_EQ(Setting("RefPunkte", "D1"), "10.000000");
+  EXPECT_EQ(Setting("RefPunkte", "Typ"), "3");
+}
+
+TEST_F(KelvrinShaftFeatures, CoordinateZeroPointHasTheOuterCircle) {
+  Script(R"({"steps": [
+    {"dialog": 272, "actions": [{"click": 1007}, {"set": 1001, "text": "4*2"}, {"set": 1002, "text": "12"},
+                                {"expect": 1001, "text": "8.000000"},
+                                {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("133"), 0);
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("\"Koordinatennullpunkt.MAC\""), std::string::npos) << groups;
+  EXPECT_NE(groups.find("    v 0 0 0\n    v 0 -4 0\n    v 1.171572875 0 4\n    v 0 0 0\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("circle a=1,0,1,1,0,0 cx=0 cy=0 r=4\n  circle a=1,0,1,1,0,0 cx=0 cy=0 r=6\n"),
+            std::string::npos) << groups;
+}
+
+// In a centimetre drawing at 1:1 the diameters stay as typed; only the fill carries the factor 0.1.
+TEST_F(KelvrinShaftFeatures, CentimetreDrawingScalesOnlyTheFill) {
+  host().SetDrawingUnit(1.0, kUnitCentimetre);
+  Script(R"({"steps": [{"dialog": 272, "actions": [{"ok": true}]}, {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("133"), 0);
+  const std::string groups = Groups();
+  EXPECT_NE(groups.find("hatch a=1,0,8,1,0,0 pattern1=0.1 \"_SOLID_\"\n"), std::string::npos) << groups;
+  EXPECT_NE(groups.find("circle a=1,0,1,1,0,0 cx=0 cy=0 r=5\n"), std::string::npos) << groups;
+  EXPECT_TRUE(host().Called(47, "name=Referenzpunkt.MAC count=4 flags=138 scale=1"));
+}
+
+}  // namespace
