@@ -14,11 +14,6 @@ constexpr int LVSIL_NORMAL = 0;
 constexpr int LVSIL_SMALL = 1;
 constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
-class CImageList;
-
-// The image list of a list view's small-icon view.
-constexpr int LVSIL_SMALL = 1;
-
 // Rows are not sorted. Every change of a row's state, from code or by the user, sends LVN_ITEMCHANGED to the
 // dialog (NMLISTVIEW with the row, the old and the new state), as the list view does.
 class QV_PLATFORM_API CListCtrl : public CWnd {
