@@ -258,30 +258,6 @@ int CListCtrl::InsertItem(int item, const char* text) {
   return InsertItem(&row);
 }
 
-int CListCtrl::InsertItem(int item, const char* text, int image) {
-  LVITEM row{};
-  row.mask = LVIF_TEXT | LVIF_IMAGE;
-  row.iItem = item;
-  row.pszText = const_cast<char*>(text != nullptr ? text : "");
-  row.iImage = image;
-  return InsertItem(&row);
-}
-
-CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
-  WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr) return nullptr;
-  CImageList* previous = GetImageList(kind);
-  list->treeImageLists[kind] = images;
-  return previous;
-}
-
-CImageList* CListCtrl::GetImageList(int kind) const {
-  const WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr) return nullptr;
-  const auto found = list->treeImageLists.find(kind);
-  return found != list->treeImageLists.end() ? found->second : nullptr;
-}
-
 int CListCtrl::InsertItem(const LVITEM* item) {
   WindowState* list = ListOf(m_hWnd);
   if (list == nullptr || item == nullptr || item->iItem < 0 || item->iSubItem != 0) return -1;
@@ -296,6 +272,14 @@ int CListCtrl::InsertItem(const LVITEM* item) {
   return static_cast<int>(at);
 }
 
+int CListCtrl::InsertItem(int item, const char* text, int image) {
+  LVITEM row{};
+  row.mask = LVIF_TEXT | LVIF_IMAGE;
+  row.iItem = item;
+  row.pszText = const_cast<char*>(text);
+  row.iImage = image;
+  return InsertItem(&row);
+}
 
 int CListCtrl::GetItemImage(int item) const {
   const WindowState* list = ListOf(m_hWnd);

@@ -1,5 +1,4 @@
-// CListCtrl: a list view in report style (columns and rows, several rows selectable) or in small-icon view (rows
-// with a picture of the small image list), in the manner of MFC.
+// CListCtrl: a list view in report style (columns and rows, several rows selectable), in the manner of MFC.
 #pragma once
 
 #include <vector>
@@ -79,10 +78,6 @@ class QV_PLATFORM_API CListCtrl : public CWnd {
   // Returns the previous hot row (-1: none).
   int SetHotItem(int item);
   int GetHotItem() const;
-
-  // The image list of a kind (LVSIL_SMALL); returns the previous one. The list view does not own it.
-  CImageList* SetImageList(CImageList* images, int kind);
-  CImageList* GetImageList(int kind) const;
 };
 
 namespace qv {
