@@ -70,9 +70,3 @@ UINT GetTempFileNameA(const char* folder, const char* prefix, UINT unique, char*
   }
   return 0;
 }
-
-BOOL DeleteFileA(const char* path) {
-  if (path == nullptr) return FALSE;
-  const std::string file = qv::MapToFileSystem(path);
-  return !file.empty() && ::unlink(file.c_str()) == 0 ? TRUE : FALSE;
-}

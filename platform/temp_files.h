@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include "platform/file_copy.h"  // DeleteFileA, which the callers of the temporary files use
 #include "platform/platform_api.h"
 #include "platform/win_types.h"
 
@@ -18,6 +19,3 @@ QV_PLATFORM_API UINT GetTempFileNameA(const char* folder, const char* prefix, UI
 
 // A Windows path fits in this many bytes with its NUL.
 constexpr DWORD kMaxPath = 260;
-
-// Deletes the file; FALSE when it does not exist or cannot be deleted.
-QV_PLATFORM_API BOOL DeleteFileA(const char* path);
