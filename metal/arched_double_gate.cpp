@@ -54,6 +54,7 @@ int16_t GenerateArchedDoubleGate() {
   // Each bar keeps its own information text.
   for (qv::ArchedBar& built : bars) {
     CQuorInfo info;
+    info.SetOemConversion();
     info.AddEntry("Bezeichnung", v.barProfile.c_str());
     info.AddEntry("Werkstoff", v.barMaterial.c_str());
     addProfile(info, texts(v.barProfile, built.length));

@@ -43,6 +43,7 @@ void AddSideMembers(GridElementList& list, AttributeSet* body, const GridFrame& 
 CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridValues& v, const CProfilTabelle& table,
                          double length, MemberMitre first, MemberMitre second) {
   CQuorInfo& info = blocks.emplace_back();
+  info.SetOemConversion();  // typed and table texts are ANSI; the drawing keeps OEM
   info.AddEntry("Bezeichnung", profile.c_str());
   info.AddEntry("Werkstoff", v.profilWerkstoff.c_str());
   info.AddEntry("Laenge", FormatNumber("%.1f", length).c_str());
@@ -103,6 +104,7 @@ void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, c
     const double length = std::max(LineLength(&left), LineLength(&right)) + f.Uo + f.Uu;
     const double secondAngle = f.Uo == 0.0 ? AtanDegrees(left.y2 - right.y2, f.t) : 90.0;
     CQuorInfo& info = blocks.emplace_back();
+    info.SetOemConversion();
     FillBarInfo(info, kind, v, profile, length, secondAngle);
 
     if (v.stabZeichnen == 1) {
@@ -139,6 +141,7 @@ void InsertArchedGrid(GridKind kind, const char* groupName, const GridValues& v,
   if (v.zierstab == 1) markers = ReadDecorativeBars(generator);
 
   CQuorInfo name;
+  name.SetOemConversion();
   FillGateName(name, v);
   int32_t group = 0;
   try {

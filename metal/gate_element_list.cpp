@@ -8,6 +8,7 @@ namespace qv {
 
 CQuorInfo& GateElementList::NewInfo() {
   infos_.push_back(std::make_unique<CQuorInfo>());
+  infos_.back()->SetOemConversion();  // the texts come from the ANSI settings and tables; the drawing keeps OEM
   return *infos_.back();
 }
 

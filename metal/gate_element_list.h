@@ -16,7 +16,7 @@ namespace qv {
 // data stays with the caller's parts and must live until Insert has returned.
 class GateElementList {
  public:
-  // A new, empty information block owned by the list.
+  // A new, empty information block owned by the list; its entries are stored in OEM, as the drawing keeps them.
   CQuorInfo& NewInfo();
   // A group header (its name block naming the group and carrying the information block, if any).
   void OpenGroup(const char* name, const CQuorInfo* info);

@@ -103,10 +103,12 @@ int16_t GenerateStraightGrid() {
 
   // The information blocks live until the host has taken the group: its headers point into them.
   auto barInfo = std::make_unique<CQuorInfo>();
+  barInfo->SetOemConversion();  // typed and table texts are ANSI; the drawing keeps OEM
   FillBarInfo(*barInfo, v, dialog.profileTable, f.H - f.hO - f.hU + f.Uo + f.Uu);
   std::array<std::unique_ptr<CQuorInfo>, 4> memberInfos;
   for (std::size_t m = 0; m < kSides.size(); ++m) {
     memberInfos[m] = std::make_unique<CQuorInfo>();
+    memberInfos[m]->SetOemConversion();
     FillMemberInfo(*memberInfos[m], kSides[m], v, f, dialog.profileTable);
   }
 

@@ -2,7 +2,7 @@
 // them.
 #pragma once
 
-#include "platform/file_copy.h"
+#include "platform/file_copy.h"  // DeleteFileA, which the callers of the temporary files use
 #include "platform/platform_api.h"
 #include "platform/win_types.h"
 
@@ -19,5 +19,3 @@ QV_PLATFORM_API UINT GetTempFileNameA(const char* folder, const char* prefix, UI
 
 // A Windows path fits in this many bytes with its NUL.
 constexpr DWORD kMaxPath = 260;
-
-// DeleteFileA, which removes a temporary file, is the file functions' (file_copy.h).

@@ -13,6 +13,7 @@
 
 #include "hostapi/records.h"
 #include "platform/message_box.h"
+#include "platform/codepage.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
@@ -229,6 +230,22 @@ TEST_F(DoubleGates, StraightGateWithBalancedLeaves) {
   EXPECT_EQ(block[13], "Stabzahl_Vorschlag_Rechts=19.000000");
   EXPECT_EQ(Setting("DoppelTor_Typ1", "Breite 2"), "2632.660000");
   EXPECT_EQ(Setting("DoppelTor_Typ1", "Profil_Oben_Hoehe"), "60.000000");
+}
+
+TEST_F(DoubleGates, ProfileTextsOutsideAsciiReachTheDrawingInItsCodePage) {
+  // The profile table is ANSI; the parts' information in the drawing is OEM ("€" as the conversion gives it),
+  // and the text form shows it in UTF-8.
+  const std::string row = "6=VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;";
+  const std::string ansi = "EN 10219 \xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  std::string table = ReadWorkFile("Stahlprofile1.dat");
+  ASSERT_NE(table.find(row), std::string::npos);
+  table.replace(table.find(row), row.size(), "6=VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;" + ansi + ";");
+  WriteWorkFile("Stahlprofile1.dat", table);
+  Script(GateActions(4006, R"({"type": 4039, "text": "800"}, {"click": 4036})").c_str());
+  Run("200");
+  ExpectNoErrors();
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Norm:" + qv::OemToUtf8(qv::AnsiToOem(ansi)) + "\""), std::string::npos) << dump;
 }
 
 TEST_F(DoubleGates, StraightGateDrawsFillOutlinesAndAxesAsChosen) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
@@ -160,6 +161,22 @@ TEST_F(GridCommands, StraightGridWithUnequalFacesAndTwelveBars) {
   EXPECT_EQ(Setting("Tor_Typ1", "Profil_Links_Hoehe"), "60.000000");
   EXPECT_EQ(Setting("Tor_Typ1", "Stab_Profil"), "VK 12");
   EXPECT_TRUE(host().Called(47, "name=Gitterfeld"));
+}
+
+TEST_F(GridCommands, TextsOutsideAsciiReachTheDrawingInItsCodePage) {
+  // The material is typed in ANSI; the bars' information in the drawing is OEM ("€" as the conversion gives it),
+  // and the text form shows it in UTF-8.
+  Script(R"({"steps": [{"dialog": 4000, "actions": [
+      {"set": 4000, "text": "1000"}, {"set": 4001, "text": "800"},
+      {"set": 4017, "text": "60"}, {"set": 4019, "text": "40"}, {"set": 4021, "text": "40"},
+      {"set": 4023, "text": "50"}, {"set": 4040, "text": "10"}, {"set": 4041, "text": "10"},
+      {"choose": 4030, "entry": "VK 12"}, {"set": 4014, "text": "12"}, {"type": 4012, "text": "12"},
+      {"type": 4029, "text": "\u00e4\u00f6\u00fc\u00df\u00c4\u00d6\u00dc\u20ac"}, {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  const std::string dump = host().Dump(false);
+  const std::string material = qv::OemToUtf8(qv::AnsiToOem("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80"));
+  EXPECT_NE(dump.find("\"Werkstoff:" + material + "\""), std::string::npos) << dump;
 }
 
 TEST_F(GridCommands, MoreThanFiftyBarsShowTheMessageAndTheDialogAgain) {

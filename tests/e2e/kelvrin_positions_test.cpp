@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -246,6 +247,31 @@ TEST_F(KelvrinPositions, SwapExchangesTheNumbersOfTwoRows) {
   const std::string dump = host().Dump(false);
   EXPECT_EQ(GroupLines(dump, "Schraube2"), Written("3", "Schraube", "DIN 912", "M8x20", 2));
   EXPECT_EQ(GroupLines(dump, "Mutter"), Written("1", "Mutter", "DIN 934", "M8", 1));
+}
+
+TEST_F(KelvrinPositions, NamesAndValuesOutsideAsciiCrossBackIntoTheDrawing) {
+  // The group's OEM name stands in as the designation and comes back unchanged; a value typed in the dialog (ANSI)
+  // is stored in OEM, "€" as the conversion gives it. The text form shows the OEM texts in UTF-8.
+  const std::string name = "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C";  // äöüßÄÖÜ
+  const std::string typed = qv::OemToUtf8(qv::AnsiToOem("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80"));
+  struct Case {
+    const char* edit;  // the actions of the row dialog, or none
+    std::string expected;
+  } cases[] = {{nullptr, "  info \"Bezeichnung: " + name + "\"\n"},
+               {R"({"dblclick": 1018, "row": 0}, {"dialog": 238, "actions": [
+                   {"set": 1005, "text": "\u00e4\u00f6\u00fc\u00df\u00c4\u00d6\u00dc\u20ac"}, {"ok": true}]}, )",
+                "  info \"" SIZE_LABEL ": " + typed + "\"\n"}};
+  for (const Case& c : cases) {
+    Load(Drawing(Part(name.c_str(), "Norm:DIN 625|" SIZE_LABEL ":M8")));
+    Script((std::string(R"({"steps": [{"dialog": 207, "actions": [)") + (c.edit ? c.edit : "") +
+            R"({"ok": true}]}]})").c_str());
+    EXPECT_EQ(Run("116"), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find("\"" + name + "\"\n"), std::string::npos) << dump;
+    const std::string lines = GroupLines(dump, name);
+    EXPECT_NE(lines.find(c.expected), std::string::npos) << lines;
+  }
 }
 
 TEST_F(KelvrinPositions, EditingARowWritesItsFieldsAndLock) {

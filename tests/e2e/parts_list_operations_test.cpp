@@ -122,6 +122,40 @@ TEST_F(PartsListOperations, XmlPassesXmllintAndKeepsUmlautsAndDistinctNames) {
   EXPECT_NE(rows[0]->Attribute("Groesse_2"), nullptr);
 }
 
+TEST_F(PartsListOperations, FieldNamesWithUmlautsGiveTheirValuesInCsvAndXml) {
+  // The settings file is ANSI; the drawing's entries are OEM (the text form shows them in UTF-8).
+  WriteWorkFile("kelvrin/db.ini",
+                "[Felder]\r\nAnz=11\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n3=Einheit\r\n4=Ebene\r\n5=Typ\r\n"
+                "6=Gesperrt\r\n7=Bezeichnung\r\n8=Norm\r\n9=Gr\xF6\xDF" "e\r\n10=Farbe\r\n11=L\xE4nge (mm)\r\n"
+                "[Views]\r\nAnz=1\r\n1=Standard\r\nLastview=Standard\r\n"
+                "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=7\r\n3=9\r\n4=11\r\n"
+                "[Pos]\r\nStart=1\r\nDiff=1\r\nDBneu=0\r\n");
+  WriteWorkFile("umlaut.qvd",
+                "quorvis-drawing 1\nscale 1\nunit 1\nelements\n" +
+                    Group("A", "  info \"POS:1\"\n  info \"Bezeichnung:Schraube\"\n  info \"Gr\xC3\xB6\xC3\x9F" "e:M8\"\n"
+                          "  info \"L\xC3\xA4nge (mm):40\"\n", 0) +
+                    Group("B", "  info \"POS:2\"\n  info \"Bezeichnung:Mutter\"\n  info \"Gr\xC3\xB6\xC3\x9F" "e:M10\"\n"
+                          "  info \"L\xC3\xA4nge (mm):60\"\n", 20));
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\umlaut.qvd"), 1);
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40008}, {"file": "C:\\QUORVIS\\out.csv"}, {"menu": 40024}, {"file": "C:\\QUORVIS\\out.xml"},
+      {"cancel": true}]}]})");
+  const std::string csv = ReadWorkFile("out.csv");
+  EXPECT_EQ(csv, "\"POS\";\"Bezeichnung\";\"Gr\xF6\xDF" "e\";\"L\xE4nge (mm)\";\r\n"
+                 "\"1\";\"Schraube\";\"M8\";\"40\";\r\n\"2\";\"Mutter\";\"M10\";\"60\";\r\n");
+  const auto read = qv::test::ReadXml(ReadWorkFile("out.xml"));
+  ASSERT_TRUE(read.ok) << read.error;
+  const auto rows = read.root.Children("ListenPosition");
+  ASSERT_EQ(rows.size(), 2u);
+  const char* expected[2][2] = {{"M8", "40"}, {"M10", "60"}};
+  for (std::size_t r = 0; r < 2; ++r) {
+    ASSERT_NE(rows[r]->Attribute("Groesse"), nullptr);
+    ASSERT_NE(rows[r]->Attribute("Laenge__mm_"), nullptr);
+    EXPECT_EQ(*rows[r]->Attribute("Groesse"), expected[r][0]);
+    EXPECT_EQ(*rows[r]->Attribute("Laenge__mm_"), expected[r][1]);
+  }
+}
+
 TEST_F(PartsListOperations, InformCarriesTheProjectTextAndTheRows) {
   Load();
   Run(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 3], "text": ""},

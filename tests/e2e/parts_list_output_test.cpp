@@ -300,6 +300,22 @@ TEST_F(PartsListExport, SemicolonWithDecimalCommas) {
                                       "20,000000|1,000000|Stck|Rohr 21,3x2|Rohr \"1/2\"|||||||"}));
 }
 
+TEST_F(PartsListExport, FieldNamesWithUmlautsGiveTheirValues) {
+  // The settings file is ANSI; the drawing's entries are OEM (the text form shows them in UTF-8).
+  WriteWorkFile("kelvrin/db.ini",
+                "[Felder]\r\nAnz=11\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n3=Einheit\r\n4=Ebene\r\n5=Typ\r\n"
+                "6=Gesperrt\r\n7=Bezeichnung\r\n8=Norm\r\n9=Gr\xF6\xDF" "e\r\n10=Farbe\r\n11=L\xE4nge (mm)\r\n");
+  Load("quorvis-drawing 1\nelements\n"
+       "group a=1,0,1,1,0,0 \"S\"\n  info \"Bezeichnung:Schraube\"\n  info \"POS:10\"\n  info \"Anzahl:2\"\n"
+       "  info \"Gr\xC3\xB6\xC3\x9F" "e:M8\"\n  info \"L\xC3\xA4nge (mm):40\"\nend a=1,0,1,1,0,0\n"
+       "group a=1,0,1,1,0,0 \"M\"\n  info \"Bezeichnung:Mutter\"\n  info \"POS:11\"\n  info \"Anzahl:1\"\n"
+       "  info \"gr\xC3\xB6\xC3\x9F" "e:M10\"\n  info \"L\xC3\xA4nge (mm):60\"\nend a=1,0,1,1,0,0\n");
+  Export("15031");
+  const std::string text = ReadWorkFile("liste.csv");
+  EXPECT_NE(text.find("\r\n10,000000;2,000000;Stck;Schraube;;M8;;40;;;;\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n11,000000;1,000000;Stck;Mutter;;M10;;60;;;;\r\n"), std::string::npos) << text;
+}
+
 TEST_F(PartsListExport, CommaKeepsPointsAndQuotesWhatWouldSplit) {
   Export("15032");
   const std::string text = ReadWorkFile("liste.csv");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
@@ -243,6 +244,45 @@ TEST_F(PartsList, FieldNamesWithUmlautsFindTheirEntriesAndOkReplacesThem) {
   EXPECT_EQ(block.find("Gr\xC3\xB6\xC3\x9F" "e:"), block.rfind("Gr\xC3\xB6\xC3\x9F" "e:")) << block;
   EXPECT_NE(block.find("\"Gr\xC3\xB6\xC3\x9F" "e:M8\""), std::string::npos) << block;
   EXPECT_NE(block.find("\"L\xC3\xA4nge (mm):40\""), std::string::npos) << block;
+}
+
+TEST_F(PartsList, NamesAndValuesOutsideAsciiCrossIntoTheBlockOnce) {
+  // A field name from the ANSI settings file and a value typed into the grid go into the OEM block; "€" has no
+  // OEM form and comes back as the conversion gives it. Two OKs leave one entry: the name finds its own entry.
+  struct Case {
+    const char* name;        // 1252
+    const char* valueJson;   // the value as the script types it
+    const char* valueAnsi;   // 1252
+  } cases[] = {{"\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80", "\\u00e4\\u00f6\\u00fc\\u00df\\u00c4\\u00d6\\u00dc\\u20ac",
+                "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80"},
+               {"Preis \x80", "12,50 \\u20ac", "12,50 \x80"},
+               {"Gr\xF6\xDF" "e", "M8 \\u00d6l", "M8 \xD6l"}};
+  for (const Case& c : cases) {
+    WriteWorkFile("kelvrin/db.ini", std::string("[Felder]\r\nAnz=9\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n"
+                                                "3=Einheit\r\n4=Ebene\r\n5=Typ\r\n6=Gesperrt\r\n7=Bezeichnung\r\n"
+                                                "8=Norm\r\n9=") +
+                                        c.name +
+                                        "\r\n[Views]\r\nAnz=1\r\n1=Standard\r\nLastview=Standard\r\n"
+                                        "[View_Standard]\r\nAnz=3\r\n1=0\r\n2=7\r\n3=9\r\n"
+                                        "[Pos]\r\nStart=1\r\nDiff=1\r\nDBneu=0\r\n");
+    WriteWorkFile("crossing.qvd", "quorvis-drawing 1\nscale 1\nunit 1\nelements\n"
+                                  "group a=1,0,1,1,0,0 \"A\"\n  info \"Bezeichnung:Schraube\"\n"
+                                  "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\crossing.qvd"), 1);
+    // The first OK writes the typed value; the second finds it again in the block and writes it once more.
+    const std::string edit = std::string(R"({"dialog": 15000, "actions": [{"grid": 15034, "rows": 1},
+        {"grid": 15034, "edit": [0, 2], "text": ")") + c.valueJson + R"("}, {"ok": true}]})";
+    const std::string again = R"({"dialog": 15000, "actions": [{"grid": 15034, "rows": 1}, {"ok": true}]})";
+    Script((std::string(R"({"steps": [)") + edit + ", " + again + "]}").c_str());
+    EXPECT_EQ(host().Execute(kRun), 0);
+    EXPECT_EQ(host().Execute(kRun), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    const std::string block = BlockOf("A");
+    const std::string entry = "\"" + qv::OemToUtf8(qv::AnsiToOem(std::string(c.name) + ":" + c.valueAnsi)) + "\"";
+    const std::string name = qv::OemToUtf8(qv::AnsiToOem(c.name)) + ":";
+    EXPECT_NE(block.find(entry), std::string::npos) << c.name << "\n" << block;
+    EXPECT_EQ(block.find(name), block.rfind(name)) << block;
+  }
 }
 
 TEST_F(PartsList, ANextFreeNumberIsFoundBeyondTheSinglePrecisionSteps) {
