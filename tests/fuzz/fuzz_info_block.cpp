@@ -11,6 +11,7 @@
 #include "hostapi/arg_block.h"
 #include "hostapi/binding.h"
 #include "hostapi/host_codes.h"
+#include "platform/codepage.h"
 #include "testhost/element_records.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -168,7 +169,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
 
   std::string found;
-  for (const std::string& entryName : EntryNames(info)) QV_FUZZ_EXPECT(info.GetValue(entryName.c_str(), found) == 1);
+  // Names are asked for in ANSI and the entries hold OEM: each entry is found by the ANSI form of its name, where
+  // that form leads back to the same OEM bytes.
+  for (const std::string& entryName : EntryNames(info)) {
+    const std::string ansiName = qv::OemToAnsi(entryName);
+    if (qv::AnsiToOem(ansiName) != entryName) continue;
+    QV_FUZZ_EXPECT(info.GetValue(ansiName.c_str(), found) == 1);
+  }
   char small[8];
   const bool known = info.GetValue(name.c_str(), small, sizeof small) == 1;
   const bool plain = IsPlainName(name) && IsPlainName(value);
