@@ -7,6 +7,13 @@
 
 #include "patterns/common/daten_dat.h"
 
+// A section of the features' data tables lists at most this many records; a damaged "Anz" beyond it is refused
+// with a word to the user, so that no table makes a dialog loop for long.
+constexpr int kMaxTableRecords = 10000;
+
+// The section's record count as read, or 0 when it lies beyond kMaxTableRecords (the user is told).
+int TableRecordCount(const std::string& table, const std::string& section, int count);
+
 class CComboBox;
 
 // [Standards] "Bohrungen" of the profile, with the built-in name.

@@ -2,6 +2,7 @@
 #include "mech/features/keyway_table.h"
 
 #include "mech/features/feature_dialog.h"
+#include "mech/features/hole_table.h"
 #include "patterns/common/daten_dat.h"
 #include "platform/profile.h"
 
@@ -34,7 +35,7 @@ KeywayLookup FindKeywayDimensions(const std::string& table, const std::string& t
                                   KeywayDimensions& found) {
   CDatenDat reader;
   reader.SetFileName(table.c_str());
-  const int count = reader.ReadCount(type.c_str());
+  const int count = TableRecordCount(table, type, reader.ReadCount(type.c_str()));
   if (count <= 0) return KeywayLookup::kNoRecords;
   for (int i = 1; i <= count; ++i) {
     if (reader.ReadEntry(i, type.c_str(), "") != CDatenDat::kSplit) continue;
@@ -54,7 +55,7 @@ ShaftDiameters ReadShaftDiameters(const std::string& table, const std::string& t
   ShaftDiameters diameters;
   CDatenDat reader;
   reader.SetFileName(table.c_str());
-  const int count = reader.ReadCount(kShaftEnds);
+  const int count = TableRecordCount(table, kShaftEnds, reader.ReadCount(kShaftEnds));
   for (int i = 1; i <= count; ++i) {
     if (reader.ReadEntry(i, kShaftEnds, "") != CDatenDat::kSplit) continue;
     const double d = reader.GetDouble(0);
