@@ -29,7 +29,7 @@ class Oberflaechen : public CSymbolDialog {
   bool m_IsoNorm = false;
 
   // Sets the symbols the user picks again at a point, side by side, in brackets: with main and secondary
-  // specifications (first symbol before the brackets) or secondary specifications only.
+  // entries (first symbol before the brackets) or secondary entries only.
   void ComposeSymbols(bool secondaryOnly);
   // The symbol of the re-edit file's values at p (angle 0); p moves on past it.
   void DrawComposedSymbol(PointXY& p);

@@ -43,7 +43,7 @@ IB_EXPORT void IB_Language(int language) { Record("IB_Language " + std::to_strin
 IB_EXPORT void IB_ZipArchiveFile(char* archive) { Current().archive = Text(archive); }
 IB_EXPORT void IB_ZipFileSpec(char* file) { Current().files = {Text(file)}; }
 IB_EXPORT void IB_ZipAddFileSpec(char* file) { Current().files.push_back(Text(file)); }
-// Folders are never searched: a file specification names one file.
+// Folders are never searched: each name given is one file.
 IB_EXPORT void IB_ZipRecurseDirs(int recurse) { Record("IB_ZipRecurseDirs " + std::to_string(recurse)); }
 IB_EXPORT void IB_ZipStoredDirNames(int keep) { Current().keepFolders = keep == 1; }
 IB_EXPORT void IB_Overwrite(int mode) { Current().replaceArchive = mode == 2; }
