@@ -3,6 +3,7 @@
 // lists written back whole, the colour buttons and their samples, and what OK writes.
 #include <gtest/gtest.h>
 
+#include "componentdb/bauteile_dialog.h"
 #include "componentdb/hersteller_klassen.h"
 #include "componentdb/hersteller_wahl_export.h"
 #include "componentdb/klassen_erfassung.h"
@@ -172,6 +173,79 @@ TEST_F(OptionsDialogs, ManufacturerChoicePreselectsTheFirstAndHandsOverATypedNam
   Script(R"({"steps": [{"dialog": 15005, "actions": [{"expect": 15008, "text": ""}, {"ok": true}]}]})");
   EXPECT_EQ(empty.DoModal(), IDOK);
   EXPECT_EQ(empty.m_Hersteller, "");
+}
+
+// The browser's class handler, which no control of the screen leads to: run as the browser opens, on the
+// manufacturer "Nordblech" with the class "Ösen" shown.
+class KlassenProbe : public CBauteileDialog {
+ public:
+  std::vector<std::string> entries;
+  std::string shown;
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_Hersteller = "Nordblech";
+    SetDlgItemText(kKlasse, "Ösen");
+    OnKlassen();
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(kKlasse));
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      CString entry;
+      combo->GetLBText(i, entry);
+      entries.push_back(entry);
+    }
+    char text[256] = {};
+    GetDlgItemText(kKlasse, text, sizeof text);
+    shown = text;
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
+};
+
+TEST_F(OptionsDialogs, BrowserClassHandlerFillsTheClassComboAnewAfterOk) {
+  AnsiScript(R"({"steps": [{"dialog": 15002, "actions": [{"expect": 15001, "rows": 2}, {"click": 15024},
+             {"click": 15024}, {"ok": true}]}]})");
+  KlassenProbe removeAll;
+  removeAll.DoModal();
+  EXPECT_EQ(Keys("Klassen_Nordblech"), (std::vector<std::string>{"Anz"}));
+  EXPECT_EQ(Value("Klassen_Nordblech", "Anz"), "0");
+  EXPECT_TRUE(removeAll.entries.empty());
+  EXPECT_EQ(removeAll.shown, "Ösen") << "the text shown is put back";
+
+  AnsiScript(R"({"steps": [{"dialog": 15002, "actions": [{"set": 15002, "text": "Ringe"}, {"click": 15023},
+             {"ok": true}]}]})");
+  KlassenProbe add;
+  add.DoModal();
+  EXPECT_EQ(add.entries, (std::vector<std::string>{"Ringe"}));
+  EXPECT_EQ(add.shown, "Ösen");
+
+  AnsiScript(R"({"steps": [{"dialog": 15002, "actions": [{"click": 15024}, {"cancel": true}]}]})");
+  KlassenProbe cancel;
+  cancel.DoModal();
+  EXPECT_TRUE(cancel.entries.empty()) << "Cancel fills nothing";
+  EXPECT_EQ(Value("Klassen_Nordblech", "1"), "Ringe");
+}
+
+// The part folder cut from a macro file's name: only at the start, the drive without case, the rest as typed.
+TEST(PartFileName, CutsOnlyAPathThatBeginsWithThePartFolder) {
+  struct Case {
+    const char* file;
+    const char* folder;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"C:\\QZR\\MAC\\Tor\\A.mac", "c:\\QZR\\MAC", "\\Tor\\A.mac"},
+      {"d:\\QZR\\MAC\\B.mac", "c:\\QZR\\MAC", "d:\\QZR\\MAC\\B.mac"},
+      {"c:\\QZR\\MACHINES\\x.mac", "c:\\QZR\\MAC", "c:\\QZR\\MACHINES\\x.mac"},
+      {"c:\\qzr\\mac\\A.mac", "c:\\QZR\\MAC", "c:\\qzr\\mac\\A.mac"},
+      {"x\\c:\\QZR\\MAC\\A.mac", "c:\\QZR\\MAC", "x\\c:\\QZR\\MAC\\A.mac"},
+      {"c:\\QZR\\MAC", "c:\\QZR\\MAC", "c:\\QZR\\MAC"},
+      {"C:\\QUORVIS\\Mac\\Tor\\B.mac", "C:\\QUORVIS\\Mac\\", "Tor\\B.mac"},
+      {"C:\\QUORVIS\\Mac", "C:\\QUORVIS\\Mac\\", "C:\\QUORVIS\\Mac"},
+      {"", "c:\\QZR\\MAC", ""},
+      {"c:\\A.mac", "", "c:\\A.mac"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PartFileName(c.file, c.folder), c.stored) << c.file << " in " << c.folder;
 }
 
 }  // namespace

@@ -155,5 +155,81 @@ TEST_F(RuvarodazizoruRecords, RemovingWithoutARecordShownRemovesNothingAndIsRepo
   EXPECT_EQ(MessageBoxes()[1].text, "Attempt to scroll past end or before beginning of data.");
 }
 
+// Item 8: the options dialog; after OK the settings hold the new lists, colour and sort, and the browser's
+// manufacturer combo box offers the manufacturers as they are now.
+TEST_F(RuvarodazizoruRecords, OptionsWriteTheirSettingsAndTheBrowserOffersTheNewManufacturer) {
+  Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"expect": 15005, "text": "0"}, {"set": 15002, "text": "Y"},
+         {"click": 15023}, {"click": 15045}, {"set": 15008, "text": "Norm"}, {"ok": true}]},
+         {"expect": 15036, "text": "X"}, {"choose": 15036, "entry": "Y"})");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "2", ""), "Y");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Standards", "SKIZZORCOL", ""), "15");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Last", "Sort", ""), "Norm");
+}
+
+TEST_F(RuvarodazizoruRecords, RemovingTheOnlyManufacturerLeavesACountOfZero) {
+  Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"click": 15024}, {"ok": true}]})");
+  EXPECT_EQ(ProfileKeys(kSettingsFile, "Hersteller"), (std::vector<std::string>{"Anz"}));
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "0");
+}
+
+// Three lines in the drawing, cut out into "C:\QUORVIS\Mac\Neu.mac" with the reference point (10, 20).
+class RuvarodazizoruCutOut : public RuvarodazizoruRecords {
+ protected:
+  void SetUp() override {
+    RuvarodazizoruRecords::SetUp();
+    for (int i = 0; i < 3; ++i) {
+      const LineData line{0.0, 10.0 * i, 50.0, 10.0 * i};
+      Element element;
+      element.type = kTypeLine;
+      element.record.resize(sizeof line);
+      std::memcpy(element.record.data(), &line, sizeof line);
+      lines_.push_back(host().drawing().Add(element));
+    }
+  }
+
+  void CutOut(const std::string& pointStep) {
+    Browse(Set(15002, "Gitter") + "," + Set(15022, kMacro) + "," + Item(5),
+           ", {\"pick\": {\"handles\": [" + std::to_string(lines_[0]) + ", " + std::to_string(lines_[1]) + ", " +
+               std::to_string(lines_[2]) + "]}}, " + pointStep);
+  }
+
+  static constexpr const char* kMacro = "C:\\QUORVIS\\Mac\\Neu.mac";
+  std::vector<int32_t> lines_;
+};
+
+TEST_F(RuvarodazizoruCutOut, SelectedElementsBecomeAMacroFileARecordAndOneCopyAtTheReferencePoint) {
+  CutOut(R"({"point": [10, 20]})");
+  Drawing macro;
+  ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
+  EXPECT_EQ(macro.Size(), 3u);
+  EXPECT_EQ(macro.reference.x, 10.0);
+  EXPECT_EQ(macro.reference.y, 20.0);
+  ASSERT_EQ(macro.fileInfo.size(), 14u);
+  EXPECT_EQ(macro.fileInfo[0], "Bezeichnung:Gitter");
+  EXPECT_EQ(macro.fileInfo[3], "Hersteller:X");
+
+  for (const int32_t line : lines_) EXPECT_EQ(host().drawing().Find(line), nullptr);
+  int groups = 0;
+  host().drawing().ForEach([&](const Element& e) { groups += e.type == kTypeGroupHeader ? 1 : 0; });
+  EXPECT_EQ(groups, 1);
+  EXPECT_TRUE(host().Called(27, "file=C:\\QUORVIS\\Mac\\Neu.mac flags=32 scale=1 rotation=0 x=10 y=20"));
+
+  const auto rows = Rows("SELECT Bezeichnung, Datei, Massstabsfaktor, Klasse, Hersteller FROM Baugruppen "
+                         "WHERE Bezeichnung = 'Gitter'");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Gitter", "C:\\QUORVIS\\Mac\\Neu.mac", "1.000000", "A", "X"}));
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+}
+
+TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {
+  CutOut(R"({"point": null})");
+  EXPECT_FALSE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
+  for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+  EXPECT_EQ(host().drawing().Size(), 3u);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
 }  // namespace
 }  // namespace qv::test
