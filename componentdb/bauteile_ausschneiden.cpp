@@ -60,7 +60,9 @@ void CBauteileDialog::OnAusschneiden() {
   app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
   set.AddNew();
   if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kEmptyScale);
-  CDialog::OnOK();
+  // The framework's OK (not the browser's insertion): the fields taken once more, then the dialog ends.
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
 
   g_selectedElements.clear();
   g_selectedCount = 0;
