@@ -132,6 +132,8 @@ TEST_F(RuvarodazizoruArticles, ExportWritesTheHeaderAndOneLinePerArticleInTheSto
   EXPECT_NE(Events().ToUtf8Text().find(AnsiToUtf8("window title: Export läuft\n   [50%]")), std::string::npos)
       << Events().ToUtf8Text();
   EXPECT_NE(Events().ToUtf8Text().find("main window: enabled"), std::string::npos);
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Settings", "X", ""), std::to_string((1280 - 416) / 2))
+      << "the window's position kept in the library's own settings";
 
   Options(ExportSteps("X", true));
   EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader + rows + rows) << "appending adds no header";
