@@ -9,6 +9,7 @@
 #include "foundation/progress_wnd.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
+#include "platform/codepage.h"
 #include "platform/dialog/popup_window.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -121,7 +122,8 @@ void ExportArticles(CWnd* parent) {
     char path[kPathChars] = {};
     std::snprintf(path, sizeof path, "%s", kDefaultFile);
     if (HostSelectFile(kFileTitle, path) != 1) return;
-    const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(path, choice.m_Anhaengen ? "a" : "w"));
+    // The host hands the chosen path in OEM.
+    const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(qv::OemToAnsi(path), choice.m_Anhaengen ? "a" : "w"));
     if (!file) {
       HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
       return;

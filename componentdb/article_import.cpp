@@ -231,7 +231,8 @@ void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std:
   char path[kPathChars] = {};
   std::snprintf(path, sizeof path, "%s", kDefaultFile);
   if (HostSelectFile(kFileTitle, path) != 1) return;
-  const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(path, "r"));
+  // The host hands the chosen path in OEM.
+  const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(qv::OemToAnsi(path), "r"));
   if (!file) {
     HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
     return;

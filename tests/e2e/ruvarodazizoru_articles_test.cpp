@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/odbc.h"
 #include "platform/profile.h"
+#include "platform/text_file.h"
 #include "testhost/odbc_setup.h"
 #include "tests/support/catalogue_backends.h"
 #include "tests/support/e2e_host.h"
@@ -139,9 +140,17 @@ TEST_F(RuvarodazizoruArticles, ExportWritesTheHeaderAndOneLinePerArticleInTheSto
   EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader + rows + rows) << "appending adds no header";
 }
 
+// A maker with a quote and none of its own articles, into a file named outside ASCII (the host hands the chosen
+// path in OEM, the file gets its ANSI name).
 TEST_F(RuvarodazizoruArticles, AManufacturerWithoutArticlesGivesTheHeaderOnly) {
-  Options(ExportSteps("Q'", false));
-  EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader);
+  Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "Q'"}, {"ok": true}]},
+             {"file": "C:\\QUORVIS\\Artikel f\u00fcr Q.adb"}, {"cancel": true})");
+  FILE* file = OpenFile("C:\\QUORVIS\\Artikel für Q.adb", "rb");
+  ASSERT_NE(file, nullptr);
+  std::string bytes;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes += static_cast<char>(c);
+  std::fclose(file);
+  EXPECT_EQ(bytes, kHeader);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
 }
 
