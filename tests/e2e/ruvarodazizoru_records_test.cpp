@@ -202,8 +202,9 @@ TEST_F(RuvarodazizoruCutOut, SelectedElementsBecomeAMacroFileARecordAndOneCopyAt
   Drawing macro;
   ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
   EXPECT_EQ(macro.Size(), 3u);
-  EXPECT_EQ(macro.reference.x, 10.0);
-  EXPECT_EQ(macro.reference.y, 20.0);
+  const PointXYZ reference = macro.reference;  // a packed record: compared by value
+  EXPECT_EQ(reference.x, 10.0);
+  EXPECT_EQ(reference.y, 20.0);
   ASSERT_EQ(macro.fileInfo.size(), 14u);
   EXPECT_EQ(macro.fileInfo[0], "Bezeichnung:Gitter");
   EXPECT_EQ(macro.fileInfo[3], "Hersteller:X");
