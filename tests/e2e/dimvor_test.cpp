@@ -216,6 +216,32 @@ TEST_F(Dimvor, AdditionalTextGoesBehindTheNumberAndKeepsItsPlace) {
   EXPECT_POINT(TextAt(FirstDimension()), 10, 5);
 }
 
+TEST_F(Dimvor, TextsOutsideAsciiStayInTheDrawingsCodePage) {
+  // The host hands typed texts and dimension texts in OEM; the library passes them on as they are, so nothing is
+  // converted twice ("€" comes as the host's conversion gives it), and the counts are of OEM characters.
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  struct Case {
+    const char* command;
+    std::string text;    // the dimension's text in ANSI, before
+    std::string counts;  // prefix and suffix counts, before
+    std::string typed;   // the user's text input, if any
+    std::string after;   // the dimension's text in ANSI, after
+    int suffix;          // the suffix count, after
+  } cases[] = {
+      {"111", "25", "", "{\"text\":\"" + qv::AnsiToUtf8(ansi) + "\"},", "25" + ansi + " ", 9},
+      {"113", "\xC4" "12" + ansi + " ", "prefix=1 suffix=9", "", "\xC4" "16" + ansi + " ", 9},
+  };
+  for (const Case& c : cases) {
+    LoadDrawing(Dimension(qv::AnsiToUtf8(c.text), 10, 5, 5.5, 0, c.counts));
+    SelectAll(c.typed);
+    Run(c.command);
+    EXPECT_EQ(FirstDimension().text, qv::AnsiToOem(c.after)) << c.command;
+    EXPECT_EQ(FirstDimension().As<DimensionData>().suffixLength, c.suffix) << c.command;
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find("\"" + qv::OemToUtf8(qv::AnsiToOem(c.after)) + "\""), std::string::npos) << dump;
+  }
+}
+
 TEST_F(Dimvor, CancelAssociativitySetsOnlyFlagsZeroAndOne) {
   LoadDrawing(Dimension("1", 0, 0, 5.5, 0) + Dimension("2", 0, 0, 5.5, 0, "fixed=1") +
               Dimension("3", 0, 0, 5.5, 0, "fixed=2"));
