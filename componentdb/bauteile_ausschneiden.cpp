@@ -78,7 +78,7 @@ void CBauteileDialog::OnAusschneiden() {
     char path[kTextChars + 1] = {};
     std::snprintf(path, sizeof path, "%s\\*.mac", m_Teileordner.c_str());
     if (HostSelectFile(kChooseFileTitle, path) != 1) return;
-    m_Datei = path;
+    m_Datei = qv::OemToAnsi(path);  // the host hands the chosen path in OEM
   }
 
   const double unitFactor = GetDrawingUnitScale();
