@@ -35,6 +35,28 @@ constexpr const char* kSkippedNames[] = {
 
 constexpr const char* kBalloonName = "POSNUM.MAC";
 
+// The part walk's output, open for the whole walk, and its prompt, read once.
+struct PartWalkOutput {
+  FILE* file = nullptr;
+  std::string prompt;
+};
+PartWalkOutput g_partWalk;
+
+// Opens the part walk's output for the length of a scope, which closes it however the walk ends.
+class PartWalkScope {
+ public:
+  explicit PartWalkScope(const char* macrosPath) {
+    g_partWalk.file = qv::OpenFile(macrosPath, "w");
+    g_partWalk.prompt = PositionText("Generell", "9", "Lese");
+  }
+  ~PartWalkScope() {
+    if (g_partWalk.file != nullptr) std::fclose(g_partWalk.file);
+    g_partWalk.file = nullptr;
+  }
+  PartWalkScope(const PartWalkScope&) = delete;
+  PartWalkScope& operator=(const PartWalkScope&) = delete;
+};
+
 ElementRecord& RecordOf(void* record) { return *static_cast<ElementRecord*>(record); }
 
 std::vector<std::string> GroupLines(const ElementRecord& record) {
@@ -81,9 +103,8 @@ int32_t ListPartCallback(void* data) {
   if (ListedHandles.size() <= slot) ListedHandles.resize(slot + 1, 0);
   ListedHandles[slot] = handle;
 
-  ShowCountPrompt(PositionText("Generell", "9", "Lese"), EntryCount + 1);
-  // The work folder is looked up for the parts only, not for each of their members.
-  FILE* file = qv::OpenFile(WorkFilePath(kMacrosFile), "a");
+  ShowCountPrompt(g_partWalk.prompt, EntryCount + 1);
+  FILE* file = g_partWalk.file;
   if (file == nullptr) {
     ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
     return 0;
@@ -94,7 +115,6 @@ int32_t ListPartCallback(void* data) {
   std::fprintf(file, "Ebene=%i\n", WalkLevel);
   std::fprintf(file, "Name=%s\n", GroupName(record));
   WriteAttributeLines(file, GroupLines(record));
-  std::fclose(file);
   return 0;
 }
 
@@ -186,11 +206,14 @@ int32_t ShowGroupMembersCallback(void* /*data*/) {
 }
 
 void ListAllParts(const char* macrosPath) {
-  // The callback appends: a file left by a run that never ended would lend its sections to this drawing.
-  qv::RemoveFile(macrosPath);
-  EntryCount = 0;
-  WalkLevel = 0;
-  HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+  {
+    // The walk starts from an empty file: one left by a run that never ended would lend its sections to this
+    // drawing. The file stays open for the walk; a file that cannot be made is reported at each part.
+    const PartWalkScope output(macrosPath);
+    EntryCount = 0;
+    WalkLevel = 0;
+    HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+  }
   char count[16];
   std::snprintf(count, sizeof count, "%i", EntryCount);
   WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath);
