@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "hostapi/host_functions.h"
@@ -35,10 +36,12 @@ constexpr const char* kSkippedNames[] = {
 
 constexpr const char* kBalloonName = "POSNUM.MAC";
 
-// The part walk's output, open for the whole walk, and its prompt, read once.
+// The part walk's output, open for the whole walk, its prompt, read once, and the handles it has listed (the
+// same as `ListedHandles`, looked up at once however many parts the drawing has).
 struct PartWalkOutput {
   FILE* file = nullptr;
   std::string prompt;
+  std::unordered_set<int32_t> listed;
 };
 PartWalkOutput g_partWalk;
 
@@ -48,6 +51,7 @@ class PartWalkScope {
   explicit PartWalkScope(const char* macrosPath) {
     g_partWalk.file = qv::OpenFile(macrosPath, "w");
     g_partWalk.prompt = PositionText("Generell", "9", "Lese");
+    g_partWalk.listed.clear();
   }
   ~PartWalkScope() {
     if (g_partWalk.file != nullptr) std::fclose(g_partWalk.file);
@@ -72,13 +76,6 @@ const char* GroupName(const ElementRecord& record) {
   return name != nullptr ? name : "";
 }
 
-bool AlreadyListed(int32_t handle) {
-  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max(EntryCount, 0)) + 1,
-                                                 ListedHandles.size());
-  return std::find(ListedHandles.begin(), ListedHandles.begin() + static_cast<std::ptrdiff_t>(last), handle) !=
-         ListedHandles.begin() + static_cast<std::ptrdiff_t>(last);
-}
-
 }  // namespace
 
 bool IsSkippedPartName(const char* name) {
@@ -98,7 +95,7 @@ int32_t ListPartCallback(void* data) {
   ++WalkLevel;
   const int32_t handle = record.head.handle;
   if (IsSkippedPartName(GroupName(record))) return 0;
-  if (AlreadyListed(handle)) return 0;
+  if (g_partWalk.listed.count(handle) != 0) return 0;
   const std::size_t slot = static_cast<std::size_t>(EntryCount) + 1;
   if (ListedHandles.size() <= slot) ListedHandles.resize(slot + 1, 0);
   ListedHandles[slot] = handle;
@@ -109,6 +106,7 @@ int32_t ListPartCallback(void* data) {
     ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
     return 0;
   }
+  g_partWalk.listed.insert(handle);
   ++EntryCount;
   std::fprintf(file, "[%i]\n", EntryCount);
   std::fprintf(file, "macid=%i\n", handle);
