@@ -94,8 +94,9 @@ std::vector<Library> Libraries() {
       {"Pictavo", "", {""}, {kPictavoDpi, kPictavoAuto, kPictavoPng}, kMuster},
       // The stair coupling's setup; the stair commands need the stair program and its dialogs.
       {"Gradivo", "Gradivokop", {"110"}, {}},
-      // The component browser, the insertion from the basket and the update of the drawing's information blocks.
-      {"Ruvarodazizoru", "kelvrin", {"100", "102", "103"}, {}},
+      // The component browser (the insertion from the basket reads the basket program's file, the update of the
+      // information blocks the database only).
+      {"Ruvarodazizoru", "kelvrin", {"100"}, {}},
   };
 }
 
