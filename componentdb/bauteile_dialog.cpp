@@ -333,8 +333,10 @@ void CBauteileDialog::OnDateiWaehlen() {
   if (path.find(".mac") == std::string::npos) path += ".mac";
   char chosen[kTextChars + 1] = {};
   std::strncpy(chosen, path.c_str(), kTextChars);
-  HostSelectFile(kChooseFileTitle, chosen);
-  if (std::strchr(chosen, '*') == nullptr) SetDlgItemText(kDatei, chosen);
+  // The host hands a chosen path back in OEM; a cancelled choice leaves the start text as it was, in ANSI.
+  const bool taken = HostSelectFile(kChooseFileTitle, chosen) == 1;
+  if (std::strchr(chosen, '*') != nullptr) return;
+  SetDlgItemText(kDatei, taken ? qv::OemToAnsi(chosen).c_str() : chosen);
 }
 
 void CBauteileDialog::OnChangeDatei() {}
