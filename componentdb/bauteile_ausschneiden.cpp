@@ -33,7 +33,6 @@ constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
 constexpr const char* kReferencePrompt = "Baugruppe ausschneiden";
 constexpr const char* kReferenceText = "Bezugspunkt";
 constexpr const char* kBack = "zur\x81" "ck";
-constexpr const char* kChooseFileTitle = "Baugruppe ausw\x84hlen";
 constexpr int32_t kAllTypes = -1;
 constexpr int16_t kPointFlag = 1;
 // The placement's point is given: the macro lands there without a question.

@@ -32,8 +32,6 @@ constexpr const char* kPartFolderDefault = "c:\\QZR\\MAC";
 constexpr const char* kMakerDefault = " ";
 constexpr const char* kClassDefault = "Barockschnörkel";
 constexpr const char* kSortDefault = "Bezeichnung";
-// "Baugruppe auswählen" in the OEM code page (850): "ä" is 0x84.
-constexpr const char* kChooseFileTitle = "Baugruppe ausw\x84hlen";
 
 // The filters of the browser's own fills.
 constexpr const char* kFilterClassMaker = "Klasse = '%s' AND Hersteller = '%s'";
