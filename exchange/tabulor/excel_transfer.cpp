@@ -96,7 +96,7 @@ bool CExcelTransfer::OpenWorkbook(const std::string& profilePath, bool newWorkbo
   }
   sheets_.AttachDispatch(workbook_.GetObject("Worksheets"));
   const long long sheets = sheets_.GetProperty("Count").ToInteger();
-  if (sheets < ProfileInt(profilePath, "Datei", "Tabelle", 1)) {
+  if (sheets < ProfileTableCount(profilePath, 1)) {
     MessageBoxA(nullptr, Text("0", "9").c_str(), Text("0", "10").c_str(), MB_ICONINFORMATION);
     return false;
   }
@@ -104,7 +104,7 @@ bool CExcelTransfer::OpenWorkbook(const std::string& profilePath, bool newWorkbo
 }
 
 void CExcelTransfer::FillTables(const std::string& profilePath, const std::string& transferPath) {
-  const int tables = ProfileInt(profilePath, "Datei", "Tabelle", 1);
+  const int tables = ProfileTableCount(profilePath, 1);
   for (int t = 1; t <= tables; ++t) FillTable(profilePath, transferPath, t);
 }
 
@@ -112,7 +112,7 @@ void CExcelTransfer::FillTable(const std::string& profile, const std::string& tr
   const std::string section = Formatted("Tabelle %i", table);
   const int spacing = ProfileInt(profile, section, "ZeilenAbstand", 1);
   const int sheetNumber = ProfileInt(profile, section, "Blatt", 1);
-  const int fields = ProfileInt(profile, section, "Anzahl", 0);
+  const int fields = TableFieldCount(profile, section);
   const int headerRow = ProfileInt(profile, section, "Kopfzeile", 0);
   const int startRow = ProfileInt(profile, section, "Startzeile", 1);
   COleDispatchDriver sheet(sheets_.GetObject("Item", {Variant::Of(sheetNumber)}));

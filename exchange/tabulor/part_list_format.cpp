@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "exchange/tabulor/tabulor_files.h"
 #include "platform/codepage.h"
 #include "platform/profile.h"
 #include "platform/utf16_text.h"
@@ -22,10 +23,10 @@ std::string Formatted(const char* format, int number) {
 
 std::vector<std::string> ProfileFieldNames(const std::string& profilePath) {
   std::vector<std::string> names;
-  const int tables = static_cast<int>(GetPrivateProfileIntA("Datei", "Tabelle", 0, profilePath.c_str()));
+  const int tables = ProfileTableCount(profilePath, 0);
   for (int t = 1; t <= tables; ++t) {
     const std::string section = Formatted("Tabelle %i", t);
-    const int fields = static_cast<int>(GetPrivateProfileIntA(section.c_str(), "Anzahl", 0, profilePath.c_str()));
+    const int fields = TableFieldCount(profilePath, section);
     for (int i = 1; i <= fields; ++i) {
       names.push_back(qv::ReadProfileString(profilePath, section, Formatted("Feld_%i", i), ""));
     }

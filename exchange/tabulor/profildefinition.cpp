@@ -1,9 +1,11 @@
 // The transfer profile editor.
 #include "exchange/tabulor/profildefinition.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "exchange/tabulor/default_sheets.h"
 #include "exchange/tabulor/feld_defs.h"
 #include "exchange/tabulor/tabulor_files.h"
 #include "exchange/tabulor/grund_werte.h"
@@ -13,7 +15,6 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "platform/registry.h"
 
 namespace {
 
@@ -92,40 +93,6 @@ int SelectedByChange(NMHDR* header) {
 
 }  // namespace
 
-namespace tabulor {
-
-int DefaultSheetCount(int version) {
-  if (version < 8 || version > 11) return 1;
-  const std::string key = "Software\\Microsoft\\Office\\" + std::to_string(version) + ".0\\Excel\\Options";
-  HKEY handle = nullptr;
-  const LONG opened = RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle);
-  if (opened == ERROR_ACCESS_DENIED) {
-    AfxMessageBox("Kann Eintrag nicht öffnen", MB_OK);
-    return 1;
-  }
-  if (opened != ERROR_SUCCESS) return 1;
-  int count = 1;
-  char name[256];
-  BYTE data[256];
-  for (DWORD index = 0;; ++index) {
-    DWORD nameSize = sizeof name;
-    DWORD dataSize = sizeof data - 1;
-    DWORD type = 0;
-    const LONG result = RegEnumValueA(handle, index, name, &nameSize, nullptr, &type, data, &dataSize);
-    if (result == ERROR_NO_MORE_ITEMS) break;
-    if (result != ERROR_SUCCESS) continue;
-    data[std::min<DWORD>(dataSize, sizeof data - 1)] = 0;
-    if (std::string(name) == "DefSheets") {
-      count = std::atoi(reinterpret_cast<const char*>(data));
-      break;
-    }
-  }
-  RegCloseKey(handle);
-  return count;
-}
-
-}  // namespace tabulor
-
 CProfildefinition::CProfildefinition(CWnd* parent) : CDialog(kTemplate, parent) {
   MapKillFocus(kTableCount, &CProfildefinition::OnKillTableCount);
   MapKillFocus(kHeaderRow, &CProfildefinition::OnKillHeaderRow);
@@ -202,7 +169,7 @@ void CProfildefinition::LoadTable() {
 void CProfildefinition::FillTableList(int count) {
   CListCtrl* tables = TableList();
   tables->DeleteAllItems();
-  for (int n = 1; n <= count; ++n) {
+  for (int n = 1; n <= std::min(count, tabulor::kMaxTables); ++n) {
     const int row = tables->InsertItem(tables->GetItemCount(), TableName(n).c_str());
     tables->SetItemData(row, static_cast<DWORD_PTR>(n));
   }
@@ -214,7 +181,7 @@ void CProfildefinition::FillFieldList(int columns) {
   while (fieldColumns > 0) fields->DeleteColumn(--fieldColumns);
   for (int c = 0; c < columns; ++c) fields->InsertColumn(c, tabulor::Text("2", kColumnTitles[c]).c_str());
   fieldColumns = columns;
-  const int count = std::atoi(Read("Anzahl", "0").c_str());
+  const int count = tabulor::TableFieldCount(profilePath, currentTable);
   for (int i = 1; i <= count; ++i) {
     const int row = fields->InsertItem(fields->GetItemCount(), std::to_string(i).c_str());
     fields->SetItemData(row, static_cast<DWORD_PTR>(i));
@@ -319,7 +286,7 @@ void CProfildefinition::OnDeleteField() {
   // The row selected last must still be a row of the field list: a stale row names no field to delete.
   if (selectedRow < 0 || selectedRow >= fields->GetItemCount()) return;
   const auto field = static_cast<int>(fields->GetItemData(selectedRow));
-  const int count = std::atoi(Read("Anzahl", "0").c_str());
+  const int count = tabulor::TableFieldCount(profilePath, currentTable);
   if (field < 1 || field > count) return;
   qv::ProfileWriteBatch batch(profilePath);
   for (int k = field; k < count; ++k) {

@@ -68,9 +68,3 @@ class CProfildefinition : public CDialog {
   void OnDeleteField();
   void OnChooseWorkbook();
 };
-
-namespace tabulor {
-// The spreadsheet program's default number of sheets for a version: "DefSheets" of its options in the registry
-// (versions 8 to 11), 1 when there is none. A key that cannot be opened says so.
-int DefaultSheetCount(int version);
-}  // namespace tabulor

@@ -1,6 +1,7 @@
 // The language texts and the settings file of the spreadsheet transfer.
 #include "exchange/tabulor/tabulor_files.h"
 
+#include "platform/list_count.h"
 #include "platform/profile.h"
 
 namespace tabulor {
@@ -18,6 +19,18 @@ void WriteInt(const char* section, const char* key, int value) {
 }
 
 }  // namespace
+
+int ProfileTableCount(const std::string& profile, int def) {
+  const int count = static_cast<int>(GetPrivateProfileIntA("Datei", "Tabelle", def, profile.c_str()));
+  if (count <= kMaxTables) return count;
+  return qv::ListCountFits(profile, "Datei", "Tabelle", kMaxTables) ? count : 0;
+}
+
+int TableFieldCount(const std::string& profile, const std::string& section) {
+  const int count = static_cast<int>(GetPrivateProfileIntA(section.c_str(), "Anzahl", 0, profile.c_str()));
+  if (count <= kMaxFields) return count;
+  return qv::ListCountFits(profile, section, "Anzahl", kMaxFields) ? count : 0;
+}
 
 std::string Text(const char* section, const char* key) {
   return qv::ReadProfileString(kLanguageFile, section, key, std::string(section) + "-" + key);

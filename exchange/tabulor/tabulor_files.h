@@ -15,6 +15,16 @@ constexpr const char* kHostSettingsFile = ".\\quorvis.ini";
 constexpr const char* kTemporaryFolder = "..\\exl";
 constexpr const char* kHelpTopic = "::/WordDocuments/excelkopplung.htm";
 
+// A transfer profile describes at most this many tables, and a table at most this many fields: a damaged count
+// beyond is refused with a word to the user (the profile then counts none), so that no run loops for long.
+constexpr int kMaxTables = 255;
+constexpr int kMaxFields = 10000;
+
+// [Datei] "Tabelle" of a profile (def when missing), 0 when beyond kMaxTables.
+int ProfileTableCount(const std::string& profile, int def);
+// "Anzahl" of a table section (0 when missing), 0 when beyond kMaxFields.
+int TableFieldCount(const std::string& profile, const std::string& section);
+
 // The language text of a section and key; without one, the section, a hyphen and the key ("0-14").
 std::string Text(const char* section, const char* key);
 

@@ -10,7 +10,7 @@
 #include "exchange/tabulor/cell_values.h"
 #include "exchange/tabulor/host_file_pattern.h"
 #include "exchange/tabulor/part_list_format.h"
-#include "exchange/tabulor/profildefinition.h"
+#include "exchange/tabulor/default_sheets.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/utf16_text.h"
@@ -48,6 +48,16 @@ TEST(PartListFormat, AProfileWithoutTablesHasNoFields) {
   drive.Write("p.exl", "[Tabelle 1]\r\nAnzahl=3\r\nFeld_1=x\r\n");
   EXPECT_TRUE(ProfileFieldNames("C:\\p.exl").empty());
   EXPECT_EQ(FieldListText({}), "[Felder]\nAnz=0\n");
+}
+
+TEST(PartListFormat, ADamagedCountIsRefusedWithAWordInsteadOfLoopingLong) {
+  qv::test::TempDrive drive;
+  qv::ClearMessageBoxes();
+  drive.Write("p.exl", "[Datei]\r\nTabelle=2147483647\r\n");
+  EXPECT_TRUE(ProfileFieldNames("C:\\p.exl").empty());
+  drive.Write("q.exl", "[Datei]\r\nTabelle=1\r\n[Tabelle 1]\r\nAnzahl=99999999\r\nFeld_1=a\r\n");
+  EXPECT_TRUE(ProfileFieldNames("C:\\q.exl").empty());
+  EXPECT_EQ(qv::MessageBoxes().size(), 2u);
 }
 
 TEST(TransferFile, EveryPartTakesOneLinePerFieldItsLineEndABlankValuesInOem) {
