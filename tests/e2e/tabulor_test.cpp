@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/dialog/file_dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/ole_init.h"
@@ -265,6 +266,16 @@ TEST_F(TabulorEditor, ATableSwitchShowsFiveColumnsUntilAFieldIsEdited) {
   EXPECT_EQ(ProfileKey("Tabelle 2", "AnzZeich_1"), "?");
   EXPECT_EQ(ProfileKey("Tabelle 2", "Feldtyp_1"), "Text");
   EXPECT_EQ(qv::ReadProfileString(".\\exl\\excelkop.tmp", "Temp", "Tabelle", ""), "Tabelle 2");
+}
+
+TEST_F(TabulorEditor, TheSpreadsheetFileIsChosenInAnOpenDialogAndWrittenAtOnce) {
+  qv::ClearFileDialogs();
+  Edit(R"({"click": 2009}, {"file": "C:\\QUORVIS\\vorlage.xlsx"}, {"expect": 2002, "text": "C:\\QUORVIS\\vorlage.xlsx"},
+       {"cancel": true})");
+  EXPECT_EQ(ProfileKey("Datei", "Excelvorlage"), "C:\\QUORVIS\\vorlage.xlsx");
+  ASSERT_EQ(qv::FileDialogs().size(), 1u);
+  EXPECT_TRUE(qv::FileDialogs()[0].open);
+  EXPECT_EQ(qv::FileDialogs()[0].filter.substr(0, 30), "Excel Dateien 97-2003 (*.xls)|");
 }
 
 TEST_F(TabulorEditor, In2DModeTheHostVariablesAreHiddenAndAutoPosStillWorks) {
