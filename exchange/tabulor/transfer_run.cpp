@@ -111,7 +111,7 @@ void RunSpreadsheetTransfer() {
   start.version = settings.version;
   start.profilePath = settings.profile;
   const INT_PTR answer = start.DoModal();
-  HostShowPrompt(Text("0", "2").c_str());
+  HostShowPrompt(qv::AnsiToOem(Text("0", "2")).c_str());
   if (answer != IDOK) return;
   settings.assemblyInfo = start.assemblyInfo;
   settings.elementInfo = start.elementInfo;
