@@ -10,6 +10,7 @@
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "testhost/quoted_text.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/sqlite_source.h"
 #include "tests/e2e/ruvarodazizoru_components.h"
@@ -199,6 +200,46 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing)
   EXPECT_TRUE(host().Called(48));
   EXPECT_FALSE(host().Called(20));
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A designation outside ASCII ("€" included) on each way into a group's information: converted once to OEM from
+// the browser ("€" as the conversion gives it); the basket's and the component table's texts stay in the Windows
+// code page, as those two commands store them; the drawing's text form shows the stored bytes read as OEM.
+TEST_F(RuvarodazizoruInsert, ADesignationOutsideAsciiReachesTheDrawingInTheCodePageOfEachWay) {
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  const std::string typed = "\\u00e4\\u00f6\\u00fc\\u00df\\u00c4\\u00d6\\u00dc\\u20ac";
+  enum class Way { Browser, Basket, Update };
+  struct Case {
+    Way way;
+    std::string stored;  // the entry's value as the group keeps it
+  } cases[] = {{Way::Browser, AnsiToOem(ansi)}, {Way::Basket, ansi}, {Way::Update, ansi}};
+  std::string basket = kBasket;
+  basket.replace(basket.find("B\xFCgel\xF6se"), std::string("B\xFCgel\xF6se").size(), ansi);
+  for (const Case& c : cases) {
+    host().drawing().Clear();
+    switch (c.way) {
+      case Way::Browser:
+        Browse(R"({"set": 15002, "text": ")" + typed + R"("}, {"toolbar": 15046, "item": 6})",
+               R"(, {"point": [10, 10]})");
+        break;
+      case Way::Basket:
+        WriteWorkFile("kelvrin/warenkorb.ini", basket);
+        Script(R"({"steps": [{"point": [10, 10]}]})");
+        EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 102"), 0);
+        break;
+      case Way::Update:
+        SqliteRun(work() / "kelvrin" / "Ruvarodazizoru.db",
+                  {"UPDATE Baugruppen SET Bezeichnung = '" + ansi + "' WHERE Herstellerartikelnummer = 'A4711'"});
+        ASSERT_GT(host().Insert("C:\\QUORVIS\\Mac\\A4711.mac", 1, 0, 0, 0), 0);
+        EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+        break;
+    }
+    const std::vector<Element*> groups = Groups("A4711.mac");
+    ASSERT_EQ(groups.size(), 1u) << static_cast<int>(c.way);
+    EXPECT_EQ(groups[0]->info.at(0), "Bezeichnung:" + c.stored) << static_cast<int>(c.way);
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find(QuoteText("Bezeichnung:" + c.stored, CodePage::Oem)), std::string::npos) << dump;
+  }
 }
 
 }  // namespace
