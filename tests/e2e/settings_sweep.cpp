@@ -73,6 +73,7 @@ struct Library {
 };
 
 constexpr const char* kMuster = "PrtLoad C:\\QUORVIS\\prt\\muster.prt";
+constexpr const char* kBaugruppen = "PrtLoad C:\\QUORVIS\\prt\\baugruppen.prt";
 
 const Setting kPictavoDpi{"Pictavo.ini", "Graphik", "DPI", "50"};
 const Setting kPictavoAuto{"Pictavo.ini", "Graphik", "Auto", "1"};
@@ -97,6 +98,8 @@ std::vector<Library> Libraries() {
       // The component browser (the insertion from the basket reads the basket program's file, the update of the
       // information blocks the database only).
       {"Ruvarodazizoru", "kelvrin", {"100"}, {}},
+      // The spreadsheet transfer of three assemblies by the sample profile, into the spreadsheet stand-in.
+      {"Tabulor", "", {""}, {}, kBaugruppen},
   };
 }
 
