@@ -39,14 +39,15 @@ struct Command {
 
 void RunSetupCommand(const char*) { RunGradivoSetup(); }
 void RunConversion(const char*) { gradivo::ConvertStairViews(); }
+void RunConversionWithProgress(const char*) { gradivo::ConvertStairViewsWithProgress(); }
 void RunInsertion(const char*) { gradivo::InsertStairViews(); }
 
 // Every number the coupling knows. A number not listed is checked for the stair program like a stair command and
 // then does nothing.
 constexpr Command kCommands[] = {
     {"110", false, &RunSetupCommand},
-    {"200", false, nullptr},  // ConvertStairViewsWithProgress: the view conversion with its progress window
-    {"201", false, &RunConversion},  // ConvertStairViews: the view conversion in the instance the coupling started
+    {"200", false, &RunConversionWithProgress},  // the view conversion with its progress window
+    {"201", false, &RunConversion},              // the view conversion in the instance the coupling started
     {"100", true, nullptr},   // RunStairCommand: the stair project of types 100 to 108
     {"101", true, nullptr},
     {"102", true, nullptr},

@@ -7,5 +7,8 @@ namespace gradivo {
 
 // "201": as the coupling starts it in a second host instance.
 void ConvertStairViews();
+// "200": the same with a progress window ([Alle] "6" to "8" of the language file) that the user can cancel; the
+// cancel takes effect after the view that runs.
+void ConvertStairViewsWithProgress();
 
 }  // namespace gradivo

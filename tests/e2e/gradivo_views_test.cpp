@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/progress_wnd.h"
+#include "platform/dialog/window_functions.h"
 #include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -189,6 +191,47 @@ TEST_F(GradivoViews, PathsThatCannotStandBetweenQuotesAreRefused) {
   EXPECT_EQ(qv::MessageBoxes()[0].text.rfind("Der Pfad enth\xE4lt ein unzul\xE4ssiges Zeichen", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(Drive("Stair/View1.mac")));
   EXPECT_TRUE(std::filesystem::exists(Drive("Stair/View2.mac")));
+}
+
+// "200": the progress window's line names the view and the count; the views are converted as by "201".
+TEST_F(GradivoViews, ConversionWithProgressShowsTheViewAndItsCount) {
+  WriteList(kTwoViews);
+  // While view 2 loads, the window that has the focus is the progress window (its pump took it after view 1).
+  std::vector<std::string> lines;
+  qv::Events().SetSink([&lines](const std::string& text) {
+    if (text.rfind("host command: LoadDll", 0) != 0) return;
+    char line[256] = {};
+    GetDlgItemTextA(::GetFocus(), CProgressWnd::kTextId, line, sizeof line);
+    lines.push_back(line);
+  });
+  host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 200)");
+  qv::Events().SetSink(nullptr);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "1/2:     Seitenansicht");
+  EXPECT_TRUE(std::filesystem::exists(Drive("Stair/View1.mac")));
+  EXPECT_TRUE(std::filesystem::exists(Drive("Stair/View2.mac")));
+  EXPECT_TRUE(host().ExitRequested());
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  const std::string log = qv::Events().ToUtf8Text();
+  EXPECT_NE(log.find("window opened: Konvertierung l\xC3\xA4uft\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("window closed: Konvertierung l\xC3\xA4uft"), std::string::npos) << log;
+  // 2D mode off at the start of each view, on before view 1 is saved, left off for view 2.
+  std::vector<std::string> modes;
+  for (const qv::HostCall& call : host().Calls()) {
+    if (call.code == 365) modes.push_back(call.args);
+  }
+  EXPECT_EQ(modes, (std::vector<std::string>{"on=0", "on=1", "on=0"}));
+}
+
+TEST_F(GradivoViews, EscapeDuringTheFirstViewEndsTheConversionAfterIt) {
+  WriteList(kTwoViews);
+  Script(R"({"steps": [{"input": {"key": 27}}]})");
+  host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 200)");
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Konvertierung abgebrochen!"}));
+  EXPECT_TRUE(std::filesystem::exists(Drive("Stair/View1.mac")));
+  EXPECT_FALSE(std::filesystem::exists(Drive("Stair/View2.mac")));
+  EXPECT_EQ(host().Commands().back(), "Exit");
 }
 
 // "109" in a centimetre drawing at 1:1: the rows are the list's captions; the second row inserted at 0.1.
