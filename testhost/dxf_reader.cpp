@@ -5,11 +5,14 @@
 #include <dxflib/dl_dxf.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/codepage.h"
@@ -203,13 +206,46 @@ class ElementSink : public DL_CreationAdapter {
   bool polylineFinite_ = true;
 };
 
+// A line as dxflib reads it: without the blanks, tabs and line ends around it.
+std::string Stripped(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A number as dxflib reads it: the leading decimal digits with a sign, as a long cut to an int.
+int DxflibInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
+
+// The group codes whose value dxflib takes as the size of an array it makes, by entity.
+bool IsPointCount(const std::string& entity, int code) {
+  if (entity == "LWPOLYLINE") return code == 90;
+  if (entity == "SPLINE") return code == 72 || code == 73 || code == 74;
+  if (entity == "LEADER") return code == 76;
+  return false;
+}
+
 }  // namespace
+
+bool DxfCountsTooLarge(const std::string& dxf) {
+  std::istringstream lines(dxf);
+  std::string codeLine, value, entity;
+  while (std::getline(lines, codeLine) && std::getline(lines, value)) {
+    const int code = DxflibInt(Stripped(codeLine));
+    value = Stripped(value);
+    if (code == 0) entity = value;
+    if (IsPointCount(entity, code) && DxflibInt(value) > kMaxDxfPointCount) return true;
+  }
+  return false;
+}
 
 DxfReadResult ReadDxf(std::istream& dxf, Drawing& drawing) {
   ElementSink sink(drawing);
+  const std::string text{std::istreambuf_iterator<char>(dxf), std::istreambuf_iterator<char>()};
+  if (DxfCountsTooLarge(text)) return sink.result;
+  std::istringstream input(text);
   DL_Dxf reader;
   try {
-    sink.result.read = reader.in(dxf, &sink);
+    sink.result.read = reader.in(input, &sink);
   } catch (const std::exception&) {
     // dxflib throws on some damaged groups (a comment "dxflib" without its version): the file is not read.
     sink.result.read = false;

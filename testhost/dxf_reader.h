@@ -14,6 +14,10 @@ namespace qv {
 // Limits of one read: a file past them is read no further (what was read so far stays).
 constexpr std::size_t kMaxDxfElements = 100000;  // elements of one drawing: a view of a stair holds a few hundred
 constexpr std::size_t kMaxDxfTextBytes = 255;    // a text element's string, as the host's text buffer holds it
+// dxflib makes an array as large as the count a file gives for an entity's points (an LWPOLYLINE's vertices, a
+// SPLINE's knots, control and fit points, a LEADER's vertices) before it reads them: a file with a larger count is
+// not read at all, so that no file makes it ask for more memory than there is.
+constexpr int kMaxDxfPointCount = 100000;
 
 // What a read found besides the elements it added.
 struct DxfReadResult {
@@ -22,6 +26,9 @@ struct DxfReadResult {
   std::size_t added = 0;       // elements added to the drawing
   std::size_t passedOver = 0;  // entities of other kinds, and those whose numbers are not finite
 };
+
+// Whether the DXF text names a point count above kMaxDxfPointCount for an entity dxflib allocates by it.
+bool DxfCountsTooLarge(const std::string& dxf);
 
 // Adds the entities of the DXF text to the drawing, in file order, with the drawing's current pen, width and
 // group; line style, colour and layer come from the entity.

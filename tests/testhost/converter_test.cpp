@@ -9,6 +9,7 @@
 
 #include "test_support.h"
 #include "testhost/dxf_line_types.h"
+#include "testhost/dxf_reader.h"
 
 namespace qv::testing {
 namespace {
@@ -125,6 +126,37 @@ TEST_F(ConverterTest, ReadAsMacPassesOverOtherEntitiesAndKeepsTheDrawingForAFile
   EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /ReadAsMac \"C:\\QUORVIS\\damaged.dxf\""), 0);
   EXPECT_EQ(host->drawing().Size(), 2u);
   EXPECT_EQ(host->drawing().fileName, "C:\\QUORVIS\\other.dxf");
+}
+
+// dxflib makes the arrays of an entity's points as large as the file says before it reads them: a count beyond
+// the limit, also one that only an int cut of a long makes large, keeps the whole file from being read.
+TEST(DxfReader, APointCountBeyondTheLimitIsNotRead) {
+  auto lwpolyline = [](const std::string& count) {
+    return "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+           "0\nLWPOLYLINE\n8\n0\n 90\n" + count + "\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n";
+  };
+  struct Case {
+    std::string dxf;
+    bool refused;
+  } cases[] = {
+      {lwpolyline("2"), false},
+      {lwpolyline("100000"), false},
+      {lwpolyline("100001"), true},
+      {lwpolyline("-2147483649"), true},  // a long that becomes INT_MAX as dxflib cuts it
+      {"0\nSECTION\n2\nENTITIES\n0\nSPLINE\n8\n0\n73\n999999999\n0\nENDSEC\n0\nEOF\n", true},
+      {"0\nSECTION\n2\nENTITIES\n0\nLEADER\n8\n0\n76\n999999999\n0\nENDSEC\n0\nEOF\n", true},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n90\n999999999\n0\nENDSEC\n0\nEOF\n", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DxfCountsTooLarge(c.dxf), c.refused) << c.dxf;
+    std::istringstream in(c.dxf);
+    Drawing drawing;
+    const DxfReadResult result = ReadDxf(in, drawing);
+    EXPECT_EQ(result.read, !c.refused) << c.dxf;
+    if (c.refused) {
+      EXPECT_EQ(drawing.Size(), 0u);
+    }
+  }
 }
 
 TEST(DxfLineTypes, EachStyleHasItsOwnLineTypeBothWays) {
