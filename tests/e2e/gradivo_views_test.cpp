@@ -173,7 +173,7 @@ TEST_F(GradivoViews, AFailingLoadIsTriedOnceMoreAndAMissingMacroEndsAfterSixAtte
   EXPECT_TRUE(host().ExitRequested());
 }
 
-TEST_F(GradivoViews, DebugShowsTheLoadCommandAndLogsItInTheList) {
+TEST_F(GradivoViews, DebugShowsTheLoadCommandAndThe201LogsItInTheList) {
   WriteList("Anz=1\r\nDXF_1=C:\\\\Stair\\\\View1.dxf\r\n");
   SetProfile("Debug", "1");
   SetProfile("Converter", R"(C:\Quorvis_2D_2005\convert\konvrix.dll)");
@@ -182,6 +182,12 @@ TEST_F(GradivoViews, DebugShowsTheLoadCommandAndLogsItInTheList) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{command}));
   EXPECT_EQ(qv::ReadProfileString(kList, "Import-Log", "CMD_1", "?"), command);
   EXPECT_TRUE(std::filesystem::exists(Drive("Stair/View1.mac")));
+  // "200" shows the command and the drawing's name after the load, and logs nothing.
+  qv::ClearMessageBoxes();
+  WritePrivateProfileStringA("Import-Log", nullptr, nullptr, kList);
+  host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 200)");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{command, R"(C:\Stair\View1.dxf)"}));
+  EXPECT_EQ(qv::ReadProfileString(kList, "Import-Log", "CMD_1", "?"), "?");
 }
 
 TEST_F(GradivoViews, PathsThatCannotStandBetweenQuotesAreRefused) {
