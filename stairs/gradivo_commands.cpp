@@ -10,6 +10,7 @@
 #include "stairs/gradivo_setup.h"
 #include "stairs/gradivo_texts.h"
 #include "stairs/no_gradivo.h"
+#include "stairs/stair_command.h"
 
 namespace {
 
@@ -43,15 +44,15 @@ constexpr Command kCommands[] = {
     {"110", false, &RunSetupCommand},
     {"200", false, nullptr},  // ConvertStairViewsWithProgress: the view conversion with its progress window
     {"201", false, nullptr},  // ConvertStairViews: the view conversion in the instance the coupling started
-    {"100", true, nullptr},   // RunStairCommand: the stair project of types 100 to 108
-    {"101", true, nullptr},
-    {"102", true, nullptr},
-    {"103", true, nullptr},
-    {"104", true, nullptr},
-    {"105", true, nullptr},
-    {"106", true, nullptr},
-    {"107", true, nullptr},
-    {"108", true, nullptr},
+    {"100", true, &RunStairCommand},  // the stair project of types 100 to 108
+    {"101", true, &RunStairCommand},
+    {"102", true, &RunStairCommand},
+    {"103", true, &RunStairCommand},
+    {"104", true, &RunStairCommand},
+    {"105", true, &RunStairCommand},
+    {"106", true, &RunStairCommand},
+    {"107", true, &RunStairCommand},
+    {"108", true, &RunStairCommand},
     {"109", true, nullptr},   // InsertStairViews: the last stair's views inserted again
 };
 
