@@ -109,6 +109,12 @@ CBauteileDialog::CBauteileDialog(CWnd* parent) : CDialog(BauteileTemplate(), par
   MapKillFocus(kMassstab, &CBauteileDialog::OnKillfocusMassstab);
   MapClick(kGrosseVorschau, &CBauteileDialog::OnGrosseVorschau);
   MapClick(kHilfe, &CBauteileDialog::OnHilfe);
+  MapClick(kEditieren, &CBauteileDialog::OnSpeichern);
+  MapClick(kSpeichernNeu, &CBauteileDialog::OnSpeichernNeu);
+  MapClick(kLoeschen, &CBauteileDialog::OnLoeschen);
+  MapClick(kAusschneiden, &CBauteileDialog::OnAusschneiden);
+  MapClick(kOptionen, &CBauteileDialog::OnOptionen);
+  MapClick(kKlassen, &CBauteileDialog::OnKlassen);
   AddControlEvent(kToolBar, qv::kToolbarClickEvent,
                   [this](long item) { OnToolBarClick(static_cast<short>(item), FALSE); });
 }

@@ -2,10 +2,13 @@
 // the component table, the fields of the one chosen, its preview, the searches and the file and scale fields.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/dialog/framework.h"
+
+class CDatenbank_RuvaroDazizoru;
 
 class CBauteileDialog : public CDialog {
   DECLARE_DYNAMIC(CBauteileDialog)
@@ -52,6 +55,7 @@ class CBauteileDialog : public CDialog {
   // The most characters of a text field, the part folder and the macro file.
   static constexpr int kTextChars = 255;
   static constexpr int kColumnCount = 21;
+  static constexpr const char* kStoreFailed = "Fehler beim Speichern der Datenbank";
 
   explicit CBauteileDialog(CWnd* parent = nullptr);
 
@@ -100,6 +104,11 @@ class CBauteileDialog : public CDialog {
   // A click on a toolbar item, numbered from 1; the event's BOOL is not used.
   void OnToolBarClick(short item, BOOL unused);
 
+  // The class list of the current manufacturer edited; after OK the class combo box is filled anew.
+  void OnKlassen();
+  // The options; after OK the manufacturer combo box is filled anew and the preview drawn anew.
+  void OnOptionen();
+
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   // Inserts the component shown: the user places copies of its macro file until he places nothing.
@@ -118,8 +127,22 @@ class CBauteileDialog : public CDialog {
   void OnKillfocusMassstab();
   void OnGrosseVorschau();
   void OnHilfe();
+  // The record shown stored as a changed version of itself (it gets a new identifier), stored as a new record, or
+  // removed after a question; the list is filled again after each.
+  void OnSpeichern();
+  void OnSpeichernNeu();
+  void OnLoeschen();
+  // The elements the user selects in the drawing become a new component: a macro file, a record, and in the
+  // drawing the macro in their place.
+  void OnAusschneiden();
 
  private:
+  // The text of a control, at most kTextChars characters.
+  std::string ControlText(int id);
+  // The record's columns from the controls (the file name relative to the part folder, in lower case when asked);
+  // an empty scale field becomes "1", in the record and in the field.
+  void SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool lowerCaseFile);
+
   // The toolbar's basket items.
   void OnAddToBasket();
   void OnAddToFavourites();
@@ -139,6 +162,14 @@ class CBauteileDialog : public CDialog {
 
 // ReformatDlgItemNumber with ":" read as "/" first, so that a scale typed as 1:10 is the division 1/10.
 double ReformatDlgItemRatio(HWND window, int itemId, int decimals);
+
+// A macro file's name as the component table keeps it: relative to the part folder when it lies in it (the path
+// begins with the folder, its first character, the drive, compared without case, followed by a backslash unless
+// the folder ends with one), from the backslash behind the folder on; else the path whole.
+std::string PartFileName(const std::string& file, const std::string& partFolder);
+
+// The cut-out's selection callback: notes the handle of each element the host hands it, and goes on (0).
+int32_t CollectSelectedElement(void* data);
 
 // Command "100": the browser, shown again after every OK.
 void RunBauteileverwaltung();

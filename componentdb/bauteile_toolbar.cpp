@@ -15,12 +15,15 @@ void CBauteileDialog::OnToolBarClick(short item, BOOL) {
     short item;
     void (CBauteileDialog::*handler)();
   };
-  // Item 1 ("Datensatz") only heads its group. Items 2 to 5 (delete, save, save as new, cut out) and 8 (options)
-  // run the browser's handlers of the record editing, the cut-out and the options dialog, which join this table
-  // with them; until then those items do nothing.
+  // Item 1 ("Datensatz") only heads its group.
   static constexpr ToolbarAction kActions[] = {
+      {2, &CBauteileDialog::OnLoeschen},
+      {3, &CBauteileDialog::OnSpeichern},
+      {4, &CBauteileDialog::OnSpeichernNeu},
+      {5, &CBauteileDialog::OnAusschneiden},
       {6, &CBauteileDialog::OnOK},
       {7, &CBauteileDialog::OnCancel},
+      {8, &CBauteileDialog::OnOptionen},
       {9, &CBauteileDialog::OnAddToBasket},
       {10, &CBauteileDialog::OnAddToBasket},
       {11, &CBauteileDialog::OnEmptyBasket},

@@ -19,6 +19,9 @@ class QV_PLATFORM_API CWinApp {
 
   virtual BOOL InitInstance();
   virtual int ExitInstance();
+  // Takes the next message of the thread's queue, translates and dispatches it (platform/message_queue.h);
+  // FALSE when it was WM_QUIT.
+  virtual BOOL PumpMessage();
 
   // The value of a key (a null section or key gives def); def null reads as "".
   std::string GetProfileString(const char* section, const char* key, const char* def = nullptr);

@@ -17,7 +17,10 @@ CursorState& State() {
 
 std::string NameOf(HCURSOR cursor) {
   if (cursor == nullptr) return "none";
-  return reinterpret_cast<uintptr_t>(cursor) == reinterpret_cast<uintptr_t>(IDC_WAIT) ? "wait" : "arrow";
+  const auto id = reinterpret_cast<uintptr_t>(cursor);
+  if (id == reinterpret_cast<uintptr_t>(IDC_WAIT)) return "wait";
+  if (id == reinterpret_cast<uintptr_t>(IDC_APPSTARTING)) return "app starting";
+  return "arrow";
 }
 
 }  // namespace
@@ -25,7 +28,10 @@ std::string NameOf(HCURSOR cursor) {
 HCURSOR LoadCursorA(HINSTANCE module, LPCSTR name) {
   if (module != nullptr) return nullptr;
   const uintptr_t id = reinterpret_cast<uintptr_t>(name);
-  if (id != reinterpret_cast<uintptr_t>(IDC_ARROW) && id != reinterpret_cast<uintptr_t>(IDC_WAIT)) return nullptr;
+  if (id != reinterpret_cast<uintptr_t>(IDC_ARROW) && id != reinterpret_cast<uintptr_t>(IDC_WAIT) &&
+      id != reinterpret_cast<uintptr_t>(IDC_APPSTARTING)) {
+    return nullptr;
+  }
   return reinterpret_cast<HCURSOR>(id);
 }
 

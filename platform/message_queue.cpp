@@ -4,8 +4,11 @@
 #include <deque>
 #include <string>
 
+#include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/dialog/popup_window.h"
 #include "platform/dialog/window_functions.h"
+#include "platform/dialog/window_state.h"
 #include "platform/event_log.h"
 #include "platform/faults.h"
 #include "platform/user_script.h"
@@ -45,12 +48,24 @@ void TakeScriptedInput() {
     const nlohmann::json& input = step->at("input");
     Events().Add("user", Utf8ToAnsi(step->dump()));
     if (input.contains("key")) {
-      Post(nullptr, WM_KEYDOWN, input.at("key").get<WPARAM>(), 1);
+      // A key goes to the popup window that has the keyboard focus, else to the thread.
+      Post(detail::PopupFocus(), WM_KEYDOWN, input.at("key").get<WPARAM>(), 1);
     } else {
+      // A release goes to the popup window under the point, at the point in its client area, else to the thread
+      // at the screen point.
       const int x = input.at("lbuttonup").at(0).get<int>();
       const int y = input.at("lbuttonup").at(1).get<int>();
-      Post(nullptr, WM_LBUTTONUP, 0, static_cast<LPARAM>((static_cast<uint32_t>(y) << 16) | (static_cast<uint32_t>(x) & 0xFFFF)),
-           {x, y});
+      const HWND target = detail::WindowAtPoint({x, y});
+      RECT client{};
+      if (target != nullptr) ::GetWindowRect(target, &client);
+      if (target != nullptr && detail::Lookup(target)->popup) {
+        const POINT offset = detail::ClientOffset(*detail::Lookup(target));
+        client.left += offset.x;
+        client.top += offset.y;
+      }
+      const auto clientX = static_cast<uint32_t>(x - client.left);
+      const auto clientY = static_cast<uint32_t>(y - client.top);
+      Post(target, WM_LBUTTONUP, 0, static_cast<LPARAM>((clientY << 16) | (clientX & 0xFFFF)), {x, y});
     }
   }
 }
@@ -104,6 +119,30 @@ BOOL TranslateMessage(const MSG* message) {
   if (message == nullptr || message->message != WM_KEYDOWN) return FALSE;
   const int character = qv::CharacterOf(message->wParam);
   if (character >= 0) qv::Post(message->hwnd, WM_CHAR, static_cast<WPARAM>(character), message->lParam);
+  return TRUE;
+}
+
+BOOL GetMessageA(MSG* message, HWND window, UINT first, UINT last) {
+  qv::Queue& queue = qv::TheQueue();
+  for (auto it = queue.messages.begin(); it != queue.messages.end(); ++it) {
+    if (!qv::Matches(*it, window, first, last)) continue;
+    const MSG taken = *it;
+    queue.messages.erase(it);
+    if (message != nullptr) *message = taken;
+    return taken.message == WM_QUIT ? FALSE : TRUE;
+  }
+  return -1;
+}
+
+void PostQuitMessage(int exitCode) { qv::Post(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
+
+BOOL CWinApp::PumpMessage() {
+  MSG message;
+  const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+  if (got == FALSE) return FALSE;
+  if (got == -1) return TRUE;  // nothing waited
+  ::TranslateMessage(&message);
+  ::DispatchMessageA(&message);
   return TRUE;
 }
 

@@ -1,6 +1,8 @@
 // The thread's message queue: messages posted to it, looked at and taken by a pump (PeekMessageA), translated
 // and dispatched to their windows. The scripted user's `input` steps put keys and clicks into it before the
-// running command's k-th look (docs/user-script.md).
+// running command's k-th look (docs/user-script.md): a key for the popup window that has the keyboard focus, a
+// button release for the popup window (or its control) under the point (platform/dialog/popup_window.h); either
+// for the thread when there is none.
 #pragma once
 
 #include <vector>
@@ -19,6 +21,12 @@ QV_PLATFORM_API BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPAR
 // A key-down of a key that types a character posts that character (WM_CHAR) to the same window. TRUE for a
 // key-down.
 QV_PLATFORM_API BOOL TranslateMessage(const MSG* message);
+// Takes the first message for the window (null: any) within the range off the queue: TRUE, FALSE for WM_QUIT.
+// It is no look at the queue, and with nothing waiting it answers -1 at once (nobody here would post one while
+// it waited). The application's PumpMessage (platform/app.h) takes one message so, translates and dispatches it.
+QV_PLATFORM_API BOOL GetMessageA(MSG* message, HWND window, UINT first, UINT last);
+// Posts WM_QUIT with the exit code to the thread.
+QV_PLATFORM_API void PostQuitMessage(int exitCode);
 // Hands the message to its window (SendMessageA); a message of the thread reaches no window. Recorded either way.
 QV_PLATFORM_API LRESULT DispatchMessageA(const MSG* message);
 

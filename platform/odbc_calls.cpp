@@ -241,6 +241,19 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
   return {};
 }
 
+std::string OdbcSession::SetAutoCommit(bool on) {
+  const SQLHDBC dbc = impl_->connection.handle();
+  const auto value = static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
+  if (SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), 0))) return {};
+  return Diagnostics(SQL_HANDLE_DBC, dbc);
+}
+
+std::string OdbcSession::EndTransaction(bool commit) {
+  const SQLHDBC dbc = impl_->connection.handle();
+  if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc, commit ? SQL_COMMIT : SQL_ROLLBACK))) return {};
+  return Diagnostics(SQL_HANDLE_DBC, dbc);
+}
+
 }  // namespace detail
 
 long OdbcStatementCount() { return detail::statementCount.load(); }

@@ -37,6 +37,10 @@ class OdbcSession {
   // Runs a statement with its values bound to the markers; "" when it ran, else the message. `rows` gets the
   // number of rows it changed.
   std::string Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters, long long* rows);
+  // Switches committing after each statement on or off; "" when done, else the message.
+  std::string SetAutoCommit(bool on);
+  // Ends the open transaction, committed or rolled back; "" when done, else the message.
+  std::string EndTransaction(bool commit);
 
  private:
   struct Impl;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/database.h"
 #include "platform/odbc.h"
 #include "platform/odbc_calls.h"
 
@@ -101,7 +102,8 @@ std::string PlainIdentifiers(const std::string& sql) {
 namespace detail {
 
 struct RecordsetState {
-  std::unique_ptr<OdbcSession> session;
+  std::unique_ptr<OdbcSession> ownSession;  // without a database object
+  OdbcSession* session = nullptr;
   CFieldExchange exchange;
   std::string table;
   std::string sql;
@@ -125,7 +127,7 @@ struct RecordsetState {
 
 CDBException::CDBException(std::string message) : CException(message), m_strError(std::move(message)) {}
 
-CRecordset::CRecordset(CDatabase*) {}
+CRecordset::CRecordset(CDatabase* database) : m_pDatabase(database) {}
 
 CRecordset::~CRecordset() = default;
 
@@ -147,9 +149,16 @@ BOOL CRecordset::Open(UINT openType, const char* sql, DWORD options) {
   if (openType == kUseDefaultType) openType = m_nDefaultType;
   auto state = std::make_unique<qv::detail::RecordsetState>();
   state->readOnly = (options & readOnly) != 0;
-  state->session = std::make_unique<qv::detail::OdbcSession>(
-      qv::AnsiToUtf8(qv::OdbcConnectionString(GetDefaultConnect())));
-  if (!state->session->ok()) Throw(qv::Utf8ToAnsi(state->session->error()));
+  if (m_pDatabase != nullptr) {
+    // A database not yet connected connects with this record set's data source.
+    if (!m_pDatabase->IsOpen()) m_pDatabase->OpenEx(GetDefaultConnect().c_str());
+    state->session = m_pDatabase->Session();
+  } else {
+    state->ownSession = std::make_unique<qv::detail::OdbcSession>(
+        qv::AnsiToUtf8(qv::OdbcConnectionString(GetDefaultConnect())));
+    if (!state->ownSession->ok()) Throw(qv::Utf8ToAnsi(state->ownSession->error()));
+    state->session = state->ownSession.get();
+  }
   DoFieldExchange(&state->exchange);
   state->table = qv::PlainIdentifiers(sql != nullptr && *sql != '\0' ? std::string(sql) : GetDefaultSQL());
   state_ = std::move(state);

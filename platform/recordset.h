@@ -40,7 +40,9 @@ class QV_PLATFORM_API CRecordset : public CObject {
   enum OpenOptions : DWORD { none = 0, readOnly = 0x0004 };
   static constexpr UINT kUseDefaultType = 0xFFFFFFFF;  // AFX_DB_USE_DEFAULT_TYPE
 
-  // Without a database object the record set opens its own connection from GetDefaultConnect.
+  // Without a database object the record set opens its own connection from GetDefaultConnect; with one it runs
+  // on that connection (and in its transaction), connecting it first from GetDefaultConnect when it is closed.
+  // The database outlives the record set's use of it.
   explicit CRecordset(CDatabase* database = nullptr);
   ~CRecordset() override;
   CRecordset(const CRecordset&) = delete;
@@ -83,6 +85,7 @@ class QV_PLATFORM_API CRecordset : public CObject {
   CString m_strSort;
   UINT m_nFields = 0;
   UINT m_nDefaultType = snapshot;
+  CDatabase* m_pDatabase = nullptr;
 
  private:
   std::unique_ptr<qv::detail::RecordsetState> state_;

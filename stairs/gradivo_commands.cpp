@@ -9,8 +9,10 @@
 #include "stairs/gradivo_app.h"
 #include "stairs/gradivo_setup.h"
 #include "stairs/gradivo_texts.h"
+#include "stairs/insert_stair_views.h"
 #include "stairs/no_gradivo.h"
 #include "stairs/stair_command.h"
+#include "stairs/view_conversion.h"
 
 namespace {
 
@@ -37,13 +39,15 @@ struct Command {
 };
 
 void RunSetupCommand(const char*) { RunGradivoSetup(); }
+void RunConversion(const char*) { gradivo::ConvertStairViews(); }
+void RunInsertion(const char*) { gradivo::InsertStairViews(); }
 
 // Every number the coupling knows. A number not listed is checked for the stair program like a stair command and
 // then does nothing.
 constexpr Command kCommands[] = {
     {"110", false, &RunSetupCommand},
     {"200", false, nullptr},  // ConvertStairViewsWithProgress: the view conversion with its progress window
-    {"201", false, nullptr},  // ConvertStairViews: the view conversion in the instance the coupling started
+    {"201", false, &RunConversion},  // ConvertStairViews: the view conversion in the instance the coupling started
     {"100", true, &RunStairCommand},  // the stair project of types 100 to 108
     {"101", true, &RunStairCommand},
     {"102", true, &RunStairCommand},
@@ -53,7 +57,7 @@ constexpr Command kCommands[] = {
     {"106", true, &RunStairCommand},
     {"107", true, &RunStairCommand},
     {"108", true, &RunStairCommand},
-    {"109", true, nullptr},   // InsertStairViews: the last stair's views inserted again
+    {"109", true, &RunInsertion},   // InsertStairViews: the last stair's views inserted again
 };
 
 const Command* FindCommand(const char* parameter) {

@@ -2,9 +2,9 @@
 #include "stairs/stair_command.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/input_functions.h"
@@ -14,39 +14,23 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
+#include "stairs/convert_and_insert_views.h"
+#include "stairs/coupling_list.h"
 #include "stairs/gradivo_texts.h"
 #include "stairs/stair_dialog.h"
 #include "stairs/stair_project.h"
 
 namespace {
 
-// Where the stair program's converter lists its views unless the setup names the list.
-constexpr const char* kDefaultCouplingList = "C:\\Programme\\GRADIVO St 3\\quorvis_dxf.inf";
 constexpr const char* kDateFormat = "%d.%m.%Y";
 
 constexpr const char* kNoProjectFolder =
-    "Es ist kein Ordner f\xFCr die Treppenprojekte eingestellt ([Standards] Pfad der Gradivo-Kopplung).\n"
-    "Bitte die Einstellungen der Kopplung pr\xFC" "fen (Gradivo-Setup, 110).";
-constexpr const char* kBadProjectNumber =
-    "Die letzte Projektnummer \"%s\" ist ung\xFCltig: erlaubt sind 0 bis %i.\n"
-    "Bitte im Gradivo-Setup (110) die letzte Projektnummer berichtigen.";
-constexpr const char* kUnsafePath =
-    "Der Pfad \"%s\" enth\xE4lt ein Anf\xFChrungszeichen oder ein Steuerzeichen und kann nicht an Gradivo "
-    "\xFC" "bergeben werden.";
+    "Es ist kein Ordner für die Treppenprojekte eingestellt ([Standards] Pfad der Gradivo-Kopplung).\n"
+    "Bitte die Einstellungen der Kopplung prüfen (Gradivo-Setup, 110).";
 
-std::string Formatted(const char* format, const std::string& text, int number = 0) {
-  const int length = std::snprintf(nullptr, 0, format, text.c_str(), number);
-  std::string result(static_cast<std::size_t>(length), '\0');
-  std::snprintf(result.data(), result.size() + 1, format, text.c_str(), number);
-  return result;
-}
-
-// A path that goes between double quotes into a host command: no quote and no control character.
-bool SafeInCommand(const std::string& path) {
-  for (const char c : path) {
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-  }
-  return true;
+std::string BadProjectNumberMessage(const std::string& lastNumber) {
+  return "Die letzte Projektnummer \"" + lastNumber + "\" ist ungültig: erlaubt sind 0 bis " +
+         std::to_string(kMaxProjectNumber - 1) + ".\nBitte im Gradivo-Setup (110) die letzte Projektnummer berichtigen.";
 }
 
 bool EndsWithDxf(const std::string& path) {
@@ -76,21 +60,21 @@ bool FindProjectPlace(ProjectPlace& place, const std::string& program) {
   const std::string lastText = gradivo::ProfileText("Last", "Nr", "0");
   const long long last = std::strtoll(lastText.c_str(), nullptr, 10);
   if (last < 0 || last >= kMaxProjectNumber) {
-    AfxMessageBox(Formatted(kBadProjectNumber, lastText, kMaxProjectNumber), MB_OK);
+    AfxMessageBox(BadProjectNumberMessage(lastText), MB_OK);
     return false;
   }
   int number = static_cast<int>(last) + 1;
   while (qv::FileExists(ProjectFileOf(folder, number))) {
     if (number == kMaxProjectNumber) {
-      AfxMessageBox(Formatted(kBadProjectNumber, lastText, kMaxProjectNumber), MB_OK);
+      AfxMessageBox(BadProjectNumberMessage(lastText), MB_OK);
       return false;
     }
     ++number;
   }
   place = {number, ProjectFileOf(folder, number)};
   for (const std::string* path : {&program, static_cast<const std::string*>(&place.file)}) {
-    if (!SafeInCommand(*path)) {
-      AfxMessageBox(Formatted(kUnsafePath, *path), MB_OK);
+    if (!gradivo::FitsBetweenQuotes(*path)) {
+      gradivo::ShowRefusedPath(*path);
       return false;
     }
   }
@@ -147,13 +131,11 @@ double MeasureStairValue(double currentValue) {
 }
 
 void DeletePreviousViewMacros() {
-  const std::string list = gradivo::ProfileText("Standards", "Gradivo_Conv", kDefaultCouplingList);
-  const int count = static_cast<int>(GetPrivateProfileIntA("Dateien", "Anz", 0, list.c_str()));
+  const std::string list = gradivo::CouplingListFile();
+  const int count = gradivo::ViewCount(list);
   for (int i = 1; i <= count && i <= kMaxListedViews; ++i) {
-    const std::string key = "DXF_" + std::to_string(i);
-    const std::string view = qv::ReadProfileString(list, "Dateien", key, "");
-    if (!EndsWithDxf(view)) continue;
-    DeleteFileA((view.substr(0, view.size() - 4) + ".mac").c_str());
+    const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
+    if (view && EndsWithDxf(*view)) DeleteFileA(gradivo::MacroPathOf(*view).c_str());
   }
 }
 
@@ -176,5 +158,6 @@ void RunStairCommand(const char* number) {
 
   const std::string command = "Exec wcg,\"" + program + "\" \"" + place.file + "\"";
   HostExecuteCommand(command.c_str());
+  gradivo::ConvertAndInsertViews();
   gradivo::WriteProfileText("Last", "Nr", std::to_string(place.number));
 }

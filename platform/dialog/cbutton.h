@@ -7,6 +7,10 @@ class QV_PLATFORM_API CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)
 
  public:
+  // A control of a popup window made by code (platform/dialog/popup_window.h).
+  BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("BUTTON", text, style, rect, parent, id);
+  }
   int GetCheck() const;
   void SetCheck(int check);
   UINT GetButtonStyle() const;

@@ -270,8 +270,8 @@ namespace qv::detail {
 
 namespace {
 
-// The framework reports an exception of its own that leaves a handler, and the dialog stays; any other
-// exception goes on to the caller.
+// The framework reports an exception of its own that leaves a handler (of a command, a notification or a control's
+// event), and the dialog stays; any other exception goes on to the caller.
 template <class Handler>
 void Guarded(Handler&& handler) {
   try {
@@ -321,7 +321,7 @@ void DialogAccess::DispatchControlEvent(CDialog& dialog, int id, DISPID event, l
   const auto found = dialog.controlEvents_.find({id, event});
   if (found == dialog.controlEvents_.end()) return;
   const std::function<void(long)> handler = found->second;
-  handler(argument);
+  Guarded([&] { handler(argument); });
 }
 
 BOOL DialogAccess::DispatchGridEvent(CDialog& dialog, int id, DISPID event, long row, long column) {

@@ -112,7 +112,9 @@ CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 DWORD CWnd::GetStyle() const {
   const qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
   if (window == nullptr) return 0;
-  return (window->style & ~(WS_VISIBLE | WS_DISABLED | qv::kHidden)) | (window->visible ? WS_VISIBLE : 0) |
+  // A template's hidden flag shares its bit with WS_POPUP, which only a popup carries.
+  const DWORD templateBits = window->popup ? 0 : qv::kHidden;
+  return (window->style & ~(WS_VISIBLE | WS_DISABLED | templateBits)) | (window->visible ? WS_VISIBLE : 0) |
          (window->enabled ? 0 : WS_DISABLED);
 }
 
@@ -120,6 +122,10 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
   qv::detail::WindowState* window = qv::detail::Lookup(m_hWnd);
   if (window == nullptr) return FALSE;
   window->style = (window->style & ~remove) | add;
+  // The visible style is the window's visibility, as on Windows (without a redraw).
+  if ((add & WS_VISIBLE) != 0) window->visible = true;
+  if ((remove & WS_VISIBLE) != 0) window->visible = false;
+  window->style &= ~WS_VISIBLE;
   return TRUE;
 }
 

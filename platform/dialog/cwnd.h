@@ -14,6 +14,7 @@ using CString = std::string;
 // (CEdit, CButton, CComboBox, ...), so that GetDlgItem(id) may be cast to the control's class. Every call on a
 // CWnd without a live window does nothing and answers 0, FALSE, null or "".
 class CMenu;
+class CFont;
 
 class QV_PLATFORM_API CWnd : public CObject {
   DECLARE_DYNAMIC(CWnd)
@@ -96,6 +97,23 @@ class QV_PLATFORM_API CWnd : public CObject {
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // Windows made by code (popup_window.h): a popup (the parent is its owner) or a control in a popup, bound to
+  // this object. FALSE when the window cannot be made or this object has a window already.
+  BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                int height, HWND parent, UINT_PTR id, void* param = nullptr);
+  BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Destroys a window made by code; FALSE without one.
+  virtual BOOL DestroyWindow();
+  // A popup's messages come here; what a derived class does not handle goes on to DefWindowProc.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+  BOOL RedrawWindow(const RECT* rect = nullptr, void* region = nullptr, UINT flags = 0x0105);
+  // Centres the window on the screen.
+  void CenterWindow(CWnd* alternateOwner = nullptr);
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  BOOL SetForegroundWindow();
 
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;

@@ -28,6 +28,7 @@ enum class ControlKind {
   ScrollBar,    // a vertical scroll bar: a range and a position (CScrollBar); never takes the focus
   Grid,         // an outside grid control (ActiveX) bound to an ODBC data source by its properties (grid_ctrl.h)
   Tree,         // a standard tree control: items under parents, one selected (tree_ctrl.h)
+  Progress,     // a progress bar: a range, a step and a position (progress_ctrl.h); never takes the focus
 };
 
 // A position and size in dialog units.

@@ -3,7 +3,9 @@
 
 #include <map>
 
+#include "platform/dialog/brushes.h"
 #include "platform/dialog/device_context.h"
+#include "platform/dialog/fonts.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  if (qv::detail::IsFont(object)) return qv::detail::SelectFont(dc, object);
+  if (qv::detail::IsBrush(object)) return qv::detail::SelectBrush(dc, object);
   PenRegistry& registry = Pens();
   const auto found = registry.pens.find(reinterpret_cast<uintptr_t>(object));
   if (found == registry.pens.end()) return nullptr;
@@ -51,6 +55,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 BOOL DeleteObject(HGDIOBJ object) {
   const auto handle = reinterpret_cast<uintptr_t>(object);
+  if (qv::detail::IsFont(object)) return qv::detail::DeleteFont(object) ? TRUE : FALSE;
+  if (qv::detail::IsBrush(object)) return qv::detail::DeleteBrush(object) ? TRUE : FALSE;
   if (handle == kDefaultPen) return FALSE;
   return Pens().pens.erase(handle) > 0 ? TRUE : FALSE;
 }

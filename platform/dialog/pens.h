@@ -25,7 +25,8 @@ constexpr int PS_NULL = 5;
 // A new pen; null for an unknown style.
 QV_PLATFORM_API HPEN CreatePen(int style, int width, COLORREF colour);
 // Selects the pen into the context and returns the one selected before (the context's own black pen at first);
-// null for an unknown context or pen.
+// null for an unknown context or pen. Fonts (fonts.h) and brushes (brushes.h) are selected alike, each kind
+// apart, and answer the one of their kind selected before.
 QV_PLATFORM_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
-// Lets a pen go; FALSE for an unknown one or a context's own pen.
+// Lets a pen, font or brush go; FALSE for an unknown one or a context's own.
 QV_PLATFORM_API BOOL DeleteObject(HGDIOBJ object);

@@ -7,6 +7,7 @@
 
 #include "platform/dialog/list_items.h"
 #include "platform/dialog/number_text.h"
+#include "platform/dialog/popup_window.h"
 #include "platform/dialog/window_state.h"
 #include "platform/outside_windows.h"
 
@@ -116,7 +117,9 @@ BOOL IsWindow(HWND window) { return Lookup(window) != nullptr ? TRUE : FALSE; }
 BOOL SetWindowTextA(HWND window, const char* text) {
   WindowState* state = Lookup(window);
   if (state == nullptr) return FALSE;
+  const std::string before = state->popup ? state->text : std::string();
   qv::detail::SetText(*state, text != nullptr ? text : "", Origin::Program);
+  if (state->popup) qv::detail::NoteTitle(*state, before);
   return TRUE;
 }
 
@@ -184,6 +187,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   }
   const bool wasDisabled = !state->enabled;
   state->enabled = enable != FALSE;
+  qv::detail::NoteEnabled(*state, !wasDisabled);
   const bool changed = wasDisabled == state->enabled;
   if (changed && qv::detail::IsOwnerDrawn(*state)) {
     qv::detail::DrawOwnerDrawn(*state, ODA_DRAWENTIRE);
@@ -222,6 +226,11 @@ HWND SetFocus(HWND window) {
   WindowState* state = Lookup(window);
   if (state == nullptr) return nullptr;
   WindowState* dialogWindow = qv::detail::DialogWindowOf(*state);
+  if (dialogWindow->popup) {  // a popup or its control takes the keyboard
+    const HWND previous = GetFocus();
+    qv::detail::SetPopupFocus(window);
+    return previous;
+  }
   WindowState* previous = dialogWindow->focus;
   const HWND previousHandle = previous != nullptr ? previous->handle : nullptr;
   qv::detail::SetFocus(*dialogWindow, state->IsDialog() ? nullptr : state);
@@ -229,6 +238,7 @@ HWND SetFocus(HWND window) {
 }
 
 HWND GetFocus() {
+  if (const HWND popupFocus = qv::detail::PopupFocus()) return popupFocus;
   const WindowState* dialogWindow = qv::detail::ActiveDialogWindow();
   if (dialogWindow == nullptr) return nullptr;
   return dialogWindow->focus != nullptr ? dialogWindow->focus->handle : dialogWindow->handle;
@@ -238,6 +248,11 @@ BOOL GetClientRect(HWND window, RECT* rect) {
   const WindowState* state = Lookup(window);
   if (state == nullptr || rect == nullptr) return FALSE;
   *rect = {0, 0, state->windowRect.right - state->windowRect.left, state->windowRect.bottom - state->windowRect.top};
+  if (state->popup) {
+    const SIZE frame = qv::detail::FrameSize(*state);
+    rect->right = std::max<LONG>(0, rect->right - frame.cx);
+    rect->bottom = std::max<LONG>(0, rect->bottom - frame.cy);
+  }
   return TRUE;
 }
 
@@ -245,6 +260,12 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
   const WindowState* state = Lookup(window);
   if (state == nullptr || rect == nullptr) return FALSE;
   *rect = state->windowRect;
+  if (state->parent != nullptr && state->parent->popup) {  // a popup's control: on the screen
+    const POINT offset = qv::detail::ClientOffset(*state->parent);
+    const LONG x = state->parent->windowRect.left + offset.x;
+    const LONG y = state->parent->windowRect.top + offset.y;
+    *rect = {rect->left + x, rect->top + y, rect->right + x, rect->bottom + y};
+  }
   return TRUE;
 }
 
@@ -284,6 +305,16 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowState* state = Lookup(window);
   if (state == nullptr) return 0;
+  if (state->popup && state->attached != nullptr) return state->attached->WindowProc(message, wParam, lParam);
+  if (state->popup || (state->parent != nullptr && state->parent->popup)) {
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  return qv::detail::DefaultMessage(*state, message, wParam, lParam);
+}
+
+LRESULT qv::detail::DefaultMessage(WindowState& target, UINT message, WPARAM wParam, LPARAM lParam) {
+  WindowState* state = &target;
+  const HWND window = target.handle;
   switch (message) {
     case WM_SETTEXT: return SetWindowTextA(window, reinterpret_cast<const char*>(lParam));
     case WM_GETTEXT: return GetWindowTextA(window, reinterpret_cast<char*>(lParam), static_cast<int>(wParam));

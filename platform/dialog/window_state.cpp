@@ -15,6 +15,7 @@
 #include "platform/dialog/list_box.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/list_items.h"
+#include "platform/dialog/progress_ctrl.h"
 #include "platform/dialog/tab_ctrl.h"
 #include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/window_functions.h"
@@ -36,6 +37,8 @@ constexpr int kMaxNotificationDepth = 100;
 struct Registry {
   std::map<uintptr_t, WindowState*> windows;
   std::vector<std::unique_ptr<WindowState>> dialogWindows;
+  std::vector<std::unique_ptr<WindowState>> popupWindows;
+  HWND popupFocus = nullptr;
   std::vector<WindowState*> activeDialogs;
   uintptr_t nextHandle = kFirstHandle;
   int notificationDepth = 0;
@@ -172,6 +175,72 @@ void DestroyDialogWindow(WindowState& dialogWindow) {
               owned.end());
 }
 
+WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
+                               const RECT& rect, HWND owner) {
+  auto window = std::make_unique<WindowState>();
+  window->popup = true;
+  window->windowClass = std::move(windowClass);
+  window->text = std::move(title);
+  window->style = style & ~(WS_VISIBLE | WS_DISABLED);
+  window->exStyle = exStyle;
+  window->visible = (style & WS_VISIBLE) != 0;
+  window->enabled = (style & WS_DISABLED) == 0;
+  window->windowRect = rect;
+  window->owner = owner;
+  Register(*window);
+  TheRegistry().popupWindows.push_back(std::move(window));
+  return *TheRegistry().popupWindows.back();
+}
+
+WindowState& CreateChildWindow(WindowState& popup, ControlKind kind, std::string windowClass, std::string text,
+                               DWORD style, const RECT& rect, int id) {
+  auto window = std::make_unique<WindowState>();
+  window->parent = &popup;
+  window->kind = kind;
+  window->windowClass = std::move(windowClass);
+  window->text = std::move(text);
+  window->id = id;
+  window->style = style & ~(WS_VISIBLE | WS_DISABLED);
+  window->visible = (style & WS_VISIBLE) != 0;
+  window->enabled = (style & WS_DISABLED) == 0;
+  window->windowRect = rect;
+  Register(*window);
+  popup.children.push_back(std::move(window));
+  return *popup.children.back();
+}
+
+void DestroyPopupWindow(WindowState& popup) {
+  Registry& registry = TheRegistry();
+  if (registry.popupFocus != nullptr && Lookup(registry.popupFocus) != nullptr &&
+      DialogWindowOf(*Lookup(registry.popupFocus)) == &popup) {
+    registry.popupFocus = nullptr;
+  }
+  for (auto& child : popup.children) Unbind(*child);
+  Unbind(popup);
+  auto& owned = registry.popupWindows;
+  owned.erase(std::remove_if(owned.begin(), owned.end(),
+                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &popup; }),
+              owned.end());
+}
+
+std::vector<WindowState*> PopupWindows() {
+  std::vector<WindowState*> order;
+  const auto& owned = TheRegistry().popupWindows;
+  for (const bool topmost : {true, false}) {
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+      if ((((*it)->exStyle & WS_EX_TOPMOST) != 0) == topmost) order.push_back(it->get());
+    }
+  }
+  return order;
+}
+
+HWND PopupFocus() {
+  const HWND focus = TheRegistry().popupFocus;
+  return Lookup(focus) != nullptr ? focus : nullptr;
+}
+
+void SetPopupFocus(HWND window) { TheRegistry().popupFocus = window; }
+
 WindowState* Child(const WindowState& dialogWindow, int id) {
   for (const auto& child : dialogWindow.children) {
     if (child->id == id) return child.get();
@@ -184,7 +253,7 @@ WindowState* Child(HWND dialogWindow, int id) {
   return dialog == nullptr ? nullptr : Child(*dialog, id);
 }
 
-WindowState* DialogWindowOf(WindowState& window) { return window.IsDialog() ? &window : window.parent; }
+WindowState* DialogWindowOf(WindowState& window) { return window.IsTopLevel() ? &window : window.parent; }
 
 CWnd* PermanentWnd(WindowState& window) {
   if (window.attached != nullptr) return window.attached;
@@ -205,6 +274,7 @@ CWnd* PermanentWnd(WindowState& window) {
       case ControlKind::ScrollBar: window.wrapper = std::make_unique<CScrollBar>(); break;
       case ControlKind::Grid: window.wrapper = std::make_unique<CGridCtrl>(); break;
       case ControlKind::Tree: window.wrapper = std::make_unique<CTreeCtrl>(); break;
+      case ControlKind::Progress: window.wrapper = std::make_unique<CProgressCtrl>(); break;
     }
     window.wrapper->m_hWnd = window.handle;
   }
@@ -260,7 +330,8 @@ bool TakesFocus(const WindowState& control) {
     case ControlKind::Static:
     case ControlKind::GroupBox:
     case ControlKind::Picture:
-    case ControlKind::ScrollBar: return false;
+    case ControlKind::ScrollBar:
+    case ControlKind::Progress: return false;
     default: return true;
   }
 }
@@ -304,6 +375,12 @@ WindowState* NextTabStop(WindowState& dialogWindow, WindowState* from) {
 
 void NotifyCommand(WindowState& control, UINT code) {
   WindowState* dialogWindow = control.parent;
+  if (dialogWindow != nullptr && dialogWindow->popup) {
+    NotificationDepth depth;
+    ::SendMessageA(dialogWindow->handle, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(control.id), code),
+                   reinterpret_cast<LPARAM>(control.handle));
+    return;
+  }
   if (dialogWindow == nullptr || dialogWindow->dialog == nullptr) return;
   NotificationDepth depth;
   DialogAccess::DispatchCommand(*dialogWindow->dialog, control.id, code);
@@ -401,7 +478,10 @@ WindowState* ActiveDialogWindow() {
   return active.empty() ? nullptr : active.back();
 }
 
-void PushActiveDialog(WindowState& dialogWindow) { TheRegistry().activeDialogs.push_back(&dialogWindow); }
+void PushActiveDialog(WindowState& dialogWindow) {
+  TheRegistry().activeDialogs.push_back(&dialogWindow);
+  TheRegistry().popupFocus = nullptr;  // the dialog that opens takes the keyboard
+}
 
 void PopActiveDialog() { TheRegistry().activeDialogs.pop_back(); }
 

@@ -123,7 +123,21 @@ struct WindowState {
   // Dialog windows: the attached menu.
   std::vector<MenuItem> menu;
 
-  // Dialog windows.
+  // Windows made by code (popup_window.h): a popup, with its class, extended styles and owner, its rectangle on
+  // the screen; its controls with rectangles in its client area. The font given with WM_SETFONT.
+  bool popup = false;
+  DWORD exStyle = 0;
+  HWND owner = nullptr;
+  std::string windowClass;
+  HGDIOBJ font = nullptr;
+
+  // Progress bars.
+  int progressLower = 0;
+  int progressUpper = 100;
+  int progressStep = 10;
+  int progressPosition = 0;
+
+  // Dialog and popup windows.
   std::vector<std::unique_ptr<WindowState>> children;
   WindowState* focus = nullptr;
 
@@ -132,16 +146,30 @@ struct WindowState {
   std::unique_ptr<CWnd> wrapper;
 
   bool IsDialog() const { return dialog != nullptr; }
+  // A dialog or a popup: a window with controls of its own.
+  bool IsTopLevel() const { return dialog != nullptr || popup; }
 };
 
 // The state of a live window; null for null, unknown or destroyed handles.
 WindowState* Lookup(HWND handle);
 WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate);
 void DestroyDialogWindow(WindowState& dialogWindow);
+// A popup window at a rectangle on the screen, and a control in it (its rectangle in the popup's client area).
+WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
+                               const RECT& rect, HWND owner);
+WindowState& CreateChildWindow(WindowState& popup, ControlKind kind, std::string windowClass, std::string text,
+                               DWORD style, const RECT& rect, int id);
+// The popup and its controls go; their CWnd objects lose their handles.
+void DestroyPopupWindow(WindowState& popup);
+// The live popups, the one shown on top first (topmost ones before the others, later ones before earlier).
+std::vector<WindowState*> PopupWindows();
+// The window of a popup that has the keyboard focus (null: none; then the dialog the user works in has it).
+HWND PopupFocus();
+void SetPopupFocus(HWND window);
 // The first control with that id; null when none.
 WindowState* Child(const WindowState& dialogWindow, int id);
 WindowState* Child(HWND dialogWindow, int id);
-// A dialog window itself, the dialog of a control.
+// A dialog or popup window itself, the dialog or popup of a control.
 WindowState* DialogWindowOf(WindowState& window);
 // The permanent CWnd of a window, made of the control's class when nothing is bound to it.
 CWnd* PermanentWnd(WindowState& window);
@@ -182,6 +210,10 @@ bool IsOwnerDrawn(const WindowState& control);
 WindowState* ActiveDialogWindow();
 void PushActiveDialog(WindowState& dialogWindow);
 void PopActiveDialog();
+
+// What any window does with a message (texts, checks, edit selections, lists, a dialog's commands and default
+// button); 0 for others.
+LRESULT DefaultMessage(WindowState& window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Replaces the selection of an edit field by typed text, as a user's keystrokes or EM_REPLACESEL do.
 void ReplaceSelection(WindowState& edit, const std::string& typed, Origin origin);

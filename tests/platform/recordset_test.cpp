@@ -3,6 +3,8 @@
 // has a server.
 #include "platform/recordset.h"
 
+#include "platform/database.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +17,10 @@ namespace {
 // A record set of some of the component table's columns, one of each kind.
 class Teile : public CRecordset {
  public:
-  explicit Teile(std::string connection) : connection_(std::move(connection)) { m_nFields = 6; }
+  explicit Teile(std::string connection, CDatabase* database = nullptr)
+      : CRecordset(database), connection_(std::move(connection)) {
+    m_nFields = 6;
+  }
   CString GetDefaultConnect() override { return "ODBC;" + connection_; }
   CString GetDefaultSQL() override { return "[Baugruppen]"; }
   void DoFieldExchange(CFieldExchange* pFX) override {
@@ -201,6 +206,41 @@ TEST_P(RecordsetTest, SourceErrorsAndEmptyFirstMovesAreThrownWithTheDriversMessa
   Teile unknown("DSN=Quor_NotThere");
   const std::string message = Failure([&] { unknown.Open(); });
   EXPECT_NE(message.find("not found"), std::string::npos) << message;
+  EXPECT_FALSE(unknown.IsOpen());
+}
+
+// Record sets on one database share its connection and its transaction: what a rollback ends is gone for every
+// connection, what a commit ends is there; a database still closed is connected by its first record set.
+TEST_P(RecordsetTest, RecordSetsOnOneDatabaseShareItsTransaction) {
+  Add("Alt", "A");
+  for (const bool commit : {false, true}) {
+    CDatabase database;
+    Teile adding(connection_, &database);
+    adding.Open();
+    ASSERT_TRUE(database.IsOpen());
+    ASSERT_TRUE(database.BeginTrans());
+    EXPECT_FALSE(database.BeginTrans()) << "one transaction at a time";
+    adding.AddNew();
+    adding.bezeichnung = "Neu";
+    EXPECT_TRUE(adding.Update());
+    adding.Close();
+    Teile removing(connection_, &database);
+    removing.m_strFilter = "Bezeichnung = 'Alt'";
+    removing.Open();
+    removing.Delete();
+    removing.Close();
+    EXPECT_TRUE(commit ? database.CommitTrans() : database.Rollback());
+    EXPECT_FALSE(database.CommitTrans()) << "no transaction is open any more";
+    database.Close();
+    EXPECT_EQ(Walk("", "Bezeichnung"), commit ? std::vector<std::string>{"Neu"} : std::vector<std::string>{"Alt"});
+  }
+  CDatabase database;
+  database.OpenEx(connection_.c_str());
+  database.ExecuteSQL("DELETE FROM Baugruppen");
+  EXPECT_TRUE(Open()->IsEOF()) << "a statement outside a transaction is committed at once";
+  EXPECT_NE(Failure([&] { database.ExecuteSQL("DELETE FROM NoSuchTable"); }), "");
+  CDatabase unknown;
+  EXPECT_NE(Failure([&] { unknown.OpenEx("DSN=NoSuchSource"); }), "");
   EXPECT_FALSE(unknown.IsOpen());
 }
 

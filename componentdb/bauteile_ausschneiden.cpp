@@ -1,0 +1,141 @@
+// The cut-out: elements the user selects in the drawing become a new component. The reference point is asked
+// before anything is written; then the macro file is written, the record stored, and in the drawing the elements
+// are replaced by the macro inserted at the point.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "componentdb/bauteile_dialog.h"
+#include "componentdb/datenbank_ruvarodazizoru.h"
+#include "foundation/info_block.h"
+#include "foundation/input_functions.h"
+#include "hostapi/host_functions.h"
+#include "platform/app.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// The elements of the running selection; emptied at the start of every cut-out.
+std::vector<int32_t> g_selectedElements;
+int32_t g_selectedCount = 0;
+
+// The information buffer of the selection.
+constexpr std::size_t kSelectionInfoBytes = 64000;
+char g_selectionInfo[kSelectionInfoBytes];
+// The most the host's 16-bit size of an information buffer can say.
+constexpr int16_t kSelectionInfoSize = 0x7fff;
+
+constexpr const char* kEmptyScale = "1";
+constexpr const char* kSaved = "Baugruppe gespeichert!";
+// Texts for the host in the OEM code page (850): "ü" is 0x81, "ä" is 0x84.
+constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
+constexpr const char* kReferencePrompt = "Baugruppe ausschneiden";
+constexpr const char* kReferenceText = "Bezugspunkt";
+constexpr const char* kBack = "zur\x81" "ck";
+constexpr const char* kChooseFileTitle = "Baugruppe ausw\x84hlen";
+constexpr int32_t kAllTypes = -1;
+constexpr int16_t kPointFlag = 1;
+// The placement's point is given: the macro lands there without a question.
+constexpr int32_t kPointGiven = 32;
+
+int32_t PlaceNothing(void*) { return 0; }
+
+}  // namespace
+
+int32_t CollectSelectedElement(void* data) {
+  g_selectedElements.push_back(static_cast<ElementRecord*>(data)->head.handle);
+  ++g_selectedCount;
+  return 0;
+}
+
+void CBauteileDialog::OnAusschneiden() {
+  CDatenbank_RuvaroDazizoru set;
+  set.Open();
+  CWinApp* app = AfxGetApp();
+  m_Klasse = ControlText(kKlasse);
+  app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
+  if (!UpdateData(TRUE)) return;
+  app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
+  app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
+  set.AddNew();
+  if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kEmptyScale);
+  // The framework's OK (not the browser's insertion): the fields taken once more, then the dialog ends.
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+
+  g_selectedElements.clear();
+  g_selectedCount = 0;
+  HostShowPrompt(kSelectPrompt);
+  HostSetMouseTexts(" ", kBack, 0);
+  HostSetSelectionFilter(kAllTypes, kAllTypes);
+  ElementRecord record{};
+  SideBlock side{};
+  HostSelectElementsEx(&CollectSelectedElement, &record, g_selectionInfo, &side, kSelectionInfoSize, 0);
+  if (g_selectedCount == 0) return;
+
+  if (m_Datei.empty()) {
+    char path[kTextChars + 1] = {};
+    std::snprintf(path, sizeof path, "%s\\*.mac", m_Teileordner.c_str());
+    if (HostSelectFile(kChooseFileTitle, path) != 1) return;
+    m_Datei = path;
+  }
+
+  const double unitFactor = GetDrawingUnitScale();
+  CQuorInfo info;
+  info.ClearOemConversion();
+  const std::pair<const char*, const CString*> entries[] = {
+      {"Bezeichnung", &m_Bezeichnung}, {"Norm", &m_Norm},           {"Werkstoff", &m_Werkstoff},
+      {"Hersteller", &m_Hersteller},   {"Preis", &m_Preis},         {"Einheit", &m_Einheit},
+      {"Waehrung", &m_Waehrung},       {"Klasse", &m_Klasse},       {"HerstellerArtnr", &m_HerstellerArtnr},
+      {"Artikelnr", &m_Artnr},         {"Gewicht", &m_Gewicht},     {"Oberflaeche", &m_Oberflaeche},
+      {"Verzinkungsgewicht", &m_Verzinkungsgewicht}, {"Bemerkung", &m_Bemerkung}};
+  for (const auto& [name, value] : entries) info.AddEntry(name, qv::AnsiToOem(*value).c_str());
+
+  PointXY point{};
+  if (PickPoint(&point, kPointFlag, kReferencePrompt, kReferenceText, kBack) == 0) return;
+  PointXYZ reference{point.x, point.y, 0.0};
+  std::vector<int32_t> handles(g_selectedElements.begin(), g_selectedElements.begin() + g_selectedCount);
+  g_selectedElements.clear();
+
+  MacroHeaderData header{};
+  header.name = m_Datei.c_str();
+  header.infoCount = static_cast<int16_t>(info.Count());
+  header.infoText = info.Text();
+  HostSaveElementsAsMacro(&header, &reference, handles.data(), g_selectedCount, 0);
+
+  set.m_Klasse = m_Klasse;
+  set.m_Bezeichnung = m_Bezeichnung;
+  set.m_Norm = m_Norm;
+  set.m_Einheit = m_Einheit;
+  set.m_Werkstoff = m_Werkstoff;
+  set.m_Gewicht = m_Gewicht;
+  set.m_Verzinkungsgewicht = m_Verzinkungsgewicht;
+  set.m_Oberflaeche = m_Oberflaeche;
+  set.m_Bemerkung = m_Bemerkung;
+  set.m_Hersteller = m_Hersteller;
+  set.m_Herstellerartikelnummer = m_HerstellerArtnr;
+  set.m_Herstellerartikelnummer_gespiegelt = m_HerstellerArtnrGespiegelt;
+  set.m_Artikelnummer = m_Artnr;
+  set.m_Artikelnummer_gespiegelt = m_ArtnrGespiegelt;
+  set.m_Preis = m_Preis;
+  set.m_Waehrungseinheit = m_Waehrung;
+  set.m_Ansicht = m_Ansicht;
+  char factor[64];
+  std::snprintf(factor, sizeof factor, "%f", unitFactor);
+  set.m_Massstabsfaktor = factor;
+  set.m_Datei = PartFileName(m_Datei, m_Teileordner);
+  if (!set.Update()) AfxMessageBox(kStoreFailed);
+  set.Close();
+
+  for (const int32_t handle : handles) HostDeleteElement(handle);
+  ElementRecord inserted{};
+  PlacementBlock placement{};
+  placement.scale = unitFactor;
+  placement.x = reference.x;
+  placement.y = reference.y;
+  placement.z = reference.z;
+  placement.flags = kPointGiven;
+  HostInsertMacroFile(m_Datei.c_str(), &PlaceNothing, &inserted, nullptr, nullptr, 0, &placement, 0);
+  AfxMessageBox(kSaved);
+}

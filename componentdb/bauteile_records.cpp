@@ -1,0 +1,150 @@
+// The browser's record editing: the values shown stored as a changed version of the record shown, stored as a
+// new record, or the record shown removed; the list is filled again after each.
+#include <charconv>
+#include <string>
+
+#include "componentdb/bauteile_dialog.h"
+#include "componentdb/datenbank_ruvarodazizoru.h"
+#include "platform/codepage.h"
+#include "platform/database.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr const char* kNotStoredYet = " Der Datensatz wurde noch nicht mit \"Speichern neu\" angelegt! ";
+constexpr const char* kRemoveQuestion =
+    "Wollen Sie wirklich diesen Datensatz löschen?\nDieser Schritt kann nicht rückgängig gemacht werden!";
+constexpr const char* kFilterClass = "Klasse = '%s'";
+constexpr const char* kFilterClassMaker = "Klasse = '%s' AND Hersteller = '%s'";
+constexpr const char* kNoSuchRecord = "Attempt to scroll past end or before beginning of data.";
+constexpr const char* kEmptyScale = "1";
+
+// The columns of the table beyond the record set's, which only the decorative-bar picker reads: a changed record
+// takes them over from the record it replaces.
+constexpr const char* kFurtherColumns[] = {"Reserve",     "Typ",         "Stablaenge",
+                                           "StabDX",      "StabDY",      "Stabdurchmesser",
+                                           "Werkstoff_Verlaengerung", "Durchmesser_Verlaengerung"};
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = qv::AnsiToLower(c);
+  return text;
+}
+
+// The identifier of the record shown, as a whole number; a text that is none names no record.
+long IdentifierOf(const std::string& text) {
+  long id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    throw new CDBException(kNoSuchRecord);
+  }
+  return id;
+}
+
+// Removes the record with the identifier; the data source's errors are thrown, also when there is no such record.
+void RemoveRecord(long id, CDatabase* database) {
+  CDatenbank_RuvaroDazizoru set(database);
+  set.m_strFilter = "ID = " + std::to_string(id);
+  set.Open();
+  set.MoveFirst();
+  set.Delete();
+  set.Close();
+}
+
+}  // namespace
+
+std::string PartFileName(const std::string& file, const std::string& partFolder) {
+  if (partFolder.empty() || file.size() < partFolder.size()) return file;
+  if (qv::AnsiToLower(file[0]) != qv::AnsiToLower(partFolder[0])) return file;
+  if (file.compare(1, partFolder.size() - 1, partFolder, 1, std::string::npos) != 0) return file;
+  const bool endsInSeparator = partFolder.back() == '\\';
+  if (!endsInSeparator && (file.size() == partFolder.size() || file[partFolder.size()] != '\\')) return file;
+  return file.substr(partFolder.size());
+}
+
+std::string CBauteileDialog::ControlText(int id) {
+  char text[kTextChars + 1] = {};
+  GetDlgItemText(id, text, sizeof text);
+  return text;
+}
+
+void CBauteileDialog::SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool lowerCaseFile) {
+  set.m_Klasse = ControlText(kKlasse);
+  set.m_Bezeichnung = ControlText(kBezeichnung);
+  set.m_Norm = ControlText(kNorm);
+  set.m_Einheit = ControlText(kEinheit);
+  set.m_Werkstoff = ControlText(kWerkstoff);
+  set.m_Gewicht = ControlText(kGewicht);
+  set.m_Verzinkungsgewicht = ControlText(kVerzinkungsgewicht);
+  set.m_Oberflaeche = ControlText(kOberflaeche);
+  set.m_Bemerkung = ControlText(kBemerkung);
+  set.m_Hersteller = ControlText(kHersteller);
+  const std::string file = ControlText(kDatei);
+  set.m_Datei = lowerCaseFile ? PartFileName(Lower(file), Lower(m_Teileordner)) : PartFileName(file, m_Teileordner);
+  set.m_Herstellerartikelnummer = ControlText(kHerstellerArtnr);
+  set.m_Herstellerartikelnummer_gespiegelt = ControlText(kHerstellerArtnrGespiegelt);
+  set.m_Artikelnummer = ControlText(kArtnr);
+  set.m_Artikelnummer_gespiegelt = ControlText(kArtnrGespiegelt);
+  set.m_Preis = ControlText(kPreis);
+  set.m_Waehrungseinheit = ControlText(kWaehrung);
+  set.m_Ansicht = ControlText(kAnsicht);
+  set.m_Massstabsfaktor = ControlText(kMassstab);
+  if (set.m_Massstabsfaktor.empty()) {
+    set.m_Massstabsfaktor = kEmptyScale;
+    SetDlgItemText(kMassstab, kEmptyScale);
+  }
+  set.m_gesperrt = IsDlgButtonChecked(kGesperrt) == BST_CHECKED ? TRUE : FALSE;
+}
+
+// The new copy and the removal of the old record are one transaction on one connection: a removal that fails
+// takes the copy back with it, so the record is never there twice.
+void CBauteileDialog::OnSpeichern() {
+  const std::string idText = ControlText(kID);
+  if (idText.empty()) {
+    AfxMessageBox(kNotStoredYet);
+    return;
+  }
+  {
+    CDatabase database;
+    database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
+    database.BeginTrans();
+    CDatenbank_RuvaroDazizoru set(&database);
+    set.Open();
+    set.AddNew();
+    SetRecordFromControls(set, false);
+    if (!set.Update()) {
+      AfxMessageBox(kStoreFailed);
+      return;  // the database object rolls back
+    }
+    set.Close();
+    const long oldId = IdentifierOf(idText);
+    // The new record is the newest; the old one's further columns go over to it.
+    std::string copy;
+    for (const char* column : kFurtherColumns) {
+      copy += std::string(copy.empty() ? "" : ", ") + column + " = COALESCE((SELECT alt." + column +
+              " FROM Baugruppen alt WHERE alt.ID = " + std::to_string(oldId) + "), " + column + ")";
+    }
+    database.ExecuteSQL(("UPDATE Baugruppen SET " + copy + " WHERE ID = (SELECT MAX(ID) FROM Baugruppen)").c_str());
+    RemoveRecord(oldId, &database);
+    database.CommitTrans();
+  }
+  FillList(BuildFilter(kFilterClassMaker, {ControlText(kKlasse), m_Hersteller}), SortSetting(), FillRules{});
+  ShowRow(List().GetItemCount() - 1);
+}
+
+void CBauteileDialog::OnSpeichernNeu() {
+  {
+    CDatenbank_RuvaroDazizoru set;
+    set.Open();
+    set.AddNew();
+    SetRecordFromControls(set, true);
+    if (!set.Update()) AfxMessageBox(kStoreFailed);
+    set.Close();
+  }
+  FillList(BuildFilter(kFilterClass, {ControlText(kKlasse)}), std::nullopt, FillRules{});
+}
+
+void CBauteileDialog::OnLoeschen() {
+  if (AfxMessageBox(kRemoveQuestion, MB_YESNO) != IDYES) return;
+  RemoveRecord(IdentifierOf(ControlText(kID)), nullptr);
+  FillList(BuildFilter(kFilterClass, {ControlText(kKlasse)}), std::nullopt, FillRules{});
+}

@@ -1,0 +1,181 @@
+// The options dialog: its template, the manufacturer and class lists, the colour buttons and what OK writes.
+#include "componentdb/hersteller_klassen.h"
+
+#include "componentdb/section_list_ctrl.h"
+#include "componentdb/settings_list.h"
+#include "hostapi/host_functions.h"
+#include "platform/app.h"
+#include "platform/message_box.h"
+
+IMPLEMENT_DYNAMIC(CHerstellerKlassen, CDialog)
+
+namespace {
+
+using D = CHerstellerKlassen;
+using qv::ControlKind;
+
+constexpr int kTextChars = 255;
+constexpr const char* kSortDefault = " ";
+// The host's number of the colour among the attributes of a sample.
+constexpr int32_t kColourField = 2;
+
+qv::DialogTemplate HerstellerKlassenTemplate() {
+  std::vector<qv::ControlTemplate> c;
+  const DWORD list = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP;
+  c.push_back({IDC_STATIC, ControlKind::GroupBox, "Hersteller", 0, {7, 7, 150, 160}});
+  c.push_back({D::kHerstellerListe, ControlKind::ListView, "", list, {14, 20, 136, 100}});
+  c.push_back({D::kHersteller, ControlKind::Edit, "", WS_TABSTOP, {14, 126, 136, 12}});
+  c.push_back({D::kHerstellerHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {14, 144, 64, 14}});
+  c.push_back({D::kHerstellerEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {86, 144, 64, 14}});
+  c.push_back({D::kKlassenRahmen, ControlKind::GroupBox, "Klassen", 0, {164, 7, 150, 160}});
+  c.push_back({D::kKlassenListe, ControlKind::ListView, "", list, {171, 20, 136, 100}});
+  c.push_back({D::kKlasse, ControlKind::Edit, "", WS_TABSTOP, {171, 126, 136, 12}});
+  c.push_back({D::kKlasseHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {171, 144, 64, 14}});
+  c.push_back({D::kKlasseEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {243, 144, 64, 14}});
+  c.push_back({IDC_STATIC, ControlKind::GroupBox, "Vorschau", 0, {7, 172, 307, 52}});
+  c.push_back({IDC_STATIC, ControlKind::Static, "Farbnummer", 0, {14, 186, 50, 8}});
+  c.push_back({D::kFarbe, ControlKind::Edit, "", WS_TABSTOP, {66, 184, 30, 12}});
+  for (int colour = 0; colour < D::kColourCount; ++colour) {
+    c.push_back({D::kColourButtons[colour], ControlKind::PushButton, "", BS_OWNERDRAW | WS_TABSTOP,
+                 {14 + 18 * (colour % 16), 204, 16, 14}});
+  }
+  c.push_back({IDC_STATIC, ControlKind::Static, "Sortieren nach", 0, {7, 232, 60, 8}});
+  c.push_back({D::kSortFeld, ControlKind::ComboBox, "", CBS_DROPDOWN | CBS_SORT | WS_TABSTOP, {70, 230, 120, 80}});
+  c.push_back({IDC_STATIC, ControlKind::GroupBox, "Artikel", 0, {7, 248, 307, 36}});
+  c.push_back({D::kImport, ControlKind::PushButton, "Import", WS_TABSTOP, {14, 262, 50, 14}});
+  c.push_back({D::kExport, ControlKind::PushButton, "Export", WS_TABSTOP, {70, 262, 50, 14}});
+  c.push_back({D::kArtikelnrImportieren, ControlKind::CheckBox, "Feld Artikelnr. mit importieren", WS_TABSTOP,
+               {128, 264, 180, 10}});
+  c.push_back({IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {210, 292, 50, 14}});
+  c.push_back({IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {264, 292, 50, 14}});
+  return {D::kTemplateId, "Optionen", {0, 0, 321, 313}, c};
+}
+
+std::string ClassSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
+
+std::string Cut(std::string text) {
+  if (text.size() > static_cast<std::size_t>(kTextChars)) text.resize(kTextChars);
+  return text;
+}
+
+}  // namespace
+
+CHerstellerKlassen::CHerstellerKlassen(CWnd* parent) : CDialog(HerstellerKlassenTemplate(), parent) {
+  MapNotify(kHerstellerListe, NM_CLICK, &CHerstellerKlassen::OnClickHersteller);
+  MapNotify(kKlassenListe, NM_CLICK, &CHerstellerKlassen::OnClickKlasse);
+  MapClick(kHerstellerHinzufuegen, &CHerstellerKlassen::OnHerstellerHinzufuegen);
+  MapClick(kHerstellerEntfernen, &CHerstellerKlassen::OnHerstellerEntfernen);
+  MapClick(kKlasseHinzufuegen, &CHerstellerKlassen::OnKlasseHinzufuegen);
+  MapClick(kKlasseEntfernen, &CHerstellerKlassen::OnKlasseEntfernen);
+  MapClick(kImport, &CHerstellerKlassen::OnImport);
+  MapClick(kExport, &CHerstellerKlassen::OnExport);
+  for (int colour = 0; colour < kColourCount; ++colour) {
+    MapEvent(kColourButtons[colour], qv::ControlEvent::Click, [this, colour] { OnColourButton(colour); });
+  }
+}
+
+void CHerstellerKlassen::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kHerstellerListe, m_HerstellerListe);
+  DDX_Text(pDX, kHersteller, m_Hersteller);
+  DDX_Text(pDX, kKlasse, m_Klasse);
+  DDX_Text(pDX, kFarbe, m_Farbe);
+  DDX_CBString(pDX, kSortFeld, m_SortFeld);
+  DDX_Check(pDX, kArtikelnrImportieren, m_ArtikelnrImportieren);
+}
+
+CListCtrl& CHerstellerKlassen::KlassenListe() { return *static_cast<CListCtrl*>(GetDlgItem(kKlassenListe)); }
+
+std::string CHerstellerKlassen::KlassenSection() const { return ClassSection(m_AktuellerHersteller); }
+
+BOOL CHerstellerKlassen::OnInitDialog() {
+  CDialog::OnInitDialog();
+  auto* sort = static_cast<CComboBox*>(GetDlgItem(kSortFeld));
+  for (const std::string& field : ReadSettingsList("SortFelder", "0", "")) sort->AddString(Cut(field).c_str());
+  SetDlgItemText(kSortFeld, Cut(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault)));
+
+  m_HerstellerListe.InsertColumn(0, "Hersteller");
+  FillListFromSection(m_HerstellerListe, "Hersteller");
+  m_AktuellerHersteller = m_HerstellerListe.GetItemCount() > 0 ? std::string(m_HerstellerListe.GetItemText(0, 0)) : "";
+  m_HerstellerIndex = 0;
+
+  KlassenListe().InsertColumn(0, "Klasse");
+  ShowClassesOfCurrent();
+  m_HerstellerGeaendert = FALSE;
+  return TRUE;
+}
+
+void CHerstellerKlassen::ShowClassesOfCurrent() {
+  SetDlgItemText(kKlassenRahmen, "Klassen für " + m_AktuellerHersteller);
+  FillListFromSection(KlassenListe(), KlassenSection());
+  m_KlassenIndex = 0;
+  m_KlassenGeaendert = FALSE;
+}
+
+void CHerstellerKlassen::OnClickHersteller(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  m_HerstellerIndex = ClickedRow(header);
+  if (m_HerstellerIndex < 0) return;
+  if (m_KlassenGeaendert &&
+      MessageBoxA(m_hWnd, "Die Klassenliste wurde verändert!\n Soll gespeichert werden?\n", nullptr, MB_YESNO) ==
+          IDYES) {
+    SaveListToSection(KlassenListe(), KlassenSection(), CountKey::Last);
+  }
+  m_AktuellerHersteller = m_HerstellerListe.GetItemText(m_HerstellerIndex, 0);
+  SetDlgItemText(kHersteller, m_AktuellerHersteller);
+  m_HerstellerListe.SetHotItem(m_HerstellerIndex);
+  ShowClassesOfCurrent();
+  KlassenListe().SetHotItem(0);
+}
+
+void CHerstellerKlassen::OnClickKlasse(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  m_KlassenIndex = ClickedRow(header);
+  if (m_KlassenIndex >= 0) SetDlgItemText(kKlasse, KlassenListe().GetItemText(m_KlassenIndex, 0));
+}
+
+void CHerstellerKlassen::OnHerstellerHinzufuegen() {
+  char text[kTextChars + 1] = {};
+  GetDlgItemText(kHersteller, text, sizeof text);
+  m_HerstellerIndex = AppendListRow(m_HerstellerListe, text);
+  m_HerstellerGeaendert = TRUE;
+}
+
+void CHerstellerKlassen::OnHerstellerEntfernen() {
+  if (const auto text = RemoveListRow(m_HerstellerListe, m_HerstellerIndex)) SetDlgItemText(kHersteller, *text);
+  m_HerstellerGeaendert = TRUE;
+}
+
+void CHerstellerKlassen::OnKlasseHinzufuegen() {
+  char text[kTextChars + 1] = {};
+  GetDlgItemText(kKlasse, text, sizeof text);
+  m_KlassenIndex = AppendListRow(KlassenListe(), text);
+  m_KlassenGeaendert = TRUE;
+}
+
+void CHerstellerKlassen::OnKlasseEntfernen() {
+  if (const auto text = RemoveListRow(KlassenListe(), m_KlassenIndex)) SetDlgItemText(kKlasse, *text);
+  m_KlassenGeaendert = TRUE;
+}
+
+void CHerstellerKlassen::OnColourButton(int colour) { SetDlgItemText(kFarbe, std::to_string(colour)); }
+
+void CHerstellerKlassen::OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem) {
+  CDialog::OnDrawItem(idCtl, drawItem);
+  for (int colour = 0; colour < kColourCount; ++colour) {
+    if (kColourButtons[colour] != idCtl) continue;
+    AttributeSet sample{};
+    sample.colour = static_cast<uint8_t>(colour);
+    sample.handleOrMask = kFieldAll;
+    HostDrawAttributeSample(&sample, kColourField, drawItem->hwndItem, drawItem->hDC, 0);
+  }
+}
+
+void CHerstellerKlassen::OnOK() {
+  if (m_HerstellerGeaendert) SaveListToSection(m_HerstellerListe, "Hersteller", CountKey::First);
+  if (m_KlassenGeaendert) SaveListToSection(KlassenListe(), KlassenSection(), CountKey::First);
+  CDialog::OnOK();
+  CWinApp* app = AfxGetApp();
+  app->WriteProfileString("Last", "Sort", m_SortFeld.c_str());
+  app->WriteProfileString("Standards", "SKIZZORCOL", m_Farbe.c_str());
+}

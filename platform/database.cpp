@@ -1,0 +1,75 @@
+// The shared connection and its transactions.
+#include "platform/database.h"
+
+#include "platform/codepage.h"
+#include "platform/odbc.h"
+#include "platform/odbc_calls.h"
+
+IMPLEMENT_DYNAMIC(CDatabase, CObject)
+
+namespace {
+
+[[noreturn]] void Throw(const std::string& utf8Message) { throw new CDBException(qv::Utf8ToAnsi(utf8Message)); }
+
+}  // namespace
+
+CDatabase::CDatabase() = default;
+
+CDatabase::~CDatabase() { Close(); }
+
+BOOL CDatabase::OpenEx(const char* connect, DWORD) {
+  Close();
+  m_strConnect = connect != nullptr ? connect : "";
+  auto session =
+      std::make_unique<qv::detail::OdbcSession>(qv::AnsiToUtf8(qv::OdbcConnectionString(m_strConnect)));
+  if (!session->ok()) Throw(session->error());
+  session_ = std::move(session);
+  return TRUE;
+}
+
+BOOL CDatabase::IsOpen() const { return session_ ? TRUE : FALSE; }
+
+void CDatabase::Close() {
+  if (!session_) return;
+  // What was not committed is rolled back; a failure here has nothing left to report to.
+  if (inTransaction_) session_->EndTransaction(false);
+  inTransaction_ = false;
+  session_.reset();
+}
+
+BOOL CDatabase::BeginTrans() {
+  if (!session_ || inTransaction_) return FALSE;
+  const std::string error = session_->SetAutoCommit(false);
+  if (!error.empty()) Throw(error);
+  inTransaction_ = true;
+  return TRUE;
+}
+
+BOOL CDatabase::CommitTrans() {
+  if (!session_ || !inTransaction_) return FALSE;
+  const std::string error = session_->EndTransaction(true);
+  if (!error.empty()) Throw(error);
+  inTransaction_ = false;
+  session_->SetAutoCommit(true);
+  return TRUE;
+}
+
+BOOL CDatabase::Rollback() {
+  if (!session_ || !inTransaction_) return FALSE;
+  inTransaction_ = false;
+  const std::string error = session_->EndTransaction(false);
+  session_->SetAutoCommit(true);
+  if (!error.empty()) Throw(error);
+  return TRUE;
+}
+
+void CDatabase::ExecuteSQL(const char* sql) {
+  if (!session_) throw new CDBException("Database is not open.");
+  long long rows = 0;
+  const std::string error = session_->Execute(qv::AnsiToUtf8(sql), {}, &rows);
+  if (!error.empty()) Throw(error);
+}
+
+const CString& CDatabase::GetConnect() const { return m_strConnect; }
+
+qv::detail::OdbcSession* CDatabase::Session() const { return session_.get(); }

@@ -1,0 +1,53 @@
+// CDatabase: the framework's connection to an ODBC data source (platform/odbc.h), which several record sets can
+// share, with its transactions. Every failure of the data source is thrown as a `CDBException*`.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/object.h"
+#include "platform/recordset.h"
+#include "platform/win_types.h"
+
+namespace qv::detail {
+class OdbcSession;
+}
+
+class QV_PLATFORM_API CDatabase : public CObject {
+  DECLARE_DYNAMIC(CDatabase)
+
+ public:
+  enum OpenExOptions : DWORD { openExclusive = 0x01, openReadOnly = 0x02, useCursorLib = 0x04, noOdbcDialog = 0x08 };
+
+  CDatabase();
+  ~CDatabase() override;
+  CDatabase(const CDatabase&) = delete;
+  CDatabase& operator=(const CDatabase&) = delete;
+
+  // Connects with the connect string ("DSN=...", also "ODBC;DSN=..."); the options are taken as given (there is
+  // no dialog to offer). A failure throws.
+  virtual BOOL OpenEx(const char* connect, DWORD options = 0);
+  BOOL IsOpen() const;
+  // Disconnects; a transaction still open is rolled back.
+  virtual void Close();
+
+  // The statements of every record set on this connection between BeginTrans and CommitTrans or Rollback form
+  // one transaction. FALSE when the connection is closed or a transaction is already open.
+  BOOL BeginTrans();
+  BOOL CommitTrans();
+  BOOL Rollback();
+
+  // Runs a statement that returns no rows on this connection (within its transaction, when one is open).
+  void ExecuteSQL(const char* sql);
+
+  // The connect string OpenEx was given.
+  const CString& GetConnect() const;
+
+  // The open connection, for the record sets opened on this database; null when closed.
+  qv::detail::OdbcSession* Session() const;
+
+ private:
+  CString m_strConnect;
+  std::unique_ptr<qv::detail::OdbcSession> session_;
+  bool inTransaction_ = false;
+};

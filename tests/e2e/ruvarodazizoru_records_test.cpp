@@ -1,0 +1,235 @@
+// Ruvarodazizoru.dll loaded by the stand-in host: the browser's toolbar stores the record shown as a changed
+// version of itself (one transaction: a refused removal takes the copy back), stores it as a new record, removes
+// it after a question, and cuts a new component out of the drawing; the options dialog behind item 8.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/odbc.h"
+#include "platform/profile.h"
+#include "testhost/drawing_text.h"
+#include "testhost/odbc_setup.h"
+#include "tests/support/catalogue_backends.h"
+#include "tests/support/e2e_host.h"
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
+constexpr const char* kSettingsFile = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.ini";
+
+// The browser opens on maker "X", class "A", part folder c:\QZR\MAC.
+constexpr const char* kSettings =
+    "[Standards]\r\nPfad=c:\\QZR\\MAC\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
+    "[Hersteller]\r\nAnz=1\r\n1=X\r\n"
+    "[Klassen_X]\r\nAnz=2\r\n1=A\r\n2=B\r\n"
+    "[Last]\r\nKlasse=A\r\nHersteller=X\r\n";
+
+class RuvarodazizoruRecords : public E2eHostTest {
+ protected:
+  void SetUp() override {
+    Settings(kSettings);
+    WriteWorkFile("odbc/odbcinst.ini", "[SQLite3]\r\nDriver=libsqlite3odbc.so\r\n");
+    WriteWorkFile("odbc/odbc.ini",
+                  "[Quor_Ruvarodazizoru]\r\nDriver=SQLite3\r\nDatabase=C:\\QUORVIS\\kelvrin\\test.db\r\n");
+    ConfigureOdbcSources(work().string());
+    connection_ = BackendConnection(Backend::Sqlite, work() / "kelvrin" / "test.db");
+    PrepareCatalogue(Backend::Sqlite, connection_);
+    Run({"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt, Massstabsfaktor, Typ, "
+         "Stablaenge) VALUES ('Stab', 'A', 'X', '\\Stab.mac', 0, '0.5', 1, '1200')"});
+    ClearMessageBoxes();
+  }
+
+  void Settings(const std::string& text) { WriteWorkFile("kelvrin/Ruvarodazizoru.ini", text); }
+
+  void Run(const std::vector<std::string>& statements) { ASSERT_EQ(OdbcExecute(connection_, statements), ""); }
+
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+    const OdbcTable table = OdbcQuery(connection_, sql);
+    EXPECT_TRUE(table.ok) << table.error;
+    return table.rows;
+  }
+  std::string Value(const std::string& sql) {
+    const auto rows = Rows(sql);
+    return rows.empty() || rows[0].empty() ? "(none)" : rows[0][0];
+  }
+
+  // Runs "100" with the user's actions in the browser and the further steps; the browser is cancelled at the end.
+  void Browse(const std::string& actions, const std::string& moreSteps = "") {
+    Script(AnsiToUtf8("{\"steps\": [{\"dialog\": 15000, \"actions\": [" + actions + "]}" + moreSteps + "]}").c_str());
+    Events().Clear();
+    host().Execute(kCall);
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
+    EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
+  }
+
+  std::string connection_;
+};
+
+std::string Item(int item) { return "{\"toolbar\": 15046, \"item\": " + std::to_string(item) + "}"; }
+std::string Set(int id, const std::string& text) {
+  return "{\"set\": " + std::to_string(id) + ", \"text\": " + nlohmann::json(AnsiToUtf8(text)).dump() + "}";
+}
+std::string Expect(int id, const std::string& text) {
+  return "{\"expect\": " + std::to_string(id) + ", \"text\": " + nlohmann::json(AnsiToUtf8(text)).dump() + "}";
+}
+
+// Item 3 on a decorative bar: a new identifier, the old one gone, one copy that is still a bar of its length; the
+// list shows its last row.
+TEST_F(RuvarodazizoruRecords, StoringAChangedRecordGivesItANewIdentifierAndKeepsTheBarColumns) {
+  const std::string oldId = Value("SELECT ID FROM Baugruppen");
+  Browse(Expect(15026, oldId) + "," + Set(15004, "DIN 7") + "," + Item(3) + "," + Expect(15004, "DIN 7"));
+  const auto rows = Rows("SELECT ID, Norm, Typ, Stablaenge, Datei, Massstabsfaktor FROM Baugruppen");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0][0], oldId);
+  EXPECT_EQ(rows[0][1], "DIN 7");
+  EXPECT_EQ(rows[0][2], "1");
+  EXPECT_EQ(rows[0][3], "1200");
+  EXPECT_EQ(rows[0][4], "\\Stab.mac") << "the list showed c:\\QZR\\MAC\\Stab.mac";
+  EXPECT_EQ(rows[0][5], "0.5");
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(RuvarodazizoruRecords, ARefusedRemovalTakesTheNewCopyBackAndIsReported) {
+  Run({"CREATE TRIGGER keep BEFORE DELETE ON Baugruppen BEGIN SELECT RAISE(ABORT, 'bleibt'); END"});
+  const auto before = Rows("SELECT * FROM Baugruppen");
+  Browse(Set(15004, "DIN 7") + "," + Item(3));
+  EXPECT_EQ(Rows("SELECT * FROM Baugruppen"), before);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_NE(MessageBoxes()[0].text.find("bleibt"), std::string::npos) << MessageBoxes()[0].text;
+}
+
+TEST_F(RuvarodazizoruRecords, AnEmptyIdentifierIsNotStoredAsAChange) {
+  Browse(R"({"select": 15001, "row": -1}, )" + Set(15002, "Neu") + "," + Item(3));
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, " Der Datensatz wurde noch nicht mit \"Speichern neu\" angelegt! ");
+}
+
+// The file field cut by the part folder: as typed by item 3, in lower case by item 4; another drive and a folder
+// that only begins like the part folder are kept whole; an empty scale field stores and shows "1".
+TEST_F(RuvarodazizoruRecords, FileNamesAreStoredRelativeToThePartFolder) {
+  Browse(Set(15002, "A3") + "," + Set(15022, "C:\\QZR\\MAC\\Tor\\A.mac") + "," + Item(3) + "," +
+         Set(15002, "A4") + "," + Set(15022, "C:\\QZR\\MAC\\Tor\\A.mac") + "," + Set(15033, "") + "," + Item(4) +
+         "," + Expect(15033, "1") + "," + Set(15002, "B3") + "," + Set(15022, "d:\\QZR\\MAC\\B.mac") + "," +
+         Item(4) + "," + Set(15002, "M4") + "," + Set(15022, "c:\\QZR\\MACHINES\\x.mac") + "," + Item(4));
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'A3'"), "\\Tor\\A.mac");
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'A4'"), "\\tor\\a.mac");
+  EXPECT_EQ(Value("SELECT Massstabsfaktor FROM Baugruppen WHERE Bezeichnung = 'A4'"), "1");
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'B3'"), "d:\\qzr\\mac\\b.mac");
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'M4'"), "c:\\qzr\\machines\\x.mac");
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(RuvarodazizoruRecords, AnotherDriveIsKeptWholeByAChange) {
+  Browse(Set(15022, "d:\\QZR\\MAC\\B.mac") + "," + Item(3));
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen"), "d:\\QZR\\MAC\\B.mac");
+}
+
+TEST_F(RuvarodazizoruRecords, TheShippedPartFolderEndsInASeparator) {
+  Settings("[Standards]\r\nPfad=C:\\QUORVIS\\Mac\\\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
+           "[Hersteller]\r\nAnz=1\r\n1=X\r\n[Klassen_X]\r\nAnz=1\r\n1=A\r\n[Last]\r\nKlasse=A\r\nHersteller=X\r\n");
+  Browse(Set(15002, "Tor") + "," + Set(15022, "C:\\QUORVIS\\Mac\\Tor\\B.mac") + "," + Item(4));
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'Tor'"), "tor\\b.mac");
+}
+
+TEST_F(RuvarodazizoruRecords, RemovingAsksFirst) {
+  Browse(Item(2) + R"(, {"message": "no"})");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text,
+            "Wollen Sie wirklich diesen Datensatz löschen?\nDieser Schritt kann nicht rückgängig gemacht werden!");
+  Browse(Item(2) + R"(, {"message": "yes"}, {"expect": 15001, "rows": 0})");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "0");
+}
+
+// No record shown: the identifier field is empty, so the removal finds no record; the framework reports it.
+TEST_F(RuvarodazizoruRecords, RemovingWithoutARecordShownRemovesNothingAndIsReported) {
+  Browse(R"({"select": 15001, "row": -1}, )" + Item(2) + R"(, {"message": "yes"}, {"expect": 15001, "rows": 1})");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+  ASSERT_EQ(MessageBoxes().size(), 2u);
+  EXPECT_EQ(MessageBoxes()[1].text, "Attempt to scroll past end or before beginning of data.");
+}
+
+// Item 8: the options dialog; after OK the settings hold the new lists, colour and sort, and the browser's
+// manufacturer combo box offers the manufacturers as they are now.
+TEST_F(RuvarodazizoruRecords, OptionsWriteTheirSettingsAndTheBrowserOffersTheNewManufacturer) {
+  Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"expect": 15005, "text": "0"}, {"set": 15002, "text": "Y"},
+         {"click": 15023}, {"click": 15045}, {"set": 15008, "text": "Norm"}, {"ok": true}]},
+         {"expect": 15036, "text": "X"}, {"choose": 15036, "entry": "Y"})");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "2", ""), "Y");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Standards", "SKIZZORCOL", ""), "15");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Last", "Sort", ""), "Norm");
+}
+
+TEST_F(RuvarodazizoruRecords, RemovingTheOnlyManufacturerLeavesACountOfZero) {
+  Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"click": 15024}, {"ok": true}]})");
+  EXPECT_EQ(ProfileKeys(kSettingsFile, "Hersteller"), (std::vector<std::string>{"Anz"}));
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "0");
+}
+
+// Three lines in the drawing, cut out into "C:\QUORVIS\Mac\Neu.mac" with the reference point (10, 20).
+class RuvarodazizoruCutOut : public RuvarodazizoruRecords {
+ protected:
+  void SetUp() override {
+    RuvarodazizoruRecords::SetUp();
+    for (int i = 0; i < 3; ++i) {
+      const LineData line{0.0, 10.0 * i, 50.0, 10.0 * i};
+      Element element;
+      element.type = kTypeLine;
+      element.record.resize(sizeof line);
+      std::memcpy(element.record.data(), &line, sizeof line);
+      lines_.push_back(host().drawing().Add(element));
+    }
+  }
+
+  void CutOut(const std::string& pointStep) {
+    Browse(Set(15002, "Gitter") + "," + Set(15022, kMacro) + "," + Item(5),
+           ", {\"pick\": {\"handles\": [" + std::to_string(lines_[0]) + ", " + std::to_string(lines_[1]) + ", " +
+               std::to_string(lines_[2]) + "]}}, " + pointStep);
+  }
+
+  static constexpr const char* kMacro = "C:\\QUORVIS\\Mac\\Neu.mac";
+  std::vector<int32_t> lines_;
+};
+
+TEST_F(RuvarodazizoruCutOut, SelectedElementsBecomeAMacroFileARecordAndOneCopyAtTheReferencePoint) {
+  CutOut(R"({"point": [10, 20]})");
+  Drawing macro;
+  ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
+  EXPECT_EQ(macro.Size(), 3u);
+  EXPECT_EQ(macro.reference.x, 10.0);
+  EXPECT_EQ(macro.reference.y, 20.0);
+  ASSERT_EQ(macro.fileInfo.size(), 14u);
+  EXPECT_EQ(macro.fileInfo[0], "Bezeichnung:Gitter");
+  EXPECT_EQ(macro.fileInfo[3], "Hersteller:X");
+
+  for (const int32_t line : lines_) EXPECT_EQ(host().drawing().Find(line), nullptr);
+  int groups = 0;
+  host().drawing().ForEach([&](const Element& e) { groups += e.type == kTypeGroupHeader ? 1 : 0; });
+  EXPECT_EQ(groups, 1);
+  EXPECT_TRUE(host().Called(27, "file=C:\\QUORVIS\\Mac\\Neu.mac flags=32 scale=1 rotation=0 x=10 y=20"));
+
+  const auto rows = Rows("SELECT Bezeichnung, Datei, Massstabsfaktor, Klasse, Hersteller FROM Baugruppen "
+                         "WHERE Bezeichnung = 'Gitter'");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Gitter", "C:\\QUORVIS\\Mac\\Neu.mac", "1.000000", "A", "X"}));
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+}
+
+TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {
+  CutOut(R"({"point": null})");
+  EXPECT_FALSE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
+  for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+  EXPECT_EQ(host().drawing().Size(), 3u);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+}  // namespace
+}  // namespace qv::test
