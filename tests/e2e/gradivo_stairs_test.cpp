@@ -1,6 +1,7 @@
 // The stair project commands 100-108 of Gradivo.dll through its entry in the stand-in host: the prototype's values
 // in the dialog, a measured length, the numbered project file, the stair program's stand-in started through
-// "Exec wcg", and the project number counted up; the grating prototype, the refusals and the old views' macros.
+// "Exec wcg", its views converted by a second qvhost and inserted, and the project number counted up; the grating
+// prototype, the refusals and the old views' macros.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -211,29 +212,96 @@ TEST_F(GradivoStairs, UnusableSettingsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(Commanded(kProgramCommand));
 }
 
-// The same through the program a person runs, with the shipped settings and prototypes.
-TEST(GradivoStairsQvhost, TheFirstStraightStairRunsTheStairProgram) {
-  qv::test::TempFolder folder;
-  const std::filesystem::path work = folder.path() / "work";
-  WriteBytes(folder.path() / "user.json", R"({"steps": [
+// The whole project command through the program a person runs, with the shipped settings and a prototype of ours:
+// the stair program's stand-in draws the views, a second qvhost converts them in this work folder, and the
+// chosen view is inserted. Then a second project beside an existing one.
+class GradivoStairsQvhost : public ::testing::Test {
+ protected:
+  static std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+  }
+  std::filesystem::path work() const { return folder_.path() / "work"; }
+  std::filesystem::path temporary() const { return folder_.path() / "tmp"; }
+  std::string Ini(const char* section, const char* key) {
+    return qv::ReadProfileString((work() / "Gradivokop/Gradivo.ini").string(), section, key, "?");
+  }
+  std::string Project(int number, const char* section, const char* key) {
+    return qv::ReadProfileString((work() / "Gradivokop/Projekte" / (std::to_string(number) + ".trc")).string(),
+                                 section, key, "?");
+  }
+  // Runs "CallDll ...Gradivo.dll 100" with the user's steps; the first instance's log and the output the second
+  // instance wrote on the standard output it inherited.
+  int Run(const std::string& steps, std::string& log, std::string& output) {
+    WriteBytes(folder_.path() / "user.json", steps);
+    std::filesystem::create_directories(temporary());
+    const std::string command = "TMPDIR='" + temporary().string() + "' '" + QV_QVHOST_PATH + "' --workdir '" +
+                                work().string() + "' --user '" + (folder_.path() / "user.json").string() +
+                                "' --log '" + (folder_.path() / "log.txt").string() +
+                                R"(' -EXEC:"CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 100" > ')" +
+                                (folder_.path() / "out.txt").string() + "'";
+    const int result = std::system(command.c_str());
+    log = ReadBytes(folder_.path() / "log.txt");
+    output = ReadBytes(folder_.path() / "out.txt");
+    return result;
+  }
+
+ private:
+  qv::test::TempFolder folder_;
+};
+
+TEST_F(GradivoStairsQvhost, TheStairProgramsViewsAreConvertedAndInserted) {
+  // The shipped prototype of "100" is ours: gh 2750, bo 3090, sb 850, "StufenTyp" 1 and a section of its own.
+  std::string log, output;
+  const std::string started = Today();
+  ASSERT_EQ(Run(R"({"steps": [
       {"dialog": 15000, "actions": [{"click": 15004}]}, {"point": [0, 0]}, {"point": [2800.4, 0]},
       {"dialog": 15000, "actions": [{"expect": 15001, "text": "2800.4"}, {"set": 15002, "text": "3090.6"},
-                                    {"ok": true}]}]})");
-  const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work.string() + "' --user '" +
-                              (folder.path() / "user.json").string() + "' --log '" +
-                              (folder.path() / "log.txt").string() +
-                              R"(' -EXEC:"CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 100")";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string log = ReadBytes(folder.path() / "log.txt");
-  EXPECT_NE(log.find(kProgramCommand), std::string::npos) << log;
-  const std::string project = (work / "Gradivokop/Projekte/1.trc").string();
-  const std::string ini = (work / "Gradivokop/Gradivo.ini").string();
-  EXPECT_EQ(qv::ReadProfileString(project, "Geb\xE4udedaten", "gh", "?"), "2800");
-  EXPECT_EQ(qv::ReadProfileString(project, "Wandma\xDF" "e", "bo", "?"), "3091");
-  EXPECT_EQ(qv::ReadProfileString(project, "Stufen", "sb", "?"), "850");
-  EXPECT_EQ(qv::ReadProfileString(ini, "Last", "Nr", "?"), "1");
-  EXPECT_TRUE(std::filesystem::exists(work / "Gradivo/InOut/1_grundriss.dxf"));
-  EXPECT_TRUE(std::filesystem::exists(work / "Gradivo/InOut/1_ansicht.dxf"));
+                                    {"ok": true}]},
+      {"dialog": 15018, "actions": [{"expect": 15008, "rows": 2}, {"select": 15008, "row": 1}, {"ok": true}]},
+      {"dialog": 15018, "actions": [{"cancel": true}]}]})", log, output), 0) << log;
+  EXPECT_NE(log.find(std::string("host command: ") + kProgramCommand + "\n"), std::string::npos) << log;
+  EXPECT_EQ(Project(1, "Geb\xE4udedaten", "gh"), "2800");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bo"), "3091");
+  EXPECT_EQ(Project(1, "Stufen", "sb"), "850");
+  EXPECT_EQ(Project(1, "Dateiinfo", "Client"), "1");
+  EXPECT_EQ(Project(1, "Projektdaten", "ProjektProjektnummer"), "1");
+  EXPECT_EQ(Project(1, "Gel\xE4nder", "H\xF6he"), "1000") << "the prototype's own section passes through";
+  const std::string date = Project(1, "Projektdaten", "ProjektErstelldatum");
+  EXPECT_TRUE(date == started || date == Today()) << date << ", the run began on " << started;
+
+  // Every listed view has its macro beside its DXF, made by the second instance in this work folder.
+  const std::string list = (work() / "Gradivo/InOut/quorvis_dxf.inf").string();
+  ASSERT_EQ(qv::ReadProfileString(list, "Dateien", "Anz", "?"), "2");
+  for (const char* view : {"1_grundriss", "1_ansicht"}) {
+    EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut" / (std::string(view) + ".dxf"))) << view;
+    EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut" / (std::string(view) + ".mac"))) << view;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(temporary())) << "no fresh work folder for the second instance";
+  ASSERT_GE(output.size(), 2u) << output;
+  const std::size_t lastLine = output.rfind('\n', output.size() - 2) + 1;
+  EXPECT_EQ(output.substr(lastLine), "[2] host command: Exit\n") << output;
+  for (std::size_t at = 0; at < output.size(); at = output.find('\n', at) + 1) {
+    EXPECT_EQ(output.compare(at, 4, "[2] "), 0) << output;
+    if (output.find('\n', at) == std::string::npos) break;
+  }
+  EXPECT_NE(log.find(R"(host command: MacIns "C:\QUORVIS\Gradivo\InOut\1_ansicht.mac",0,1.000000)"),
+            std::string::npos) << log;
+  EXPECT_EQ(Ini("Last", "Nr"), "1");
+
+  // Again from "Nr" 0: "1.trc" stays as it is and the project is "2.trc".
+  WritePrivateProfileStringA("Last", "Nr", "0", (work() / "Gradivokop/Gradivo.ini").string().c_str());
+  const std::string first = ReadBytes(work() / "Gradivokop/Projekte/1.trc");
+  ASSERT_EQ(Run(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                              {"dialog": 15018, "actions": [{"cancel": true}]}]})", log, output), 0) << log;
+  EXPECT_EQ(ReadBytes(work() / "Gradivokop/Projekte/1.trc"), first);
+  EXPECT_EQ(Project(2, "Projektdaten", "ProjektProjektnummer"), "2");
+  EXPECT_EQ(Ini("Last", "Nr"), "2");
+  EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/2_ansicht.mac"));
 }
 
 }  // namespace
