@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/event_log.h"
@@ -143,6 +144,17 @@ TEST_F(GradivoStairs, TheGratingBoxStartsFromThePrototypeAndChoosesThePrototype)
   EXPECT_EQ(Project(2, "Eigenes", "Herkunft"), "100G");
   EXPECT_EQ(Project(2, "Wandma\xDF" "e", "bo"), "1000");
   EXPECT_EQ(Project(2, "Typen", "StufenTyp"), "2") << "the step type is the grating prototype's own";
+}
+
+TEST_F(GradivoStairs, WithoutAPrototypeTheDefaultsAndTheWrittenEntriesMakeTheProject) {
+  WritePrivateProfileStringA("Prototypen", "108", nullptr, kProfile);
+  Script(R"({"steps": [{"dialog": 15017, "actions": [{"expect": 15001, "text": "2750"}, {"expect": 15002, "text": "3090"},
+                                                     {"expect": 15003, "text": "125"}, {"ok": true}]}]})");
+  Run("108");
+  EXPECT_EQ(qv::ProfileSections(ProjectFile(1)),
+            (std::vector<std::string>{"Dateiinfo", "Projektdaten", "Geb\xE4udedaten", "Wandma\xDF" "e"}));
+  EXPECT_EQ(qv::ProfileKeys(ProjectFile(1), "Wandma\xDF" "e"), (std::vector<std::string>{"dWand", "dSpindel"}));
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "dSpindel"), "125");
 }
 
 TEST_F(GradivoStairs, CancelTouchesNoFile) {
