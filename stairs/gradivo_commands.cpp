@@ -11,6 +11,7 @@
 #include "stairs/gradivo_texts.h"
 #include "stairs/insert_stair_views.h"
 #include "stairs/no_gradivo.h"
+#include "stairs/stair_command.h"
 #include "stairs/view_conversion.h"
 
 namespace {
@@ -48,15 +49,15 @@ constexpr Command kCommands[] = {
     {"110", false, &RunSetupCommand},
     {"200", false, &RunConversionWithProgress},  // the view conversion with its progress window
     {"201", false, &RunConversion},              // the view conversion in the instance the coupling started
-    {"100", true, nullptr},   // RunStairCommand: the stair project of types 100 to 108
-    {"101", true, nullptr},
-    {"102", true, nullptr},
-    {"103", true, nullptr},
-    {"104", true, nullptr},
-    {"105", true, nullptr},
-    {"106", true, nullptr},
-    {"107", true, nullptr},
-    {"108", true, nullptr},
+    {"100", true, &RunStairCommand},  // the stair project of types 100 to 108
+    {"101", true, &RunStairCommand},
+    {"102", true, &RunStairCommand},
+    {"103", true, &RunStairCommand},
+    {"104", true, &RunStairCommand},
+    {"105", true, &RunStairCommand},
+    {"106", true, &RunStairCommand},
+    {"107", true, &RunStairCommand},
+    {"108", true, &RunStairCommand},
     {"109", true, &RunInsertion},   // InsertStairViews: the last stair's views inserted again
 };
 
