@@ -67,7 +67,7 @@ void UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info) {
   const bool mirrored = MirrorStateOf(factors, side) != 0;
 
   if (!LookUp(set, article)) return;
-  HostShowPrompt(set.m_Bezeichnung.c_str());
+  HostShowPrompt(qv::AnsiToOem(set.m_Bezeichnung).c_str());  // the record's text is ANSI, the prompt OEM
   // A mirrored copy of an article with a mirrored partner takes the partner's record.
   const std::string partner = set.m_Herstellerartikelnummer_gespiegelt;
   if (mirrored && !partner.empty() && !LookUp(set, partner)) return;

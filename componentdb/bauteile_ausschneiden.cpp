@@ -33,7 +33,6 @@ constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
 constexpr const char* kReferencePrompt = "Baugruppe ausschneiden";
 constexpr const char* kReferenceText = "Bezugspunkt";
 constexpr const char* kBack = "zur\x81" "ck";
-constexpr const char* kChooseFileTitle = "Baugruppe ausw\x84hlen";
 constexpr int32_t kAllTypes = -1;
 constexpr int16_t kPointFlag = 1;
 // The placement's point is given: the macro lands there without a question.
@@ -78,7 +77,7 @@ void CBauteileDialog::OnAusschneiden() {
     char path[kTextChars + 1] = {};
     std::snprintf(path, sizeof path, "%s\\*.mac", m_Teileordner.c_str());
     if (HostSelectFile(kChooseFileTitle, path) != 1) return;
-    m_Datei = path;
+    m_Datei = qv::OemToAnsi(path);  // the host hands the chosen path in OEM
   }
 
   const double unitFactor = GetDrawingUnitScale();

@@ -32,8 +32,6 @@ constexpr const char* kPartFolderDefault = "c:\\QZR\\MAC";
 constexpr const char* kMakerDefault = " ";
 constexpr const char* kClassDefault = "Barockschnörkel";
 constexpr const char* kSortDefault = "Bezeichnung";
-// "Baugruppe auswählen" in the OEM code page (850): "ä" is 0x84.
-constexpr const char* kChooseFileTitle = "Baugruppe ausw\x84hlen";
 
 // The filters of the browser's own fills.
 constexpr const char* kFilterClassMaker = "Klasse = '%s' AND Hersteller = '%s'";
@@ -333,8 +331,10 @@ void CBauteileDialog::OnDateiWaehlen() {
   if (path.find(".mac") == std::string::npos) path += ".mac";
   char chosen[kTextChars + 1] = {};
   std::strncpy(chosen, path.c_str(), kTextChars);
-  HostSelectFile(kChooseFileTitle, chosen);
-  if (std::strchr(chosen, '*') == nullptr) SetDlgItemText(kDatei, chosen);
+  // The host hands a chosen path back in OEM; a cancelled choice leaves the start text as it was, in ANSI.
+  const bool taken = HostSelectFile(kChooseFileTitle, chosen) == 1;
+  if (std::strchr(chosen, '*') != nullptr) return;
+  SetDlgItemText(kDatei, taken ? qv::OemToAnsi(chosen).c_str() : chosen);
 }
 
 void CBauteileDialog::OnChangeDatei() {}

@@ -10,6 +10,10 @@
 
 class CDatenbank_RuvaroDazizoru;
 
+// The title of the host's file choice for a part file, "Baugruppe auswählen" in the OEM code page (850):
+// "ä" is 0x84.
+inline constexpr const char* kChooseFileTitle = "Baugruppe ausw\x84hlen";
+
 class CBauteileDialog : public CDialog {
   DECLARE_DYNAMIC(CBauteileDialog)
 

@@ -268,6 +268,7 @@ int16_t GeneratePolygonBarField() {
         HostGroupElements(members.data(), static_cast<int32_t>(members.size()), kBarGroup);
 
     auto info = std::make_unique<CQuorInfo>();
+    info->SetOemConversion();  // typed and table texts are ANSI; the drawing keeps OEM
     info->AddEntry("Bezeichnung", dialog->barProfile.c_str());
     info->AddEntry("Werkstoff", dialog->material.c_str());
     info->AddEntry("Norm", profile.norm.c_str());

@@ -290,7 +290,7 @@ int16_t RunPolygonProfile() {
 
   // A designation that matches no profile has no parts data: empty texts and zeros, never another profile's.
   auto info = std::make_unique<CQuorInfo>();
-  info->ClearOemConversion();
+  info->SetOemConversion();  // typed and table texts are ANSI; the drawing keeps OEM
   PolygonProfileParts parts{info.get(), 0.0, 0.0};
   const CQuorProfilliste* profile = dialog->profiles.FindLast(dialog->profiltyp);
   info->AddEntry("Bezeichnung", dialog->profiltyp.c_str());

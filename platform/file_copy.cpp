@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/settings_cache.h"
 
 BOOL CopyFileA(const char* source, const char* target, BOOL failIfExists) {
   if (source == nullptr || target == nullptr) return FALSE;
@@ -17,6 +18,8 @@ BOOL CopyFileA(const char* source, const char* target, BOOL failIfExists) {
   struct stat status{};
   if (stat(from.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return FALSE;
   if (failIfExists && access(to.c_str(), F_OK) == 0) return FALSE;
+  // The target may be a settings file the profile functions keep parsed: the copy replaces what they read.
+  qv::SettingsCache::Instance().Forget(to);
   FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) return FALSE;
   FILE* out = std::fopen(to.c_str(), "wb");

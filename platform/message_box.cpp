@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 
 #include "platform/app.h"
@@ -35,6 +36,12 @@ bool HasButton(UINT type, int id) {
   return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
 }
 
+// The Yes/No questions answered without a step since the host command began.
+std::set<std::string>& QuestionsAsked() {
+  static std::set<std::string> asked;
+  return asked;
+}
+
 int ScriptedAnswer(const nlohmann::json& answer, UINT type, const std::string& text) {
   if (answer.is_number_integer()) return answer.get<int>();
   if (!answer.is_string()) {
@@ -55,7 +62,9 @@ int Answer(const std::string& text, UINT type) {
   qv::UserScript& user = qv::UserScript::Instance();
   if (std::optional<nlohmann::json> step = user.Take("message")) return ScriptedAnswer((*step)["message"], type, text);
   if (user.IsScripted() && HasButton(type, IDCANCEL)) return IDCANCEL;
-  return qv::DefaultButton(type);
+  const int answer = qv::DefaultButton(type);
+  if (answer == IDYES && HasButton(type, IDNO) && !QuestionsAsked().insert(text).second) return IDNO;
+  return answer;
 }
 
 int Show(const std::string& caption, const std::string& text, UINT type) {
@@ -80,7 +89,12 @@ namespace qv {
 
 const std::vector<MessageBoxRecord>& MessageBoxes() { return Records(); }
 
-void ClearMessageBoxes() { Records().clear(); }
+void ClearMessageBoxes() {
+  Records().clear();
+  QuestionsAsked().clear();
+}
+
+void ForgetQuestionsAsked() { QuestionsAsked().clear(); }
 
 int DefaultButton(UINT type) {
   const std::vector<int> buttons = ButtonsOf(type);

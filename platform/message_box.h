@@ -24,6 +24,11 @@ namespace qv {
 // Escape on a box with only OK answers IDOK, so a "cancel" step answers such a box with IDOK, as on Windows.
 // A named answer the box has no button for is a fault of the script: std::runtime_error.
 
+// A Yes/No question that no step answers is answered Yes the first time and No when the same text is asked
+// again within one host command, so that no unattended run loops on a question that asks to try again. The host
+// forgets the questions asked at the start of each command it is given.
+QV_PLATFORM_API void ForgetQuestionsAsked();
+
 // One box as the user saw it. Text and caption in code page 1252.
 struct QV_PLATFORM_API MessageBoxRecord {
   std::string caption;
@@ -32,7 +37,8 @@ struct QV_PLATFORM_API MessageBoxRecord {
   int answer = 0;
 };
 
-// Every box shown since the start or the last ClearMessageBoxes, in order.
+// Every box shown since the start or the last ClearMessageBoxes, in order. Clearing also forgets the questions
+// asked.
 QV_PLATFORM_API const std::vector<MessageBoxRecord>& MessageBoxes();
 QV_PLATFORM_API void ClearMessageBoxes();
 

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace qv {
 
@@ -64,6 +66,7 @@ struct SettingsCacheEntries {
   struct Entry {
     Stamp stamp;
     std::shared_ptr<IniDocument> document;
+    std::string bytes;  // what the file held when the document was taken from it or written to it
     int batches = 0;
     bool unwritten = false;
   };
@@ -83,10 +86,15 @@ std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
   // A batch's document is newer than the file.
   if (entry.batches > 0 && entry.document) return entry.document;
   const Stamp now = StampOf(path);
-  if (entry.document && entry.stamp == now && !MayChangeUnseen(now)) return entry.document;
-  const std::optional<std::string> bytes = now.exists ? ReadBytes(path) : std::nullopt;
+  const bool sameStamp = entry.document && entry.stamp == now;
+  if (sameStamp && !MayChangeUnseen(now)) return entry.document;
+  std::optional<std::string> bytes = now.exists ? ReadBytes(path) : std::nullopt;
+  // A file changed within the last tick is read again; while it holds what the document was taken from (as
+  // right after a write of its own), the document stays and is not parsed again.
+  if (sameStamp && bytes && *bytes == entry.bytes) return entry.document;
   entry.document = std::make_shared<IniDocument>(IniDocument::Parse(bytes.value_or("")));
   entry.stamp = bytes ? now : Stamp{};
+  entry.bytes = bytes ? std::move(*bytes) : std::string();
   return entry.document;
 }
 
@@ -97,11 +105,13 @@ bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocu
     entry.unwritten = true;
     return true;
   }
-  if (!WriteBytes(path, document->Serialize())) {
+  std::string bytes = document->Serialize();
+  if (!WriteBytes(path, bytes)) {
     entries_->byPath.erase(path);
     return false;
   }
   entry.stamp = StampOf(path);
+  entry.bytes = std::move(bytes);
   return true;
 }
 

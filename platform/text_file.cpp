@@ -1,10 +1,12 @@
 // Files opened by Windows path; text mode translates line ends as the host platform's runtime does.
 #include "platform/text_file.h"
 
-#include <cerrno>
-#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/paths.h"
 #include "platform/settings_cache.h"
@@ -91,6 +93,30 @@ FILE* OpenFile(const std::string& windowsPath, const char* mode) {
     errno = error;
   }
   return stream;
+}
+
+bool RewriteFile(const std::string& windowsPath, std::string_view bytes) {
+  const std::string path = MapToFileSystem(windowsPath);
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  SettingsCache::Instance().Forget(path);
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count == 0) errno = EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(count);
+  }
+  const bool written = done == bytes.size() && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0;
+  const bool closed = ::close(descriptor) == 0;
+  return written && closed;
 }
 
 bool FileExists(const std::string& windowsPath) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/platform_api.h"
 
@@ -13,6 +14,12 @@ namespace qv {
 // positions are byte offsets of the file: rewind and seeking to the start or end always work, ftell in text mode
 // is exact at the start of a line. Null with errno set when the file cannot be opened.
 QV_PLATFORM_API FILE* OpenFile(const std::string& windowsPath, const char* mode);
+
+// Makes the bytes the whole content of the file (created as needed), as fopen "wb", fwrite and fclose would. The
+// file is written over in place and cut to its new length, never emptied first: a file emptied and closed again is
+// written to disk at once by the file system, which for a work file written afresh for every part of a drawing
+// costs more than all the rest. False with errno set when the file cannot be written.
+QV_PLATFORM_API bool RewriteFile(const std::string& windowsPath, std::string_view bytes);
 
 QV_PLATFORM_API bool FileExists(const std::string& windowsPath);
 QV_PLATFORM_API bool RemoveFile(const std::string& windowsPath);

@@ -9,7 +9,10 @@
 #include "stairs/gradivo_app.h"
 #include "stairs/gradivo_setup.h"
 #include "stairs/gradivo_texts.h"
+#include "stairs/insert_stair_views.h"
 #include "stairs/no_gradivo.h"
+#include "stairs/stair_command.h"
+#include "stairs/view_conversion.h"
 
 namespace {
 
@@ -36,23 +39,26 @@ struct Command {
 };
 
 void RunSetupCommand(const char*) { RunGradivoSetup(); }
+void RunConversion(const char*) { gradivo::ConvertStairViews(); }
+void RunConversionWithProgress(const char*) { gradivo::ConvertStairViewsWithProgress(); }
+void RunInsertion(const char*) { gradivo::InsertStairViews(); }
 
 // Every number the coupling knows. A number not listed is checked for the stair program like a stair command and
 // then does nothing.
 constexpr Command kCommands[] = {
     {"110", false, &RunSetupCommand},
-    {"200", false, nullptr},  // ConvertStairViewsWithProgress: the view conversion with its progress window
-    {"201", false, nullptr},  // ConvertStairViews: the view conversion in the instance the coupling started
-    {"100", true, nullptr},   // RunStairCommand: the stair project of types 100 to 108
-    {"101", true, nullptr},
-    {"102", true, nullptr},
-    {"103", true, nullptr},
-    {"104", true, nullptr},
-    {"105", true, nullptr},
-    {"106", true, nullptr},
-    {"107", true, nullptr},
-    {"108", true, nullptr},
-    {"109", true, nullptr},   // InsertStairViews: the last stair's views inserted again
+    {"200", false, &RunConversionWithProgress},  // the view conversion with its progress window
+    {"201", false, &RunConversion},              // the view conversion in the instance the coupling started
+    {"100", true, &RunStairCommand},  // the stair project of types 100 to 108
+    {"101", true, &RunStairCommand},
+    {"102", true, &RunStairCommand},
+    {"103", true, &RunStairCommand},
+    {"104", true, &RunStairCommand},
+    {"105", true, &RunStairCommand},
+    {"106", true, &RunStairCommand},
+    {"107", true, &RunStairCommand},
+    {"108", true, &RunStairCommand},
+    {"109", true, &RunInsertion},   // InsertStairViews: the last stair's views inserted again
 };
 
 const Command* FindCommand(const char* parameter) {

@@ -5,6 +5,7 @@
 
 #include "foundation/config_dateien.h"
 #include "hostapi/host_functions.h"
+#include "platform/codepage.h"
 #include "platform/current_directory.h"
 #include "platform/short_path.h"
 #include "stairs/gradivo_texts.h"
@@ -106,6 +107,7 @@ void CGradivoSetup::BrowseInto(int editId, const std::string& title, const char*
   char path[kPathBytes] = {};
   std::strncpy(path, presetName, sizeof path - 1);
   if (HostSelectFile(title.c_str(), path) == 0) return;
+  OemToCharA(path, path);  // the host hands the chosen path in OEM
   char shortPath[kPathBytes] = {};
   GetShortPathNameA(path, shortPath, sizeof shortPath);
   SetDlgItemText(editId, shortPath);

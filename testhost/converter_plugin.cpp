@@ -1,4 +1,5 @@
-// The host's converter plug-in: the current drawing saved as DXF (or a DWG placeholder) under a given name.
+// The host's converter plug-in: the current drawing saved as DXF (or a DWG placeholder) under a given name, or a
+// DXF file read as the current drawing.
 #include "testhost/converter_plugin.h"
 
 #include <fstream>
@@ -6,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
+#include "testhost/dxf_reader.h"
 #include "testhost/dxf_writer.h"
 
 namespace qv {
@@ -20,10 +22,17 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The name after "/SaveAs": in double quotes, or up to the first blank.
-std::string SaveAsName(const std::string& parameter) {
+constexpr const char* kSaveAs = "/SaveAs";
+constexpr const char* kReadAsMac = "/ReadAsMac";
+
+bool HasOption(const std::string& parameter, const std::string& option) {
   const std::string text = Trim(parameter);
-  const std::string option = "/SaveAs";
+  return text.size() >= option.size() && AnsiEqualNoCase(text.substr(0, option.size()), option);
+}
+
+// The name after the option: in double quotes, or up to the first blank.
+std::string NameAfter(const std::string& parameter, const std::string& option) {
+  const std::string text = Trim(parameter);
   if (text.size() < option.size() || !AnsiEqualNoCase(text.substr(0, option.size()), option)) return {};
   const std::string rest = Trim(text.substr(option.size()));
   if (!rest.empty() && rest[0] == '"') {
@@ -46,8 +55,36 @@ bool IsConverterPlugin(const std::string& libraryPath) {
   return AnsiEqualNoCase(libraryPath.substr(slash == std::string::npos ? 0 : slash + 1), kConverterName);
 }
 
-int32_t RunConverterPlugin(const Drawing& drawing, const std::string& parameter) {
-  const std::string name = SaveAsName(parameter);
+namespace {
+
+// The DXF file as the drawing: the elements replace the drawing's, which keeps its scale, unit, current attributes
+// and mode, and takes the file's name.
+int32_t ReadAsMacro(Drawing& drawing, const std::string& name) {
+  const std::string posix = name.empty() ? std::string() : MapToFileSystem(name);
+  Drawing loaded;
+  loaded.current = drawing.current;
+  const DxfReadResult result = posix.empty() ? DxfReadResult{} : ReadDxfFile(posix, loaded);
+  if (!result.read) {
+    Events().Add("host", "konvrix.dll: cannot read \"" + name + "\"");
+    return 0;
+  }
+  drawing.Clear();
+  loaded.ForEach([&drawing](const Element& e) {
+    Element copy = e;
+    copy.handle = 0;
+    drawing.Add(std::move(copy));
+  });
+  drawing.fileName = name;
+  Events().Add("host", "konvrix.dll: read " + name + " (" + std::to_string(result.added) + " elements, " +
+                           std::to_string(result.passedOver) + " passed over)");
+  return 1;
+}
+
+}  // namespace
+
+int32_t RunConverterPlugin(Drawing& drawing, const std::string& parameter) {
+  if (HasOption(parameter, kReadAsMac)) return ReadAsMacro(drawing, NameAfter(parameter, kReadAsMac));
+  const std::string name = HasOption(parameter, kSaveAs) ? NameAfter(parameter, kSaveAs) : std::string();
   const std::string posix = name.empty() ? std::string() : MapToFileSystem(name);
   if (posix.empty()) {
     Events().Add("host", "konvrix.dll: no /SaveAs name in \"" + parameter + "\"");

@@ -44,6 +44,7 @@ const std::map<int32_t, CodeEntry>& Table() {
       {kCodeGetDrawingFileName, {"HostGetDrawingFileName", &H::GetDrawingFileName}},
       {kCodeInsertElementGroup, {"HostInsertElementGroup", &H::InsertElementGroup}},
       {kCodeForEachElementFrom, {"HostForEachElementFrom", &H::ForEachElementFrom}},
+      {kCodeWritePartList, {"HostWritePartList", &H::WritePartList}},
       {kCodeEvaluateNumber, {"HostEvaluateNumber", &H::EvaluateNumber}},
       {kCodeDeleteGroup, {"HostDeleteGroup", &H::DeleteGroup}},
       {kCodeGetFileDBInfo, {"HostGetFileDBInfo", &H::GetFileDBInfo}},

@@ -51,6 +51,8 @@ struct HostCodes {
   static int32_t LayoutText(TestHost& host, ArgReader& args);
   static int32_t SetTextSettings(TestHost& host, ArgReader& args);
   static int32_t ReadTextFile(TestHost& host, ArgReader& args);
+  // The part-list generator.
+  static int32_t WritePartList(TestHost& host, ArgReader& args);
 
   // Macro files and the state of groups and elements.
   static int32_t SaveElementsAsMacro(TestHost& host, ArgReader& args);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <tuple>
 
 namespace qv {
 
@@ -65,6 +68,29 @@ ExecLine ParseExecLine(const std::string& rest) {
   line.program = std::move(program);
   line.arguments = SplitArguments(arguments);
   return line;
+}
+
+MacroInsertion ParseMacroInsertion(const std::string& rest) {
+  MacroInsertion insertion;
+  std::string after;
+  if (!rest.empty() && rest[0] == '"') {
+    std::tie(insertion.path, after) = SplitPath(rest);
+  } else {
+    std::tie(insertion.path, after) = SplitWord(rest);
+    const std::size_t comma = insertion.path.find(',');
+    if (comma != std::string::npos) {
+      after = insertion.path.substr(comma);
+      insertion.path.resize(comma);
+    }
+  }
+  if (after.empty() || after[0] != ',') return insertion;
+  const std::size_t second = after.find(',', 1);
+  if (second == std::string::npos) return insertion;
+  const std::string text = TrimCommand(after.substr(second + 1));
+  double scale = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error == std::errc() && end != text.data() && std::isfinite(scale) && scale != 0.0) insertion.scale = scale;
+  return insertion;
 }
 
 }  // namespace qv

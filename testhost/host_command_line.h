@@ -30,4 +30,13 @@ struct ExecLine {
 };
 ExecLine ParseExecLine(const std::string& rest);
 
+// "MacIns <path>[,<n>,<scale>]": the macro file (in double quotes, or up to the first blank or comma) and the scale
+// after the second comma; the number between is passed over. A scale that is missing, no number, not finite or 0
+// inserts at scale 1; any other text after the path is passed over.
+struct MacroInsertion {
+  std::string path;
+  double scale = 1.0;
+};
+MacroInsertion ParseMacroInsertion(const std::string& rest);
+
 }  // namespace qv

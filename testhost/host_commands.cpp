@@ -10,6 +10,7 @@
 #include "platform/event_log.h"
 #include "platform/faults.h"
 #include "platform/library_loader.h"
+#include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -98,7 +99,10 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     ~Depth() { --depth; }
   } depth(commandDepth_);
   // The thread's messages belong to the command that runs: each command the host is given starts with none.
-  if (commandDepth_ == 1) ResetMessageQueue();
+  if (commandDepth_ == 1) {
+    ResetMessageQueue();
+    ForgetQuestionsAsked();
+  }
   Events().Add("host command", command);
   // Named references rather than a structured binding, which clang 14 cannot capture in a lambda.
   const std::pair<std::string, std::string> split = SplitWord(command);
@@ -115,6 +119,11 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     for (const char* mode : kSnapModes) {
       if (AnsiEqualNoCase(rest, mode)) return 1;
     }
+  }
+  if (is("Exit")) {
+    // The host closes once the command that asked for it has ended.
+    exitRequested_ = true;
+    return 1;
   }
   if (is("Undo")) return UndoLastCreated() ? 1 : 0;
   if (is("Exec")) return Exec(rest);
@@ -151,7 +160,10 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     return 1;
   }
   if (is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
-  if (is("MacIns")) return !path.empty() && Insert(path) != 0 ? 1 : 0;
+  if (is("MacIns")) {
+    const MacroInsertion insertion = ParseMacroInsertion(rest);
+    return !insertion.path.empty() && Insert(insertion.path, insertion.scale) != 0 ? 1 : 0;
+  }
   Events().Add("host", "unknown host command: " + command);
   if (commandDepth_ == 1) unknownCommands_.push_back(command);
   return 0;

@@ -10,12 +10,16 @@
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/spreadsheet.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "testhost/work_folder.h"
 
 namespace {
+
+constexpr const char* kSecondInstanceMark = "[2] ";
 
 constexpr const char* kUsage =
     "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--keep] [--dump FILE] [--svg FILE] [--log FILE]\n"
@@ -30,7 +34,8 @@ constexpr const char* kUsage =
     "  --user SCRIPT.json  the user's answers (docs/user-script.md); without it the default user answers\n"
     "  --workdir DIR       the folder behind C:\\QUORVIS (\".\" for the current one); a new or empty folder is\n"
     "                      seeded from data/ and given the built libraries. Without it the host runs in a fresh\n"
-    "                      temporary folder, removed at the end\n"
+    "                      temporary folder, removed at the end; a host started by a library (a second\n"
+    "                      instance) runs in its caller's C:\\QUORVIS and marks its lines \"[2] \"\n"
     "  --keep              keep the temporary work folder\n"
     "  --dump FILE         the drawing in its text form (docs/testhost.md)\n"
     "  --svg FILE          the drawing as SVG\n"
@@ -54,6 +59,25 @@ std::string ExecCommand(const std::string& argument) {
   if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
     command = command.substr(1, command.size() - 2);
   return command;
+}
+
+// A second instance: a host started by a library through the program starter, which hands every program its path
+// world. It works in the caller's folder behind "C:\QUORVIS" ("" when not started so).
+std::string CallersWorkFolder() {
+  if (!qv::ConfigurePathsFromEnvironment()) return {};
+  return qv::MapToFileSystem("C:\\QUORVIS");
+}
+
+// The transcript of a second instance on the output it inherits, each line marked as the second host's.
+void ShowAsSecondInstance(const std::string& text) {
+  std::string marked;
+  bool lineStart = true;
+  for (char c : text) {
+    if (lineStart) marked += kSecondInstanceMark;
+    marked += c;
+    lineStart = c == '\n';
+  }
+  std::cout << marked << std::flush;
 }
 
 // The host calls of the run, one a line: code, function name and argument text, tab-separated, UTF-8.
@@ -95,6 +119,8 @@ int RunCommands(qv::TestHost& host, const Options& o) {
       status = 2;
       break;
     }
+    // "Exit": the host closes as at the end of its command line.
+    if (host.ExitRequested()) break;
   }
   for (const std::string& fault : host.Errors()) {
     std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
@@ -169,6 +195,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // A second instance keeps the path world its caller handed it: its work folder is neither fresh nor removed.
+  const bool secondInstance = o.workdir.empty() && !(o.workdir = CallersWorkFolder()).empty();
   const bool temporary = o.workdir.empty();
   std::string error;
   if (temporary) {
@@ -183,7 +211,11 @@ int main(int argc, char** argv) {
   }
   const bool show = !o.quiet && o.log.empty();
   if (show) {
-    qv::Events().SetSink([](const std::string& text) { std::cout << text << std::flush; });
+    if (secondInstance) {
+      qv::Events().SetSink(&ShowAsSecondInstance);
+    } else {
+      qv::Events().SetSink([](const std::string& text) { std::cout << text << std::flush; });
+    }
     if (temporary) std::cout << "work folder: " << o.workdir << (o.keep ? " (kept)" : " (temporary)") << "\n";
   }
 
@@ -191,6 +223,8 @@ int main(int argc, char** argv) {
   bool outputsReady = true;
   {
     qv::TestHost host(qv::TestHostOptions{o.workdir, {}, {}});
+    // The caller's path world stands as it was handed over (the host set up its own from the work folder).
+    if (secondInstance) qv::ConfigurePathsFromEnvironment();
     // Every output file is made before the first command runs (once the host has seeded the work folder, which
     // an output file inside it would otherwise keep from being seeded).
     for (const std::string* output : {&o.log, &o.svg, &o.dump, &o.calls}) {

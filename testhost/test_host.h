@@ -71,6 +71,8 @@ class TestHost {
   const std::vector<std::string>& Errors() const { return errors_; }
   // Commands given to Execute from outside (not sent by a library through code 6) that the host does not know.
   const std::vector<std::string>& UnknownCommands() const { return unknownCommands_; }
+  // A command asked the host to close ("Exit"): the run ends after the command that asked.
+  bool ExitRequested() const { return exitRequested_; }
 
   // The drawing's text form; without handles for dumps that must not depend on them.
   std::string Dump(bool withHandles = true) const;
@@ -138,6 +140,7 @@ class TestHost {
   std::vector<std::string> errors_;
   std::vector<std::string> unknownCommands_;
   int commandDepth_ = 0;
+  bool exitRequested_ = false;
   std::vector<std::unique_ptr<Library>> libraries_;
   int32_t lastMacroHeader_ = 0;
   int32_t lastMacroNewest_ = 0;

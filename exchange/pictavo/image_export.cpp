@@ -136,12 +136,16 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     HostExecuteCommand("MacSave");
   }
 
+  // The work file's name is kept in OEM, as the host hands a chosen path and as the converter's command carries
+  // it; the source drawing is opened by the preview library under its ANSI name.
   std::string source;
+  std::string workBaseOem;
   if (parameter != nullptr) {
     char chosen[kPathBytes] = {};
     std::strcpy(chosen, kSourcePattern);
     if (HostSelectFile(kSelectTitle, chosen) != 1) return 0;
-    source = chosen;
+    workBaseOem = chosen;
+    source = qv::OemToAnsi(chosen);
   } else {
     source = DrawingFileName();
   }
@@ -163,8 +167,8 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   }
   const bool selectElements = settings.m_outputType == kPdf && settings.m_selectElements != 0;
 
-  const std::string workBase = parameter != nullptr ? source : DefaultWorkBase(hostSettings, workingDirectory.Folder());
-  const std::string workFile = WithExtension(workBase, selectElements ? "WMF" : "BMP");
+  if (parameter == nullptr) workBaseOem = qv::AnsiToOem(DefaultWorkBase(hostSettings, workingDirectory.Folder()));
+  const std::string workFile = WithExtension(workBaseOem, selectElements ? "WMF" : "BMP");
   const PaperSize paper =
       PaperSizeOf(settings.m_paperFormat, settings.m_orientation, settings.m_freeWidth, settings.m_freeHeight);
   const Margins margins{settings.m_marginTop, settings.m_marginBottom, settings.m_marginLeft, settings.m_marginRight};
@@ -196,11 +200,11 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     char chosen[kPathBytes] = {};
     std::strncpy(chosen, target.c_str(), sizeof chosen - 1);
     if (HostSelectFile(kSelectTitle, chosen) != 1) return 0;
-    target = chosen;
+    target = qv::OemToAnsi(chosen);
   }
   const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
   if (!fixedTarget.empty()) target = fixedTarget;
   // A failed copy is not reported.
-  CopyFileA(result.c_str(), target.c_str(), FALSE);
+  CopyFileA(qv::OemToAnsi(result).c_str(), target.c_str(), FALSE);
   return 0;
 }

@@ -2,6 +2,8 @@
 #include "mech/positions/dbinf_file.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "hostapi/host_functions.h"
 #include "mech/positions/work_files.h"
@@ -26,19 +28,24 @@ std::string CountLine(const char* format, int32_t value) {
 
 std::string DbInfPath() { return WorkFilePath(kDbInfFile); }
 
-bool WriteDbInfLines(const std::vector<std::string>& lines) {
-  FILE* file = qv::OpenFile(DbInfPath(), "w");
-  if (file == nullptr) return false;
+bool WriteDbInfLines(const std::vector<std::string>& lines) { return WriteDbInfLines(DbInfPath(), lines); }
+
+bool WriteDbInfLines(const std::string& path, const std::vector<std::string>& lines) {
+  // In the text form of the host's platform: each line break, the ones after the lines too, as CR LF.
+  std::string bytes;
   for (const std::string& line : lines) {
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fputc('\n', file);
+    for (const char c : line + '\n') {
+      if (c == '\n') bytes += '\r';
+      bytes += c;
+    }
   }
-  std::fclose(file);
-  return true;
+  return qv::RewriteFile(path, bytes);
 }
 
-int32_t ReadDbInfBack(char* buffer, int32_t bufferBytes) {
-  return HostReadTextFile(DbInfPath().c_str(), buffer, bufferBytes);
+int32_t ReadDbInfBack(char* buffer, int32_t bufferBytes) { return ReadDbInfBack(DbInfPath(), buffer, bufferBytes); }
+
+int32_t ReadDbInfBack(const std::string& path, char* buffer, int32_t bufferBytes) {
+  return HostReadTextFile(path.c_str(), buffer, bufferBytes);
 }
 
 std::vector<std::string> CaptureLines(const CaptureValues& v) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "hostapi/host_functions.h"
@@ -35,6 +36,31 @@ constexpr const char* kSkippedNames[] = {
 
 constexpr const char* kBalloonName = "POSNUM.MAC";
 
+// The part walk's output, open for the whole walk, its prompt, read once, and the handles it has listed (the
+// same as `ListedHandles`, looked up at once however many parts the drawing has).
+struct PartWalkOutput {
+  FILE* file = nullptr;
+  std::string prompt;
+  std::unordered_set<int32_t> listed;
+};
+PartWalkOutput g_partWalk;
+
+// Opens the part walk's output for the length of a scope, which closes it however the walk ends.
+class PartWalkScope {
+ public:
+  explicit PartWalkScope(const char* macrosPath) {
+    g_partWalk.file = qv::OpenFile(macrosPath, "w");
+    g_partWalk.prompt = PositionText("Generell", "9", "Lese");
+    g_partWalk.listed.clear();
+  }
+  ~PartWalkScope() {
+    if (g_partWalk.file != nullptr) std::fclose(g_partWalk.file);
+    g_partWalk.file = nullptr;
+  }
+  PartWalkScope(const PartWalkScope&) = delete;
+  PartWalkScope& operator=(const PartWalkScope&) = delete;
+};
+
 ElementRecord& RecordOf(void* record) { return *static_cast<ElementRecord*>(record); }
 
 std::vector<std::string> GroupLines(const ElementRecord& record) {
@@ -48,13 +74,6 @@ std::vector<std::string> GroupLines(const ElementRecord& record) {
 const char* GroupName(const ElementRecord& record) {
   const char* name = record.As<MacroHeaderData>().name;
   return name != nullptr ? name : "";
-}
-
-bool AlreadyListed(int32_t handle) {
-  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max(EntryCount, 0)) + 1,
-                                                 ListedHandles.size());
-  return std::find(ListedHandles.begin(), ListedHandles.begin() + static_cast<std::ptrdiff_t>(last), handle) !=
-         ListedHandles.begin() + static_cast<std::ptrdiff_t>(last);
 }
 
 }  // namespace
@@ -76,25 +95,24 @@ int32_t ListPartCallback(void* data) {
   ++WalkLevel;
   const int32_t handle = record.head.handle;
   if (IsSkippedPartName(GroupName(record))) return 0;
-  if (AlreadyListed(handle)) return 0;
+  if (g_partWalk.listed.count(handle) != 0) return 0;
   const std::size_t slot = static_cast<std::size_t>(EntryCount) + 1;
   if (ListedHandles.size() <= slot) ListedHandles.resize(slot + 1, 0);
   ListedHandles[slot] = handle;
 
-  ShowCountPrompt(PositionText("Generell", "9", "Lese"), EntryCount + 1);
-  // The work folder is looked up for the parts only, not for each of their members.
-  FILE* file = qv::OpenFile(WorkFilePath(kMacrosFile), "a");
+  ShowCountPrompt(g_partWalk.prompt, EntryCount + 1);
+  FILE* file = g_partWalk.file;
   if (file == nullptr) {
     ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
     return 0;
   }
+  g_partWalk.listed.insert(handle);
   ++EntryCount;
   std::fprintf(file, "[%i]\n", EntryCount);
   std::fprintf(file, "macid=%i\n", handle);
   std::fprintf(file, "Ebene=%i\n", WalkLevel);
   std::fprintf(file, "Name=%s\n", GroupName(record));
   WriteAttributeLines(file, GroupLines(record));
-  std::fclose(file);
   return 0;
 }
 
@@ -186,11 +204,14 @@ int32_t ShowGroupMembersCallback(void* /*data*/) {
 }
 
 void ListAllParts(const char* macrosPath) {
-  // The callback appends: a file left by a run that never ended would lend its sections to this drawing.
-  qv::RemoveFile(macrosPath);
-  EntryCount = 0;
-  WalkLevel = 0;
-  HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+  {
+    // The walk starts from an empty file: one left by a run that never ended would lend its sections to this
+    // drawing. The file stays open for the walk; a file that cannot be made is reported at each part.
+    const PartWalkScope output(macrosPath);
+    EntryCount = 0;
+    WalkLevel = 0;
+    HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+  }
   char count[16];
   std::snprintf(count, sizeof count, "%i", EntryCount);
   WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath);

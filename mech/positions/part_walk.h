@@ -11,7 +11,8 @@ namespace kelvrin {
 bool IsSkippedPartName(const char* name);
 
 // Writes one section of "Macros.txt" per group header not yet listed: "macid", "Ebene", "Name" and the group's
-// attribute lines. Set `EntryCount` to 0 before the walk and write [Anzahl] "Anz" after it.
+// attribute lines, into the file ListAllParts holds open for its walk (without it, the file is reported as not
+// opened).
 int32_t ListPartCallback(void* record);
 // Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select.
 int32_t ListPositionCallback(void* record);
@@ -26,7 +27,8 @@ int32_t MoveElementToGroupCallback(void* record);
 // Shows the collected handles (no data).
 int32_t ShowGroupMembersCallback(void* data);
 
-// The part walk over the whole drawing: `EntryCount` = 0, the walk, [Anzahl] "Anz" = `EntryCount`.
+// The part walk over the whole drawing into an empty "Macros.txt", open for the whole walk: `EntryCount` = 0, the
+// walk, [Anzahl] "Anz" = `EntryCount`.
 void ListAllParts(const char* macrosPath);
 
 // Command 121: converts the attribute lines of all groups and says so.

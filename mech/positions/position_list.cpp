@@ -220,6 +220,7 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
   const int count = PartCount(file);
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   std::vector<PositionRow> rows;
+  rows.reserve(static_cast<std::size_t>(count));
   for (int i : RowOrder(file, count, structureView)) {
     if (file.GetInt(i, "Gesperrt") == 1) continue;
     if (!structureView && file.GetInt(i, "Doppel") == 1) continue;

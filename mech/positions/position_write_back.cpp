@@ -5,6 +5,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "hostapi/host_functions.h"
 #include "mech/positions/dbinf_file.h"
@@ -22,6 +24,17 @@ constexpr const char* kBalloonName = "POSNUM.MAC";
 std::string g_newNumber;
 bool g_numberPending = false;
 
+// "dbinf.tmp" of the write-back: its path, taken once; the lines it holds; and the entries the host's reader made
+// of them, read at the first group that takes them and kept for the equal parts that take the same.
+struct DbInfState {
+  std::string path;
+  std::vector<std::string> lines;
+  bool written = false;
+  bool readBack = false;
+  int32_t count = 0;
+};
+DbInfState g_dbInf;
+
 void WalkFrom(int32_t handle) {
   // A part without a handle has no group to walk: walking from 0 would take the whole drawing.
   if (handle <= 0) return;
@@ -31,7 +44,13 @@ void WalkFrom(int32_t handle) {
 }
 
 bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
-  if (WriteDbInfLines(PositionLines(values, gain, gainCount))) return true;
+  std::vector<std::string> lines = PositionLines(values, gain, gainCount);
+  // The file already holds them (an equal part without GAIN): nothing to write, nothing to read again.
+  if (g_dbInf.written && lines == g_dbInf.lines) return true;
+  g_dbInf.readBack = false;
+  g_dbInf.written = WriteDbInfLines(g_dbInf.path, lines);
+  g_dbInf.lines = std::move(lines);
+  if (g_dbInf.written) return true;
   ShowHostError(PositionText("Generell", "7", "Fehler: Konnte Datei nicht \x94" "ffnen!"),
                 PositionText("Generell", "8", "Die Datei ist evtl. bereits in Benutzung"));
   return false;
@@ -43,8 +62,12 @@ int32_t UpdatePartGroupCallback(void* data) {
   auto& record = *static_cast<ElementRecord*>(data);
   if (record.head.type == kTypeGroupHeader) {
     static char lines[kLinesBytes];
+    if (!g_dbInf.readBack) {
+      g_dbInf.count = ReadDbInfBack(g_dbInf.path, lines, kLinesBytes);
+      g_dbInf.readBack = true;
+    }
     auto& header = record.As<MacroHeaderData>();
-    header.infoCount = static_cast<int16_t>(ReadDbInfBack(lines, kLinesBytes));
+    header.infoCount = static_cast<int16_t>(g_dbInf.count);
     header.infoText = lines;
     HostUpdateElement(&record, nullptr);
     if (header.name == nullptr || std::strcmp(header.name, kBalloonName) != 0) return 2;
@@ -74,6 +97,8 @@ int32_t UpdatePartGroupCallback(void* data) {
 void WriteBackParts(const MacrosFile& file) {
   // The write-back reads a dozen keys a part and writes none: the file is taken once, not checked on each read.
   const qv::ProfileWriteBatch held = file.Batch();
+  g_dbInf = DbInfState{};
+  g_dbInf.path = DbInfPath();
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.

@@ -17,6 +17,7 @@
 #include "mech/structure/structure_tree.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace kelvrin {
@@ -118,13 +119,17 @@ BOOL Treewindow::OnInitDialog() {
 
 void Treewindow::BuildTree() {
   selectedItem = nullptr;  // the items of an earlier showing are gone
-  const int count = SectionCount(macrosPath_);
+  // Every part's keys are read and one written: the file is mapped and taken once and written once, not looked
+  // at again for each key.
+  const std::string path = qv::MapSettingsFile(macrosPath_);
+  qv::ProfileWriteBatch batch(path);
+  const int count = SectionCount(path);
   // The sections still listed, with their numbers; a part deleted in the view stays out.
   std::vector<int> numbers;
   std::vector<EntryText> entries;
   std::vector<TreeSection> sections;
   for (int k = 1; k <= count; ++k) {
-    EntryText entry = ReadEntry(macrosPath_, k);
+    EntryText entry = ReadEntry(path, k);
     if (IsDeleted(entry)) continue;
     sections.push_back({LevelOf(entry), ValueOf(entry, "Pos"), ValueOf(entry, "?Pos")});
     numbers.push_back(k);
@@ -133,18 +138,14 @@ void Treewindow::BuildTree() {
   const std::vector<TreeNodePlan> plan = PlanStructureTree(sections);
   itemHandles.assign(static_cast<std::size_t>(count) + 1, nullptr);
   std::vector<HTREEITEM> items(sections.size(), nullptr);
-  {
-    qv::ProfileWriteBatch batch(macrosPath_);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-      const std::string name = qv::OemToAnsi(ValueOf(entries[i], "Name"));
-      const HTREEITEM parent = plan[i].parent < 0 ? TVI_ROOT : items[static_cast<std::size_t>(plan[i].parent)];
-      items[i] = tree_.InsertItem(name.c_str(), plan[i].picture, plan[i].picture, parent, TVI_LAST);
-      itemHandles[static_cast<std::size_t>(numbers[i])] = items[i];
-      WritePrivateProfileStringA(std::to_string(numbers[i]).c_str(), "Hdad", ItemText(items[i]).c_str(),
-                                 macrosPath_.c_str());
-    }
-    batch.Commit();
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const std::string name = qv::OemToAnsi(ValueOf(entries[i], "Name"));
+    const HTREEITEM parent = plan[i].parent < 0 ? TVI_ROOT : items[static_cast<std::size_t>(plan[i].parent)];
+    items[i] = tree_.InsertItem(name.c_str(), plan[i].picture, plan[i].picture, parent, TVI_LAST);
+    itemHandles[static_cast<std::size_t>(numbers[i])] = items[i];
+    WritePrivateProfileStringA(std::to_string(numbers[i]).c_str(), "Hdad", ItemText(items[i]).c_str(), path.c_str());
   }
+  batch.Commit();
   if (partToSelect == 0) return;
   for (std::size_t i = 0; i < sections.size(); ++i) {
     if (std::atoi(ValueOf(entries[i], "macid").c_str()) == partToSelect) {

@@ -640,6 +640,13 @@ class DialogUser {
         differs("rows", rows->dump(), std::to_string(control.rows.size()));
       }
     }
+    if (const auto columns = action.find("columns"); columns != action.end()) {
+      if (!columns->is_number_integer()) Fault("\"columns\" needs a number: " + action.dump());
+      if (control.kind != ControlKind::ListView) Fault("control " + std::to_string(control.id) + " has no columns");
+      if (columns->get<std::size_t>() != control.columns.size()) {
+        differs("columns", columns->dump(), std::to_string(control.columns.size()));
+      }
+    }
   }
 
   CDialog& dialog_;

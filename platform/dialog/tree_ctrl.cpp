@@ -2,6 +2,7 @@
 #include "platform/dialog/tree_ctrl.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/codepage.h"
 #include "platform/dialog/image_list.h"
@@ -36,11 +37,10 @@ int IndexOf(const WindowState& tree, uintptr_t item) {
 
 // The index after the item's last descendant.
 std::size_t SubtreeEnd(const WindowState& tree, std::size_t index) {
-  std::vector<uintptr_t> inside{tree.treeItems[index].handle};
+  std::unordered_set<uintptr_t> inside{tree.treeItems[index].handle};
   std::size_t end = index + 1;
-  while (end < tree.treeItems.size() &&
-         std::find(inside.begin(), inside.end(), tree.treeItems[end].parent) != inside.end()) {
-    inside.push_back(tree.treeItems[end].handle);
+  while (end < tree.treeItems.size() && inside.count(tree.treeItems[end].parent) != 0) {
+    inside.insert(tree.treeItems[end].handle);
     ++end;
   }
   return end;
@@ -130,14 +130,13 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
   if ((mask & TVIF_SELECTEDIMAGE) != 0) item.selectedImage = selectedImage;
   if ((mask & TVIF_PARAM) != 0) item.data = static_cast<DWORD_PTR>(param);
 
-  const std::vector<std::size_t> siblings = ChildrenOf(*tree, parentItem);
   const std::size_t childrenEnd =
       parentItem == 0 ? tree->treeItems.size() : SubtreeEnd(*tree, static_cast<std::size_t>(parentIndex));
   std::size_t at = childrenEnd;
   if (after == TVI_FIRST) {
     at = parentItem == 0 ? 0 : static_cast<std::size_t>(parentIndex) + 1;
   } else if (after == TVI_SORT) {
-    for (std::size_t sibling : siblings) {
+    for (std::size_t sibling : ChildrenOf(*tree, parentItem)) {
       if (qv::CompareNoCase(tree->treeItems[sibling].text, item.text) > 0) {
         at = sibling;
         break;

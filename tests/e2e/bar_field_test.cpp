@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
@@ -181,6 +182,33 @@ TEST_F(BarField, UnknownProfileGivesEmptyPartsData) {
   for (const char* empty : {"Norm", "IDNR", "Artikelnr", "Hersteller"}) EXPECT_EQ(bars[0].info.at(empty), "") << empty;
   EXPECT_EQ(bars[0].info.at("Gewicht"), "0.00");
   EXPECT_EQ(bars[0].info.at("Preis"), "0.00");
+}
+
+TEST_F(BarField, TextsOutsideAsciiReachTheBarsInformationInTheDrawingsCodePage) {
+  // The material and the profile are typed in ANSI and the standard comes from the ANSI profile table; the bars'
+  // information in the drawing is OEM ("€" as the conversion gives it), and the text form shows it in UTF-8.
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  const std::string typed = "\\u00e4\\u00f6\\u00fc\\u00df\\u00c4\\u00d6\\u00dc\\u20ac";
+  struct Case {
+    const char* entry;
+    std::string actions;  // the dialog's actions before OK
+    std::string value;    // the entry's value in ANSI
+  } cases[] = {{"Werkstoff", R"({"set": 4029, "text": ")" + typed + R"("})", ansi},
+               {"Bezeichnung", R"({"set": 4030, "text": "VK )" + typed + R"("})", "VK " + ansi},
+               {"Norm", R"({"set": 4030, "text": "VK 12"})", "EN 10059 " + ansi}};
+  const std::string row = "53=VK 12;VK;12;12;12;1.13;VK-012;0;0;0;EN 10059;";
+  std::string table = ReadWorkFile("Stahlprofile1.dat");
+  ASSERT_NE(table.find(row), std::string::npos);
+  table.replace(table.find(row), row.size(), "53=VK 12;VK;12;12;12;1.13;VK-012;0;0;0;EN 10059 " + ansi + ";");
+  WriteWorkFile("Stahlprofile1.dat", table);
+  for (const Case& c : cases) {
+    host().drawing().Clear();
+    Run(std::string(kRectangle) + R"(, {"dialog": 4013, "actions": [)" + c.actions + R"(, {"ok": true}]})");
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find("\"" + std::string(c.entry) + ":" + qv::OemToUtf8(qv::AnsiToOem(c.value)) + "\""),
+              std::string::npos)
+        << c.entry << "\n" << dump;
+  }
 }
 
 TEST_F(BarField, CancelLeavesTheDrawingAndSettingsAsTheyWere) {

@@ -4,6 +4,7 @@
 #include <dxflib/dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -140,6 +141,33 @@ TEST_F(BundrelTest, ConvertsPacksDeletesConvertedAndMails) {
   EXPECT_EQ(mail["attachments"][0]["name"], "projekt.zip");
   EXPECT_EQ(mail["attachments"][0]["position"], head.size() + members.size());
   EXPECT_EQ(mail["attachments"][0]["hex"], Hex(ReadBytes(Zip())));
+}
+
+// A drawing chosen under a name outside ASCII: the host hands the path in OEM, the list, the host commands and the
+// zip library take its ANSI form ("€" has no OEM form and cannot come back from a file choice).
+TEST_F(BundrelTest, AFileNamedOutsideAsciiIsConvertedOrPackedUnderItsName) {
+  const std::string name = "Pl\xE4n \xE4\xF6\xFC\xDF\xC4\xD6\xDC";
+  WriteWorkFile("prt/" + AnsiToUtf8(name) + ".prt", ReadWorkFile("prt/Plan2.Prt"));
+  const std::string chosen = "C:\\\\QUORVIS\\\\prt\\\\" + AnsiToUtf8(name) + ".prt";
+  struct Case {
+    const char* page1;
+    std::string command;  // the host command that loads the file, if it is converted
+    const char* packed;   // the extension of the file in the archive
+  } cases[] = {{kConvertDxfDeleteMail, "PrtLoad \"C:\\QUORVIS\\prt\\" + name + ".prt\" ", ".DXF"},
+               {R"({"check": 15018, "value": true}, {"ok": true})", "", ".prt"}};
+  for (const Case& c : cases) {
+    fs::remove(work() / "prt" / "projekt.zip");
+    ClearMessageBoxes();
+    RunWizard(c.page1, {chosen});
+    const std::vector<std::string>& commands = host().Commands();
+    if (!c.command.empty()) {
+      EXPECT_NE(std::find(commands.begin(), commands.end(), c.command), commands.end()) << c.command;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert"}) << c.packed;
+    EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/" + AnsiToUtf8(name) + c.packed + "\n") << c.packed;
+    EXPECT_TRUE(Exists("prt/" + AnsiToUtf8(name) + ".prt")) << "the original stays";
+    EXPECT_FALSE(Exists("prt/" + AnsiToUtf8(name) + ".DXF")) << "a converted file is gone";
+  }
 }
 
 TEST_F(BundrelTest, FileNotConvertedIsPackedAndKept) {

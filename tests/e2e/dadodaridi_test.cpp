@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/heap.h"
 #include "platform/help.h"
@@ -113,6 +114,37 @@ TEST_F(Dadodaridi, TappedBoltCircleFromTheFirstDialog) {
   EXPECT_EQ(Key("LastTyp2"), "1");
   EXPECT_EQ(Key("Gewindedarstellen"), "1");
   EXPECT_EQ(Key("Senkungdarstellen"), "0");
+}
+
+TEST_F(Dadodaridi, HoleTableTextsOutsideAsciiStayInTheWindowsCodePageAndNoneReachesTheDrawing) {
+  // The hole table, the dialog and the settings are all ANSI: a name holding "äöüßÄÖÜ€" is chosen, matched and
+  // stored byte for byte; the drawing gets the pattern group under its own name and no text of the table.
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  const std::string type = "Gewinde " + ansi, standard = "Norm " + ansi, execution = "Ausf " + ansi,
+                    size = "M8 " + ansi;
+  WriteWorkFile("kelvrin/Bohrungen.ini", "[Dadodaridi_Typ]\r\nAnz=2\r\n1=" + type + "\r\n2=Bohrung\r\n[" + type +
+                                             "_Norm]\r\nAnz=1\r\n1=" + standard + "\r\n[" + type +
+                                             "_Ausf\xFChrung]\r\nAnz=1\r\n1=" + execution + "\r\n[" + standard + "-" +
+                                             execution + "]\r\nAnz=2\r\n1=M6 " + ansi + ";5;6\r\n2=" + size +
+                                             ";6.8;8\r\n");
+  const std::string json = qv::AnsiToUtf8(type), jsonSize = qv::AnsiToUtf8(size);
+  Script((R"({"steps": [{"dialog": 3000, "actions": [{"choose": 3000, "entry": ")" + json +
+          R"("}, {"choose": 3003, "entry": ")" + jsonSize + R"("}, {"ok": true}]}, {"point": [0, 0]}]})")
+             .c_str());
+  EXPECT_EQ(host().Execute(kCommand), 0);
+  ExpectNoFaults();
+  ExpectCircle(*Members().at(0), 30, 0, 3.4);  // the size's own record: the names compared in one code page
+  struct Case {
+    const char* key;
+    std::string value;
+  } cases[] = {{"Typ_Text", type}, {"Standard_Text", standard}, {"Ausf\xFChrung_Text", execution},
+               {"Groesse_Text", size}};
+  for (const Case& c : cases) EXPECT_EQ(Key(c.key), c.value) << c.key;
+  EXPECT_TRUE(host().Called(47, "name=OrnivoBohrbild"));
+  const std::string dump = host().Dump(false);
+  for (const std::string& form : {qv::OemToUtf8(qv::AnsiToOem(ansi)), qv::AnsiToUtf8(ansi)}) {
+    EXPECT_EQ(dump.find(form), std::string::npos) << dump;
+  }
 }
 
 TEST_F(Dadodaridi, PlainHolesFromNinetyDegreesAndTheParameterIsIgnored) {

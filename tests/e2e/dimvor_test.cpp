@@ -13,6 +13,7 @@
 #include "hostapi/host_codes.h"
 #include "platform/codepage.h"
 #include "platform/user_script.h"
+#include "testhost/quoted_text.h"
 #include "testhost/test_host.h"
 #include "tests/e2e/dimvor_fixture.h"
 #include "tests/support/e2e_host.h"
@@ -214,6 +215,35 @@ TEST_F(Dimvor, AdditionalTextGoesBehindTheNumberAndKeepsItsPlace) {
   Run("111");
   EXPECT_EQ(FirstDimension().text, std::string(250, '7'));
   EXPECT_POINT(TextAt(FirstDimension()), 10, 5);
+}
+
+TEST_F(Dimvor, TextsOutsideAsciiStayInTheDrawingsCodePage) {
+  // The host hands typed texts and dimension texts in OEM; the library passes them on as they are, so nothing is
+  // converted twice ("€" comes as the host's conversion gives it), and the counts are of OEM characters.
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  const std::string typed = "{\"text\":\"" + qv::AnsiToUtf8(ansi) + "\"}";
+  struct Case {
+    const char* command;
+    std::string text;    // the dimension's text in ANSI, before
+    std::string counts;  // prefix and suffix counts, before
+    std::string before;  // the user's steps before the selection
+    std::string after;   // the user's steps after it
+    std::string shown;   // the text the drawing holds afterwards, in ANSI
+    int suffix;          // the dimension's suffix count afterwards
+  } cases[] = {
+      {"111", "25", "", typed + ",", "", "25" + ansi + " ", 9},
+      {"113", "\xC4" "12" + ansi + " ", "prefix=1 suffix=9", "", "", "\xC4" "16" + ansi + " ", 9},
+      {"103", "25", "", "", "," + typed, ansi, 0},  // the inspection scope, a text element of its own
+  };
+  for (const Case& c : cases) {
+    LoadDrawing(Dimension(qv::AnsiToUtf8(c.text), 10, 5, 5.5, 0, c.counts));
+    SelectAll(c.before, c.after);
+    Run(c.command);
+    EXPECT_EQ(FirstDimension().As<DimensionData>().suffixLength, c.suffix) << c.command;
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find(qv::QuoteText(qv::AnsiToOem(c.shown), qv::CodePage::Oem)), std::string::npos)
+        << c.command << "\n" << dump;
+  }
 }
 
 TEST_F(Dimvor, CancelAssociativitySetsOnlyFlagsZeroAndOne) {

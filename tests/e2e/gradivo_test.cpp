@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -125,6 +126,27 @@ TEST_F(Gradivo, BrowsingPutsTheChoiceIntoItsFieldAndKeepsTheCurrentFolder) {
   EXPECT_TRUE(host().Called(4, "title=Gradivo-Inout suchen pattern=quorvis_dxf.inf"));
   EXPECT_EQ(Profile("Standards", "Gradivo"), R"(C:\Program Files\Gradivo 3\Gradivo.exe)");
   EXPECT_EQ(qv::Paths().workFolder, R"(C:\QUORVIS)");
+}
+
+TEST_F(Gradivo, ChosenPathsOutsideAsciiReachTheFieldsAndTheProfileInTheWindowsCodePage) {
+  // The host hands the chosen path in OEM; the dialog and the profile are ANSI. "€" has no OEM form and comes back
+  // as the host's conversion gives it.
+  const std::string folder = "C:\\Programme\\Treppe \xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  struct Case {
+    int button;
+    const char* file;
+    const char* key;
+  } cases[] = {{15004, "\\Gradivo.exe", "Gradivo"}, {15006, "\\InOut\\quorvis_dxf.inf", "Gradivo_Conv"}};
+  for (const Case& c : cases) {
+    const std::string chosen = folder + c.file;
+    std::string json;  // the path as a JSON string's content
+    for (char ch : qv::AnsiToUtf8(chosen)) json += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+    Script(("{\"steps\": [{\"dialog\": 15021, \"actions\": [{\"click\": " + std::to_string(c.button) +
+            "}, {\"file\": \"" + json + "\"}, {\"ok\": true}]}]}")
+               .c_str());
+    EXPECT_EQ(Run("110"), 0);
+    EXPECT_EQ(Profile("Standards", c.key), qv::OemToAnsi(qv::AnsiToOem(chosen))) << c.key;
+  }
 }
 
 TEST_F(Gradivo, WithoutALanguageFileTheKeysShowAndTheBrowseTitleKeepsItsText) {

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "hostapi/host_codes.h"
+#include "platform/codepage.h"
 #include "platform/dialog/device_context.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -292,6 +294,53 @@ TEST_F(PictavoTest, ACallParameterLetsTheUserPickTheSourceWhileTheTargetFollowsT
   EXPECT_TRUE(Exists("prt/plan.BMP"));
   EXPECT_EQ(ReadWorkFile("prt/muster.BMP"), ReadWorkFile("prt/plan.BMP"));
   EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+}
+
+// Paths outside ASCII on each way into and out of the run: the host hands a chosen path in OEM, the settings are
+// ANSI, the work file's name is kept in OEM and every file is opened under its ANSI name. "€" has no OEM form: a
+// chosen path keeps what the host's conversion gives it.
+TEST_F(PictavoTest, PathsOutsideAsciiReachTheFilesTheyName) {
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC";
+  const auto chosen = [](const std::string& name) { return AnsiToUtf8(OemToAnsi(AnsiToOem(name))); };
+  fs::create_directories(work() / AnsiToUtf8("Q" + ansi) / "pictavo");
+  fs::copy_file(work() / "Quorvis.ini", work() / AnsiToUtf8("Q" + ansi) / "Quorvis.ini");
+  fs::copy_file(work() / "prt" / "muster.prt", work() / "prt" / AnsiToUtf8("Plan " + ansi + ".prt"));
+  struct Case {
+    const char* call;
+    std::string settings;               // Pictavo.ini
+    std::string steps;                  // the user's answers
+    std::vector<std::string> files;     // made by the run, in the work folder (UTF-8 names)
+    std::string drawn;                  // the source the preview library draws, in ANSI
+  } cases[] = {
+      // The source chosen by the user: the work file beside it, the result copied to the drawing's name.
+      {"CallDll C:\\QUORVIS\\Pictavo.dll Quelle", Settings(kAutoA4 + "Typ=0\r\n"),
+       R"({"file": "C:\\QUORVIS\\prt\\)" + AnsiToUtf8("Plan " + ansi) + R"(.prt"})",
+       {"prt/" + AnsiToUtf8("Plan " + ansi + ".BMP"), "prt/muster.BMP"}, "C:\\QUORVIS\\prt\\Plan " + ansi + ".prt"},
+      // The target chosen by the user.
+      {kPictavo, Settings("Auto=0\r\n"),
+       R"({"dialog": 15000, "actions": [{"ok": true}]}, {"file": "C:\\QUORVIS\\prt\\)" +
+           AnsiToUtf8("Bild " + ansi + "\x80") + R"(.bmp"})",
+       {"pictavo/tmp.BMP", "prt/" + chosen("Bild " + ansi + "\x80.bmp")}, "C:\\QUORVIS\\prt\\muster.prt"},
+      // The host's settings in a folder of such a name: the work file there.
+      {kPictavo,
+       "[Standards]\r\nQuorvisIni=C:\\QUORVIS\\Q" + ansi + "\\Quorvis.ini\r\n[Graphik]\r\n" + kAutoA4 + "Typ=0\r\n", "",
+       {AnsiToUtf8("Q" + ansi) + "/pictavo/tmp.BMP", "prt/muster.BMP"}, "C:\\QUORVIS\\prt\\muster.prt"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(work() / "prt" / "muster.BMP");
+    fs::remove(work() / "pictavo" / "tmp.BMP");
+    Script(("{\"steps\": [" + c.steps + "]}").c_str());
+    ClearDrawingJournal();
+    WriteWorkFile("Pictavo.ini", c.settings);
+    ASSERT_EQ(host().Execute(kLoadMuster), 1);
+    EXPECT_EQ(host().Execute(c.call), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+    for (const std::string& file : c.files) EXPECT_TRUE(Exists(file)) << file;
+    bool drawn = false;
+    for (const DrawCall& call : DrawingJournal()) drawn |= call.operation == "SKIZZOR" && call.text == c.drawn;
+    EXPECT_TRUE(drawn) << c.drawn;
+  }
 }
 
 TEST_F(PictavoTest, ARasterBeyondTheLimitStopsWithAMessageAndWritesNothing) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
@@ -198,6 +199,35 @@ TEST_F(PolygonProfile, UnknownProfileHasNoPartsDataEvenAfterAKnownOne) {
   for (const char* empty : {"Artikelnr", "Norm", "Hersteller"}) EXPECT_EQ(pieces[0].info.at(empty), "") << empty;
   EXPECT_EQ(pieces[0].info.at("Gewicht"), "0.000");
   EXPECT_EQ(pieces[0].info.at("Preis"), "0.00");
+}
+
+TEST_F(PolygonProfile, TextsOutsideAsciiReachTheProfilesInformationInTheDrawingsCodePage) {
+  // The profile is typed in ANSI and its standard comes from the ANSI profile table; the pieces' information in
+  // the drawing is OEM ("€" as the conversion gives it) on every piece, and the text form shows it in UTF-8.
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  const std::string typed = "\\u00e4\\u00f6\\u00fc\\u00df\\u00c4\\u00d6\\u00dc\\u20ac";
+  struct Case {
+    const char* entry;
+    std::string profile;  // as the script types it
+    std::string value;    // the entry's value in ANSI
+  } cases[] = {{"Bezeichnung", "Sonder " + typed, "Sonder " + ansi},
+               {"Norm", "VKT 40x40x4.0", "EN 10219 " + ansi}};
+  const std::string row = "7=VKT 40x40x4.0;VKT;40;40;4;4.198;VKT-040-040-40;8;4;0;EN 10219;";
+  std::string table = ReadWorkFile("Stahlprofile1.dat");
+  ASSERT_NE(table.find(row), std::string::npos);
+  table.replace(table.find(row), row.size(),
+                "7=VKT 40x40x4.0;VKT;40;40;4;4.198;VKT-040-040-40;8;4;0;EN 10219 " + ansi + ";");
+  WriteWorkFile("Stahlprofile1.dat", table);
+  for (const Case& c : cases) {
+    LoadCorner();
+    Run(R"({"dialog": 4022, "actions": [{"set": 4007, "text": ")" + c.profile + R"("}, {"click": 4024}]},
+           {"pick": {"handle": 1}})");
+    const std::string entry = "\"" + std::string(c.entry) + ":" + qv::OemToUtf8(qv::AnsiToOem(c.value)) + "\"";
+    const std::string dump = host().Dump(false);
+    const std::size_t first = dump.find(entry);
+    ASSERT_NE(first, std::string::npos) << c.entry << "\n" << dump;
+    EXPECT_NE(dump.find(entry, first + 1), std::string::npos) << "the second piece keeps it\n" << dump;
+  }
 }
 
 TEST_F(PolygonProfile, ElementThatIsNoPolylineIsRefused) {

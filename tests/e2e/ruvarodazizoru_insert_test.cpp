@@ -10,6 +10,7 @@
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "testhost/quoted_text.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/sqlite_source.h"
 #include "tests/e2e/ruvarodazizoru_components.h"
@@ -199,6 +200,74 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing)
   EXPECT_TRUE(host().Called(48));
   EXPECT_FALSE(host().Called(20));
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A designation outside ASCII ("€" included) on each way into a group's information: converted once to OEM from
+// the browser ("€" as the conversion gives it); the basket's and the component table's texts stay in the Windows
+// code page, as those two commands store them; the drawing's text form shows the stored bytes read as OEM. A macro
+// file named outside ASCII and chosen through the host (its path handed in OEM, so without "€", which OEM lacks)
+// shows in the file field and is placed under its Windows name, as is one typed there when the choice is
+// cancelled. The update shows each record's designation as the host's prompt, in OEM.
+TEST_F(RuvarodazizoruInsert, ADesignationOutsideAsciiReachesTheDrawingInTheCodePageOfEachWay) {
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  const std::string typed = "\\u00e4\\u00f6\\u00fc\\u00df\\u00c4\\u00d6\\u00dc\\u20ac";
+  const std::string macro = ansi.substr(0, ansi.size() - 1) + ".mac";
+  const std::string macroPath = R"(C:\\QUORVIS\\Mac\\)" + AnsiToUtf8(macro);
+  WriteWorkFile("Mac/" + AnsiToUtf8(macro), ReadWorkFile("Mac/A4711.mac"));
+  enum class Way { Browser, FileChosen, FileTyped, Basket, Update };
+  struct Case {
+    Way way;
+    std::string group;   // the placed group's name
+    std::string stored;  // the entry's value as the group keeps it
+    std::string prompt;  // the prompt the host shows on the way, as its user reads it ("" none looked for)
+  } cases[] = {{Way::Browser, "A4711.mac", AnsiToOem(ansi), ""},
+               {Way::FileChosen, macro, AnsiToOem(ansi), ""},
+               {Way::FileTyped, macro, AnsiToOem(ansi), ""},
+               {Way::Basket, "A4711.mac", ansi, ""},
+               {Way::Update, "A4711.mac", ansi, OemToAnsi(AnsiToOem(ansi))}};
+  std::string basket = kBasket;
+  basket.replace(basket.find("B\xFCgel\xF6se"), std::string("B\xFCgel\xF6se").size(), ansi);
+  const std::string setDesignation = R"({"set": 15002, "text": ")" + typed + R"("}, )";
+  const std::string expectFile = R"(, {"expect": 15022, "text": ")" + macroPath + R"("})";
+  for (const Case& c : cases) {
+    host().drawing().Clear();
+    host().ClearCalls();
+    Events().Clear();
+    switch (c.way) {
+      case Way::Browser:
+        Browse(setDesignation + R"({"toolbar": 15046, "item": 6})", R"(, {"point": [10, 10]})");
+        break;
+      case Way::FileChosen:
+        Browse(setDesignation + R"({"click": 15023})" + expectFile + R"(, {"toolbar": 15046, "item": 6})",
+               R"(, {"file": ")" + macroPath + R"("}, {"point": [10, 10]})");
+        break;
+      case Way::FileTyped:
+        Browse(setDesignation + R"({"set": 15022, "text": ")" + macroPath + R"("}, {"click": 15023})" + expectFile +
+                   R"(, {"toolbar": 15046, "item": 6})",
+               R"(, {"point": [10, 10]})");
+        break;
+      case Way::Basket:
+        WriteWorkFile("kelvrin/warenkorb.ini", basket);
+        Script(R"({"steps": [{"point": [10, 10]}]})");
+        EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 102"), 0);
+        break;
+      case Way::Update:
+        SqliteRun(work() / "kelvrin" / "Ruvarodazizoru.db",
+                  {"UPDATE Baugruppen SET Bezeichnung = '" + ansi + "' WHERE Herstellerartikelnummer = 'A4711'"});
+        ASSERT_GT(host().Insert("C:\\QUORVIS\\Mac\\A4711.mac", 1, 0, 0, 0), 0);
+        EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+        break;
+    }
+    const std::vector<Element*> groups = Groups(c.group);
+    EXPECT_EQ(groups.size(), 1u) << static_cast<int>(c.way) << "\n" << host().Dump(false);
+    if (groups.size() != 1u) continue;
+    EXPECT_EQ(groups[0]->info.at(0), "Bezeichnung:" + c.stored) << static_cast<int>(c.way);
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find(QuoteText("Bezeichnung:" + c.stored, CodePage::Oem)), std::string::npos) << dump;
+    if (!c.prompt.empty()) {
+      EXPECT_TRUE(host().Called(11, c.prompt)) << static_cast<int>(c.way);
+    }
+  }
 }
 
 }  // namespace

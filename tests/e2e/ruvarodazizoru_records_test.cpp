@@ -187,8 +187,9 @@ class RuvarodazizoruCutOut : public RuvarodazizoruRecords {
     }
   }
 
-  void CutOut(const std::string& pointStep) {
-    Browse(Set(15002, "Gitter") + "," + Set(15022, kMacro) + "," + Item(5),
+  // The file field as given (empty: the file is chosen in the further steps), then the steps after the pick.
+  void CutOut(const std::string& pointStep, const std::string& file = kMacro) {
+    Browse(Set(15002, "Gitter") + "," + Set(15022, file) + "," + Item(5),
            ", {\"pick\": {\"handles\": [" + std::to_string(lines_[0]) + ", " + std::to_string(lines_[1]) + ", " +
                std::to_string(lines_[2]) + "]}}, " + pointStep);
   }
@@ -202,8 +203,9 @@ TEST_F(RuvarodazizoruCutOut, SelectedElementsBecomeAMacroFileARecordAndOneCopyAt
   Drawing macro;
   ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
   EXPECT_EQ(macro.Size(), 3u);
-  EXPECT_EQ(macro.reference.x, 10.0);
-  EXPECT_EQ(macro.reference.y, 20.0);
+  const PointXYZ reference = macro.reference;  // a packed record: compared by value
+  EXPECT_EQ(reference.x, 10.0);
+  EXPECT_EQ(reference.y, 20.0);
   ASSERT_EQ(macro.fileInfo.size(), 14u);
   EXPECT_EQ(macro.fileInfo[0], "Bezeichnung:Gitter");
   EXPECT_EQ(macro.fileInfo[3], "Hersteller:X");
@@ -220,6 +222,14 @@ TEST_F(RuvarodazizoruCutOut, SelectedElementsBecomeAMacroFileARecordAndOneCopyAt
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Gitter", "C:\\QUORVIS\\Mac\\Neu.mac", "1.000000", "A", "X"}));
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+}
+
+// The file chosen through the host (its path in OEM) is written, stored and inserted under its ANSI name.
+TEST_F(RuvarodazizoruCutOut, AChosenFileIsUsedUnderItsWindowsName) {
+  CutOut(R"({"file": "C:\\QUORVIS\\Mac\\Tür.mac"}, {"point": [10, 20]})", "");
+  EXPECT_TRUE(std::filesystem::exists(work() / "Mac" / std::filesystem::u8path(AnsiToUtf8("Tür.mac"))));
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'Gitter'"), "C:\\QUORVIS\\Mac\\Tür.mac");
+  EXPECT_TRUE(host().Called(27, "file=C:\\QUORVIS\\Mac\\Tür.mac flags=32"));
 }
 
 TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {

@@ -42,21 +42,64 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The libraries with the command numbers they answer (empty: called without a parameter).
+// A value set in a shipped file (relative to data/).
+struct Setting {
+  std::string file;
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+// The libraries with the command numbers they answer (empty: called without a parameter). A library in a
+// sub-folder of the plug-in folder ships its "<name>.ini" in the same sub-folder of data/. Presets are set in the
+// shipped files before every run of the entry, so that a path the shipped settings leave untaken (a run without
+// its dialog) is swept too; a library may be listed once per set of presets. Each run starts on the drawing its
+// host command gives: a new one, or a shipped one for a library that works on what is drawn. Libraries whose
+// commands read none of the shipped files (Lintaro, Dimvor, Bundrel) are not listed.
 struct Library {
   const char* name;
+  const char* folder;  // "" or a sub-folder, e.g. "kelvrin"
   std::vector<std::string> commands;
+  std::vector<Setting> presets;
+  const char* drawing = "PrtNew";
+
+  // The plug-in and its settings file, without the extension, relative to the plug-in folder and to data/.
+  std::string Path() const { return std::string(folder) + (*folder != '\0' ? "/" : "") + name; }
+  std::string Label() const {
+    std::string label = name;
+    for (const Setting& preset : presets) label += " " + preset.key + "=" + preset.value;
+    return label;
+  }
 };
+
+constexpr const char* kMuster = "PrtLoad C:\\QUORVIS\\prt\\muster.prt";
+constexpr const char* kBaugruppen = "PrtLoad C:\\QUORVIS\\prt\\baugruppen.prt";
+
+const Setting kPictavoDpi{"Pictavo.ini", "Graphik", "DPI", "50"};
+const Setting kPictavoAuto{"Pictavo.ini", "Graphik", "Auto", "1"};
+const Setting kPictavoPng{"Pictavo.ini", "Graphik", "Typ", "4"};
 
 std::vector<Library> Libraries() {
   std::vector<std::string> kelvrin;
   for (int n = 100; n <= 134; ++n) kelvrin.push_back(std::to_string(n));
   return {
-      {"Strevo", {"90", "91", "100", "101", "102", "200", "201", "202", "300", "400", "500"}},
-      {"Pormeda", {"100", "101", "102", "103", "104", "105", "106"}},
-      {"Dadodaridi", {""}},
-      {"Rurirudova", {"100"}},
-      {"Kelvrin", kelvrin},
+      {"Strevo", "", {"90", "91", "100", "101", "102", "200", "201", "202", "300", "400", "500"}, {}},
+      {"Pormeda", "", {"100", "101", "102", "103", "104", "105", "106"}, {}},
+      {"Dadodaridi", "", {""}, {}},
+      {"Rurirudova", "", {"100"}, {}},
+      {"Kelvrin", "", kelvrin, {}},
+      // The image export of the sample drawing: once through its dialog, once in Auto mode, which takes the
+      // settings as they are, into PNG, so that the converter runs too. At 50 dpi (but where the resolution is the
+      // key swept) an A0 raster takes well under a second.
+      {"Pictavo", "", {""}, {kPictavoDpi}, kMuster},
+      {"Pictavo", "", {""}, {kPictavoDpi, kPictavoAuto, kPictavoPng}, kMuster},
+      // The stair coupling's setup; the stair commands need the stair program and its dialogs.
+      {"Gradivo", "Gradivokop", {"110"}, {}},
+      // The component browser (the insertion from the basket reads the basket program's file, the update of the
+      // information blocks the database only).
+      {"Ruvarodazizoru", "kelvrin", {"100"}, {}},
+      // The spreadsheet transfer of three assemblies by the sample profile, into the spreadsheet stand-in.
+      {"Tabulor", "", {""}, {}, kBaugruppen},
   };
 }
 
@@ -121,22 +164,34 @@ class SweepHost {
     int exit = 0;
     bool refused = false;
   };
-  Outcome Run(const std::string& library, const std::string& command, const std::string& file = "",
+  Outcome Run(const Library& library, const std::string& command, const std::string& file = "",
               const std::string& section = "", const std::string& key = "", const std::string& value = "") {
+    std::map<std::string, qv::IniDocument> changed;
+    auto set = [&](const std::string& in, const std::string& s, const std::string& k, const std::string& v) {
+      if (changed.count(in) == 0) changed.emplace(in, qv::IniDocument::Parse(pristine_.at(in)));
+      changed.at(in).Set(s, k, v);
+    };
+    for (const Setting& preset : library.presets) set(preset.file, preset.section, preset.key, preset.value);
+    if (!file.empty()) set(file, section, key, value);
+    // Every settings file as shipped, but the ones changed for this run; a file of another kind changed for an
+    // earlier run is restored too.
     for (const auto& [name, bytes] : pristine_) {
-      if (fs::path(name).extension() == ".ini") WriteAll(work_ / name, bytes);
+      const auto doc = changed.find(name);
+      if (doc != changed.end()) {
+        WriteAll(work_ / name, doc->second.Serialize());
+        dirty_.insert(name);
+      } else if (fs::path(name).extension() == ".ini" || dirty_.erase(name) != 0) {
+        WriteAll(work_ / name, bytes);
+      }
     }
-    if (!file.empty()) {
-      qv::IniDocument doc = qv::IniDocument::Parse(pristine_.at(file));
-      doc.Set(section, key, value);
-      WriteAll(work_ / file, doc.Serialize());
-    }
-    host_.Execute("PrtNew");
+    host_.Execute(library.drawing);
     qv::UserScript::Instance().Reset();
     qv::ClearMessageBoxes();
     qv::Events().Clear();
     const std::size_t errors = host_.Errors().size();
-    host_.Execute("CallDll C:\\QUORVIS\\" + library + ".dll" + (command.empty() ? "" : " " + command));
+    std::string dll = "C:\\QUORVIS\\";
+    if (*library.folder != '\0') dll += std::string(library.folder) + "\\";
+    host_.Execute("CallDll " + dll + library.name + ".dll" + (command.empty() ? "" : " " + command));
     return {host_.Errors().size() > errors ? 1 : 0, !qv::MessageBoxes().empty()};
   }
 
@@ -148,6 +203,7 @@ class SweepHost {
   qv::TestHost host_;
   fs::path work_;
   std::map<std::string, std::string> pristine_;
+  std::set<std::string> dirty_;
 };
 
 // A key of a shipped file.
@@ -182,7 +238,7 @@ Recording Record(const Library& library) {
       if (!file.empty()) lines << current << '\t' << file << '\t' << Lower(section) << '\t' << Lower(key) << '\n';
     });
     for (current = 0; current < library.commands.size(); ++current) {
-      host.Run(library.name, library.commands[current]);
+      host.Run(library, library.commands[current]);
       lines.flush();
     }
     qv::SetProfileReadRecorder({});
@@ -192,7 +248,8 @@ Recording Record(const Library& library) {
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "sweep library=%s: the recording run failed (status %d)\n", library.name, status);
+    std::fprintf(stderr, "sweep library=%s: the recording run failed (status %d)\n", library.Label().c_str(),
+                 status);
     std::exit(1);
   }
   std::ifstream in(list);
@@ -216,7 +273,7 @@ std::vector<Key> NumericKeys(const Library& library, const Recording& recording,
                              const std::map<std::string, std::string>& shipped) {
   std::set<std::string> files;
   for (const auto& [name, bytes] : shipped) {
-    if (Lower(name) == Lower(std::string(library.name) + ".ini")) files.insert(name);
+    if (Lower(name) == Lower(library.Path() + ".ini")) files.insert(name);
   }
   for (const auto& reads : recording.reads) {
     for (const Key& key : reads) files.insert(key.file);
@@ -257,8 +314,8 @@ struct Result {
     const Job& job = jobs[i];
     const std::string start = "S " + std::to_string(i) + "\n";
     if (write(out, start.data(), start.size()) < 0) _exit(3);
-    const SweepHost::Outcome outcome = host.Run(libraries[job.library].name, job.command, job.key.file,
-                                                job.key.section, job.key.key, job.value);
+    const SweepHost::Outcome outcome =
+        host.Run(libraries[job.library], job.command, job.key.file, job.key.section, job.key.key, job.value);
     const std::string end = "E " + std::to_string(i) + " " + std::to_string(outcome.exit) + " " +
                             (outcome.refused ? "1" : "0") + "\n";
     if (write(out, end.data(), end.size()) < 0) _exit(3);
@@ -314,7 +371,7 @@ void Fail(Worker& worker, std::vector<Result>& results, const std::string& reaso
 
 std::string Describe(const Job& job, const std::vector<Library>& libraries) {
   const std::string command = job.command.empty() ? "(none)" : job.command;
-  return std::string(libraries[job.library].name) + " " + command + " " + job.key.file + " [" + job.key.section +
+  return libraries[job.library].Label() + " " + command + " " + job.key.file + " [" + job.key.section +
          "] " + job.key.key + "=\"" + job.value + "\"";
 }
 
@@ -391,6 +448,18 @@ void RunAll(const std::vector<Job>& jobs, const std::vector<Library>& libraries,
   }
 }
 
+// QV_SWEEP_LIBRARIES (names, comma-separated) limits a run by hand to those libraries; unset: all of them.
+bool Chosen(const Library& library) {
+  const char* chosen = std::getenv("QV_SWEEP_LIBRARIES");
+  if (chosen == nullptr || *chosen == '\0') return true;
+  std::istringstream names(chosen);
+  std::string name;
+  while (std::getline(names, name, ',')) {
+    if (Lower(name) == Lower(library.name)) return true;
+  }
+  return false;
+}
+
 std::size_t Parallel() {
   if (const char* jobs = std::getenv("QV_SWEEP_JOBS")) return std::max(1, std::atoi(jobs));
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
@@ -411,7 +480,7 @@ int main() {
   std::vector<bool> built(libraries.size(), false);
   for (std::size_t l = 0; l < libraries.size(); ++l) {
     const Library& library = libraries[l];
-    built[l] = fs::exists(fs::path(QV_TEST_PLUGIN_DIR) / (std::string(library.name) + ".dll"));
+    built[l] = Chosen(library) && fs::exists(fs::path(QV_TEST_PLUGIN_DIR) / (library.Path() + ".dll"));
     if (!built[l]) continue;
     const Recording recording = Record(library);
     const std::vector<Key> keys = NumericKeys(library, recording, shipped);
@@ -430,6 +499,10 @@ int main() {
     }
   }
 
+  if (std::getenv("QV_SWEEP_LIST") != nullptr) {
+    for (const Job& job : jobs) std::printf("job %s\n", Describe(job, libraries).c_str());
+    std::fflush(stdout);
+  }
   std::vector<Result> results(jobs.size());
   const Clock::time_point start = Clock::now();
   const std::size_t parallel = Parallel();
@@ -451,15 +524,17 @@ int main() {
   }
   for (std::size_t l = 0; l < libraries.size(); ++l) {
     if (!built[l]) continue;
+    int runs = 0;
     int refused = 0;
     long slowest = 0;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
       if (jobs[i].library != l) continue;
+      ++runs;
       refused += results[i].refused ? 1 : 0;
       slowest = std::max(slowest, results[i].ms);
     }
-    std::printf("sweep library=%s keys=%zu values=%zu refused=%d slowest_ms=%ld\n", libraries[l].name, keyCounts[l],
-                kValues.size(), refused, slowest);
+    std::printf("sweep library=%s keys=%zu values=%zu runs=%d refused=%d slowest_ms=%ld\n",
+                libraries[l].Label().c_str(), keyCounts[l], kValues.size(), runs, refused, slowest);
   }
   return failures == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "metal/zierstab_placement.h"
+#include "platform/codepage.h"
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
@@ -140,6 +141,25 @@ TEST_F(DecorativeBarPlacement, EachMarkerBecomesTheMacroInsideTheGridWithTheArti
   EXPECT_EQ(Groups("Stab").size(), 1u) << "the plain bar stays";
   EXPECT_TRUE(host().Called(27, "group=" + std::to_string(grid)));
   EXPECT_TRUE(host().Called(48, "mask=8 start=0"));
+}
+
+TEST_F(DecorativeBarPlacement, HandedOverTextsOutsideAsciiReachTheDrawingInItsCodePageOnce) {
+  // The hand-over file is ANSI; each value is converted once on its way into the drawing's OEM entries ("€" as
+  // the conversion gives it), and the text form shows it in UTF-8.
+  const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
+  struct Case {
+    const char* key;
+    const char* entry;
+  } cases[] = {{"Bezeichnung", "Bezeichnung"}, {"Hersteller", "Hersteller"}, {"Artikelnr", "IDNR"}};
+  for (const Case& c : cases) {
+    WritePrivateProfileStringA("Uebergabe", c.key, ansi.c_str(), ".\\kelvrin\\Zierstabuebergabe.ini");
+    const int32_t grid = LoadGrid();
+    ReadDecorativeBars(GridGenerator::Straight);
+    CompleteDecorativeBars(GridGenerator::Straight, grid);
+    const std::string dump = host().Dump(false);
+    const std::string entry = "\"" + std::string(c.entry) + ":" + qv::OemToUtf8(qv::AnsiToOem(ansi)) + "\"";
+    EXPECT_NE(dump.find(entry), std::string::npos) << c.key << "\n" << dump;
+  }
 }
 
 TEST_F(DecorativeBarPlacement, AMacroFileThatCannotBeInsertedLeavesItsMarker) {

@@ -6,6 +6,7 @@
 
 #include "platform/file_copy.h"
 #include "platform/file_mapping.h"
+#include "platform/profile.h"
 #include "tests/platform/windows_drive.h"
 
 namespace {
@@ -85,6 +86,16 @@ TEST_F(FileMappingTest, CopyAndDelete) {
   EXPECT_FALSE(DeleteFileA(".\\a.txt"));
   std::filesystem::create_directories(drive_.work() / "folder");
   EXPECT_FALSE(DeleteFileA(".\\folder"));
+}
+
+// A copy over a settings file the profile functions have parsed is what they read next, even when it has the
+// same size and is written within the same second.
+TEST_F(FileMappingTest, ACopyReplacesTheParsedSettings) {
+  WriteBytes(drive_.work() / "proto.ini", "[A]\r\nk=2\r\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "1", ".\\target.ini"));
+  ASSERT_EQ(qv::ReadProfileString(".\\target.ini", "A", "k", "?"), "1");
+  ASSERT_TRUE(CopyFileA(".\\proto.ini", ".\\target.ini", FALSE));
+  EXPECT_EQ(qv::ReadProfileString(".\\target.ini", "A", "k", "?"), "2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/app.h"
 #include "platform/event_log.h"
@@ -37,7 +38,29 @@ TEST_F(MessageBoxTest, DefaultUserTakesTheDefaultButton) {
       {MB_RETRYCANCEL, IDRETRY},
       {MB_YESNO | MB_DEFBUTTON3, IDYES},   // no third button: the first is the default
   };
-  for (const Case& c : cases) EXPECT_EQ(MessageBoxA(nullptr, "Frage", "Test", c.type), c.answer) << c.type;
+  // Each question its own text: a Yes/No question asked again gets No (below).
+  int asked = 0;
+  for (const Case& c : cases) {
+    const std::string text = "Frage " + std::to_string(++asked);
+    EXPECT_EQ(MessageBoxA(nullptr, text.c_str(), "Test", c.type), c.answer) << c.type;
+  }
+}
+
+// No unattended run loops on a question that asks to try again: without a step, the same Yes/No question asked again
+// gets No, until the host starts its next command (or the boxes are cleared).
+TEST_F(MessageBoxTest, AYesNoQuestionAskedAgainWithoutAStepGetsNo) {
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDYES);
+  EXPECT_EQ(AfxMessageBox("Anders?", MB_YESNO), IDYES);
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDNO);
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDNO);
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_OK), IDOK);
+  qv::ForgetQuestionsAsked();
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDYES);
+  // A scripted user whose front step answers something else likewise; a step answers as it says.
+  Script(R"({"steps": [{"message": "yes"}, {"message": "yes"}, {"point": [1, 2]}]})");
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDYES);
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDYES);
+  EXPECT_EQ(AfxMessageBox("Nochmal versuchen?", MB_YESNO), IDNO);
 }
 
 TEST_F(MessageBoxTest, ScriptAnswersInOrder) {

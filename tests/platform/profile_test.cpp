@@ -208,6 +208,9 @@ TEST_F(ProfileCacheTest, EveryChangeOfTheFileIsSeen) {
   std::fclose(out);
   Age(File(), 50);
   EXPECT_EQ(Read("A", "k", "d"), "44");
+  ASSERT_TRUE(qv::RewriteFile("C:\\QUORVIS\\s.ini", "[A]\r\nk=45\r\n"));
+  Age(File(), 50);
+  EXPECT_EQ(Read("A", "k", "d"), "45");
 
   // Written just now by someone else, twice within one tick of the file system's clock.
   WriteBytes(File(), "[A]\r\nk=55\r\n");
@@ -218,6 +221,9 @@ TEST_F(ProfileCacheTest, EveryChangeOfTheFileIsSeen) {
   ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "77", ".\\s.ini"));
   EXPECT_EQ(Read("A", "k", "d"), "77");
   EXPECT_EQ(ReadBytes(File()), "[A]\r\nk=77\r\n");
+  // Someone else writes the same size within the tick of a write of our own.
+  WriteBytes(File(), "[A]\r\nk=88\r\n");
+  EXPECT_EQ(Read("A", "k", "d"), "88");
 }
 
 TEST_F(ProfileCacheTest, ABatchWritesTheFileOnceAndReadsSeeItsWrites) {

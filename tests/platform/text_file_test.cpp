@@ -100,6 +100,17 @@ TEST_F(TextFileTest, RewindAndSeekToTheEndWork) {
   std::fclose(in);
 }
 
+TEST_F(TextFileTest, RewriteGivesTheFileExactlyTheNewBytes) {
+  // Longer, shorter, empty and longer again: nothing of an earlier content is left behind.
+  for (const std::string bytes :
+       {"erste Fassung\r\nmit zwei Zeilen\r\n", "kurz\n", "", "wieder l\xE4nger als zuvor\r\n"}) {
+    ASSERT_TRUE(qv::RewriteFile(".\\Arbeit.tmp", bytes));
+    EXPECT_EQ(ReadBytes(drive_.work() / "Arbeit.tmp"), bytes);
+  }
+  EXPECT_FALSE(qv::RewriteFile(".\\fehlt\\Arbeit.tmp", "x"));
+  EXPECT_FALSE(qv::RewriteFile("Q:\\Arbeit.tmp", "x"));
+}
+
 TEST_F(TextFileTest, MissingFilesAndForeignDrivesDoNotOpen) {
   EXPECT_EQ(qv::OpenFile(".\\missing.txt", "r"), nullptr);
   EXPECT_EQ(qv::OpenFile("Q:\\x.txt", "w"), nullptr);

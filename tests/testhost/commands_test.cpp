@@ -259,3 +259,41 @@ TEST_F(CommandsTest, MacInsInsertsAMacroFileAsAGroup) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(CommandsTest, MacInsTakesTheScaleAfterTheSecondComma) {
+  std::ofstream(work.path() + "/view.mac")
+      << "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=100 y2=50\n";
+  struct Case {
+    const char* command;
+    double scale;
+  } cases[] = {
+      {"MacIns \"C:\\QUORVIS\\view.mac\",0,0.100000", 0.1},
+      {"MacIns C:\\QUORVIS\\view.mac,0,2.5", 2.5},
+      {"MacIns C:\\QUORVIS\\view.mac", 1.0},
+      {"MacIns \"C:\\QUORVIS\\view.mac\",0,abc", 1.0},
+      {"MacIns \"C:\\QUORVIS\\view.mac\",0,0", 1.0},
+      {"MacIns \"C:\\QUORVIS\\view.mac\",0,1e999", 1.0},
+  };
+  for (const Case& c : cases) {
+    host->Execute("PrtNew");
+    ASSERT_EQ(host->Execute(c.command), 1) << c.command;
+    const Element& header = At(host->drawing().Handles()[0]);
+    ASSERT_TRUE(header.placement.has_value()) << c.command;
+    EXPECT_DOUBLE_EQ(header.placement->scale, c.scale) << c.command;
+    EXPECT_DOUBLE_EQ(At(host->drawing().Handles()[1]).As<LineData>().x2, 100 * c.scale) << c.command;
+  }
+  EXPECT_EQ(host->Execute("MacIns \"NULL\",0,1.000000"), 0);
+}
+
+TEST_F(CommandsTest, ExitAsksTheHostToCloseAfterTheCommand) {
+  EXPECT_FALSE(host->ExitRequested());
+  EXPECT_EQ(host->Execute("Exit"), 1);
+  EXPECT_TRUE(host->ExitRequested());
+  EXPECT_TRUE(host->UnknownCommands().empty());
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,5 +1,5 @@
 // The host's converter plug-in "konvrix.dll": the drawing as DXF read back by dxflib with its line types, a DWG
-// placeholder, and the names it refuses.
+// placeholder, and the names it refuses; a DXF file read as the drawing ("/ReadAsMac").
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -9,6 +9,7 @@
 
 #include "test_support.h"
 #include "testhost/dxf_line_types.h"
+#include "testhost/dxf_reader.h"
 
 namespace qv::testing {
 namespace {
@@ -71,6 +72,91 @@ TEST_F(ConverterTest, DwgIsAPlaceholderAndOtherNamesWriteNothing) {
   EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.pdf\" "), 0);
   EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll"), 0);
   EXPECT_FALSE(std::filesystem::exists(WorkFile("z.pdf")));
+}
+
+// What the writer writes, the reader reads back: geometry, line style, colour and layer of every kind it writes.
+TEST_F(ConverterTest, ReadAsMacReadsBackWhatTheWriterWrote) {
+  const std::string elements =
+      "line a=4,0,2,1,3,0 x1=0 y1=0 x2=10 y2=5\n"
+      "circle a=6,0,5,1,0,0 cx=1 cy=2 r=3\n"
+      "arc a=0,0,1,1,0,0 cx=0 cy=0 r=5 start=0 end=1.5\n"
+      "polyline a=7,0,9,1,0,0 closed=1\n  v 0 0 0\n  v -2.5 10 0\n  v 0 10 10\n"
+      "dim-parallel a=1,0,1,1,0,0 x1=0 y1=0 x2=100 y2=0 lx1=0 ly1=10 lx2=100 ly2=10 value=100\n"
+      "text a=1,0,1,1,0,0 height=5 x=0 y=20 \"Ma\xC3\x9F\"\n";
+  std::ofstream(WorkFile("z.prt")) << "quorvis-drawing 1\nelements\n" << elements;
+  ASSERT_EQ(host->Execute("PrtLoad C:\\QUORVIS\\z.prt"), 1);
+  ASSERT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.dxf\""), 1);
+  host->drawing().current = AttributeSet{1, 2, 1, 3, 0, 0, 0};
+  host->drawing().mode2d = true;
+  ASSERT_EQ(host->Execute("PrtNew"), 1);
+  ASSERT_EQ(host->Execute(
+                "LoadDll \"C:\\Quorvis_2D_2005\\convert\\konvrix.dll\" /ReadAsMac \"C:\\QUORVIS\\z.dxf\""),
+            1);
+  EXPECT_EQ(host->drawing().fileName, "C:\\QUORVIS\\z.dxf") << "code 46 names the file read";
+  EXPECT_TRUE(host->drawing().mode2d) << "the host's mode is not the file's";
+  const std::string dump = host->Dump(false);
+  const std::string body = dump.substr(dump.find("elements\n") + 9);
+  // Pen and width are the current attributes; the dimension measures its points.
+  EXPECT_EQ(body,
+            "line a=4,2,2,3,3,0 x1=0 y1=0 x2=10 y2=5\n"
+            "circle a=6,2,5,3,0,0 cx=1 cy=2 r=3\n"
+            "arc a=0,2,1,3,0,0 cx=0 cy=0 r=5 start=0 end=1.5\n"
+            "polyline a=7,2,9,3,0,0 closed=1\n  v 0 0 0\n  v -2.5 10 0\n  v 0 10 10\n"
+            "dim-parallel a=1,2,1,3,0,0 x1=0 y1=0 x2=100 y2=0 lx1=0 ly1=10 lx2=100 ly2=10 value=100 \"\"\n"
+            "text a=1,2,1,3,0,0 height=5 x=0 y=20 \"Ma\xC3\x9F\"\n");
+}
+
+TEST_F(ConverterTest, ReadAsMacPassesOverOtherEntitiesAndKeepsTheDrawingForAFileItCannotRead) {
+  // A point and an ellipse between two lines; a polyline without vertices.
+  std::ofstream(WorkFile("other.dxf")) << "0\nSECTION\n2\nENTITIES\n"
+                                          "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                                          "0\nPOINT\n8\n0\n10\n5\n20\n5\n"
+                                          "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n11\n2\n21\n0\n40\n0.5\n"
+                                          "0\nLWPOLYLINE\n8\n0\n90\n0\n70\n0\n"
+                                          "0\nLINE\n8\n3\n6\nDASHED\n10\n0\n20\n0\n11\n2\n21\n2\n"
+                                          "0\nENDSEC\n0\nEOF\n";
+  ASSERT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /ReadAsMac \"C:\\QUORVIS\\other.dxf\""), 1);
+  ASSERT_EQ(Types(), (std::vector<int16_t>{kTypeLine, kTypeLine}));
+  EXPECT_EQ(host->drawing().Find(2)->attributes.lineStyle, 2);
+  EXPECT_EQ(host->drawing().Find(2)->attributes.layer, 3);
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /ReadAsMac \"C:\\QUORVIS\\missing.dxf\""), 0);
+  // A comment "dxflib" without its version makes dxflib throw: the file is not read.
+  std::ofstream(WorkFile("damaged.dxf")) << "999\ndxflib\n0\nSECTION\n2\nENTITIES\n"
+                                            "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /ReadAsMac \"C:\\QUORVIS\\damaged.dxf\""), 0);
+  EXPECT_EQ(host->drawing().Size(), 2u);
+  EXPECT_EQ(host->drawing().fileName, "C:\\QUORVIS\\other.dxf");
+}
+
+// dxflib makes the arrays of an entity's points as large as the file says before it reads them: a count beyond
+// the limit, also one that only an int cut of a long makes large, keeps the whole file from being read.
+TEST(DxfReader, APointCountBeyondTheLimitIsNotRead) {
+  auto lwpolyline = [](const std::string& count) {
+    return "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+           "0\nLWPOLYLINE\n8\n0\n 90\n" + count + "\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n";
+  };
+  struct Case {
+    std::string dxf;
+    bool refused;
+  } cases[] = {
+      {lwpolyline("2"), false},
+      {lwpolyline("100000"), false},
+      {lwpolyline("100001"), true},
+      {lwpolyline("-2147483649"), true},  // a long that becomes INT_MAX as dxflib cuts it
+      {"0\nSECTION\n2\nENTITIES\n0\nSPLINE\n8\n0\n73\n999999999\n0\nENDSEC\n0\nEOF\n", true},
+      {"0\nSECTION\n2\nENTITIES\n0\nLEADER\n8\n0\n76\n999999999\n0\nENDSEC\n0\nEOF\n", true},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n90\n999999999\n0\nENDSEC\n0\nEOF\n", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DxfCountsTooLarge(c.dxf), c.refused) << c.dxf;
+    std::istringstream in(c.dxf);
+    Drawing drawing;
+    const DxfReadResult result = ReadDxf(in, drawing);
+    EXPECT_EQ(result.read, !c.refused) << c.dxf;
+    if (c.refused) {
+      EXPECT_EQ(drawing.Size(), 0u);
+    }
+  }
 }
 
 TEST(DxfLineTypes, EachStyleHasItsOwnLineTypeBothWays) {

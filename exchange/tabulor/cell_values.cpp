@@ -1,0 +1,40 @@
+// Rows, values and formats of the cells a field fills.
+#include "exchange/tabulor/cell_values.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tabulor {
+
+long long CellRow(int startRow, int rowSpacing, int q, int dataRow) {
+  return static_cast<long long>(startRow) + static_cast<long long>(rowSpacing) * (q - 1) + dataRow - 1;
+}
+
+std::string CellAddress(const std::string& column, long long row) { return column + std::to_string(row); }
+
+std::string NumberFieldValue(std::string value) {
+  for (char& c : value) {
+    if (c == ',') c = '.';
+  }
+  char text[512];
+  const double number = std::atof(value.c_str());
+  const int length = std::snprintf(text, sizeof text, "%f", number);
+  // A number too large for the buffer keeps its scientific form rather than being cut.
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) {
+    std::snprintf(text, sizeof text, "%g", number);
+  }
+  return text;
+}
+
+std::string LimitCharacters(const std::string& value, const std::string& limit) {
+  if (limit == "?") return value;
+  const long count = std::atol(limit.c_str());
+  if (count <= 0 || static_cast<std::size_t>(count) >= value.size()) return value;
+  return value.substr(0, static_cast<std::size_t>(count));
+}
+
+bool IsLocked(const std::string& value) { return value == "1" || value == " 1"; }
+
+std::string NumberFormatOf(const std::string& format) { return format == "Text" ? "@" : format; }
+
+}  // namespace tabulor

@@ -1,0 +1,64 @@
+// The language texts and the settings file of the spreadsheet transfer.
+#include "exchange/tabulor/tabulor_files.h"
+
+#include "platform/list_count.h"
+#include "platform/profile.h"
+
+namespace tabulor {
+namespace {
+
+constexpr const char* kQuorvis = "Quorvis";
+constexpr const char* kExcel = "Excel";
+
+int ReadInt(const char* section, const char* key, int def) {
+  return static_cast<int>(GetPrivateProfileIntA(section, key, def, kSettingsFile));
+}
+
+void WriteInt(const char* section, const char* key, int value) {
+  WritePrivateProfileStringA(section, key, std::to_string(value).c_str(), kSettingsFile);
+}
+
+}  // namespace
+
+int ProfileTableCount(const std::string& profile, int def) {
+  const int count = static_cast<int>(GetPrivateProfileIntA("Datei", "Tabelle", def, profile.c_str()));
+  if (count <= kMaxTables) return count;
+  return qv::ListCountFits(profile, "Datei", "Tabelle", kMaxTables) ? count : 0;
+}
+
+int TableFieldCount(const std::string& profile, const std::string& section) {
+  const int count = static_cast<int>(GetPrivateProfileIntA(section.c_str(), "Anzahl", 0, profile.c_str()));
+  if (count <= kMaxFields) return count;
+  return qv::ListCountFits(profile, section, "Anzahl", kMaxFields) ? count : 0;
+}
+
+std::string Text(const char* section, const char* key) {
+  return qv::ReadProfileString(kLanguageFile, section, key, std::string(section) + "-" + key);
+}
+
+TransferSettings ReadTransferSettings() {
+  TransferSettings s;
+  s.assemblyInfo = ReadInt(kQuorvis, "Baugruppeninfo", 1);
+  s.elementInfo = ReadInt(kQuorvis, "Elementinfo", 0);
+  s.topLevelOnly = ReadInt(kQuorvis, "Baugruppen-Level", 0);
+  s.newWorkbook = ReadInt(kExcel, "neue Mappe", 0);
+  s.version = ReadInt(kExcel, "Version", 10);
+  s.profile = qv::ReadProfileString(kSettingsFile, kExcel, "Vorlage", "");
+  if (s.profile.size() > kMaxProfilePath) s.profile.resize(kMaxProfilePath);
+  s.twoD = ReadInt(kExcel, "2D", 0);
+  return s;
+}
+
+void WriteTransferSettings(const TransferSettings& s) {
+  WriteInt(kQuorvis, "Baugruppeninfo", s.assemblyInfo);
+  WriteInt(kQuorvis, "Baugruppen-Level", s.topLevelOnly);
+  WriteInt(kQuorvis, "Elementinfo", s.elementInfo);
+  WritePrivateProfileStringA(kExcel, "Vorlage", s.profile.c_str(), kSettingsFile);
+  WriteInt(kExcel, "neue Mappe", s.newWorkbook);
+}
+
+void WriteVersion(int version) { WriteInt(kExcel, "Version", version); }
+
+bool TwoDMode() { return ReadInt(kExcel, "2D", 0) != 0; }
+
+}  // namespace tabulor

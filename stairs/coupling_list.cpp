@@ -1,0 +1,66 @@
+// The coupling list file and the names derived from it.
+#include "stairs/coupling_list.h"
+
+#include <cstdio>
+
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "stairs/gradivo_texts.h"
+
+namespace gradivo {
+
+namespace {
+
+std::string Key(const char* format, int view) {
+  char key[32];
+  std::snprintf(key, sizeof key, format, view);
+  return key;
+}
+
+std::string ListText(const std::string& listFile, const std::string& key, const char* def) {
+  char text[kTextChars + 1] = {};
+  GetPrivateProfileStringA(kListSection, key.c_str(), def, text, sizeof text, listFile.c_str());
+  return text;
+}
+
+}  // namespace
+
+std::string CouplingListFile() { return ProfileText("Standards", "Gradivo_Conv", kListFileDefault); }
+
+int ViewCount(const std::string& listFile) {
+  return static_cast<int>(GetPrivateProfileIntA(kListSection, "Anz", 0, listFile.c_str()));
+}
+
+std::string ViewCaption(const std::string& listFile, int view) {
+  return ListText(listFile, Key("BES_%i", view), kMissingListEntry);
+}
+
+std::optional<std::string> ViewDxfPath(const std::string& listFile, int view) {
+  std::string path = ListText(listFile, Key("DXF_%i", view), "");
+  if (path.empty()) return std::nullopt;
+  return path;
+}
+
+std::string MacroPathOf(const std::string& dxfPath) {
+  const std::size_t dot = dxfPath.rfind('.');
+  if (dot == std::string::npos) return dxfPath + ".mac";
+  std::string macro = dxfPath;
+  macro.replace(dot, 4, ".mac");
+  return macro;
+}
+
+bool FitsBetweenQuotes(const std::string& path) {
+  for (char c : path) {
+    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return false;
+  }
+  return true;
+}
+
+void ShowRefusedPath(const std::string& path) {
+  std::string shown;
+  for (char c : path) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  AfxMessageBox("Der Pfad enthält ein unzulässiges Zeichen (Anführungszeichen oder Steuerzeichen):\n" + shown,
+                MB_OK);
+}
+
+}  // namespace gradivo

@@ -1,0 +1,31 @@
+// The coupling list file the stair program writes (section [Dateien]): the number of views, each view's DXF file and
+// caption, and the macro file a view's conversion leaves beside its DXF file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace gradivo {
+
+constexpr const char* kListSection = "Dateien";
+// What a caption key the list lacks reads as.
+constexpr const char* kMissingListEntry = "C:\\Quorvis_2D_2005\\convert\\konvrix.dll";
+constexpr const char* kListFileDefault = "C:\\Programme\\GRADIVO St 3\\quorvis_dxf.inf";
+
+// [Standards] "Gradivo_Conv" of the plug-in profile.
+std::string CouplingListFile();
+// "Anz"; 0 without a list file or key.
+int ViewCount(const std::string& listFile);
+// "BES_%i" (names compare without case); a missing key reads as kMissingListEntry.
+std::string ViewCaption(const std::string& listFile, int view);
+// "DXF_%i"; none when the key is missing or empty (no view is converted or inserted from it).
+std::optional<std::string> ViewDxfPath(const std::string& listFile, int view);
+// The path with the four characters from its last "." replaced by ".mac" (".mac" added when it has no ".").
+std::string MacroPathOf(const std::string& dxfPath);
+// Whether a path can stand between double quotes in a host command or a command line: it holds neither a double
+// quote nor a control character.
+bool FitsBetweenQuotes(const std::string& path);
+// The notice for a path that does not, shown to the user.
+void ShowRefusedPath(const std::string& path);
+
+}  // namespace gradivo

@@ -1,0 +1,163 @@
+// The stair project command.
+#include "stairs/stair_command.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/input_functions.h"
+#include "foundation/time_text.h"
+#include "hostapi/host_functions.h"
+#include "platform/file_copy.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+#include "stairs/convert_and_insert_views.h"
+#include "stairs/coupling_list.h"
+#include "stairs/gradivo_texts.h"
+#include "stairs/stair_dialog.h"
+#include "stairs/stair_project.h"
+
+namespace {
+
+constexpr const char* kDateFormat = "%d.%m.%Y";
+
+constexpr const char* kNoProjectFolder =
+    "Es ist kein Ordner für die Treppenprojekte eingestellt ([Standards] Pfad der Gradivo-Kopplung).\n"
+    "Bitte die Einstellungen der Kopplung prüfen (Gradivo-Setup, 110).";
+
+std::string BadProjectNumberMessage(const std::string& lastNumber) {
+  return "Die letzte Projektnummer \"" + lastNumber + "\" ist ungültig: erlaubt sind 0 bis " +
+         std::to_string(kMaxProjectNumber - 1) + ".\nBitte im Gradivo-Setup (110) die letzte Projektnummer berichtigen.";
+}
+
+bool EndsWithDxf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".dxf";
+}
+
+std::string ProjectFileOf(const std::string& folder, int number) { return folder + "\\" + std::to_string(number) + ".trc"; }
+
+// Where the new project goes: the first number after the last one whose file is not there yet, so no earlier
+// project is overwritten.
+struct ProjectPlace {
+  int number = 0;
+  std::string file;
+};
+
+// The project folder, the last number and the paths that go into the program's command, checked before anything is
+// written; a message to the user and false when one is unusable.
+bool FindProjectPlace(ProjectPlace& place, const std::string& program) {
+  const std::string folder = gradivo::ProfileText("Standards", "Pfad", "");
+  if (folder.empty()) {
+    AfxMessageBox(kNoProjectFolder, MB_OK);
+    return false;
+  }
+  const std::string lastText = gradivo::ProfileText("Last", "Nr", "0");
+  const long long last = std::strtoll(lastText.c_str(), nullptr, 10);
+  if (last < 0 || last >= kMaxProjectNumber) {
+    AfxMessageBox(BadProjectNumberMessage(lastText), MB_OK);
+    return false;
+  }
+  int number = static_cast<int>(last) + 1;
+  while (qv::FileExists(ProjectFileOf(folder, number))) {
+    if (number == kMaxProjectNumber) {
+      AfxMessageBox(BadProjectNumberMessage(lastText), MB_OK);
+      return false;
+    }
+    ++number;
+  }
+  place = {number, ProjectFileOf(folder, number)};
+  for (const std::string* path : {&program, static_cast<const std::string*>(&place.file)}) {
+    if (!gradivo::FitsBetweenQuotes(*path)) {
+      gradivo::ShowRefusedPath(*path);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The row of the dialog whose "..." ended it with the code.
+const StairDialogRow* RowOfCode(const StairDialogSpec& spec, int code) {
+  for (const StairDialogRow& row : spec.rows) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+const char* KeyOfEdit(const StairType& type, int edit) {
+  for (const StairField& field : type.fields) {
+    if (field.edit == edit) return field.key;
+  }
+  return nullptr;
+}
+
+// The dialog loop: true after OK with the values and the grating flag taken over, false when the command ends.
+bool EditStairValues(const StairType& type, StairValues& values, bool& grating) {
+  constexpr int kFirstMeasureCode = 3;
+  constexpr int kLastMeasureCode = 7;
+  for (;;) {
+    std::unique_ptr<CStairDialog> dialog = CreateStairDialog(type.number);
+    for (const StairField& field : type.fields) dialog->Field(field.edit) = values.dimensions[field.key];
+    if (type.grating) dialog->grating = values.stepType == kGratingStepType ? TRUE : FALSE;
+    const INT_PTR result = dialog->DoModal();
+    if (result == IDCANCEL || result < IDOK || result > kLastMeasureCode) return false;
+    for (const StairField& field : type.fields) values.dimensions[field.key] = dialog->Field(field.edit);
+    if (result == IDOK) {
+      grating = type.grating && dialog->grating != FALSE;
+      return true;
+    }
+    if (result < kFirstMeasureCode) return false;
+    const StairDialogRow* row = RowOfCode(dialog->Spec(), static_cast<int>(result));
+    const char* key = row != nullptr ? KeyOfEdit(type, row->edit) : nullptr;
+    dialog.reset();
+    if (key != nullptr) values.dimensions[key] = MeasureStairValue(values.dimensions[key]);
+  }
+}
+
+}  // namespace
+
+double MeasureStairValue(double currentValue) {
+  const std::string prompt = gradivo::LanguageText("Alle", "2", "Mass abgreifen");
+  const std::string first = gradivo::LanguageText("Alle", "3", "Punkt 1");
+  const std::string cancel = gradivo::LanguageText("Alle", "4", "abbrechen");
+  const std::string second = gradivo::LanguageText("Alle", "5", "Punkt 2");
+  return PickDistanceRubberBand(currentValue, prompt.c_str(), first.c_str(), cancel.c_str(), second.c_str(),
+                                cancel.c_str());
+}
+
+void DeletePreviousViewMacros() {
+  const std::string list = gradivo::CouplingListFile();
+  const int count = gradivo::ViewCount(list);
+  for (int i = 1; i <= count && i <= kMaxListedViews; ++i) {
+    const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
+    if (view && EndsWithDxf(*view)) DeleteFileA(gradivo::MacroPathOf(*view).c_str());
+  }
+}
+
+void RunStairCommand(const char* number) {
+  const StairType* type = number != nullptr ? FindStairType(number) : nullptr;
+  if (type == nullptr) return;
+  std::string prototype = gradivo::ProfileText("Prototypen", type->number, "");
+  StairValues values = ReadPrototypeValues(prototype, *type);
+  bool grating = false;
+  if (!EditStairValues(*type, values, grating)) return;
+
+  const std::string program = gradivo::ProfileText("Standards", "Gradivo", "");
+  ProjectPlace place;
+  if (!FindProjectPlace(place, program)) return;
+  DeletePreviousViewMacros();
+  if (grating) prototype = gradivo::ProfileText("Prototypen", (std::string(type->number) + "G").c_str(), "");
+  // A missing prototype leaves a project with the entries written below only.
+  CopyFileA(prototype.c_str(), place.file.c_str(), FALSE);
+  WriteProjectEntries(place.file, *type, values, place.number, GetCurrentTimeString(kDateFormat));
+
+  const std::string command = "Exec wcg,\"" + program + "\" \"" + place.file + "\"";
+  HostExecuteCommand(command.c_str());
+  gradivo::ConvertAndInsertViews();
+  gradivo::WriteProfileText("Last", "Nr", std::to_string(place.number));
+}

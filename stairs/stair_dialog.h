@@ -1,0 +1,123 @@
+// The stair parameter dialogs: one design for the nine stair types, each type described by a table row (its
+// template, rows, field order, texts, sketch and help topic). A row is a label, a unit, an edit and a "..." button
+// that ends the dialog with the row's code so that the caller measures that length in the drawing.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/framework.h"
+
+// The most double fields a stair dialog has (the winder dialogs: seven).
+constexpr std::size_t kMaxStairFields = 7;
+
+// One row of a stair dialog, top to bottom.
+struct StairDialogRow {
+  int label;
+  int unit;
+  int edit;
+  int button;             // "..."
+  int code;               // the result its "..." ends the dialog with; 0: an angle row, its button hidden and disabled
+  const char* labelText;  // the resource's label
+  bool angle;             // its unit is the angle unit (a key of its own in the language file)
+};
+
+struct StairDialogSpec {
+  const char* section;  // the command number: the language file's section
+  int templateId;
+  const char* caption;
+  int cx;
+  int cy;
+  std::vector<StairDialogRow> rows;
+  std::vector<int> fieldOrder;  // edit ids in the order of the dialog's double fields
+  int gratingBox;               // the grating check box, 0 when the type has none
+  int helpButton;
+  const char* angleUnitCaption;  // what the resource shows as the angle rows' unit
+  const char* helpTopic;
+  const char* sketch;            // ".\GradivoKop\Treppe<n>.MAC"
+  bool straightSketch;           // drawn by the preview copy that reports "SKIZZAR Failure"
+};
+
+// The sketch frame at the top of every stair dialog.
+constexpr int kStairSketchFrame = 15000;
+
+// The dialog's template, made once per spec from its rows.
+const qv::DialogTemplate& StairDialogTemplate(const StairDialogSpec& spec);
+
+// The controls each key of the spec's language section is shown in, key "2" first (key "1" is the caption): the
+// labels top to bottom, all length units, all angle units (where any), the grating box (where any), OK, Cancel
+// and Help.
+std::vector<std::vector<int>> StairTextControls(const StairDialogSpec& spec);
+
+// The edit's text, up to 255 characters, as a plain decimal number: its leading number, 0 without one. No message.
+double ReadDialogDouble(HWND dialog, int controlId);
+
+// What the nine dialogs share. Result of the modal run: IDOK with the fields exchanged strictly, IDCANCEL, or a
+// row's code 3 to 7 with the fields read as leading numbers.
+class CStairDialog : public CDialog {
+ public:
+  // The double field shown in an edit; a logic error for an edit the dialog lacks.
+  double& Field(int editId);
+  double Field(int editId) const;
+  BOOL grating = FALSE;  // "Treppen aus Gitterroststufen"; only the first four types show it
+
+  const StairDialogSpec& Spec() const { return spec_; }
+
+ protected:
+  CStairDialog(const StairDialogSpec& spec, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnPaint() override;
+  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+
+ private:
+  void OnMeasure(int code);
+  void OnHelp();
+  std::size_t IndexOf(int editId) const;
+
+  const StairDialogSpec& spec_;
+  std::array<double, kMaxStairFields> fields_{};
+};
+
+class CTreppeGeradeDLG : public CStairDialog {
+ public:
+  explicit CTreppeGeradeDLG(CWnd* parent = nullptr);
+};
+class CTreppenGerade90PodestLinksDlg : public CStairDialog {
+ public:
+  explicit CTreppenGerade90PodestLinksDlg(CWnd* parent = nullptr);
+};
+class CTreppenGerade90PodestRechtsDlg : public CStairDialog {
+ public:
+  explicit CTreppenGerade90PodestRechtsDlg(CWnd* parent = nullptr);
+};
+class CTreppenGeradeGegenlaeufigDLG : public CStairDialog {
+ public:
+  explicit CTreppenGeradeGegenlaeufigDLG(CWnd* parent = nullptr);
+};
+class CWendel4EckeLinksDlg : public CStairDialog {
+ public:
+  explicit CWendel4EckeLinksDlg(CWnd* parent = nullptr);
+};
+class CWendel4EckeRechtsDlg : public CStairDialog {
+ public:
+  explicit CWendel4EckeRechtsDlg(CWnd* parent = nullptr);
+};
+class CWendel2x4DLG : public CStairDialog {
+ public:
+  explicit CWendel2x4DLG(CWnd* parent = nullptr);
+};
+class CWendelHaldDLG : public CStairDialog {
+ public:
+  explicit CWendelHaldDLG(CWnd* parent = nullptr);
+};
+class CWendelSpindelDLG : public CStairDialog {
+ public:
+  explicit CWendelSpindelDLG(CWnd* parent = nullptr);
+};
+
+// The dialog of a stair command "100" to "108", made without a parent; null for another number.
+std::unique_ptr<CStairDialog> CreateStairDialog(const std::string& number);

@@ -1,0 +1,78 @@
+// The start of the second host instance that converts a stair's views, and the insertion loop of the view
+// insertion dialog.
+#include <cstdio>
+
+#include "foundation/input_functions.h"
+#include "hostapi/host_functions.h"
+#include "platform/app.h"
+#include "platform/profile.h"
+#include "stairs/convert_and_insert_views.h"
+#include "stairs/coupling_list.h"
+#include "stairs/gradivo_texts.h"
+#include "stairs/insert_stair_views.h"
+#include "stairs/insert_view_dialog.h"
+#include "stairs/run_exec.h"
+
+namespace gradivo {
+
+namespace {
+
+constexpr const char* kHostProgramDefault = "ntquor3d.exe";
+constexpr const char* kCallParameterDefault = "201";
+// What the dialog's caption and macro path are preset with: "Einfügen" before a view was chosen inserts it.
+constexpr const char* kNoView = "NULL";
+// "ConvHidden" 1 shows the second instance maximised, any other value hides it.
+constexpr int kConvShown = 1;
+
+void InsertChosenViews(CInsertView& dialog) {
+  dialog.caption = kNoView;
+  dialog.macroPath = kNoView;
+  while (dialog.DoModal() == IDOK) {
+    // A row without a macro inserts nothing; a path that cannot stand between quotes is refused.
+    if (dialog.macroPath.empty()) continue;
+    if (!FitsBetweenQuotes(dialog.macroPath)) {
+      ShowRefusedPath(dialog.macroPath);
+      continue;
+    }
+    const double factor = GetDrawingUnitScale();
+    char factorText[64];
+    std::snprintf(factorText, sizeof factorText, "%f", factor);
+    const std::string command = "MacIns \"" + dialog.macroPath + "\",0," + factorText;
+    HostExecuteCommand(command.c_str());
+  }
+}
+
+// Starts the second instance and waits for it, the host's windows alive meanwhile (Escape stops the waiting).
+void RunSecondInstance() {
+  const std::string host = ProfileText("Standards", "Quorvis", kHostProgramDefault);
+  const std::string parameter = ProfileText("Standards", "Parameter", kCallParameterDefault);
+  for (const std::string* text : {&host, &parameter}) {
+    if (!FitsBetweenQuotes(*text)) {
+      ShowRefusedPath(*text);
+      return;
+    }
+  }
+  const std::string commandLine = host + " -EXEC:\"CallDll .\\Gradivokop\\gradivo.dll " + parameter + "\"";
+  const char* profile = AfxGetApp()->profileName.c_str();
+  const BOOL shown = GetPrivateProfileIntA("Standards", "ConvHidden", 0, profile) == kConvShown ? TRUE : FALSE;
+  CRunExec runner;
+  runner.Run(commandLine, TRUE, shown, TRUE);
+  runner.KillAll();
+}
+
+}  // namespace
+
+void ConvertAndInsertViews() {
+  CInsertView dialog(nullptr);
+  dialog.listFile = CouplingListFile();
+  RunSecondInstance();
+  InsertChosenViews(dialog);
+}
+
+void InsertStairViews() {
+  CInsertView dialog(nullptr);
+  dialog.listFile = CouplingListFile();
+  InsertChosenViews(dialog);
+}
+
+}  // namespace gradivo

@@ -1,0 +1,319 @@
+// The stair project commands 100-108 of Gradivo.dll through its entry in the stand-in host: the prototype's values
+// in the dialog, a measured length, the numbered project file, the stair program's stand-in started through
+// "Exec wcg", its views converted by a second qvhost and inserted, and the project number counted up; the grating
+// prototype, the refusals and the old views' macros.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "tests/support/e2e_host.h"
+
+namespace {
+
+using qv::test::ReadBytes;
+using qv::test::WriteBytes;
+
+constexpr const char* kProfile = R"(C:\QUORVIS\Gradivokop\Gradivo.ini)";
+constexpr const char* kProjects = R"(C:\QUORVIS\Gradivokop\Projekte)";
+constexpr const char* kProgramCommand =
+    R"(Exec wcg,"C:\QUORVIS\Gradivo\Gradivo.exe" "C:\QUORVIS\Gradivokop\Projekte\1.trc")";
+
+// Noon of 5 March 2024, local time: the date of the project is "05.03.2024" in any time zone.
+std::time_t FixedNoon() {
+  std::tm noon{};
+  noon.tm_year = 2024 - 1900;
+  noon.tm_mon = 2;
+  noon.tm_mday = 5;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  return std::mktime(&noon);
+}
+
+class GradivoStairs : public qv::test::E2eHostTest {
+ protected:
+  GradivoStairs() {
+    qv::SetClock(FixedNoon());
+    qv::ClearMessageBoxes();
+    qv::Events().Clear();
+  }
+  ~GradivoStairs() override { qv::ResetClock(); }
+
+  int32_t Run(const std::string& number) {
+    return host().Execute(std::string(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll )") + number);
+  }
+  std::string Profile(const char* section, const char* key) { return qv::ReadProfileString(kProfile, section, key, "?"); }
+  void SetProfile(const char* section, const char* key, const char* value) {
+    WritePrivateProfileStringA(section, key, value, kProfile);
+  }
+  std::string ProjectFile(int number) { return std::string(kProjects) + "\\" + std::to_string(number) + ".trc"; }
+  std::string Project(int number, const char* section, const char* key) {
+    return qv::ReadProfileString(ProjectFile(number), section, key, "?");
+  }
+  bool ProjectExists(int number) { return std::filesystem::exists(work() / "Gradivokop/Projekte" / (std::to_string(number) + ".trc")); }
+  // A prototype of the test's own for a [Prototypen] key.
+  void Prototype(const char* key, const std::string& text) {
+    const std::string name = std::string("proto_") + key + ".trc";
+    WriteWorkFile(name, text);
+    SetProfile("Prototypen", key, (std::string(R"(C:\QUORVIS\)") + name).c_str());
+  }
+  bool Commanded(const std::string& command) {
+    for (const std::string& c : host().Commands()) {
+      if (c == command) return true;
+    }
+    return false;
+  }
+  bool MessageMentions(const std::string& part) {
+    for (const auto& box : qv::MessageBoxes()) {
+      if (box.text.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(GradivoStairs, AMeasuredAndATypedValueMakeTheFirstProject) {
+  Prototype("100", "[Dateiinfo]\r\nClient=0\r\nVersion=3.3.1\r\n[Geb\xE4udedaten]\r\ngh=2750\r\n[Wandma\xDF" "e]\r\nbo=3090\r\n"
+                   "[Stufen]\r\nsb=850\r\n[Typen]\r\nStufenTyp=1\r\n[Eigenes]\r\nFarbe=RAL 7016\r\n");
+  Script(R"({"steps": [
+      {"dialog": 15000, "actions": [{"expect": 15001, "text": "2750"}, {"expect": 15002, "text": "3090"},
+                                    {"expect": 15007, "checked": false}, {"click": 15004}]},
+      {"point": [0, 0]}, {"point": [2800.4, 0]},
+      {"dialog": 15000, "actions": [{"expect": 15001, "text": "2800.4"}, {"set": 15002, "text": "3090.6"},
+                                    {"ok": true}]}]})");
+  EXPECT_EQ(Run("100"), 0);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(Project(1, "Geb\xE4udedaten", "gh"), "2800");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bo"), "3091");
+  EXPECT_EQ(Project(1, "Stufen", "sb"), "850");
+  EXPECT_EQ(Project(1, "Dateiinfo", "Client"), "1");
+  EXPECT_EQ(Project(1, "Projektdaten", "ProjektProjektnummer"), "1");
+  EXPECT_EQ(Project(1, "Projektdaten", "ProjektErstelldatum"), "05.03.2024");
+  EXPECT_EQ(Project(1, "Dateiinfo", "Version"), "3.3.1");
+  EXPECT_EQ(Project(1, "Eigenes", "Farbe"), "RAL 7016");
+  EXPECT_EQ(Project(1, "Typen", "StufenTyp"), "1");
+  EXPECT_TRUE(Commanded(kProgramCommand));
+  EXPECT_EQ(Profile("Last", "Nr"), "1");
+  // The stair program's stand-in has drawn the views and listed them for the coupling.
+  const std::string list = R"(C:\QUORVIS\Gradivo\InOut\quorvis_dxf.inf)";
+  EXPECT_EQ(qv::ReadProfileString(list, "Dateien", "Anz", "?"), "2");
+  EXPECT_EQ(qv::ReadProfileString(list, "Dateien", "DXF_2", "?"), R"(C:\QUORVIS\Gradivo\InOut\1_ansicht.dxf)");
+  EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/1_grundriss.dxf"));
+}
+
+TEST_F(GradivoStairs, DimensionsAreWrittenRoundedAnglesToo) {
+  Script(R"({"steps": [{"dialog": 15008, "actions": [{"expect": 15009, "text": "90"}, {"set": 15001, "text": "2750.6"},
+                                                     {"set": 15009, "text": "89.5"}, {"ok": true}]}]})");
+  Run("104");
+  EXPECT_EQ(Project(1, "Geb\xE4udedaten", "gh"), "2751");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "winl"), "90");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bl"), "3090");
+}
+
+TEST_F(GradivoStairs, TheRightLandingShowsTheWallWidthsMirroredAndWritesThemBack) {
+  Prototype("102", "[Wandma\xDF" "e]\r\nbo=3000\r\nbl=2500\r\n");
+  Script(R"({"steps": [{"dialog": 15002, "actions": [{"expect": 15002, "text": "2500"}, {"expect": 15007, "text": "3000"},
+                                                     {"expect": 15001, "text": "2750"}, {"ok": true}]}]})");
+  Run("102");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bl"), "2500");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bo"), "3000");
+  EXPECT_EQ(Project(1, "Geb\xE4udedaten", "gh"), "2750") << "the type table's default";
+}
+
+TEST_F(GradivoStairs, TheGratingBoxStartsFromThePrototypeAndChoosesThePrototype) {
+  Prototype("100", "[Typen]\r\nStufenTyp=2\r\n[Eigenes]\r\nHerkunft=100\r\n");
+  Prototype("100G", "[Typen]\r\nStufenTyp=2\r\n[Eigenes]\r\nHerkunft=100G\r\n");
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15007, "checked": true}, {"check": 15007, "value": false},
+                                                     {"ok": true}]}]})");
+  Run("100");
+  EXPECT_EQ(Project(1, "Eigenes", "Herkunft"), "100") << "unticked: the type's own prototype";
+
+  // Ticked, then a measurement: the box opens again as the prototype has it; ticked again and OK: "100G".
+  Prototype("100", "[Typen]\r\nStufenTyp=1\r\n[Eigenes]\r\nHerkunft=100\r\n");
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"check": 15007, "value": true}, {"click": 15005}]},
+      {"point": [0, 0]}, {"point": [0, 1000]},
+      {"dialog": 15000, "actions": [{"expect": 15007, "checked": false}, {"expect": 15002, "text": "1000"},
+                                    {"check": 15007, "value": true}, {"ok": true}]}]})");
+  Run("100");
+  EXPECT_EQ(Project(2, "Eigenes", "Herkunft"), "100G");
+  EXPECT_EQ(Project(2, "Wandma\xDF" "e", "bo"), "1000");
+  EXPECT_EQ(Project(2, "Typen", "StufenTyp"), "2") << "the step type is the grating prototype's own";
+}
+
+TEST_F(GradivoStairs, WithoutAPrototypeTheDefaultsAndTheWrittenEntriesMakeTheProject) {
+  WritePrivateProfileStringA("Prototypen", "108", nullptr, kProfile);
+  Script(R"({"steps": [{"dialog": 15017, "actions": [{"expect": 15001, "text": "2750"}, {"expect": 15002, "text": "3090"},
+                                                     {"expect": 15003, "text": "125"}, {"ok": true}]}]})");
+  Run("108");
+  EXPECT_EQ(qv::ProfileSections(ProjectFile(1)),
+            (std::vector<std::string>{"Dateiinfo", "Projektdaten", "Geb\xE4udedaten", "Wandma\xDF" "e"}));
+  EXPECT_EQ(qv::ProfileKeys(ProjectFile(1), "Wandma\xDF" "e"), (std::vector<std::string>{"dWand", "dSpindel"}));
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "dSpindel"), "125");
+}
+
+TEST_F(GradivoStairs, CancelTouchesNoFile) {
+  SetProfile("Standards", "Gradivo_Conv", R"(C:\QUORVIS\views\list.inf)");
+  WriteWorkFile("views/list.inf", "[Dateien]\r\nAnz=1\r\nDXF_1=C:\\QUORVIS\\views\\a.dxf\r\n");
+  WriteWorkFile("views/a.mac", "macro");
+  const std::string before = ReadWorkFile("Gradivokop/Gradivo.ini");
+  Script(R"({"steps": [{"dialog": 15017, "actions": [{"set": 15001, "text": "3000"}, {"cancel": true}]}]})");
+  Run("108");
+  EXPECT_TRUE(std::filesystem::exists(work() / "views/a.mac"));
+  EXPECT_FALSE(ProjectExists(1));
+  EXPECT_EQ(ReadWorkFile("Gradivokop/Gradivo.ini"), before);
+  EXPECT_TRUE(host().Commands().size() == 1u) << "nothing but the command itself";
+}
+
+TEST_F(GradivoStairs, OnlyTheListedDxfViewsLoseTheirMacros) {
+  SetProfile("Standards", "Gradivo_Conv", R"(C:\QUORVIS\views\list.inf)");
+  WriteWorkFile("views/list.inf", "[Dateien]\r\nAnz=4\r\nDXF_1=C:\\QUORVIS\\views\\a.DXF\r\n"
+                                  "DXF_2=C:\\QUORVIS\\views\\b.txt\r\nDXF_4=C:\\QUORVIS\\views\\c.dxf\r\n");
+  for (const char* name : {"a.mac", "b.mac", "b.txt", "c.mac", "d.mac"}) WriteWorkFile(std::string("views/") + name, "x");
+  Run("100");
+  EXPECT_FALSE(std::filesystem::exists(work() / "views/a.mac"));
+  EXPECT_FALSE(std::filesystem::exists(work() / "views/c.mac"));
+  for (const char* kept : {"b.mac", "b.txt", "d.mac", "list.inf"}) {
+    EXPECT_TRUE(std::filesystem::exists(work() / "views" / kept)) << kept;
+  }
+  EXPECT_TRUE(ProjectExists(1));
+}
+
+TEST_F(GradivoStairs, AnExistingProjectIsNeverOverwritten) {
+  WriteWorkFile("Gradivokop/Projekte/1.trc", "[Eigenes]\r\nalt=1\r\n");
+  const std::string before = ReadWorkFile("Gradivokop/Projekte/1.trc");
+  Run("100");
+  EXPECT_EQ(ReadWorkFile("Gradivokop/Projekte/1.trc"), before);
+  EXPECT_EQ(Project(2, "Projektdaten", "ProjektProjektnummer"), "2");
+  EXPECT_EQ(Profile("Last", "Nr"), "2");
+  EXPECT_TRUE(Commanded(R"(Exec wcg,"C:\QUORVIS\Gradivo\Gradivo.exe" "C:\QUORVIS\Gradivokop\Projekte\2.trc")"));
+}
+
+TEST_F(GradivoStairs, UnusableSettingsAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* mentioned;
+  } cases[] = {
+      {"Standards", "Pfad", "", "110"},
+      {"Last", "Nr", "-1", "110"},
+      {"Last", "Nr", "999999", "110"},
+      {"Last", "Nr", "2147483647", "110"},
+      {"Standards", "Gradivo", R"(C:\QUORVIS\Gradivo\Gra"divo.exe)", "Anf\xFChrungszeichen"},
+      {"Standards", "Pfad", "C:\\QUORVIS\\Gradivokop\\Pro\x01jekte", "Steuerzeichen"},
+  };
+  for (const Case& c : cases) {
+    const std::string old = Profile(c.section, c.key);
+    SetProfile(c.section, c.key, c.value);
+    const std::string before = ReadWorkFile("Gradivokop/Gradivo.ini");
+    qv::ClearMessageBoxes();
+    qv::UserScript::Instance().Reset();
+    Run("101");
+    EXPECT_TRUE(MessageMentions(c.mentioned)) << c.key << "=" << c.value;
+    EXPECT_EQ(ReadWorkFile("Gradivokop/Gradivo.ini"), before) << c.key << "=" << c.value;
+    EXPECT_FALSE(ProjectExists(1)) << c.key << "=" << c.value;
+    EXPECT_FALSE(std::filesystem::exists(work() / "1.trc"));
+    SetProfile(c.section, c.key, old.c_str());
+  }
+  EXPECT_FALSE(Commanded(kProgramCommand));
+}
+
+// The whole project command through the program a person runs, with the shipped settings and a prototype of ours:
+// the stair program's stand-in draws the views, a second qvhost converts them in this work folder, and the
+// chosen view is inserted. Then a second project beside an existing one.
+class GradivoStairsQvhost : public ::testing::Test {
+ protected:
+  static std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+  }
+  std::filesystem::path work() const { return folder_.path() / "work"; }
+  std::filesystem::path temporary() const { return folder_.path() / "tmp"; }
+  std::string Ini(const char* section, const char* key) {
+    return qv::ReadProfileString((work() / "Gradivokop/Gradivo.ini").string(), section, key, "?");
+  }
+  std::string Project(int number, const char* section, const char* key) {
+    return qv::ReadProfileString((work() / "Gradivokop/Projekte" / (std::to_string(number) + ".trc")).string(),
+                                 section, key, "?");
+  }
+  // Runs "CallDll ...Gradivo.dll 100" with the user's steps; the first instance's log and the output the second
+  // instance wrote on the standard output it inherited.
+  int Run(const std::string& steps, std::string& log, std::string& output) {
+    WriteBytes(folder_.path() / "user.json", steps);
+    std::filesystem::create_directories(temporary());
+    const std::string command = "TMPDIR='" + temporary().string() + "' '" + QV_QVHOST_PATH + "' --workdir '" +
+                                work().string() + "' --user '" + (folder_.path() / "user.json").string() +
+                                "' --log '" + (folder_.path() / "log.txt").string() +
+                                R"(' -EXEC:"CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 100" > ')" +
+                                (folder_.path() / "out.txt").string() + "'";
+    const int result = std::system(command.c_str());
+    log = ReadBytes(folder_.path() / "log.txt");
+    output = ReadBytes(folder_.path() / "out.txt");
+    return result;
+  }
+
+ private:
+  qv::test::TempFolder folder_;
+};
+
+TEST_F(GradivoStairsQvhost, TheStairProgramsViewsAreConvertedAndInserted) {
+  // The shipped prototype of "100" is ours: gh 2750, bo 3090, sb 850, "StufenTyp" 1 and a section of its own.
+  std::string log, output;
+  const std::string started = Today();
+  ASSERT_EQ(Run(R"({"steps": [
+      {"dialog": 15000, "actions": [{"click": 15004}]}, {"point": [0, 0]}, {"point": [2800.4, 0]},
+      {"dialog": 15000, "actions": [{"expect": 15001, "text": "2800.4"}, {"set": 15002, "text": "3090.6"},
+                                    {"ok": true}]},
+      {"dialog": 15018, "actions": [{"expect": 15008, "rows": 2}, {"select": 15008, "row": 1}, {"ok": true}]},
+      {"dialog": 15018, "actions": [{"cancel": true}]}]})", log, output), 0) << log;
+  EXPECT_NE(log.find(std::string("host command: ") + kProgramCommand + "\n"), std::string::npos) << log;
+  EXPECT_EQ(Project(1, "Geb\xE4udedaten", "gh"), "2800");
+  EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bo"), "3091");
+  EXPECT_EQ(Project(1, "Stufen", "sb"), "850");
+  EXPECT_EQ(Project(1, "Dateiinfo", "Client"), "1");
+  EXPECT_EQ(Project(1, "Projektdaten", "ProjektProjektnummer"), "1");
+  EXPECT_EQ(Project(1, "Gel\xE4nder", "H\xF6he"), "1000") << "the prototype's own section passes through";
+  const std::string date = Project(1, "Projektdaten", "ProjektErstelldatum");
+  EXPECT_TRUE(date == started || date == Today()) << date << ", the run began on " << started;
+
+  // Every listed view has its macro beside its DXF, made by the second instance in this work folder.
+  const std::string list = (work() / "Gradivo/InOut/quorvis_dxf.inf").string();
+  ASSERT_EQ(qv::ReadProfileString(list, "Dateien", "Anz", "?"), "2");
+  for (const char* view : {"1_grundriss", "1_ansicht"}) {
+    EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut" / (std::string(view) + ".dxf"))) << view;
+    EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut" / (std::string(view) + ".mac"))) << view;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(temporary())) << "no fresh work folder for the second instance";
+  ASSERT_GE(output.size(), 2u) << output;
+  const std::size_t lastLine = output.rfind('\n', output.size() - 2) + 1;
+  EXPECT_EQ(output.substr(lastLine), "[2] host command: Exit\n") << output;
+  for (std::size_t at = 0; at < output.size(); at = output.find('\n', at) + 1) {
+    EXPECT_EQ(output.compare(at, 4, "[2] "), 0) << output;
+    if (output.find('\n', at) == std::string::npos) break;
+  }
+  EXPECT_NE(log.find(R"(host command: MacIns "C:\QUORVIS\Gradivo\InOut\1_ansicht.mac",0,1.000000)"),
+            std::string::npos) << log;
+  EXPECT_EQ(Ini("Last", "Nr"), "1");
+
+  // Again from "Nr" 0: "1.trc" stays as it is and the project is "2.trc".
+  WritePrivateProfileStringA("Last", "Nr", "0", (work() / "Gradivokop/Gradivo.ini").string().c_str());
+  const std::string first = ReadBytes(work() / "Gradivokop/Projekte/1.trc");
+  ASSERT_EQ(Run(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                              {"dialog": 15018, "actions": [{"cancel": true}]}]})", log, output), 0) << log;
+  EXPECT_EQ(ReadBytes(work() / "Gradivokop/Projekte/1.trc"), first);
+  EXPECT_EQ(Project(2, "Projektdaten", "ProjektProjektnummer"), "2");
+  EXPECT_EQ(Ini("Last", "Nr"), "2");
+  EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/2_ansicht.mac"));
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// Tabulor.dll through the stand-in host: the transfer of three assemblies into a profile of two tables (cells,
+// formats, names, the version fallen back to), a locked part, the early ends, the start dialog's version, a failed
+// OLE start, the profile editor and its field dialog; and one run of the qvhost program whose workbook is read
+// back from the .xlsx it left.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/dialog/file_dialog.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/ole_init.h"
+#include "platform/profile.h"
+#include "platform/spreadsheet.h"
+#include "tests/support/e2e_host.h"
+#include "tests/support/xlsx_reader.h"
+
+namespace {
+
+using qv::test::ReadBytes;
+using qv::test::WriteBytes;
+
+constexpr const char* kRun = "CallDll C:\\QUORVIS\\Tabulor.dll";
+
+std::string Group(int n, const std::string& info) {
+  const std::string at = std::to_string(10 * n);
+  return "group a=1,0,1,1,0,0 \"Baugruppe " + std::to_string(n) + "\"\n" + info + "  line a=1,0,1,1,0,0 x1=" + at +
+         " y1=0 x2=" + at + " y2=10\nend a=1,0,1,1,0,0\n";
+}
+
+// Three assemblies; the second one's information may end with more entries. UTF-8, as the text form is.
+std::string Drawing(const std::string& secondExtra = "") {
+  return qv::AnsiToUtf8(
+      "quorvis-drawing 1\nelements\n" +
+      Group(1, "  info \"Bezeichnung:Träger\"\n  info \"MAT_KENN:S235JR\"\n  info \"Gewicht:12,5\"\n") +
+      Group(2, "  info \"Bezeichnung:Stütze\"\n  info \"MAT_KENN:S355\"\n  info \"Gewicht:3\"\n" + secondExtra) +
+      Group(3, "  info \"Bezeichnung:Gußteil\"\n  info \"MAT_KENN:GG25\"\n  info \"Gewicht:7,25\"\n"));
+}
+
+constexpr const char* kProfile =
+    "[Datei]\r\nTabelle=2\r\nExcelvorlage=\r\n"
+    "[Tabelle 1]\r\nBlatt=1\r\nAnzahl=2\r\nKopfzeile=3\r\nStartzeile=5\r\nZeilenAbstand=2\r\n"
+    "Feld_1=Bezeichnung\r\nSpalte_1=B\r\nDatenzeile_1=2\r\nSpaltenkopf_1=Benennung\r\nFeldtyp_1=Text\r\n"
+    "Feld_2=%n\r\nSpalte_2=C\r\nFeldtyp_2=Zahl\r\nFeldFormat_2=0\r\n"
+    "[Tabelle 2]\r\nBlatt=2\r\nAnzahl=3\r\n"
+    "Feld_1=MAT_KENN=\r\nSpalte_1=A\r\n"
+    "Feld_2=Gewicht\r\nSpalte_2=B\r\nFeldtyp_2=Zahl\r\nFeldFormat_2=0,00\r\nAnzZeich_2=4\r\n"
+    "Feld_3=Gesperrt\r\nSpalte_3=C\r\n";
+
+constexpr const char* kSettings =
+    "[Quorvis]\r\nBaugruppeninfo=1\r\nElementinfo=0\r\nBaugruppen-Level=0\r\n"
+    "[Excel]\r\nneue Mappe=0\r\nVersion=13\r\nVorlage=.\\exl\\zwei.exl\r\n";
+
+// A profile of four fields with all eight keys each, for the editor.
+std::string FourFields() {
+  std::string text = "[Datei]\r\nTabelle=2\r\n[Tabelle 1]\r\nBlatt=1\r\nAnzahl=4\r\nKopfzeile=1\r\nStartzeile=2\r\n";
+  for (int i = 1; i <= 4; ++i) {
+    const std::string n = std::to_string(i);
+    for (const char* key : {"Feld", "Spaltenkopf", "Spalte", "AnzZeich", "Typ", "Datenzeile", "Feldtyp", "FeldFormat"}) {
+      text += std::string(key) + "_" + n + "=" + key + n + "\r\n";
+    }
+  }
+  return text + "[Tabelle 2]\r\nAnzahl=1\r\nFeld_1=x\r\n";
+}
+
+class Tabulor : public qv::test::E2eHostTest {
+ protected:
+  Tabulor() {
+    qv::ClearMessageBoxes();
+    WriteWorkFile("exl/zwei.exl", kProfile);
+    WriteWorkFile("exl/excelkop.ini", kSettings);
+    WriteWorkFile("parts.qvd", Drawing());
+  }
+  ~Tabulor() override { qv::SetOleInitFails(false); }
+
+  void Run(const std::string& startActions = R"({"ok": true})") {
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd"), 1);
+    Script(qv::AnsiToUtf8("{\"steps\": [{\"dialog\": 2002, \"actions\": [" + startActions + "]}]}").c_str());
+    EXPECT_EQ(host().Execute(kRun), 0);
+    ASSERT_TRUE(host().Errors().empty()) << host().Errors().front();
+  }
+  static const qv::SpreadsheetSheet& Sheet(int index) {
+    static std::vector<qv::SpreadsheetInstance> instances;
+    instances = qv::SpreadsheetInstances();
+    return instances.at(0).workbooks.at(0).sheets.at(static_cast<std::size_t>(index - 1));
+  }
+  static std::string CellOf(int sheet, const char* reference) {
+    const qv::SpreadsheetCell* cell = Sheet(sheet).Cell(reference);
+    return cell == nullptr ? "<none>" : cell->text + " [" + cell->format + "]";
+  }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : qv::MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+  std::string Setting(const char* section, const char* key) const {
+    return qv::ReadProfileString(".\\exl\\excelkop.ini", section, key, "<none>");
+  }
+  std::string ProfileKey(const char* section, const std::string& key) const {
+    return qv::ReadProfileString(".\\exl\\zwei.exl", section, key, "<none>");
+  }
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(work() / ".drive-c" / "exl")) {
+      if (entry.path().filename().string().rfind("exl", 0) == 0) names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+};
+
+TEST_F(Tabulor, ThreeAssembliesIntoTwoTablesWithTheVersionFallenBackTo12) {
+  Run();
+  EXPECT_EQ(CellOf(1, "B3"), "Benennung [@]");
+  EXPECT_EQ(CellOf(1, "B6"), "Träger [@]");
+  EXPECT_EQ(CellOf(1, "B8"), "Stütze [@]");
+  EXPECT_EQ(CellOf(1, "B10"), "Gußteil [@]");
+  for (const char* cell : {"C5", "C7", "C9"}) EXPECT_EQ(CellOf(1, cell), "1.000000 [0]") << cell;
+  EXPECT_EQ(CellOf(2, "A1"), "S235JR [@]");
+  EXPECT_EQ(CellOf(2, "A3"), "GG25 [@]");
+  EXPECT_EQ(CellOf(2, "B1"), "12.5 [0,00]");
+  EXPECT_EQ(CellOf(2, "B3"), "7.25 [0,00]");
+  EXPECT_EQ(CellOf(2, "C1"), "<none>");
+  EXPECT_EQ(qv::SpreadsheetInstances().at(0).workbooks.at(0).names.at("Pos_3_2"), "Tabelle2!$B$3");
+  EXPECT_EQ(qv::SpreadsheetInstances().at(0).version, 12);
+  EXPECT_EQ(Setting("Excel", "Version"), "12");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Übergabe nach Excel ist beendet."}) << "no version message";
+  EXPECT_EQ(qv::MessageBoxes()[0].type, MB_ICONWARNING | MB_SETFOREGROUND);
+  EXPECT_TRUE(host().Called(51, "flags=3"));
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST_F(Tabulor, ALockedPartTakesNoRow) {
+  WriteWorkFile("parts.qvd", Drawing("  info \"Gesperrt:1\"\n"));
+  Run();
+  EXPECT_EQ(CellOf(1, "B6"), "Träger [@]");
+  EXPECT_EQ(CellOf(1, "B8"), "Gußteil [@]");
+  EXPECT_EQ(CellOf(1, "B10"), "<none>");
+  EXPECT_EQ(CellOf(1, "C9"), "<none>");
+}
+
+TEST_F(Tabulor, StartDialogFlagsGoToTheHostAndBackIntoTheSettings) {
+  Run(R"({"check": 2011, "value": true}, {"check": 2028, "value": true}, {"check": 2026, "value": true}, {"ok": true})");
+  EXPECT_TRUE(host().Called(51, "flags=39"));
+  EXPECT_EQ(Setting("Quorvis", "Elementinfo"), "1");
+  EXPECT_EQ(Setting("Quorvis", "Baugruppen-Level"), "1");
+  EXPECT_EQ(Setting("Excel", "neue Mappe"), "1");
+}
+
+TEST_F(Tabulor, NoVersionThatStartsEndsWithTheMessageOf97AndKeepsTheTransferFile) {
+  qv::SpreadsheetSetup setup;
+  setup.creatable = {};
+  qv::ConfigureSpreadsheet(setup);
+  Run(R"({"click": 2014}, {"ok": true})");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Excel XP kann nicht gestartet werden.",
+                                                       "Excel 2000 kann nicht gestartet werden.",
+                                                       "Excel 97 kann nicht gestartet werden. Die Übergabe wird beendet."}));
+  EXPECT_EQ(qv::MessageBoxes()[0].caption, "Tabulor");
+  EXPECT_EQ(Setting("Excel", "Version"), "8");
+  EXPECT_EQ(TemporaryFiles().size(), 1u) << "the transfer file stays";
+}
+
+TEST_F(Tabulor, TooFewSheetsEndsWithItsMessage) {
+  qv::SpreadsheetSetup setup;
+  setup.newSheets = {"Tabelle1"};
+  qv::ConfigureSpreadsheet(setup);
+  Run();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].caption, "Excel-Kopplung");
+  EXPECT_EQ(qv::MessageBoxes()[0].type, UINT{MB_ICONINFORMATION});
+}
+
+TEST_F(Tabulor, ADrawingWithoutPartsSaysSoAndLeavesNoFile) {
+  WriteWorkFile("parts.qvd", "quorvis-drawing 1\nelements\n");
+  Run();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Zeichnung enthält keine Teile für die Stückliste."});
+  EXPECT_TRUE(qv::SpreadsheetInstances().empty());
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST_F(Tabulor, Excel2003IsWrittenAtOnceEvenWhenTheDialogIsCancelled) {
+  Run(R"({"click": 2015}, {"cancel": true})");
+  EXPECT_EQ(Setting("Excel", "Version"), "11");
+  EXPECT_FALSE(host().Called(51));
+  EXPECT_TRUE(qv::SpreadsheetInstances().empty());
+}
+
+TEST_F(Tabulor, TheProfileChosenComesFromTheHostsFileSelection) {
+  Run(R"({"click": 2009}, {"file": "C:\\QUORVIS\\exl\\zwei.exl"}, {"expect": 2001, "text": "C:\\QUORVIS\\exl\\zwei.exl"},
+      {"cancel": true})");
+  EXPECT_TRUE(host().Called(4));
+}
+
+TEST_F(Tabulor, DefiningAProfileWithoutAPathMakesANewOneOfThreeTablesDescribingOne) {
+  Run(R"({"set": 2001, "text": ""}, {"click": 2010}, {"message": "yes"}, {"file": "C:\\QUORVIS\\exl\\neu.exl"},
+      {"dialog": 2003, "actions": [{"expect": 2000, "rows": 3}, {"expect": 2013, "rows": 1}, {"cancel": true}]},
+      {"expect": 2001, "text": "C:\\QUORVIS\\exl\\neu.exl"}, {"cancel": true})");
+  EXPECT_EQ(ReadWorkFile("exl/neu.exl"), "[Datei]\r\nTabelle=3\r\n[Tabelle 1]\r\nBlatt=1\r\nAnzahl=1\r\n");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Es ist kein Übergabeprofil gewählt.\n\nEin Profil wählen oder neu anlegen?");
+  EXPECT_EQ(qv::MessageBoxes()[0].type, UINT{MB_YESNO | MB_ICONQUESTION});
+}
+
+TEST_F(Tabulor, HelpShowsTheTransferTopicOfTheLanguageFilesHelpFile) {
+  qv::ClearHelpRequests();
+  Run(R"({"f1": true}, {"cancel": true})");
+  ASSERT_FALSE(qv::HelpRequests().empty());
+  EXPECT_EQ(qv::HelpRequests()[0].viewer, "HtmlHelp");
+  EXPECT_EQ(qv::HelpRequests()[0].file, ".\\quor.chm::/WordDocuments/excelkopplung.htm");
+}
+
+TEST_F(Tabulor, AFailedOleStartSaysSoOnceAndEveryCallDoesNothing) {
+  qv::SetOleInitFails(true);
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd"), 1);
+  EXPECT_EQ(host().Execute(kRun), 0);
+  EXPECT_EQ(host().Execute(kRun), 0);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"OLE kann nicht gestartet werden. Die Excel-Kopplung steht nicht zur Verfügung."});
+  EXPECT_FALSE(host().Called(51));
+}
+
+// ---- the profile editor and the field dialog ----
+
+class TabulorEditor : public Tabulor {
+ protected:
+  TabulorEditor() { WriteWorkFile("exl/zwei.exl", FourFields()); }
+  // The editor's actions from the start dialog, which is cancelled after.
+  void Edit(const std::string& actions) {
+    Run(R"({"click": 2010}, {"dialog": 2003, "actions": [)" + actions + R"(]}, {"cancel": true})");
+  }
+};
+
+TEST_F(TabulorEditor, DeletingField2Of4MovesTheLaterFieldsWithAllTheirKeys) {
+  Edit(R"({"expect": 2013, "rows": 4, "columns": 8}, {"select": 2013, "row": 1}, {"click": 2011}, {"message": "yes"},
+       {"expect": 2013, "rows": 3, "columns": 5}, {"ok": true})");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Anzahl"), "3");
+  for (const char* key : {"Feld", "Spaltenkopf", "Spalte", "AnzZeich", "Typ", "Datenzeile", "Feldtyp", "FeldFormat"}) {
+    EXPECT_EQ(ProfileKey("Tabelle 1", std::string(key) + "_1"), std::string(key) + "1");
+    EXPECT_EQ(ProfileKey("Tabelle 1", std::string(key) + "_2"), std::string(key) + "3");
+    EXPECT_EQ(ProfileKey("Tabelle 1", std::string(key) + "_3"), std::string(key) + "4");
+    EXPECT_EQ(ProfileKey("Tabelle 1", std::string(key) + "_4"), "<none>") << key;
+  }
+}
+
+TEST_F(TabulorEditor, NoDeletesWhenTheUserSaysNo) {
+  Edit(R"({"select": 2013, "row": 1}, {"click": 2011}, {"message": "no"}, {"cancel": true})");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Anzahl"), "4");
+}
+
+TEST_F(TabulorEditor, AHeaderRowProposesTheNextRowForTheListAndIsWrittenAtOnce) {
+  Edit(R"({"set": 2003, "text": "4"}, {"leave": 2003}, {"expect": 2004, "text": "5"}, {"cancel": true})");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Kopfzeile"), "4");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Startzeile"), "5") << "the proposal is written as its field loses the focus";
+}
+
+TEST_F(TabulorEditor, ATableSwitchShowsFiveColumnsUntilAFieldIsEdited) {
+  Edit(R"({"expect": 2000, "rows": 2}, {"select": 2000, "row": 1}, {"expect": 2021, "text": "Tabelle 2"},
+       {"expect": 2013, "rows": 1, "columns": 5}, {"expect": 2019, "text": "1"},
+       {"dblclick": 2013, "row": 0}, {"dialog": 2004, "actions": [{"expect": 2029, "text": "x"},
+           {"set": 2003, "text": "E"}, {"ok": true}]},
+       {"expect": 2013, "rows": 1, "columns": 8}, {"ok": true})");
+  EXPECT_EQ(ProfileKey("Tabelle 2", "Spalte_1"), "E");
+  EXPECT_EQ(ProfileKey("Tabelle 2", "AnzZeich_1"), "?");
+  EXPECT_EQ(ProfileKey("Tabelle 2", "Feldtyp_1"), "Text");
+  EXPECT_EQ(qv::ReadProfileString(".\\exl\\excelkop.tmp", "Temp", "Tabelle", ""), "Tabelle 2");
+}
+
+TEST_F(TabulorEditor, TheSpreadsheetFileIsChosenInAnOpenDialogAndWrittenAtOnce) {
+  qv::ClearFileDialogs();
+  Edit(R"({"click": 2009}, {"file": "C:\\QUORVIS\\vorlage.xlsx"}, {"expect": 2002, "text": "C:\\QUORVIS\\vorlage.xlsx"},
+       {"cancel": true})");
+  EXPECT_EQ(ProfileKey("Datei", "Excelvorlage"), "C:\\QUORVIS\\vorlage.xlsx");
+  ASSERT_EQ(qv::FileDialogs().size(), 1u);
+  EXPECT_TRUE(qv::FileDialogs()[0].open);
+  EXPECT_EQ(qv::FileDialogs()[0].filter.substr(0, 30), "Excel Dateien 97-2003 (*.xls)|");
+}
+
+TEST_F(TabulorEditor, In2DModeTheHostVariablesAreHiddenAndAutoPosStillWorks) {
+  WriteWorkFile("exl/excelkop.ini", std::string(kSettings) + "2D=1\r\n");
+  Edit(R"({"click": 2010}, {"dialog": 2004, "actions": [{"expect": 2032, "visible": false},
+           {"expect": 2011, "visible": false}, {"expect": 2001, "text": "5"}, {"click": 2010},
+           {"expect": 2029, "text": "%i"}, {"expect": 2019, "text": "Pos."}, {"set": 2003, "text": "F"}, {"ok": true}]},
+       {"expect": 2013, "rows": 5, "columns": 8}, {"ok": true})");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Anzahl"), "5");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Feld_5"), "%i");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Spaltenkopf_5"), "Pos.");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Spalte_5"), "F");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Typ_5"), "1");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Feldtyp_5"), "Text");
+}
+
+TEST_F(TabulorEditor, TheFieldDialogOffersTheDrawingsNamesAndTheHostVariablesOutside2DMode) {
+  Edit(R"js({"click": 2010}, {"dialog": 2004, "actions": [{"expect": 2032, "visible": true},
+           {"choose": 2029, "entry": "MAT_KENN"}, {"choose": 2032, "entry": "$(BG:NAME)"}, {"click": 2011},
+           {"expect": 2029, "text": "$(BG:NAME)"}, {"choose": 2031, "entry": "Zahl"}, {"choose": 2033, "entry": "0,00 €"},
+           {"ok": true}]}, {"ok": true})js");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Feld_5"), "$(BG:NAME)");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "Feldtyp_5"), "Zahl");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "FeldFormat_5"), "0,00 €");
+}
+
+// ---- through the qvhost program ----
+
+TEST(TabulorQvhost, TheWorkbookLeftBehindHoldsTheCellsAndTheName) {
+  qv::test::TempFolder folder;
+  const auto work = folder.path() / "work";
+  const std::string qvhost = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work.string() + "' ";
+  const std::string out = " > '" + (folder.path() / "out.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system((qvhost + R"(-EXEC:"PrtNew")" + out).c_str()), 0) << "seeds the work folder";
+  WriteBytes(work / "exl" / "zwei.exl", kProfile);
+  WriteBytes(work / "exl" / "excelkop.ini", kSettings);
+  WriteBytes(work / "parts.qvd", Drawing());
+  WriteBytes(folder.path() / "user.json", R"({"steps": [{"dialog": 2002, "actions": [{"ok": true}]}]})");
+  const std::string command = qvhost + "--user '" + (folder.path() / "user.json").string() + "' --calls '" +
+                              (folder.path() / "calls.txt").string() + "' --log '" + (folder.path() / "log.txt").string() +
+                              R"(' -EXEC:"PrtLoad C:\QUORVIS\parts.qvd" -EXEC:"CallDll C:\QUORVIS\Tabulor.dll")" + out;
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(folder.path() / "out.txt");
+  const std::string read = qv::test::ReadXlsx((work / "Mappe1.xlsx").string());
+  for (const char* line : {"Tabelle1!B3\tBenennung\t@\n", "Tabelle1!B6\tTräger\t@\n", "Tabelle1!B8\tStütze\t@\n",
+                           "Tabelle1!B10\tGußteil\t@\n", "Tabelle1!C5\t1.000000\t0\n", "Tabelle1!C7\t1.000000\t0\n",
+                           "Tabelle1!C9\t1.000000\t0\n", "Tabelle2!A1\tS235JR\t@\n", "Tabelle2!A2\tS355\t@\n",
+                           "Tabelle2!A3\tGG25\t@\n", "Tabelle2!B1\t12.5\t0,00\n", "name\tPos_3_2\t'Tabelle2'!$B$3\n"}) {
+    EXPECT_NE(read.find(qv::AnsiToUtf8(line)), std::string::npos) << line << "\n" << read;
+  }
+  EXPECT_EQ(qv::ReadProfileString((work / "exl" / "excelkop.ini").string(), "Excel", "Version", ""), "12");
+  const std::string log = ReadBytes(folder.path() / "log.txt");
+  EXPECT_EQ(log.find("kann nicht gestartet"), std::string::npos) << log;
+  const std::string calls = ReadBytes(folder.path() / "calls.txt");
+  const std::size_t first = calls.find("HostWritePartList");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(calls.find("HostWritePartList", first + 1), std::string::npos);
+  EXPECT_NE(calls.find("flags=3", first), std::string::npos);
+  for (const auto& entry : std::filesystem::directory_iterator(work / ".drive-c" / "exl")) {
+    EXPECT_NE(entry.path().filename().string().rfind("exl", 0), 0u) << entry.path();
+  }
+}
+
+}  // namespace
