@@ -165,6 +165,12 @@ class QV_PLATFORM_API CStringArray : public CObject {
     }
     items_.erase(items_.begin() + index, items_.begin() + index + count);
   }
+  // Sets the text at the index, the array grown with empty texts to reach it.
+  void SetAtGrow(INT_PTR index, const std::string& text) {
+    if (index < 0) throw std::invalid_argument("CStringArray::SetAtGrow");
+    if (static_cast<std::size_t>(index) >= items_.size()) items_.resize(static_cast<std::size_t>(index) + 1);
+    items_[static_cast<std::size_t>(index)] = text;
+  }
   void RemoveAll() { items_.clear(); }
 
  protected:

@@ -9,7 +9,7 @@ sources=$(ls platform/*.cpp platform/*.h platform/dialog/number_text.* testhost/
   mech/positions/work_files.* mech/positions/position_list.* mech/positions/dbinf_file.* mech/positions/part_walk.* \
   mech/shaft_drawing.* outside/vodadoz/part_metafile.* foundation/text_lines.* foundation/input_functions.* \
   metal/profile_sketch_materials.cpp outside/perfomat/recipe_records.* outside/vodadoz/attribute_file.* \
-  mech/vodadoz_catalogue.* componentdb/datenbank_ruvarodazizoru.* outside/skizzor/sketch.h \
+  mech/vodadoz_catalogue.* componentdb/datenbank_ruvarodazizoru.* componentdb/article_file.* outside/skizzor/sketch.h \
   outside/sheetforge/csv_cells.* outside/ib_zip/zip_archive.* stairs/run_exec.* mech/features/toleranzsuche.* \
   mech/features/tolerance_list.* outside/rastrivo/bmp_image.* exchange/tabulor/part_list_format.* \
   exchange/tabulor/cell_values.* exchange/tabulor/excel_transfer.* exchange/tabulor/tabulor_files.* \

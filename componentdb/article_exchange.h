@@ -1,0 +1,21 @@
+// The article export and import of the options dialog: the articles of one manufacturer written to an article
+// file (componentdb/article_file.h), and an article file read back into the component table, each with a modal
+// progress window the user can cancel.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/win_types.h"
+
+class CWnd;
+
+// Runs the manufacturer choice, then writes that manufacturer's articles in [Last] "Sort" order to the file the
+// user picks, rewritten with a header line or appended to.
+void ExportArticles(CWnd* parent);
+
+// Reads the article file the user picks: each article updated where the manufacturer and the article number
+// (without case) find it, else added; the article numbers taken only with `withArticleNumbers`. Then the
+// manufacturers and classes met are registered in the settings file; `addManufacturer` is told each manufacturer
+// new to [Hersteller] before it is written there.
+void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std::string&)>& addManufacturer);

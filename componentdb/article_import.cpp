@@ -1,0 +1,252 @@
+// The article import: an article file read character by character behind a modal progress window, each line
+// updating or adding its article, then the manufacturers and classes met registered in the settings file.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bom/sort_string_array.h"
+#include "componentdb/article_exchange.h"
+#include "componentdb/article_file.h"
+#include "componentdb/datenbank_ruvarodazizoru.h"
+#include "componentdb/settings_list.h"
+#include "foundation/progress_wnd.h"
+#include "hostapi/host_functions.h"
+#include "platform/app.h"
+#include "platform/codepage.h"
+#include "platform/dialog/popup_window.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kFilterNone = "Hersteller = '%%'";
+// The manufacturer as stored; the article number in any case (ASCII letters on every data source).
+constexpr const char* kFilterArticle = "Hersteller = '%s' AND LOWER(Herstellerartikelnummer) = LOWER('%s') ";
+constexpr const char* kFileTitle = "Name der Artikeldatenbank";
+constexpr const char* kDefaultFile = "c:\\Export.adb";
+constexpr const char* kProgressTitle = "Import läuft\n";
+constexpr const char* kProgressText = "Position: %i\nHerstellerartikelnummer:%s\nBezeichnung:%s";
+constexpr int kPathChars = 256;
+// The bar runs through 0..200 again and again: the import does not count the lines beforehand.
+constexpr int kBarSteps = 200;
+
+// The columns of the article file, by their place in a line.
+enum Column {
+  kHerstellerartikelnummer, kKlasse, kKlasse2, kDatei, kBezeichnung, kNorm, kEinheit, kWerkstoff, kGewicht,
+  kVerzinkungsgewicht, kOberflaeche, kBemerkung, kHersteller, kHerstellerartikelnummerGespiegelt, kArtikelnummer,
+  kArtikelnummerGespiegelt, kPreis, kWaehrungseinheit, kGesperrt, kId, kAnsicht, kMassstabfaktor, kEditId, kTiefe,
+  kBreite, kHoehe, kSeite
+};
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+void SetColumns(CDatenbank_RuvaroDazizoru& set, const ArticleValues& v, BOOL withArticleNumbers) {
+  set.m_Herstellerartikelnummer = v[kHerstellerartikelnummer];
+  set.m_Klasse = v[kKlasse];
+  set.m_Klasse2 = v[kKlasse2];
+  set.m_Datei = v[kDatei];
+  set.m_Bezeichnung = v[kBezeichnung];
+  set.m_Norm = v[kNorm];
+  set.m_Einheit = v[kEinheit];
+  const std::size_t material = v[kWerkstoff].find_first_not_of(' ');
+  set.m_Werkstoff = material == std::string::npos ? std::string() : v[kWerkstoff].substr(material);
+  set.m_Gewicht = v[kGewicht];
+  set.m_Verzinkungsgewicht = v[kVerzinkungsgewicht];
+  set.m_Oberflaeche = v[kOberflaeche];
+  set.m_Bemerkung = v[kBemerkung];
+  set.m_Hersteller = v[kHersteller];
+  set.m_Herstellerartikelnummer_gespiegelt = v[kHerstellerartikelnummerGespiegelt];
+  if (withArticleNumbers) {
+    set.m_Artikelnummer = v[kArtikelnummer];
+    set.m_Artikelnummer_gespiegelt = v[kArtikelnummerGespiegelt];
+  }
+  set.m_Preis = v[kPreis];
+  set.m_Waehrungseinheit = v[kWaehrungseinheit];
+  set.m_gesperrt = std::atoi(v[kGesperrt].c_str());
+  set.m_Ansicht = v[kAnsicht];
+  set.m_Massstabsfaktor = v[kMassstabfaktor];
+  set.m_EditID = v[kEditId];
+  HostEvaluateNumber(v[kTiefe].c_str(), &set.m_Tiefe);
+  HostEvaluateNumber(v[kBreite].c_str(), &set.m_Breite);
+  HostEvaluateNumber(v[kHoehe].c_str(), &set.m_Hoehe);
+  set.m_Seite = v[kSeite];
+}
+
+// The line's article: the record of its manufacturer and article number changed, or a new one.
+void StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers) {
+  set.m_strFilter = BuildFilter(kFilterArticle, {values[kHersteller], values[kHerstellerartikelnummer]});
+  bool queried = false;
+  try {
+    queried = set.Requery() != FALSE;
+  } catch (CException* e) {
+    e->Delete();
+  }
+  if (!queried) {
+    AfxMessageBox("Requery Fehler");
+    return;  // the next line is read; this one changes no record
+  }
+  try {
+    set.MoveFirst();
+  } catch (CException* e) {
+    e->Delete();
+  }
+  try {
+    if (!set.IsEOF() && qv::AnsiEqualNoCase(set.m_Herstellerartikelnummer, values[kHerstellerartikelnummer])) {
+      set.Edit();
+    } else {
+      set.AddNew();
+    }
+    SetColumns(set, values, withArticleNumbers);
+    if (!set.CanUpdate()) {
+      AfxMessageBox("Update nicht möglich");
+      return;
+    }
+    set.Update();
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
+// The entries of a settings list, trimmed; none when its count is refused.
+std::optional<std::vector<std::string>> TrimmedList(const std::string& section) {
+  if (!ListCount(section, "0")) return std::nullopt;
+  std::vector<std::string> entries = ReadSettingsList(section, "0", "");
+  for (std::string& entry : entries) entry = Trimmed(entry);
+  return entries;
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& text) {
+  for (const std::string& entry : list) {
+    if (qv::AnsiEqualNoCase(entry, text)) return true;
+  }
+  return false;
+}
+
+// Appends the entry as the list's next key and counts it.
+void AppendToList(const std::string& section, std::vector<std::string>& list, const std::string& entry) {
+  list.push_back(entry);
+  CWinApp* app = AfxGetApp();
+  const std::string number = std::to_string(list.size());
+  app->WriteProfileString(section.c_str(), "Anz", number.c_str());
+  app->WriteProfileString(section.c_str(), number.c_str(), entry.c_str());
+}
+
+// The manufacturers and first classes met ("manufacturer\tclass\tclass2\t" each), registered once each.
+void RegisterManufacturersAndClasses(CSortStringArray& met,
+                                     const std::function<void(const std::string&)>& addManufacturer) {
+  if (met.GetSize() == 0) return;
+  met.Sort();
+  std::optional<std::vector<std::string>> known = TrimmedList("Hersteller");
+  for (INT_PTR i = 0; i < met.GetSize(); ++i) {
+    if (i > 0 && qv::AnsiEqualNoCase(met[i], met[i - 1])) continue;
+    const std::string& entry = met[i];
+    const std::size_t firstTab = entry.find('\t');
+    const std::size_t secondTab = entry.find('\t', firstTab + 1);
+    const std::string manufacturer = Trimmed(entry.substr(0, firstTab));
+    const std::string klasse = Trimmed(entry.substr(firstTab + 1, secondTab - firstTab - 1));
+    if (known && !manufacturer.empty() && !Holds(*known, manufacturer)) {
+      if (addManufacturer) addManufacturer(manufacturer);
+      AppendToList("Hersteller", *known, manufacturer);
+    }
+    const std::string section = "Klassen_" + manufacturer;
+    std::optional<std::vector<std::string>> classes = TrimmedList(section);
+    if (classes && !klasse.empty() && !Holds(*classes, klasse)) AppendToList(section, *classes, klasse);
+  }
+  met.RemoveAll();
+}
+
+struct ImportCount {
+  int lines = 0;
+  int cutValues = 0;
+};
+
+// Reads the lines after the header into the table, the progress shown after every character.
+ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& met) {
+  ImportCount count;
+  CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
+  progress.SetRange(0, kBarSteps, 1);
+  progress.SetText("1");
+  progress.BeginModal(kProgressTitle, TRUE);
+  progress.Show();
+  progress.SetForegroundWindow();
+  try {
+    CDatenbank_RuvaroDazizoru set;
+    set.m_strFilter = BuildFilter(kFilterNone, {});
+    set.Open();
+
+    ArticleLineReader reader;
+    ArticleValues last;
+    int steps = 0;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+      if (reader.Feed(static_cast<char>(c))) {
+        ++count.lines;
+        ++steps;
+        ArticleLine line = SplitArticleLine(reader.Line());
+        count.cutValues += line.cutValues;
+        const ArticleValues& v = line.values;
+        met.SetAtGrow(met.GetSize(), v[kHersteller] + "\t" + v[kKlasse] + "\t" + v[kKlasse2] + "\t");
+        if (!v[kHerstellerartikelnummer].empty()) StoreArticle(set, v, withArticleNumbers);
+        if (steps > kBarSteps) {
+          progress.SetPosition(0);
+          steps = 0;
+        }
+        progress.Step();
+        last = std::move(line.values);
+      }
+      progress.SetText(kProgressText, count.lines, last[kHerstellerartikelnummer].c_str(),
+                       last[kBezeichnung].c_str());
+      progress.PumpMessages(TRUE);
+      progress.UpdateWindow();
+      if (progress.m_cancelled) {
+        AfxMessageBox("Import abgebrochen!");
+        break;
+      }
+    }
+    char prompt[32];
+    std::snprintf(prompt, sizeof prompt, "Anzahl: %i", count.lines);
+    HostShowPrompt(prompt);
+    progress.Clear();
+    progress.DestroyWindow();
+    set.Close();
+  } catch (CException* e) {
+    // The data source could not be opened: the framework's report of the driver's message.
+    e->ReportError();
+    e->Delete();
+  }
+  return count;
+}
+
+}  // namespace
+
+void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std::string&)>& addManufacturer) {
+  char path[kPathChars] = {};
+  std::snprintf(path, sizeof path, "%s", kDefaultFile);
+  if (HostSelectFile(kFileTitle, path) != 1) return;
+  // The host hands the chosen path in OEM.
+  const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(qv::OemToAnsi(path), "r"));
+  if (!file) {
+    HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
+    return;
+  }
+  for (int c = std::fgetc(file.get()); c != EOF && c != '\n'; c = std::fgetc(file.get())) {
+  }
+
+  CSortStringArray met;
+  const ImportCount count = ReadArticles(file.get(), withArticleNumbers, met);
+  if (count.cutValues > 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%i Werte waren länger als %zu Zeichen und wurden gekürzt.", count.cutValues,
+                  kArticleValueChars);
+    AfxMessageBox(text);
+  }
+  RegisterManufacturersAndClasses(met, addManufacturer);
+}

@@ -1,0 +1,226 @@
+// Ruvarodazizoru.dll loaded by the stand-in host: the article export and import behind the options dialog
+// (toolbar item 8): the file written for a manufacturer against the table as sqlite3 reads it, appending, an
+// import updating and adding articles and registering manufacturers and classes, and a cancel by Escape.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/odbc.h"
+#include "platform/profile.h"
+#include "platform/text_file.h"
+#include "testhost/odbc_setup.h"
+#include "tests/support/catalogue_backends.h"
+#include "tests/support/e2e_host.h"
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
+constexpr const char* kSettingsFile = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.ini";
+constexpr const char* kArticleFile = "C:\\\\QUORVIS\\\\Export.adb";  // as the script writes it
+
+constexpr const char* kSettings =
+    "[Standards]\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
+    "[Hersteller]\r\nAnz=2\r\n1=X\r\n2=Y\r\n"
+    "[Klassen_X]\r\nAnz=1\r\n1=A\r\n"
+    "[Last]\r\nKlasse=A\r\nHersteller=X\r\nSort=Norm DESC\r\n";
+
+constexpr const char* kHeader =
+    "Herstellerartikelnummer\tKlasse\tKlasse2\tDatei\tBezeichnung\tNorm\tEinheit\tWerkstoff\tGewicht\t"
+    "Verzinkungsgewicht\tOberflaeche\tBemerkung\tHersteller\tHerstellerartikelnummer_gespiegelt\tArtikelnummer\t"
+    "Artikelnummer_gespiegelt\tPreis\tWaehrungseinheit\tgesperrt\tID\tAnsicht\tMassstabfaktor\tEditID\tTiefe\t"
+    "Breite\tHoehe\tSeite\r\n";
+
+// The record columns in the article file's order (column 22 is the table's "Massstabsfaktor"), as sqlite3 prints
+// them: texts as stored, the lock and key as integers, the three sizes with six decimals.
+constexpr const char* kColumnsAsExported =
+    "Herstellerartikelnummer, Klasse, Klasse2, Datei, Bezeichnung, Norm, Einheit, Werkstoff, Gewicht, "
+    "Verzinkungsgewicht, Oberflaeche, Bemerkung, Hersteller, Herstellerartikelnummer_gespiegelt, Artikelnummer, "
+    "Artikelnummer_gespiegelt, Preis, Waehrungseinheit, printf('%i', gesperrt), printf('%i', ID), Ansicht, "
+    "Massstabsfaktor, EditID, printf('%f', Tiefe), printf('%f', Breite), printf('%f', Hoehe), Seite";
+
+class RuvarodazizoruArticles : public E2eHostTest {
+ protected:
+  void SetUp() override {
+    WriteWorkFile("kelvrin/Ruvarodazizoru.ini", kSettings);
+    WriteWorkFile("odbc/odbcinst.ini", "[SQLite3]\r\nDriver=libsqlite3odbc.so\r\n");
+    WriteWorkFile("odbc/odbc.ini",
+                  "[Quor_Ruvarodazizoru]\r\nDriver=SQLite3\r\nDatabase=C:\\QUORVIS\\kelvrin\\test.db\r\n");
+    ConfigureOdbcSources(work().string());
+    connection_ = BackendConnection(Backend::Sqlite, work() / "kelvrin" / "test.db");
+    PrepareCatalogue(Backend::Sqlite, connection_);
+    Run({"INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Norm, Werkstoff, Hersteller, "
+         "gesperrt, Massstabsfaktor, Tiefe, Breite, Hoehe, Artikelnummer) VALUES "
+         "('x-1', 'A', 'Winkel', 'DIN 1', 'S235', 'X', 0, '1', 10.5, 20, 0.25, 'A-100')",
+         "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Klasse2, Bezeichnung, Norm, Hersteller, "
+         "gesperrt, Preis, Seite, Tiefe) VALUES ('x-2', 'A', 'B', 'Lasche', 'DIN 3', 'X', 1, '12,50', 'links', -3)",
+         "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Norm, Hersteller) VALUES "
+         "('y-1', 'C', 'Mutter', 'DIN 2', 'Y')"});
+    ClearMessageBoxes();
+  }
+
+  void Run(const std::vector<std::string>& statements) { ASSERT_EQ(OdbcExecute(connection_, statements), ""); }
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+    const OdbcTable table = OdbcQuery(connection_, sql);
+    EXPECT_TRUE(table.ok) << table.error;
+    return table.rows;
+  }
+
+  // What sqlite3 prints for the query: one line per row, values separated by tabs, each line ended as the article
+  // file's data lines are (a tab after every value, CR LF).
+  std::string Sqlite3Lines(const std::string& query) {
+    const std::string command = "sqlite3 -separator '\t' '" + (work() / "kelvrin" / "test.db").string() + "' \"" +
+                                query + "\"";
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    std::string lines;
+    std::string line;
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+      if (c != '\n') {
+        line += static_cast<char>(c);
+        continue;
+      }
+      lines += Utf8ToAnsi(line) + "\t\r\n";
+      line.clear();
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return lines;
+  }
+
+  // Runs the browser, opens the options dialog (item 8) and runs its actions there; the browser is cancelled.
+  void Options(const std::string& actions) {
+    const std::string script = "{\"steps\": [{\"dialog\": 15000, \"actions\": [{\"toolbar\": 15046, \"item\": 8}, "
+                               "{\"dialog\": 15004, \"actions\": [" + actions + "]}]}]}";
+    Script(AnsiToUtf8(script).c_str());
+    Events().Clear();
+    host().Execute(kCall);
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
+    EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
+  }
+
+  // The export's steps: Export, the manufacturer choice (appending or not), the file, then the options cancelled.
+  static std::string ExportSteps(const std::string& manufacturer, bool append) {
+    return "{\"click\": 15042}, {\"dialog\": 15005, \"actions\": [{\"set\": 15008, \"text\": \"" + manufacturer +
+           "\"}" + (append ? ", {\"click\": 15044}" : "") + ", {\"ok\": true}]}, {\"file\": \"" + kArticleFile +
+           "\"}, {\"cancel\": true}";
+  }
+  static std::string ImportSteps(const std::string& before = "") {
+    return before + "{\"click\": 15027}, {\"file\": \"" + kArticleFile + "\"}";
+  }
+
+  std::vector<std::string> MessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& box : MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  std::string connection_;
+};
+
+TEST_F(RuvarodazizoruArticles, ExportWritesTheHeaderAndOneLinePerArticleInTheStoredSortAndAppends) {
+  Options(ExportSteps("X", false));
+  const std::string rows = Sqlite3Lines("SELECT " + std::string(kColumnsAsExported) +
+                                        " FROM Baugruppen WHERE Hersteller = 'X' ORDER BY Norm DESC");
+  EXPECT_EQ(rows.substr(0, 6), "x-2\tA\t") << "[Last] Sort \"Norm DESC\"";
+  EXPECT_NE(rows.find("\t-3.000000\t0.000000\t0.000000\tlinks\t\r\n"), std::string::npos) << rows;
+  EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader + rows);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
+  EXPECT_NE(Events().ToUtf8Text().find(AnsiToUtf8("window title: Export läuft\n   [50%]")), std::string::npos)
+      << Events().ToUtf8Text();
+  EXPECT_NE(Events().ToUtf8Text().find("main window: enabled"), std::string::npos);
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Settings", "X", ""), std::to_string((1280 - 416) / 2))
+      << "the window's position kept in the library's own settings";
+
+  Options(ExportSteps("X", true));
+  EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader + rows + rows) << "appending adds no header";
+}
+
+// A maker with a quote and none of its own articles, into a file named outside ASCII (the host hands the chosen
+// path in OEM, the file gets its ANSI name).
+TEST_F(RuvarodazizoruArticles, AManufacturerWithoutArticlesGivesTheHeaderOnly) {
+  Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "Q'"}, {"ok": true}]},
+             {"file": "C:\\QUORVIS\\Artikel f\u00fcr Q.adb"}, {"cancel": true})");
+  FILE* file = OpenFile("C:\\QUORVIS\\Artikel für Q.adb", "rb");
+  ASSERT_NE(file, nullptr);
+  std::string bytes;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes += static_cast<char>(c);
+  std::fclose(file);
+  EXPECT_EQ(bytes, kHeader);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
+}
+
+TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndRegistersTheirMakers) {
+  const std::string id = Rows("SELECT ID FROM Baugruppen WHERE Herstellerartikelnummer = 'x-1'")[0][0];
+  const std::string longRemark(400, 'r');
+  auto line = [](std::vector<std::string> values) {
+    values.resize(27);
+    std::string text;
+    for (const std::string& value : values) text += value + "\t";
+    return text + "\r\n";
+  };
+  // x-1 in upper case for X: updated (material without leading blanks, the sizes evaluated, the lock by its
+  // integer; the article number kept); z-1 new for the new maker Z with class K; a line without article number
+  // changes nothing but registers its maker's class; a last line without a line feed is not read.
+  WriteWorkFile("Export.adb",
+                std::string(kHeader) +
+                    line({"X-1", "A", "", "", "Winkel neu", "DIN 9", "", "  S355", "", "", "", longRemark, "X", "",
+                          "B-999", "", "", "", "1", "4711", "", "2", "", "2*3", "7", "abc", "rechts"}) +
+                    line({"z-1", "K", "", "", "Haken", "", "", "", "", "", "", "", "Z"}) +
+                    line({"", "N", "", "", "", "", "", "", "", "", "", "", "X"}) + "w-1\tW\t");
+  Options(ImportSteps() + ", {\"cancel\": true}");
+
+  const auto updated = Rows("SELECT ID, Herstellerartikelnummer, Bezeichnung, Werkstoff, gesperrt, Tiefe, Breite, "
+                            "Hoehe, Artikelnummer, length(Bemerkung), Seite FROM Baugruppen WHERE Hersteller = 'X' "
+                            "AND Norm = 'DIN 9'");
+  ASSERT_EQ(updated.size(), 1u);
+  EXPECT_EQ(updated[0], (std::vector<std::string>{id, "X-1", "Winkel neu", "S355", "1", "6.0", "7.0", "0.25",
+                                                  "A-100", "255", "rechts"}));
+  EXPECT_EQ(Rows("SELECT Bemerkung FROM Baugruppen WHERE ID = " + id)[0][0], std::string(255, 'r'));
+  EXPECT_EQ(Rows("SELECT Klasse, Bezeichnung, Artikelnummer FROM Baugruppen WHERE Hersteller = 'Z'"),
+            (std::vector<std::vector<std::string>>{{"K", "Haken", ""}}));
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "4");
+
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "3");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "3", ""), "Z");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_Z", "Anz", ""), "1");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_Z", "1", ""), "K");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "Anz", ""), "2") << "A known, N added";
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "2", ""), "N");
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"1 Werte waren länger als 255 Zeichen und wurden gekürzt."});
+  EXPECT_NE(Events().ToUtf8Text().find("Anzahl: 3"), std::string::npos) << Events().ToUtf8Text();
+}
+
+TEST_F(RuvarodazizoruArticles, ArticleNumbersAreTakenWhenTheBoxIsTicked) {
+  WriteWorkFile("Export.adb", std::string(kHeader) + "x-1\tA\t\t\tWinkel\t\t\t\t\t\t\t\tX\t\tB-999\tB-998\t\r\n");
+  Options(ImportSteps("{\"click\": 15018}, ") + ", {\"cancel\": true}");
+  EXPECT_EQ(Rows("SELECT Artikelnummer, Artikelnummer_gespiegelt FROM Baugruppen WHERE Herstellerartikelnummer = "
+                 "'x-1'"),
+            (std::vector<std::vector<std::string>>{{"B-999", "B-998"}}));
+}
+
+TEST_F(RuvarodazizoruArticles, EscapeAfterTheFirstLineStopsTheImportWithThatLineRegistered) {
+  const std::string first = "n-1\tNK\t\t\tErste\t\t\t\t\t\t\t\tN\t";
+  WriteWorkFile("Export.adb", std::string(kHeader) + first + "\r\n" + "n-2\tNK2\t\t\tZweite\t\t\t\t\t\t\t\tM\t\r\n" +
+                                  "n-3\tNK\t\t\tDritte\t\t\t\t\t\t\t\tN\t\r\n");
+  // One look at the queue after each character read: the line's characters and its line feed.
+  const std::string input =
+      "{\"input\": {\"key\": 27}, \"pump\": " + std::to_string(first.size() + 1) + "}";
+  Options(ImportSteps() + ", " + input + ", {\"cancel\": true}");
+
+  EXPECT_EQ(Rows("SELECT Herstellerartikelnummer FROM Baugruppen WHERE Hersteller IN ('N', 'M')"),
+            (std::vector<std::vector<std::string>>{{"n-1"}}));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Import abgebrochen!"});
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "3", ""), "N");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "3");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_N", "1", ""), "NK");
+  EXPECT_TRUE(ProfileKeys(kSettingsFile, "Klassen_M").empty());
+}
+
+}  // namespace
+}  // namespace qv::test
