@@ -82,8 +82,8 @@ bool FindProjectPlace(ProjectPlace& place, const std::string& program) {
 }
 
 // The row of the dialog whose "..." ended it with the code.
-const StairDialogRow* RowOfCode(const StairDialogSpec& spec, int code) {
-  for (const StairDialogRow& row : spec.rows) {
+const StairDialogRow* RowOfCode(const StairDialogDesign& design, int code) {
+  for (const StairDialogRow& row : design.rows) {
     if (row.code == code) return &row;
   }
   return nullptr;
@@ -112,7 +112,7 @@ bool EditStairValues(const StairType& type, StairValues& values, bool& grating) 
       return true;
     }
     if (result < kFirstMeasureCode) return false;
-    const StairDialogRow* row = RowOfCode(dialog->Spec(), static_cast<int>(result));
+    const StairDialogRow* row = RowOfCode(dialog->Design(), static_cast<int>(result));
     const char* key = row != nullptr ? KeyOfEdit(type, row->edit) : nullptr;
     dialog.reset();
     if (key != nullptr) values.dimensions[key] = MeasureStairValue(values.dimensions[key]);

@@ -32,20 +32,20 @@ constexpr int kUnitWidth = 20;
 constexpr int kMeasureWidth = 16;
 constexpr int kGap = 3;
 
-qv::DialogTemplate BuildTemplate(const StairDialogSpec& spec) {
+qv::DialogTemplate BuildTemplate(const StairDialogDesign& design) {
   std::vector<qv::ControlTemplate> controls;
-  const int buttonsTop = spec.cy - kMargin - kButtonHeight;
-  const int checkTop = buttonsTop - kGap - (spec.gratingBox != 0 ? kCheckBoxHeight : 0);
-  const int rowsTop = checkTop - static_cast<int>(spec.rows.size()) * kRowHeight;
-  const int width = spec.cx - 2 * kMargin;
+  const int buttonsTop = design.cy - kMargin - kButtonHeight;
+  const int checkTop = buttonsTop - kGap - (design.gratingBox != 0 ? kCheckBoxHeight : 0);
+  const int rowsTop = checkTop - static_cast<int>(design.rows.size()) * kRowHeight;
+  const int width = design.cx - 2 * kMargin;
   controls.push_back({kStairSketchFrame, ControlKind::Static, "", 0, {kMargin, kMargin, width, rowsTop - 2 * kMargin}});
   const int unitX = kMargin + kLabelWidth + kGap;
   const int editX = unitX + kUnitWidth + kGap;
-  const int measureX = spec.cx - kMargin - kMeasureWidth;
+  const int measureX = design.cx - kMargin - kMeasureWidth;
   const int editWidth = measureX - kGap - editX;
   int y = rowsTop;
-  for (const StairDialogRow& row : spec.rows) {
-    const char* unit = row.angle ? spec.angleUnitCaption : kLengthUnitCaption;
+  for (const StairDialogRow& row : design.rows) {
+    const char* unit = row.angle ? design.angleUnitCaption : kLengthUnitCaption;
     const DWORD buttonStyle = row.code == 0 ? (qv::kHidden | WS_DISABLED) : WS_TABSTOP;
     controls.push_back({row.label, ControlKind::Static, row.labelText, 0, {kMargin, y + 2, kLabelWidth, 8}});
     controls.push_back({row.unit, ControlKind::Static, unit, 0, {unitX, y + 2, kUnitWidth, 8}});
@@ -53,39 +53,39 @@ qv::DialogTemplate BuildTemplate(const StairDialogSpec& spec) {
     controls.push_back({row.button, ControlKind::PushButton, "...", buttonStyle, {measureX, y, kMeasureWidth, 12}});
     y += kRowHeight;
   }
-  if (spec.gratingBox != 0) {
-    controls.push_back({spec.gratingBox, ControlKind::CheckBox, kGratingCaption, WS_TABSTOP, {kMargin, checkTop, width, 10}});
+  if (design.gratingBox != 0) {
+    controls.push_back({design.gratingBox, ControlKind::CheckBox, kGratingCaption, WS_TABSTOP, {kMargin, checkTop, width, 10}});
   }
   const int step = (width - kButtonWidth) / 2;
   controls.push_back({IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
                       {kMargin, buttonsTop, kButtonWidth, kButtonHeight}});
   controls.push_back({IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP,
                       {kMargin + step, buttonsTop, kButtonWidth, kButtonHeight}});
-  controls.push_back({spec.helpButton, ControlKind::PushButton, "Hilfe", WS_TABSTOP,
+  controls.push_back({design.helpButton, ControlKind::PushButton, "Hilfe", WS_TABSTOP,
                       {kMargin + 2 * step, buttonsTop, kButtonWidth, kButtonHeight}});
-  return qv::DialogTemplate(spec.templateId, spec.caption, {0, 0, spec.cx, spec.cy}, std::move(controls));
+  return qv::DialogTemplate(design.templateId, design.caption, {0, 0, design.cx, design.cy}, std::move(controls));
 }
 
 }  // namespace
 
-const qv::DialogTemplate& StairDialogTemplate(const StairDialogSpec& spec) {
-  static std::map<const StairDialogSpec*, qv::DialogTemplate> templates;
-  auto found = templates.find(&spec);
-  if (found == templates.end()) found = templates.emplace(&spec, BuildTemplate(spec)).first;
+const qv::DialogTemplate& StairDialogTemplate(const StairDialogDesign& design) {
+  static std::map<const StairDialogDesign*, qv::DialogTemplate> templates;
+  auto found = templates.find(&design);
+  if (found == templates.end()) found = templates.emplace(&design, BuildTemplate(design)).first;
   return found->second;
 }
 
-std::vector<std::vector<int>> StairTextControls(const StairDialogSpec& spec) {
+std::vector<std::vector<int>> StairTextControls(const StairDialogDesign& design) {
   std::vector<std::vector<int>> keys;
-  for (const StairDialogRow& row : spec.rows) keys.push_back({row.label});
+  for (const StairDialogRow& row : design.rows) keys.push_back({row.label});
   std::vector<int> lengthUnits, angleUnits;
-  for (const StairDialogRow& row : spec.rows) (row.angle ? angleUnits : lengthUnits).push_back(row.unit);
+  for (const StairDialogRow& row : design.rows) (row.angle ? angleUnits : lengthUnits).push_back(row.unit);
   keys.push_back(lengthUnits);
   if (!angleUnits.empty()) keys.push_back(angleUnits);
-  if (spec.gratingBox != 0) keys.push_back({spec.gratingBox});
+  if (design.gratingBox != 0) keys.push_back({design.gratingBox});
   keys.push_back({IDOK});
   keys.push_back({IDCANCEL});
-  keys.push_back({spec.helpButton});
+  keys.push_back({design.helpButton});
   return keys;
 }
 
@@ -95,19 +95,19 @@ double ReadDialogDouble(HWND dialog, int controlId) {
   return qv::LeadingDoubleOrZero(text);
 }
 
-CStairDialog::CStairDialog(const StairDialogSpec& spec, CWnd* parent)
-    : CDialog(StairDialogTemplate(spec), parent), spec_(spec) {
-  for (const StairDialogRow& row : spec.rows) {
+CStairDialog::CStairDialog(const StairDialogDesign& design, CWnd* parent)
+    : CDialog(StairDialogTemplate(design), parent), design_(design) {
+  for (const StairDialogRow& row : design.rows) {
     if (row.code != 0) MapEvent(row.button, qv::ControlEvent::Click, [this, code = row.code] { OnMeasure(code); });
   }
-  MapClick(spec.helpButton, &CStairDialog::OnHelp);
+  MapClick(design.helpButton, &CStairDialog::OnHelp);
 }
 
 std::size_t CStairDialog::IndexOf(int editId) const {
-  for (std::size_t i = 0; i < spec_.fieldOrder.size(); ++i) {
-    if (spec_.fieldOrder[i] == editId) return i;
+  for (std::size_t i = 0; i < design_.fieldOrder.size(); ++i) {
+    if (design_.fieldOrder[i] == editId) return i;
   }
-  throw std::logic_error("stair dialog " + std::to_string(spec_.templateId) + " has no field " + std::to_string(editId));
+  throw std::logic_error("stair dialog " + std::to_string(design_.templateId) + " has no field " + std::to_string(editId));
 }
 
 double& CStairDialog::Field(int editId) { return fields_[IndexOf(editId)]; }
@@ -115,10 +115,10 @@ double CStairDialog::Field(int editId) const { return fields_[IndexOf(editId)]; 
 
 BOOL CStairDialog::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(gradivo::LanguageText(spec_.section, "1"));
+  SetWindowText(gradivo::LanguageText(design_.section, "1"));
   int key = 2;
-  for (const std::vector<int>& controls : StairTextControls(spec_)) {
-    const std::string text = gradivo::LanguageText(spec_.section, std::to_string(key++).c_str());
+  for (const std::vector<int>& controls : StairTextControls(design_)) {
+    const std::string text = gradivo::LanguageText(design_.section, std::to_string(key++).c_str());
     for (int id : controls) SetDlgItemText(id, text);
   }
   return TRUE;
@@ -126,14 +126,14 @@ BOOL CStairDialog::OnInitDialog() {
 
 void CStairDialog::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  for (std::size_t i = 0; i < spec_.fieldOrder.size(); ++i) DDX_Text(pDX, spec_.fieldOrder[i], fields_[i]);
-  if (spec_.gratingBox != 0) DDX_Check(pDX, spec_.gratingBox, grating);
+  for (std::size_t i = 0; i < design_.fieldOrder.size(); ++i) DDX_Text(pDX, design_.fieldOrder[i], fields_[i]);
+  if (design_.gratingBox != 0) DDX_Check(pDX, design_.gratingBox, grating);
 }
 
 // A "..." button: the fields as the edits hold them, read without a word to the user; the grating box is not
 // carried over, the caller opens the next dialog with its own value.
 void CStairDialog::OnMeasure(int code) {
-  for (std::size_t i = 0; i < spec_.fieldOrder.size(); ++i) fields_[i] = ReadDialogDouble(m_hWnd, spec_.fieldOrder[i]);
+  for (std::size_t i = 0; i < design_.fieldOrder.size(); ++i) fields_[i] = ReadDialogDouble(m_hWnd, design_.fieldOrder[i]);
   EndDialog(code);
 }
 
@@ -143,10 +143,10 @@ void CStairDialog::OnPaint() {
   const HWND window = frame != nullptr ? frame->m_hWnd : nullptr;
   if (window == nullptr) return;  // a null window would unload the preview library instead of drawing
   const HDC dc = GetDC(window);
-  if (spec_.straightSketch) {
-    DrawStraightStairSketch(window, dc, spec_.sketch, kHostSettingsName);
+  if (design_.straightSketch) {
+    DrawStraightStairSketch(window, dc, design_.sketch, kHostSettingsName);
   } else {
-    DrawStairSketch(window, dc, spec_.sketch, kHostSettingsName);
+    DrawStairSketch(window, dc, design_.sketch, kHostSettingsName);
   }
   ReleaseDC(window, dc);
 }
@@ -158,5 +158,5 @@ BOOL CStairDialog::OnHelpInfo(HELPINFO* helpInfo) {
 
 void CStairDialog::OnHelp() {
   CConfigDateien help;
-  help.ShowHelp(spec_.helpTopic);
+  help.ShowHelp(design_.helpTopic);
 }

@@ -24,7 +24,7 @@ struct StairDialogRow {
   bool angle;             // its unit is the angle unit (a key of its own in the language file)
 };
 
-struct StairDialogSpec {
+struct StairDialogDesign {
   const char* section;  // the command number: the language file's section
   int templateId;
   const char* caption;
@@ -43,13 +43,13 @@ struct StairDialogSpec {
 // The sketch frame at the top of every stair dialog.
 constexpr int kStairSketchFrame = 15000;
 
-// The dialog's template, made once per spec from its rows.
-const qv::DialogTemplate& StairDialogTemplate(const StairDialogSpec& spec);
+// The dialog's template, made once per design from its rows.
+const qv::DialogTemplate& StairDialogTemplate(const StairDialogDesign& design);
 
-// The controls each key of the spec's language section is shown in, key "2" first (key "1" is the caption): the
+// The controls each key of the design's language section is shown in, key "2" first (key "1" is the caption): the
 // labels top to bottom, all length units, all angle units (where any), the grating box (where any), OK, Cancel
 // and Help.
-std::vector<std::vector<int>> StairTextControls(const StairDialogSpec& spec);
+std::vector<std::vector<int>> StairTextControls(const StairDialogDesign& design);
 
 // The edit's text, up to 255 characters, as a plain decimal number: its leading number, 0 without one. No message.
 double ReadDialogDouble(HWND dialog, int controlId);
@@ -63,10 +63,10 @@ class CStairDialog : public CDialog {
   double Field(int editId) const;
   BOOL grating = FALSE;  // "Treppen aus Gitterroststufen"; only the first four types show it
 
-  const StairDialogSpec& Spec() const { return spec_; }
+  const StairDialogDesign& Design() const { return design_; }
 
  protected:
-  CStairDialog(const StairDialogSpec& spec, CWnd* parent);
+  CStairDialog(const StairDialogDesign& design, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -78,7 +78,7 @@ class CStairDialog : public CDialog {
   void OnHelp();
   std::size_t IndexOf(int editId) const;
 
-  const StairDialogSpec& spec_;
+  const StairDialogDesign& design_;
   std::array<double, kMaxStairFields> fields_{};
 };
 

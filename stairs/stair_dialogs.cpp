@@ -18,7 +18,7 @@ constexpr const char* kAngle = "Winkel";
 constexpr const char* kDegrees = "[°]";
 constexpr const char* kMillimetres = "[mm]";
 
-const StairDialogSpec kGerade{
+const StairDialogDesign kGerade{
     "100", 15000, "gerade Treppe", 186, 199,
     {{15009, 15013, 15001, 15004, 3, kGh, false},
      {15011, 15014, 15002, 15005, 4, kTop, false},
@@ -26,7 +26,7 @@ const StairDialogSpec kGerade{
     {15002, 15003, 15001}, 15007, 15010, kMillimetres,
     "::/WordDocuments/geradetreppe.htm", ".\\GradivoKop\\Treppe0.MAC", true};
 
-const StairDialogSpec kPodestLinks{
+const StairDialogDesign kPodestLinks{
     "101", 15001, "Gerade Treppe, 90° Podest links", 175, 241,
     {{15016, 15014, 15001, 15004, 3, kGh, false},
      {15011, 15015, 15002, 15005, 4, kTop, false},
@@ -35,7 +35,7 @@ const StairDialogSpec kPodestLinks{
     {15001, 15002, 15003, 15007}, 15009, 15010, kMillimetres,
     "::/WordDocuments/geradetreppe90gradpodestlinks.htm", ".\\GradivoKop\\Treppe1.MAC", false};
 
-const StairDialogSpec kPodestRechts{
+const StairDialogDesign kPodestRechts{
     "102", 15002, "Gerade Treppe, 90° Podest rechts", 175, 231,
     {{15019, 15023, 15001, 15004, 3, kGh, false},
      {15035, 15024, 15002, 15005, 4, kTop, false},
@@ -44,7 +44,7 @@ const StairDialogSpec kPodestRechts{
     {15001, 15002, 15003, 15007}, 15009, 15010, kMillimetres,
     "::/WordDocuments/geradetreppe90gradpodestrechts.htm", ".\\GradivoKop\\Treppe2.MAC", false};
 
-const StairDialogSpec kGegenlaeufig{
+const StairDialogDesign kGegenlaeufig{
     "103", 15003, "gegenläufig mit Podest", 173, 246,
     {{15019, 15024, 15001, 15004, 3, kGh, false},
      {15035, 15025, 15002, 15005, 4, kTop, false},
@@ -63,12 +63,12 @@ std::vector<StairDialogRow> QuarterWinderRows(const char* side) {
           {15023, 15028, 15003, 15006, 5, kStep, false}};
 }
 
-const StairDialogSpec kViertelLinks{
+const StairDialogDesign kViertelLinks{
     "104", 15008, "1/4-gewendelt, Ecke links", 173, 228, QuarterWinderRows(kLeft),
     {15001, 15002, 15003, 15007, 15009}, 0, 15011, kDegrees,
     "::/WordDocuments/treppeviertelgewendelteckelinks.htm", ".\\GradivoKop\\Treppe4.MAC", false};
 
-const StairDialogSpec kViertelRechts{
+const StairDialogDesign kViertelRechts{
     "105", 15014, "1/4-gewendelt, Ecke rechts", 168, 235, QuarterWinderRows(kRight),
     {15001, 15002, 15003, 15007, 15009}, 0, 15011, kMillimetres,
     "::/WordDocuments/treppeviertelgewendelteckerechts.htm", ".\\GradivoKop\\Treppe5.MAC", false};
@@ -84,15 +84,15 @@ const std::vector<StairDialogRow> kDoubleWinderRows{
     {15025, 15032, 15013, 15014, 0, "Winkel rechts", true}};
 const std::vector<int> kDoubleWinderFields{15001, 15002, 15003, 15007, 15009, 15011, 15013};
 
-const StairDialogSpec kZweiViertel{
+const StairDialogDesign kZweiViertel{
     "106", 15015, "2x1/4-gewendelt", 173, 271, kDoubleWinderRows, kDoubleWinderFields, 0, 15015, kMillimetres,
     "::/WordDocuments/treppe2xviertelgewendelt.htm", ".\\GradivoKop\\Treppe6.MAC", false};
 
-const StairDialogSpec kHalb{
+const StairDialogDesign kHalb{
     "107", 15016, "Halbgewendelte Treppe", 173, 258, kDoubleWinderRows, kDoubleWinderFields, 0, 15015, kMillimetres,
     "::/WordDocuments/treppehalbgewendelt.htm", ".\\GradivoKop\\Treppe7.MAC", false};
 
-const StairDialogSpec kSpindel{
+const StairDialogDesign kSpindel{
     "108", 15017, "Spindel /Wendel", 186, 183,
     {{15019, 15022, 15001, 15004, 3, kGh, false},
      {15035, 15023, 15002, 15005, 4, "Deckenöffnung D", false},

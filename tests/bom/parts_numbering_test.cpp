@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Spec {
+struct EntryRow {
   std::string key;
   float position = 0.0f;
   float quantity = 0.0f;
@@ -20,13 +20,13 @@ struct Spec {
 // Owns the entries of one test.
 class Entries {
  public:
-  explicit Entries(const std::vector<Spec>& specs) {
-    for (const Spec& spec : specs) {
+  explicit Entries(const std::vector<EntryRow>& rows) {
+    for (const EntryRow& row : rows) {
       auto entry = std::make_unique<CMyStkListe>();
-      entry->displayKey = spec.key;
-      entry->position = spec.position;
-      entry->quantity = spec.quantity;
-      entry->isBalloon = spec.balloon;
+      entry->displayKey = row.key;
+      entry->position = row.position;
+      entry->quantity = row.quantity;
+      entry->isBalloon = row.balloon;
       array.Add(entry.get());
       owned.push_back(std::move(entry));
     }

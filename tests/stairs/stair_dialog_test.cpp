@@ -85,7 +85,7 @@ TEST_F(StairDialogs, EachTypeHasItsKeysTemplateAndHiddenAngleButtons) {
     auto dialog = CreateStairDialog(c.number);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetTemplate().id, c.templateId);
-    EXPECT_EQ(StairTextControls(dialog->Spec()).size() + 1, c.keys) << c.number;
+    EXPECT_EQ(StairTextControls(dialog->Design()).size() + 1, c.keys) << c.number;
     nlohmann::json actions = nlohmann::json::array();
     for (int id : c.hiddenButtons) actions.push_back({{"expect", id}, {"visible", false}, {"enabled", false}});
     actions.push_back({{"cancel", true}});
@@ -100,7 +100,7 @@ TEST_F(StairDialogs, TheShippedTextsLabelEveryRowAsItsResource) {
   for (const char* number : kNumbers) {
     auto dialog = CreateStairDialog(number);
     nlohmann::json actions = nlohmann::json::array();
-    for (const StairDialogRow& row : dialog->Spec().rows) {
+    for (const StairDialogRow& row : dialog->Design().rows) {
       actions.push_back({{"expect", row.label}, {"text", qv::AnsiToUtf8(row.labelText)}});
       actions.push_back({{"expect", row.unit}, {"text", row.angle ? "[\xC2\xB0]" : "[mm]"}});
     }
