@@ -240,6 +240,13 @@ void CProfildefinition::OnAddField() {
   dialog.fieldType = "";
   dialog.dataRowsOffered = rowSpacing;
   if (dialog.DoModal() != IDOK) return;
+  WriteField(n, dialog);
+  Write("Anzahl", std::to_string(n));
+  FillFieldList(kAllFieldColumns);
+}
+
+// The field dialog's values as field n of the current table.
+void CProfildefinition::WriteField(int n, const CFeldDefs& dialog) const {
   Write(Key("Feld_%i", n), dialog.fieldName);
   Write(Key("Spaltenkopf_%i", n), dialog.columnHeader);
   Write(Key("Spalte_%i", n), dialog.column);
@@ -248,8 +255,6 @@ void CProfildefinition::OnAddField() {
   Write(Key("Datenzeile_%i", n), dialog.dataRow);
   Write(Key("Feldtyp_%i", n), dialog.fieldType);
   Write(Key("FeldFormat_%i", n), dialog.numberFormat);
-  Write("Anzahl", std::to_string(n));
-  FillFieldList(kAllFieldColumns);
 }
 
 void CProfildefinition::OnFieldDoubleClick(NMHDR* /*header*/, LRESULT* /*result*/) {
@@ -266,14 +271,7 @@ void CProfildefinition::OnFieldDoubleClick(NMHDR* /*header*/, LRESULT* /*result*
   dialog.numberFormat = Read(Key("FeldFormat_%i", n), "");
   dialog.dataRowsOffered = static_cast<int16_t>(std::atoi(Read("ZeilenAbstand", "1").c_str()));
   if (dialog.DoModal() != IDOK) return;
-  Write(Key("Feld_%i", n), dialog.fieldName);
-  Write(Key("Spaltenkopf_%i", n), dialog.columnHeader);
-  Write(Key("Spalte_%i", n), dialog.column);
-  Write(Key("AnzZeich_%i", n), dialog.characterLimit);
-  Write(Key("Typ_%i", n), std::to_string(dialog.kind));
-  Write(Key("Datenzeile_%i", n), dialog.dataRow);
-  Write(Key("Feldtyp_%i", n), dialog.fieldType);
-  Write(Key("FeldFormat_%i", n), dialog.numberFormat);
+  WriteField(n, dialog);
   FillFieldList(kAllFieldColumns);
 }
 

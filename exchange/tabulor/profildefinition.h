@@ -7,6 +7,8 @@
 
 #include "platform/dialog/framework.h"
 
+class CFeldDefs;
+
 class CProfildefinition : public CDialog {
  public:
   static constexpr int kTemplateId = 2003;
@@ -55,6 +57,7 @@ class CProfildefinition : public CDialog {
   std::string ControlText(int id) const;
   void FillTableList(int count);
   void FillFieldList(int columns);
+  void WriteField(int n, const CFeldDefs& dialog) const;
   void LoadTable();
   void OnKillTableCount();
   void OnKillHeaderRow();

@@ -14,7 +14,7 @@
 #include "platform/profile.h"
 #include "platform/text_file.h"
 #include "testhost/odbc_setup.h"
-#include "tests/support/catalogue_backends.h"
+#include "tests/e2e/ruvarodazizoru_database.h"
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
@@ -44,31 +44,18 @@ constexpr const char* kColumnsAsExported =
     "Artikelnummer_gespiegelt, Preis, Waehrungseinheit, printf('%i', gesperrt), printf('%i', ID), Ansicht, "
     "Massstabsfaktor, EditID, printf('%f', Tiefe), printf('%f', Breite), printf('%f', Hoehe), Seite";
 
-class RuvarodazizoruArticles : public E2eHostTest {
+class RuvarodazizoruArticles : public RuvarodazizoruDatabaseTest {
  protected:
   void SetUp() override {
-    WriteWorkFile("kelvrin/Ruvarodazizoru.ini", kSettings);
-    WriteWorkFile("odbc/odbcinst.ini", "[SQLite3]\r\nDriver=libsqlite3odbc.so\r\n");
-    WriteWorkFile("odbc/odbc.ini",
-                  "[Quor_Ruvarodazizoru]\r\nDriver=SQLite3\r\nDatabase=C:\\QUORVIS\\kelvrin\\test.db\r\n");
-    ConfigureOdbcSources(work().string());
-    connection_ = BackendConnection(Backend::Sqlite, work() / "kelvrin" / "test.db");
-    PrepareCatalogue(Backend::Sqlite, connection_);
-    Run({"INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Norm, Werkstoff, Hersteller, "
+    PrepareDatabase(
+        kSettings,
+        {"INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Norm, Werkstoff, Hersteller, "
          "gesperrt, Massstabsfaktor, Tiefe, Breite, Hoehe, Artikelnummer) VALUES "
          "('x-1', 'A', 'Winkel', 'DIN 1', 'S235', 'X', 0, '1', 10.5, 20, 0.25, 'A-100')",
          "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Klasse2, Bezeichnung, Norm, Hersteller, "
          "gesperrt, Preis, Seite, Tiefe) VALUES ('x-2', 'A', 'B', 'Lasche', 'DIN 3', 'X', 1, '12,50', 'links', -3)",
          "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Norm, Hersteller) VALUES "
          "('y-1', 'C', 'Mutter', 'DIN 2', 'Y')"});
-    ClearMessageBoxes();
-  }
-
-  void Run(const std::vector<std::string>& statements) { ASSERT_EQ(OdbcExecute(connection_, statements), ""); }
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
-    const OdbcTable table = OdbcQuery(connection_, sql);
-    EXPECT_TRUE(table.ok) << table.error;
-    return table.rows;
   }
 
   // What sqlite3 prints for the query: one line per row, values separated by tabs, each line ended as the article
@@ -118,8 +105,6 @@ class RuvarodazizoruArticles : public E2eHostTest {
     for (const auto& box : MessageBoxes()) texts.push_back(box.text);
     return texts;
   }
-
-  std::string connection_;
 };
 
 TEST_F(RuvarodazizoruArticles, ExportWritesTheHeaderAndOneLinePerArticleInTheStoredSortAndAppends) {

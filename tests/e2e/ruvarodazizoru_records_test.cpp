@@ -13,7 +13,7 @@
 #include "platform/profile.h"
 #include "testhost/drawing_text.h"
 #include "testhost/odbc_setup.h"
-#include "tests/support/catalogue_backends.h"
+#include "tests/e2e/ruvarodazizoru_database.h"
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
@@ -29,30 +29,16 @@ constexpr const char* kSettings =
     "[Klassen_X]\r\nAnz=2\r\n1=A\r\n2=B\r\n"
     "[Last]\r\nKlasse=A\r\nHersteller=X\r\n";
 
-class RuvarodazizoruRecords : public E2eHostTest {
+class RuvarodazizoruRecords : public RuvarodazizoruDatabaseTest {
  protected:
   void SetUp() override {
-    Settings(kSettings);
-    WriteWorkFile("odbc/odbcinst.ini", "[SQLite3]\r\nDriver=libsqlite3odbc.so\r\n");
-    WriteWorkFile("odbc/odbc.ini",
-                  "[Quor_Ruvarodazizoru]\r\nDriver=SQLite3\r\nDatabase=C:\\QUORVIS\\kelvrin\\test.db\r\n");
-    ConfigureOdbcSources(work().string());
-    connection_ = BackendConnection(Backend::Sqlite, work() / "kelvrin" / "test.db");
-    PrepareCatalogue(Backend::Sqlite, connection_);
-    Run({"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt, Massstabsfaktor, Typ, "
-         "Stablaenge) VALUES ('Stab', 'A', 'X', '\\Stab.mac', 0, '0.5', 1, '1200')"});
-    ClearMessageBoxes();
+    PrepareDatabase(kSettings, {"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt, "
+                                "Massstabsfaktor, Typ, Stablaenge) VALUES ('Stab', 'A', 'X', '\\Stab.mac', 0, "
+                                "'0.5', 1, '1200')"});
   }
 
   void Settings(const std::string& text) { WriteWorkFile("kelvrin/Ruvarodazizoru.ini", text); }
 
-  void Run(const std::vector<std::string>& statements) { ASSERT_EQ(OdbcExecute(connection_, statements), ""); }
-
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
-    const OdbcTable table = OdbcQuery(connection_, sql);
-    EXPECT_TRUE(table.ok) << table.error;
-    return table.rows;
-  }
   std::string Value(const std::string& sql) {
     const auto rows = Rows(sql);
     return rows.empty() || rows[0].empty() ? "(none)" : rows[0][0];
@@ -66,8 +52,6 @@ class RuvarodazizoruRecords : public E2eHostTest {
     EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
     EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
   }
-
-  std::string connection_;
 };
 
 std::string Item(int item) { return "{\"toolbar\": 15046, \"item\": " + std::to_string(item) + "}"; }

@@ -1,0 +1,44 @@
+// The work folder of the component-database tests that change records: the data source "Quor_Ruvarodazizoru" is
+// a fresh SQLite file kelvrin\test.db holding the shipped table, read and written by the test through ODBC.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/odbc.h"
+#include "testhost/odbc_setup.h"
+#include "tests/support/catalogue_backends.h"
+#include "tests/support/e2e_host.h"
+
+namespace qv::test {
+
+class RuvarodazizoruDatabaseTest : public E2eHostTest {
+ protected:
+  // Writes the browser's settings and the data source, makes the table and adds the records.
+  void PrepareDatabase(const std::string& settings, const std::vector<std::string>& records) {
+    WriteWorkFile("kelvrin/Ruvarodazizoru.ini", settings);
+    WriteWorkFile("odbc/odbcinst.ini", "[SQLite3]\r\nDriver=libsqlite3odbc.so\r\n");
+    WriteWorkFile("odbc/odbc.ini",
+                  "[Quor_Ruvarodazizoru]\r\nDriver=SQLite3\r\nDatabase=C:\\QUORVIS\\kelvrin\\test.db\r\n");
+    ConfigureOdbcSources(work().string());
+    connection_ = BackendConnection(Backend::Sqlite, work() / "kelvrin" / "test.db");
+    PrepareCatalogue(Backend::Sqlite, connection_);
+    Run(records);
+    ClearMessageBoxes();
+  }
+
+  void Run(const std::vector<std::string>& statements) { ASSERT_EQ(OdbcExecute(connection_, statements), ""); }
+
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+    const OdbcTable table = OdbcQuery(connection_, sql);
+    EXPECT_TRUE(table.ok) << table.error;
+    return table.rows;
+  }
+
+  std::string connection_;
+};
+
+}  // namespace qv::test
