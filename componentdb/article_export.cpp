@@ -4,6 +4,7 @@
 
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
+#include "componentdb/article_file_choice.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/hersteller_wahl_export.h"
 #include "foundation/progress_wnd.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr const char* kFilterManufacturer = "Hersteller = '%s' ";
 constexpr const char* kSortDefault = "Bezeichnung";
-constexpr const char* kFileTitle = "Name der Artikeldatenbank";
-constexpr const char* kDefaultFile = "c:\\Export.adb";
 constexpr const char* kProgressTitle = "Export läuft\n";
-constexpr int kPathChars = 256;
 
 std::string Formatted(const char* format, double value) {
   char text[64];
@@ -74,10 +72,6 @@ void MoveFirstIgnoringErrors(CRecordset& set) {
   }
 }
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
 // The records from the current one on, written with the progress shown; false when the user cancelled.
 void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
@@ -119,15 +113,8 @@ void ExportArticles(CWnd* parent) {
     set.Open();
     MoveFirstIgnoringErrors(set);
 
-    char path[kPathChars] = {};
-    std::snprintf(path, sizeof path, "%s", kDefaultFile);
-    if (HostSelectFile(kFileTitle, path) != 1) return;
-    // The host hands the chosen path in OEM.
-    const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(qv::OemToAnsi(path), choice.m_Anhaengen ? "a" : "w"));
-    if (!file) {
-      HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
-      return;
-    }
+    const ArticleFilePtr file = ChooseArticleFile(choice.m_Anhaengen ? "a" : "w");
+    if (!file) return;
     if (!choice.m_Anhaengen) std::fputs(ArticleHeaderLine().c_str(), file.get());
     WriteArticles(set, file.get());
   } catch (CException* e) {

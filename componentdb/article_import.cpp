@@ -8,6 +8,7 @@
 #include "bom/sort_string_array.h"
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
+#include "componentdb/article_file_choice.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
 #include "foundation/progress_wnd.h"
@@ -23,11 +24,8 @@ namespace {
 constexpr const char* kFilterNone = "Hersteller = '%%'";
 // The manufacturer as stored; the article number in any case (ASCII letters on every data source).
 constexpr const char* kFilterArticle = "Hersteller = '%s' AND LOWER(Herstellerartikelnummer) = LOWER('%s') ";
-constexpr const char* kFileTitle = "Name der Artikeldatenbank";
-constexpr const char* kDefaultFile = "c:\\Export.adb";
 constexpr const char* kProgressTitle = "Import läuft\n";
 constexpr const char* kProgressText = "Position: %i\nHerstellerartikelnummer:%s\nBezeichnung:%s";
-constexpr int kPathChars = 256;
 // The bar runs through 0..200 again and again: the import does not count the lines beforehand.
 constexpr int kBarSteps = 200;
 
@@ -37,10 +35,6 @@ enum Column {
   kVerzinkungsgewicht, kOberflaeche, kBemerkung, kHersteller, kHerstellerartikelnummerGespiegelt, kArtikelnummer,
   kArtikelnummerGespiegelt, kPreis, kWaehrungseinheit, kGesperrt, kId, kAnsicht, kMassstabfaktor, kEditId, kTiefe,
   kBreite, kHoehe, kSeite
-};
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
 };
 
 std::string Trimmed(const std::string& text) {
@@ -228,15 +222,8 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
 }  // namespace
 
 void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std::string&)>& addManufacturer) {
-  char path[kPathChars] = {};
-  std::snprintf(path, sizeof path, "%s", kDefaultFile);
-  if (HostSelectFile(kFileTitle, path) != 1) return;
-  // The host hands the chosen path in OEM.
-  const std::unique_ptr<FILE, FileCloser> file(qv::OpenFile(qv::OemToAnsi(path), "r"));
-  if (!file) {
-    HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
-    return;
-  }
+  const ArticleFilePtr file = ChooseArticleFile("r");
+  if (!file) return;
   for (int c = std::fgetc(file.get()); c != EOF && c != '\n'; c = std::fgetc(file.get())) {
   }
 

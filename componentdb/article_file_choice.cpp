@@ -1,0 +1,24 @@
+#include "componentdb/article_file_choice.h"
+
+#include "hostapi/host_functions.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kFileTitle = "Name der Artikeldatenbank";
+constexpr const char* kDefaultFile = "c:\\Export.adb";
+constexpr int kPathChars = 256;
+
+}  // namespace
+
+ArticleFilePtr ChooseArticleFile(const char* mode) {
+  char path[kPathChars] = {};
+  std::snprintf(path, sizeof path, "%s", kDefaultFile);
+  if (HostSelectFile(kFileTitle, path) != 1) return nullptr;
+  // The host hands the chosen path in OEM.
+  ArticleFilePtr file(qv::OpenFile(qv::OemToAnsi(path), mode));
+  if (!file) HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
+  return file;
+}
