@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/list_count.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "stairs/gradivo_texts.h"
@@ -28,6 +29,7 @@ std::string ListText(const std::string& listFile, const std::string& key, const 
 std::string CouplingListFile() { return ProfileText("Standards", "Gradivo_Conv", kListFileDefault); }
 
 int ViewCount(const std::string& listFile) {
+  if (!qv::ListCountFits(listFile, kListSection, "Anz", kMaxListedViews)) return 0;
   return static_cast<int>(GetPrivateProfileIntA(kListSection, "Anz", 0, listFile.c_str()));
 }
 
@@ -59,7 +61,9 @@ bool FitsBetweenQuotes(const std::string& path) {
 void ShowRefusedPath(const std::string& path) {
   std::string shown;
   for (char c : path) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  AfxMessageBox("Der Pfad enthält ein unzulässiges Zeichen (Anführungszeichen oder Steuerzeichen):\n" + shown,
+  // "enthält", "unzulässiges", "Anführungszeichen" with byte escapes (code page 1252): this file is built into a
+  // fuzz target, whose compiler keeps UTF-8.
+  AfxMessageBox("Der Pfad enth\xE4lt ein unzul\xE4ssiges Zeichen (Anf\xFChrungszeichen oder Steuerzeichen):\n" + shown,
                 MB_OK);
 }
 

@@ -14,7 +14,11 @@ constexpr const char* kListFileDefault = "C:\\Programme\\GRADIVO St 3\\quorvis_d
 
 // [Standards] "Gradivo_Conv" of the plug-in profile.
 std::string CouplingListFile();
-// "Anz"; 0 without a list file or key.
+// The most views a coupling list is read for.
+constexpr int kMaxListedViews = 10000;
+
+// "Anz"; 0 without a list file or key, and 0 after a word to the user when it lies beyond kMaxListedViews (a
+// damaged list would make the conversion or the view list run for long).
 int ViewCount(const std::string& listFile);
 // "BES_%i" (names compare without case); a missing key reads as kMissingListEntry.
 std::string ViewCaption(const std::string& listFile, int view);

@@ -133,7 +133,7 @@ double MeasureStairValue(double currentValue) {
 void DeletePreviousViewMacros() {
   const std::string list = gradivo::CouplingListFile();
   const int count = gradivo::ViewCount(list);
-  for (int i = 1; i <= count && i <= kMaxListedViews; ++i) {
+  for (int i = 1; i <= count; ++i) {
     const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
     if (view && EndsWithDxf(*view)) DeleteFileA(gradivo::MacroPathOf(*view).c_str());
   }

@@ -5,8 +5,6 @@
 
 // The highest project number; a last number outside 0 to this is refused as damaged.
 constexpr int kMaxProjectNumber = 999999;
-// The most views a coupling list is read for.
-constexpr int kMaxListedViews = 10000;
 
 void RunStairCommand(const char* number);
 

@@ -10,7 +10,7 @@ sources=$(ls platform/*.cpp platform/*.h platform/dialog/number_text.* testhost/
   mech/shaft_drawing.* outside/vodadoz/part_metafile.* foundation/text_lines.* foundation/input_functions.* \
   metal/profile_sketch_materials.cpp outside/perfomat/recipe_records.* outside/vodadoz/attribute_file.* \
   mech/vodadoz_catalogue.* componentdb/datenbank_ruvarodazizoru.* componentdb/article_file.* outside/skizzor/sketch.h \
-  outside/sheetforge/csv_cells.* outside/ib_zip/zip_archive.* stairs/run_exec.* mech/features/toleranzsuche.* \
+  outside/sheetforge/csv_cells.* outside/ib_zip/zip_archive.* stairs/run_exec.* stairs/coupling_list.* stairs/conversion_styles.* mech/features/toleranzsuche.* \
   mech/features/tolerance_list.* outside/rastrivo/bmp_image.* exchange/tabulor/part_list_format.* \
   exchange/tabulor/cell_values.* exchange/tabulor/excel_transfer.* exchange/tabulor/tabulor_files.* \
   exchange/tabulor/host_file_pattern.* exchange/tabulor/default_sheets.* tests/fuzz/*.cpp tests/fuzz/*.h)

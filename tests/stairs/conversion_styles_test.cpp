@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "stairs/conversion_styles.h"
 #include "stairs/coupling_list.h"
 #include "stairs/view_conversion_steps.h"
@@ -88,6 +89,21 @@ TEST(CouplingList, MacroAndWorkPaths) {
   EXPECT_FALSE(gradivo::FitsBetweenQuotes("C:\\a\"b.dxf"));
   EXPECT_FALSE(gradivo::FitsBetweenQuotes("C:\\a\tb.dxf"));
   EXPECT_FALSE(gradivo::FitsBetweenQuotes("C:\\a\rb.dxf"));
+}
+
+TEST(CouplingList, ADamagedViewCountIsRefusedWithAWordAndReadsNoView) {
+  qv::test::TempDrive drive;
+  qv::ClearMessageBoxes();
+  struct Case {
+    const char* count;
+    int views;
+  } cases[] = {{"10000", 10000}, {"10001", 0}, {"2147483647", 0}, {"-5", -5}};
+  for (const Case& c : cases) {
+    drive.Write("list.inf", std::string("[Dateien]\r\nAnz=") + c.count + "\r\n");
+    EXPECT_EQ(gradivo::ViewCount("C:\\list.inf"), c.views) << c.count;
+  }
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u) << "one word for each count beyond the bound";
+  EXPECT_NE(qv::MessageBoxes()[0].text.find("\"Anz\" = 10001"), std::string::npos) << qv::MessageBoxes()[0].text;
 }
 
 }  // namespace
