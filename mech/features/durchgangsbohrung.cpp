@@ -17,10 +17,6 @@ constexpr const char* kSection = "Durchgangsbohrung";
 constexpr const char* kLanguage = "123";
 constexpr const char* kNormShown = "Durchgangsloch EN 20 273";
 constexpr const char* kExecutionShown = "mittel";
-// Norms, executions and type names are read with this limit.
-constexpr int kEntryBytes = 128;
-// Without chamfer the chamfer segments keep this width (mm).
-constexpr double kNoChamferWidth = 0.00001;
 // Bitmap of the dialog's picture.
 constexpr int kPicture = 255;
 
@@ -65,16 +61,14 @@ BOOL CDBohrung::OnInitDialog() {
   CDialog::OnInitDialog();
   ShowTexts();
   ShowStates();
-  if (auto* picture = static_cast<CStatic*>(GetDlgItem(kPicture)); picture != nullptr) {
-    picture->SetBitmap(LoadBitmapA(nullptr, MAKEINTRESOURCEA(kPicture)));
-  }
+  ShowPicture(kPicture);
   table_ = HoleTablePath("");
   holeType_ = HoleTypeName(table_, "1", "Bohrung");
   auto* norms = static_cast<CComboBox*>(GetDlgItem(kNorm));
   auto* executions = static_cast<CComboBox*>(GetDlgItem(kExecution));
-  AddComboEntries(norms, ReadTableList(table_, holeType_ + "_Norm", 1, "", kEntryBytes));
+  AddComboEntries(norms, ReadHoleList(holeType_ + "_Norm"));
   norms->SelectString(-1, kNormShown);
-  AddComboEntries(executions, ReadTableList(table_, holeType_ + "_Ausführung", 1, "", kEntryBytes));
+  AddComboEntries(executions, ReadHoleList(holeType_ + "_Ausführung"));
   executions->SelectString(-1, kExecutionShown);
   AddComboEntries(static_cast<CComboBox*>(GetDlgItem(kSize)),
                   ReadRecordSizes(table_, SizeSection(ControlText(kNorm), ControlText(kExecution))));
@@ -86,7 +80,7 @@ void CDBohrung::DoDataExchange(CDataExchange* pDX) { ExchangeHoleValues(pDX); }
 void CDBohrung::OnNormChanged() {
   auto* executions = static_cast<CComboBox*>(GetDlgItem(kExecution));
   executions->ResetContent();
-  AddComboEntries(executions, ReadTableList(table_, holeType_ + "_Ausführung", 1, "", kEntryBytes));
+  AddComboEntries(executions, ReadHoleList(holeType_ + "_Ausführung"));
   executions->SetCurSel(0);
   FillDiameters(ControlText(kExecution));
 }
@@ -121,7 +115,7 @@ void CDBohrung::Place() {
   const double s = GetDrawingUnitScale();
   const double d = FeatureNumber(m_Durchmesser);
   const double r = d / 2.0 * s;
-  const double c = s * (m_Fase == 2 ? m_Fasenbreite : kNoChamferWidth);
+  const double c = s * DrawnChamferWidth();
   FeatureAttributes sets = ReadFeatureAttributes();
   IniToHostPrompt("Bohrungen", kLanguage, "11", StringsFile().c_str());
 

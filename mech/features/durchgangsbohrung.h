@@ -24,6 +24,5 @@ class CDBohrung : public CHoleDialog {
   void FillDiameters(const std::string& execution);
   void Place();
 
-  std::string table_;
   std::string holeType_;
 };

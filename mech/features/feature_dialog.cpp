@@ -75,6 +75,12 @@ void CFeatureDialog::EnableControl(int id, bool enable) {
   if (CWnd* control = GetDlgItem(id); control != nullptr) control->EnableWindow(enable ? TRUE : FALSE);
 }
 
+void CFeatureDialog::ShowPicture(int id) {
+  if (auto* picture = static_cast<CStatic*>(GetDlgItem(id)); picture != nullptr) {
+    picture->SetBitmap(LoadBitmapA(nullptr, MAKEINTRESOURCEA(id)));
+  }
+}
+
 int CFeatureDialog::ReadInt(const char* section, const char* key, int builtIn) const {
   return static_cast<int>(GetPrivateProfileIntA(section, key, builtIn, Profile().c_str()));
 }

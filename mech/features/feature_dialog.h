@@ -45,6 +45,8 @@ class CFeatureDialog : public CDialog {
   // The control's text (an editable combo box: its edit field, which shows the chosen entry too).
   std::string ControlText(int id) const;
   void EnableControl(int id, bool enable);
+  // The picture control of this id shows the bitmap of the same id (a dialog without it shows nothing).
+  void ShowPicture(int id);
 
   // Values of the profile's section.
   int ReadInt(const char* section, const char* key, int builtIn) const;

@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kSection = "Gewindebohrung";
 constexpr const char* kLanguage = "125";
 constexpr const char* kThreadTypeShown = "Gewindebohrung DIN 13";
-constexpr int kEntryBytes = 128;
-constexpr double kNoChamferWidth = 0.00001;
 constexpr int kPicture = 254;
 // The thread of a top view: three quarters of a circle, from 174 to 84 degrees.
 constexpr double kThreadArcStart = 3.036872898470133;
@@ -92,13 +90,11 @@ BOOL CGewindeBohrung::OnInitDialog() {
   CDialog::OnInitDialog();
   ShowTexts();
   ShowStates();
-  if (auto* picture = static_cast<CStatic*>(GetDlgItem(kPicture)); picture != nullptr) {
-    picture->SetBitmap(LoadBitmapA(nullptr, MAKEINTRESOURCEA(kPicture)));
-  }
+  ShowPicture(kPicture);
   table_ = HoleTablePath("");
   const std::string holeType = HoleTypeName(table_, "2", "Gewindebohrung");
   auto* types = static_cast<CComboBox*>(GetDlgItem(kThreadType));
-  AddComboEntries(types, ReadTableList(table_, holeType + "_Ausführung", 1, "", kEntryBytes));
+  AddComboEntries(types, ReadHoleList(holeType + "_Ausführung"));
   types->SelectString(-1, m_Gewindetyp.empty() ? kThreadTypeShown : m_Gewindetyp.c_str());
   AddComboEntries(static_cast<CComboBox*>(GetDlgItem(kSize)),
                   ReadRecordSizes(table_, ThreadSection(ControlText(kThreadType))));
@@ -156,7 +152,7 @@ void CGewindeBohrung::Place(double coreDiameter, double nominalDiameter) {
   const double rk = coreDiameter / 2.0 * s;
   const double rn = nominalDiameter / 2.0 * s;
   const bool chamfer = m_Fase == 2;
-  const double c = s * (chamfer ? m_Fasenbreite : kNoChamferWidth);
+  const double c = s * DrawnChamferWidth();
   FeatureAttributes sets = ReadFeatureAttributes();
   IniToHostPrompt("Gewindebohrungen", kLanguage, "1", StringsFile().c_str());
 

@@ -26,6 +26,4 @@ class CGewindeBohrung : public CHoleDialog {
   // The run-out length of the chosen size into edit 1002; a size without record leaves the field as it is.
   void UpdateRunOutLength();
   void Place(double coreDiameter, double nominalDiameter);
-
-  std::string table_;
 };

@@ -4,8 +4,18 @@
 #include <utility>
 
 #include "hostapi/host_functions.h"
+#include "mech/features/hole_table.h"
 
 using namespace hole_ids;
+
+namespace {
+
+// Norms, executions and type names are read with this limit.
+constexpr int kEntryBytes = 128;
+// Without chamfer the chamfer segments keep this width (mm).
+constexpr double kNoChamferWidth = 0.00001;
+
+}  // namespace
 
 std::vector<qv::ControlTemplate> HoleDialogControls(std::vector<std::string> sizeEntries, DWORD angleStyle) {
   using qv::ControlKind;
@@ -73,6 +83,12 @@ void CHoleDialog::ExchangeHoleValues(CDataExchange* pDX) {
   DDX_Check(pDX, kHidingArea, m_Flaeche);
   DDX_Check(pDX, kOutlineNotRedrawn, m_FlaecheZeichnen);
   DDX_Check(pDX, kCentreLine, m_Mittellinie);
+}
+
+double CHoleDialog::DrawnChamferWidth() const { return m_Fase == 2 ? m_Fasenbreite : kNoChamferWidth; }
+
+std::vector<std::string> CHoleDialog::ReadHoleList(const std::string& section) const {
+  return ReadTableList(table_, section, 1, "", kEntryBytes);
 }
 
 void CHoleDialog::OnTopView() { m_Typ = 1; }

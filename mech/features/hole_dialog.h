@@ -54,8 +54,14 @@ class CHoleDialog : public CFeatureDialog {
   void ExchangeHoleValues(CDataExchange* pDX);
   // The drill point angle in degrees as typed.
   double PointAngle() const { return FeatureNumber(m_Spitzenwinkel); }
+  // The chamfer's width as drawn (mm): without chamfer the chamfer segments keep a width next to nothing.
+  double DrawnChamferWidth() const;
+  // The entries of a list section of the hole table (norms, executions, thread types).
+  std::vector<std::string> ReadHoleList(const std::string& section) const;
 
   const char* section_;
+  // The hole table, found as the dialog opens.
+  std::string table_;
 
  private:
   void OnTopView();

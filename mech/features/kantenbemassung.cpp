@@ -97,7 +97,7 @@ Kantenbemassung::Kantenbemassung(CWnd* parent)
   m_A1Unten = ProfileValue("Zeile a1unten", "");
   m_A1Oben = ProfileValue("Zeile a1oben", "");
   m_A3 = ProfileValue("Zeile a3", "");
-  MapClick(kOptions, &Kantenbemassung::OnOptions);
+  MapClick(kOptions, &Kantenbemassung::ShowOptions<OptionenKantenbemassung>);
   MapClick(kHelp, &Kantenbemassung::OnHelp);
 }
 
@@ -160,18 +160,6 @@ void Kantenbemassung::OnPaint() {
   SelectObject(dc, previous);
   DeleteObject(pen);
   ::ReleaseDC(frame->m_hWnd, dc);
-}
-
-void Kantenbemassung::OnOptions() {
-  auto options = std::make_unique<OptionenKantenbemassung>(this);
-  options->DoModal();
-}
-
-void Kantenbemassung::OnHelp() { ShowHelpTopic(); }
-
-BOOL Kantenbemassung::OnHelpInfo(HELPINFO* /*helpInfo*/) {
-  ShowHelpTopic();
-  return TRUE;
 }
 
 std::vector<SymbolValue> Kantenbemassung::Values() const {

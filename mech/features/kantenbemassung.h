@@ -35,10 +35,7 @@ class Kantenbemassung : public CSymbolDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
   void OnPaint() override;
-  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
 
  private:
-  void OnOptions();
-  void OnHelp();
   std::vector<SymbolValue> Values() const;
 };

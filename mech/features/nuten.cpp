@@ -108,9 +108,7 @@ BOOL CNuten::OnInitDialog() {
   SetDlgItemText(kWidth, storedWidth_.c_str());
   SetDlgItemText(kHeight, storedHeight_.c_str());
   SetDlgItemText(kDepth, storedDepth_.c_str());
-  if (auto* picture = static_cast<CStatic*>(GetDlgItem(kPicture)); picture != nullptr) {
-    picture->SetBitmap(LoadBitmapA(nullptr, MAKEINTRESOURCEA(kPicture)));
-  }
+  ShowPicture(kPicture);
   table_ = KeywayTablePath();
   auto* types = static_cast<CComboBox*>(GetDlgItem(kType));
   AddComboEntries(types, ReadTableList(table_, "Feder_Typ", 0, "", kTypeListBytes));

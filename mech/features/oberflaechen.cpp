@@ -272,16 +272,8 @@ void Oberflaechen::OnCancel() {
 }
 
 void Oberflaechen::OnOptions() {
-  auto options = std::make_unique<OptionenSchweissSymbole>(this);
-  options->DoModal();
+  ShowOptions<OptionenSchweissSymbole>();
   ShowRaFields();
-}
-
-void Oberflaechen::OnHelp() { ShowHelpTopic(); }
-
-BOOL Oberflaechen::OnHelpInfo(HELPINFO* /*helpInfo*/) {
-  ShowHelpTopic();
-  return TRUE;
 }
 
 SurfaceValues Oberflaechen::Values() const {

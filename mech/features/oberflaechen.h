@@ -41,7 +41,6 @@ class Oberflaechen : public CSymbolDialog {
   void OnCancel() override;
   void OnPaint() override;
   void OnShowWindow(BOOL show, UINT status) override;
-  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
 
  private:
   void OnTyp1();
@@ -50,7 +49,6 @@ class Oberflaechen : public CSymbolDialog {
   void SetTyp(int typ);
   void OnRepaint();
   void OnOptions();
-  void OnHelp();
   void OnMitHaupt();
   void OnNurNeben();
   bool FillLists();

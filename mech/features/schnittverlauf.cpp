@@ -248,7 +248,7 @@ Schnittverlauf::Schnittverlauf(CWnd* parent)
     : CSymbolDialog(SectionTemplate(), kCommand, kSection, kHelpTopic, parent) {
   m_Buchstabe1 = ProfileLetter("Schnittbuchstabe1");
   m_Buchstabe2 = ProfileLetter("Schnittbuchstabe2");
-  MapClick(kOptions, &Schnittverlauf::OnOptions);
+  MapClick(kOptions, &Schnittverlauf::ShowOptions<OptionenSchnittverlauf>);
   MapClick(kHelp, &Schnittverlauf::OnHelp);
 }
 
@@ -281,18 +281,6 @@ BOOL Schnittverlauf::OnInitDialog() {
   static_cast<CComboBox*>(GetDlgItem(kBuchstabe1))->SelectString(-1, m_Buchstabe1.c_str());
   static_cast<CComboBox*>(GetDlgItem(kBuchstabe2))->SelectString(-1, m_Buchstabe2.c_str());
   CreateTips({{kBuchstabe1, "9"}, {kBuchstabe2, "10"}});
-  return TRUE;
-}
-
-void Schnittverlauf::OnOptions() {
-  auto options = std::make_unique<OptionenSchnittverlauf>(this);
-  options->DoModal();
-}
-
-void Schnittverlauf::OnHelp() { ShowHelpTopic(); }
-
-BOOL Schnittverlauf::OnHelpInfo(HELPINFO* /*helpInfo*/) {
-  ShowHelpTopic();
   return TRUE;
 }
 

@@ -71,11 +71,8 @@ class Schnittverlauf : public CSymbolDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
-  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
 
  private:
-  void OnOptions();
-  void OnHelp();
   // The section lines after OK; the number placed.
   int Draw(uint16_t handle);
 };

@@ -202,7 +202,7 @@ Schweisssymbole::Schweisssymbole(CWnd* parent)
   MapClick(kStrichKeine, &Schweisssymbole::OnStrichKeine);
   MapClick(kStrichOben, &Schweisssymbole::OnStrichOben);
   MapClick(kStrichUnten, &Schweisssymbole::OnStrichUnten);
-  MapClick(kOptions, &Schweisssymbole::OnOptions);
+  MapClick(kOptions, &Schweisssymbole::ShowOptions<OptionenSchweissnahtbemassung>);
   MapClick(kHelp, &Schweisssymbole::OnHelp);
   MapNotify(kListeBezug, NM_CLICK, &Schweisssymbole::OnListeBezug);
   MapNotify(kListeGegen, NM_CLICK, &Schweisssymbole::OnListeGegen);
@@ -373,18 +373,6 @@ void Schweisssymbole::OnListeBezug(NMHDR* /*header*/, LRESULT* result) {
 void Schweisssymbole::OnListeGegen(NMHDR* /*header*/, LRESULT* result) {
   CopySelection(kListeGegen, kTypGegen);
   *result = 0;
-}
-
-void Schweisssymbole::OnOptions() {
-  auto options = std::make_unique<OptionenSchweissnahtbemassung>(this);
-  options->DoModal();
-}
-
-void Schweisssymbole::OnHelp() { ShowHelpTopic(); }
-
-BOOL Schweisssymbole::OnHelpInfo(HELPINFO* /*helpInfo*/) {
-  ShowHelpTopic();
-  return TRUE;
 }
 
 std::vector<SymbolValue> Schweisssymbole::Values() const {

@@ -34,7 +34,6 @@ class Schweisssymbole : public CSymbolDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
-  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
 
  private:
   void OnKreis();
@@ -43,8 +42,6 @@ class Schweisssymbole : public CSymbolDialog {
   void OnStrichKeine();
   void OnStrichOben();
   void OnStrichUnten();
-  void OnOptions();
-  void OnHelp();
   void OnListeBezug(NMHDR* header, LRESULT* result);
   void OnListeGegen(NMHDR* header, LRESULT* result);
   void CopySelection(int listId, int editId);

@@ -283,3 +283,8 @@ void CSymbolDialog::ShowHelpTopic() const {
 }
 
 void CSymbolDialog::RegisterHelp() const { RegisterHelpTopic(helpTopic_); }
+
+BOOL CSymbolDialog::OnHelpInfo(HELPINFO* /*helpInfo*/) {
+  ShowHelpTopic();
+  return TRUE;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,6 +170,15 @@ class CSymbolDialog : public CDialog {
   void ShowHelpTopic() const;
   // Hands the help page's callback to the host, so that help during the placement shows it.
   void RegisterHelp() const;
+  // The help button's handler and F1: the help page.
+  void OnHelp() { ShowHelpTopic(); }
+  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+  // The options button's handler: the symbol's options dialog, modal.
+  template <class Options>
+  void ShowOptions() {
+    auto options = std::make_unique<Options>(this);
+    options->DoModal();
+  }
 
   CToolTipCtrl m_ToolTip;
   const char* languageSection_;

@@ -163,7 +163,7 @@ Toleranztabellen::Toleranztabellen(CWnd* parent)
     : CSymbolDialog(kTableTemplate, kCommand, kSection, kHelpTopic, parent) {
   MapClickRange(kForm1, kForm2, &T::OnForm);
   MapClickRange(kTopLeft, kBottomRight, &T::OnCorner);
-  MapClick(kOptions, &T::OnOptions);
+  MapClick(kOptions, &T::ShowOptions<OptionenToleranztabelle>);
   MapClick(kHelp, &T::OnHelp);
 }
 
@@ -195,18 +195,6 @@ void Toleranztabellen::CheckChoices() {
 
 void Toleranztabellen::OnForm(UINT id) { m_Form = id == kForm1 ? 0 : 1; }
 void Toleranztabellen::OnCorner(UINT id) { m_Corner = CornerOf(static_cast<int>(id)); }
-
-void Toleranztabellen::OnOptions() {
-  auto options = std::make_unique<OptionenToleranztabelle>(this);
-  options->DoModal();
-}
-
-void Toleranztabellen::OnHelp() { ShowHelpTopic(); }
-
-BOOL Toleranztabellen::OnHelpInfo(HELPINFO* /*helpInfo*/) {
-  ShowHelpTopic();
-  return TRUE;
-}
 
 void Toleranztabellen::OnOK() {
   CDialog::OnOK();

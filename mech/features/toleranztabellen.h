@@ -37,13 +37,10 @@ class Toleranztabellen : public CSymbolDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
-  BOOL OnHelpInfo(HELPINFO* helpInfo) override;
 
  private:
   void OnForm(UINT id);
   void OnCorner(UINT id);
-  void OnOptions();
-  void OnHelp();
   void CheckChoices();
   void DrawTable();
 };

@@ -12,41 +12,16 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "tests/support/e2e_host.h"
+#include "tests/e2e/kelvrin_feature_host.h"
 
 namespace {
 
-constexpr const char* kSettings = "C:\\QUORVIS\\Kelvrin.ini";
 constexpr const char* kTable = "C:\\QUORVIS\\kelvrin\\Bohrungen.ini";
 
-class KelvrinHoles : public qv::test::E2eHostTest {
+class KelvrinHoles : public kelvrin_test::KelvrinFeatureTest {
  protected:
   KelvrinHoles() { qv::Events().Clear(); }
-  // Every scripted step was taken and no expectation of a dialog step failed.
-  void TearDown() override {
-    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
-    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
-  }
-
-  int32_t Run(const char* command) { return host().Execute(std::string("CallDll C:\\QUORVIS\\Kelvrin.dll ") + command); }
-  // The groups of the drawing in the text form, without the head lines.
-  std::string Groups() {
-    const std::string dump = host().Dump(false);
-    const auto at = dump.find("group ");
-    return at == std::string::npos ? std::string() : dump.substr(at);
-  }
-  std::string Setting(const char* section, const char* key) { return Value(kSettings, section, key); }
   std::string TableValue(const std::string& section, const std::string& key) { return Value(kTable, section, key); }
-  int CallsOf(int code) const {
-    int n = 0;
-    for (const qv::HostCall& call : const_cast<KelvrinHoles*>(this)->host().Calls()) n += call.code == code ? 1 : 0;
-    return n;
-  }
-  static std::string Value(const char* file, const std::string& section, const std::string& key) {
-    char text[256] = {};
-    GetPrivateProfileStringA(section.c_str(), key.c_str(), "-", text, sizeof text, file);
-    return text;
-  }
 };
 
 TEST_F(KelvrinHoles, ThroughHoleSideViewWithChamferHidingAreaAndCentreLine) {

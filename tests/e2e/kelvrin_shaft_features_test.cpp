@@ -13,32 +13,13 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "testhost/drawing.h"
-#include "tests/support/e2e_host.h"
+#include "tests/e2e/kelvrin_feature_host.h"
 
 namespace {
 
-constexpr const char* kSettings = "C:\\QUORVIS\\Kelvrin.ini";
-
-class KelvrinShaftFeatures : public qv::test::E2eHostTest {
+class KelvrinShaftFeatures : public kelvrin_test::KelvrinFeatureTest {
  protected:
   KelvrinShaftFeatures() { qv::ClearMessageBoxes(); }
-  void TearDown() override {
-    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
-    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
-  }
-
-  int32_t Run(const char* command) { return host().Execute(std::string("CallDll C:\\QUORVIS\\Kelvrin.dll ") + command); }
-  // The groups of the drawing in the text form, without the head lines.
-  std::string Groups() {
-    const std::string dump = host().Dump(false);
-    const auto at = dump.find("group ");
-    return at == std::string::npos ? std::string() : dump.substr(at);
-  }
-  int CallsOf(int code) {
-    int n = 0;
-    for (const qv::HostCall& call : host().Calls()) n += call.code == code ? 1 : 0;
-    return n;
-  }
   int Commands(const std::string& command) {
     int n = 0;
     for (const std::string& c : host().Commands()) n += c == command ? 1 : 0;
@@ -51,11 +32,6 @@ class KelvrinShaftFeatures : public qv::test::E2eHostTest {
     element.record.resize(sizeof line);
     std::memcpy(element.record.data(), &line, sizeof line);
     host().drawing().Add(element);
-  }
-  static std::string Setting(const char* section, const char* key) {
-    char text[256] = {};
-    GetPrivateProfileStringA(section, key, "-", text, sizeof text, kSettings);
-    return text;
   }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "tests/e2e/kelvrin_symbol_groups.h"
 #include "tests/support/e2e_host.h"
 
 namespace {
@@ -36,22 +37,8 @@ class KelvrinSurfaceSymbol : public qv::test::E2eHostTest {
   }
 
   // The groups of the surface symbol, each with its members in drawing order.
-  struct Symbol {
-    const qv::Element* header = nullptr;
-    std::vector<const qv::Element*> members;
-  };
-  std::vector<Symbol> Symbols() {
-    std::vector<Symbol> symbols;
-    host().drawing().ForEach([&](const qv::Element& e) {
-      if (e.type == kTypeGroupHeader && e.text == "Oberflaechensymbol.MAC") symbols.push_back({&e, {}});
-    });
-    for (Symbol& s : symbols) {
-      host().drawing().ForEach([&](const qv::Element& e) {
-        if (e.parent == s.header->handle && e.type != kTypeGroupEnd) s.members.push_back(&e);
-      });
-    }
-    return symbols;
-  }
+  using Symbol = kelvrin_test::SymbolGroup;
+  std::vector<Symbol> Symbols() { return kelvrin_test::SymbolGroups(host().drawing(), "Oberflaechensymbol.MAC"); }
   static std::vector<const TextData*> Texts(const Symbol& symbol) {
     std::vector<const TextData*> texts;
     for (const qv::Element* e : symbol.members) {

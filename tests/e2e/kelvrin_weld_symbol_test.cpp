@@ -9,6 +9,7 @@
 
 #include "hostapi/records.h"
 #include "platform/profile.h"
+#include "tests/e2e/kelvrin_symbol_groups.h"
 #include "tests/support/e2e_host.h"
 
 namespace {
@@ -23,22 +24,8 @@ class KelvrinWeldSymbol : public qv::test::E2eHostTest {
 
   int32_t Run(const std::string& command) { return host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll " + command); }
 
-  struct Symbol {
-    const qv::Element* header = nullptr;
-    std::vector<const qv::Element*> members;
-  };
-  std::vector<Symbol> Symbols() {
-    std::vector<Symbol> symbols;
-    host().drawing().ForEach([&](const qv::Element& e) {
-      if (e.type == kTypeGroupHeader && e.text == "Schweisssymbol.MAC") symbols.push_back({&e, {}});
-    });
-    for (Symbol& s : symbols) {
-      host().drawing().ForEach([&](const qv::Element& e) {
-        if (e.parent == s.header->handle && e.type != kTypeGroupEnd) s.members.push_back(&e);
-      });
-    }
-    return symbols;
-  }
+  using Symbol = kelvrin_test::SymbolGroup;
+  std::vector<Symbol> Symbols() { return kelvrin_test::SymbolGroups(host().drawing(), "Schweisssymbol.MAC"); }
   static std::vector<const qv::Element*> OfType(const Symbol& s, int16_t type) {
     std::vector<const qv::Element*> found;
     for (const qv::Element* e : s.members) {
