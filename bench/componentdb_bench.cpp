@@ -3,33 +3,24 @@
 // 50 ms on one core (the time of a one-record table taken off), with one query per fill and none per row.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_host.h"
 #include "platform/event_log.h"
 #include "platform/odbc.h"
 #include "platform/user_script.h"
 #include "testhost/odbc_setup.h"
-#include "testhost/test_host.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
 constexpr int kClasses = 100;
 constexpr const char* kDataSource = "DSN=Quor_Ruvarodazizoru";
-
-double CpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -41,10 +32,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 class Bench {
  public:
   explicit Bench(int records) {
-    char pattern[] = "/tmp/qvbench-XXXXXX";
-    root_ = mkdtemp(pattern);
-    const std::filesystem::path work = root_ / "work";
-    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{work.string(), "", ""});
+    const std::filesystem::path work = folder_.Work();
     std::ofstream(work / "kelvrin" / "Ruvarodazizoru.ini", std::ios::binary)
         << "[Standards]\r\nPfad=C:\\QUORVIS\\Mac\\\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
            "[Hersteller]\r\nAnz=1\r\n1=X\r\n[Klassen_X]\r\nAnz=2\r\n1=K1\r\n2=K2\r\n"
@@ -62,14 +50,9 @@ class Bench {
         "SELECT 'Bauteil ' || i, 'Stk', 'K' || (i % " + std::to_string(kClasses) + "), 'X', 'H-' || i, 'A-' || i, "
         "'S235JR', '1.5', 'DIN 580', '\\Teile\\T' || i || '.mac', 0, '9.90', 'EUR', '1' FROM n"});
     if (!error.empty()) std::fprintf(stderr, "bench database: %s\n", error.c_str());
-    host_->Execute("CallDll \"C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\"");
+    folder_.Host().Execute("CallDll \"C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\"");
   }
-  ~Bench() {
-    qv::Events().SetSink(nullptr);
-    host_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  ~Bench() { qv::Events().SetSink(nullptr); }
 
   struct Figures {
     double ms = 0.0;  // processor time from the start request to the first page shown
@@ -91,13 +74,13 @@ class Bench {
     long queriesShown = 0;
     qv::Events().SetSink([&](const std::string& text) {
       if (shown == 0.0 && text.rfind("dialog opened: ", 0) == 0) {
-        shown = CpuMilliseconds();
+        shown = qv::bench::CpuMilliseconds();
         queriesShown = qv::OdbcStatementCount();
       }
     });
     const long queries = qv::OdbcStatementCount();
-    const double begin = CpuMilliseconds();
-    host_->Execute("CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100");
+    const double begin = qv::bench::CpuMilliseconds();
+    folder_.Host().Execute("CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100");
     qv::Events().SetSink(nullptr);
     figures.ms = shown - begin;
     figures.queries = queriesShown - queries;
@@ -108,8 +91,7 @@ class Bench {
   }
 
  private:
-  std::filesystem::path root_;
-  std::unique_ptr<qv::TestHost> host_;
+  qv::bench::HostOnTempFolder folder_;
 };
 
 Bench::Figures BestOf(Bench& bench, int runs) {

@@ -4,18 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_host.h"
 #include "platform/event_log.h"
 #include "platform/user_script.h"
-#include "testhost/test_host.h"
 
 namespace {
 
@@ -44,32 +42,18 @@ std::string Drawing(int parts) {
   return text;
 }
 
-double CpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // A work folder with the drawing and the list settings, and a host that has loaded it.
 class Bench {
  public:
   explicit Bench(int parts) {
-    char pattern[] = "/tmp/qvbench-XXXXXX";
-    root_ = mkdtemp(pattern);
-    const std::filesystem::path work = root_ / "work";
-    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{work.string(), "", ""});
+    const std::filesystem::path work = folder_.Work();
     std::filesystem::create_directories(work / "kelvrin");
     std::ofstream(work / "kelvrin" / "db.ini", std::ios::binary)
         << "[Felder]\r\nAnz=8\r\n0=POS\r\n1=Anzahl\r\n3=Einheit\r\n7=Bezeichnung\r\n8=Norm\r\n"
            "[Views]\r\nAnz=1\r\n1=Standard\r\nLastview=Standard\r\n"
            "[View_Standard]\r\nAnz=5\r\n1=0\r\n2=1\r\n3=3\r\n4=7\r\n5=8\r\n";
     std::ofstream(work / "parts.qvd", std::ios::binary) << Drawing(parts);
-    host_->Execute("PrtLoad C:\\QUORVIS\\parts.qvd");
-  }
-  ~Bench() {
-    host_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    folder_.Host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd");
   }
 
   // One run of the command with a user who exports the list as CSV and closes it; the processor time it took in ms (one thread, so
@@ -78,20 +62,19 @@ class Bench {
     qv::UserScript::Instance().Load(nlohmann::json::parse(R"({"steps": [{"dialog": 15000, "actions": [
         {"menu": 40008}, {"file": "C:\\QUORVIS\\list.csv"}, {"cancel": true}]}]})"));
     qv::Events().Clear();
-    const double begin = CpuMilliseconds();
-    host_->Execute("CallDll C:\\QUORVIS\\Pormeda.dll 100");
-    return CpuMilliseconds() - begin;
+    const double begin = qv::bench::CpuMilliseconds();
+    folder_.Host().Execute("CallDll C:\\QUORVIS\\Pormeda.dll 100");
+    return qv::bench::CpuMilliseconds() - begin;
   }
 
   // The size of the exported CSV file in kB.
   double CsvKilobytes() const {
     std::error_code ignored;
-    return static_cast<double>(std::filesystem::file_size(root_ / "work" / "list.csv", ignored)) / 1024.0;
+    return static_cast<double>(std::filesystem::file_size(folder_.Work() / "list.csv", ignored)) / 1024.0;
   }
 
  private:
-  std::filesystem::path root_;
-  std::unique_ptr<qv::TestHost> host_;
+  qv::bench::HostOnTempFolder folder_;
 };
 
 double BestOf(Bench& bench, int runs) {

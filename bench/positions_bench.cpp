@@ -6,18 +6,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_host.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "platform/user_script.h"
-#include "testhost/test_host.h"
 
 namespace {
 
@@ -42,45 +39,27 @@ std::string Drawing(int parts) {
   return text;
 }
 
-double CpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // A work folder seeded from the shipped data with the drawing, and a host that has loaded it.
 class Bench {
  public:
-  explicit Bench(int parts) {
-    char pattern[] = "/tmp/qvbench-XXXXXX";
-    root_ = mkdtemp(pattern);
-    const std::filesystem::path work = root_ / "work";
-    host_ = std::make_unique<qv::TestHost>(qv::TestHostOptions{work.string(), "", ""});
-    std::ofstream(work / "teile.qvd", std::ios::binary) << Drawing(parts);
-  }
-  ~Bench() {
-    host_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  explicit Bench(int parts) { std::ofstream(folder_.Work() / "teile.qvd", std::ios::binary) << Drawing(parts); }
 
   // One run of the command on the drawing as loaded; the processor time it took in ms (one thread, so the figure
   // does not depend on what else the machine runs).
   double Run(int command) {
-    host_->Execute("PrtLoad C:\\QUORVIS\\teile.qvd");
+    folder_.Host().Execute("PrtLoad C:\\QUORVIS\\teile.qvd");
     const char* script = command == 116 ? R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})"
                                         : R"({"steps": [{"dialog": 135, "actions": [{"cancel": true}]}]})";
     qv::UserScript::Instance().Load(nlohmann::json::parse(script));
     qv::Events().Clear();
     qv::ClearMessageBoxes();
-    const double begin = CpuMilliseconds();
-    host_->Execute("CallDll C:\\QUORVIS\\Kelvrin.dll " + std::to_string(command));
-    return CpuMilliseconds() - begin;
+    const double begin = qv::bench::CpuMilliseconds();
+    folder_.Host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll " + std::to_string(command));
+    return qv::bench::CpuMilliseconds() - begin;
   }
 
  private:
-  std::filesystem::path root_;
-  std::unique_ptr<qv::TestHost> host_;
+  qv::bench::HostOnTempFolder folder_;
 };
 
 double BestOf(int parts, int command, int runs) {

@@ -7,6 +7,8 @@ namespace {
 
 // "Ini-File" is read up to this many characters, the rest of a 256-byte path buffer.
 constexpr int kIniFileChars = 255;
+// "Strings" is read up to this many characters.
+constexpr int kLanguageFileChars = 255;
 
 }  // namespace
 
@@ -24,4 +26,11 @@ std::string SettingsFileOf(const std::string& modulePath, std::string* iniFileVa
   const std::string redirect(value, length);
   if (iniFileValue != nullptr) *iniFileValue = redirect;
   return redirect.empty() ? moduleProfile : redirect;
+}
+
+std::string LanguageFileOf(const std::string& settingsFile) {
+  char file[kLanguageFileChars + 1];
+  const DWORD length =
+      GetPrivateProfileStringA("Standards", "Strings", "lxstringsd.txt", file, sizeof file, settingsFile.c_str());
+  return std::string(file, length);
 }

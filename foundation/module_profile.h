@@ -1,4 +1,5 @@
-// The settings file of a library: the module profile beside the library, or the file its "Ini-File" names.
+// The settings file of a library: the module profile beside the library, or the file its "Ini-File" names; and
+// the language file the settings name.
 #pragma once
 
 #include <string>
@@ -10,3 +11,7 @@ std::string ModuleProfileOf(const std::string& modulePath);
 // "Standards" of the module profile when that is not empty, else the module profile itself. The value read
 // (empty when the key is missing) is also handed back through iniFileValue when one is given.
 std::string SettingsFileOf(const std::string& modulePath, std::string* iniFileValue = nullptr);
+
+// The language file the settings file names in [Standards] "Strings" (default "lxstringsd.txt"), read up to 255
+// characters.
+std::string LanguageFileOf(const std::string& settingsFile);

@@ -11,6 +11,7 @@
 #include "drafting/dimvor/dimvor_dialogs.h"
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
+#include "drafting/dimvor/input_field.h"
 #include "drafting/dimvor/select_and_apply.h"
 #include "drafting/dimvor/text_direction.h"
 #include "foundation/input_functions.h"
@@ -204,18 +205,12 @@ void RunCircleCommand(const CircleCommand& command) {
     return LanguageText(command.section, key, oemDefault);
   };
   for (;;) {
-    InputField fields[4]{};
-    const std::string labels[4] = {text("2", "Winkel"), text("3", "Abstand"),
-                                   state.threadRecognition != 0 ? text("5", "Gewindeerkennung ein")
-                                                                : text("4", "Gewindeerkennung aus"),
-                                   text("6", "OK")};
-    const InputKind kinds[4] = {kInputNumber, kInputNumber, kInputButton, kInputOkButton};
-    double* values[4] = {&state.angle, &state.distance, nullptr, nullptr};
-    for (int i = 0; i < 4; ++i) {
-      std::strncpy(fields[i].label, labels[i].c_str(), sizeof fields[i].label - 1);
-      fields[i].kind = kinds[i];
-      fields[i].value = values[i];
-    }
+    InputField fields[4] = {
+        Field(text("2", "Winkel"), kInputNumber, &state.angle),
+        Field(text("3", "Abstand"), kInputNumber, &state.distance),
+        Field(state.threadRecognition != 0 ? text("5", "Gewindeerkennung ein") : text("4", "Gewindeerkennung aus"),
+              kInputButton, nullptr),
+        Field(text("6", "OK"), kInputOkButton, nullptr)};
     const std::string title = text("1", command.title);
     const auto answer = static_cast<int16_t>(HostInputDialog(4, title.c_str(), fields));
     if (answer == 0) return;

@@ -9,6 +9,7 @@
 #include "drafting/dimvor/dimvor_commands.h"
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
+#include "drafting/dimvor/input_field.h"
 #include "drafting/dimvor/select_and_apply.h"
 #include "drafting/dimvor/text_direction.h"
 #include "hostapi/host_functions.h"
@@ -108,10 +109,7 @@ void MoveText(const SelectionTexts& texts, PluginCallback callback) {
   const std::string caption = LanguageText(texts.section, "4", kMoveCaption);
   const std::string label = LanguageText(texts.section, "5", kMoveLabel);
   for (;;) {
-    InputField field{};
-    std::strncpy(field.label, label.c_str(), sizeof field.label - 1);
-    field.kind = kInputValue;
-    field.value = &distance;
+    InputField field = Field(label, kInputValue, &distance);
     const auto answer = static_cast<int16_t>(HostInputDialog(1, caption.c_str(), &field));
     State().moveDistance = distance;
     if (answer == 0) return;

@@ -8,7 +8,7 @@
 namespace dimvor {
 namespace {
 
-// Language texts and the language file's name are read up to this many characters.
+// Language texts are read up to this many characters.
 constexpr int kTextChars = 255;
 
 }  // namespace
@@ -16,10 +16,7 @@ constexpr int kTextChars = 255;
 void ReadSetup(const char* modulePath) {
   LibraryState& state = State();
   state.profilePath = SettingsFileOf(modulePath);
-  char file[kTextChars + 1];
-  const DWORD length =
-      GetPrivateProfileStringA("Standards", "Strings", "lxstringsd.txt", file, sizeof file, state.profilePath.c_str());
-  state.languageFile.assign(file, length);
+  state.languageFile = LanguageFileOf(state.profilePath);
 }
 
 std::string LanguageText(const char* section, const char* key, const char* oemDefault) {

@@ -9,6 +9,7 @@
 #include "drafting/dimvor/dimvor_commands.h"
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
+#include "drafting/dimvor/input_field.h"
 #include "hostapi/host_functions.h"
 
 namespace dimvor {
@@ -124,15 +125,10 @@ class SeriesRun {
   }
 
   bool AskDistances() {
-    InputField fields[2]{};
-    std::strncpy(fields[0].label, Text("1", kDistanceLabel).c_str(), sizeof fields[0].label - 1);
-    fields[0].kind = kInputNumber;
-    fields[0].value = &distance_;
+    InputField fields[2] = {Field(Text("1", kDistanceLabel), kInputNumber, &distance_)};
     int16_t count = 1;
     if (baseline_) {
-      std::strncpy(fields[1].label, Text(texts_.spacingKey, kSpacingLabel).c_str(), sizeof fields[1].label - 1);
-      fields[1].kind = kInputNumber;
-      fields[1].value = &spacing_;
+      fields[1] = Field(Text(texts_.spacingKey, kSpacingLabel), kInputNumber, &spacing_);
       count = 2;
     }
     const auto answer =

@@ -14,7 +14,6 @@ constexpr const char* kSection = "Lintaronie";
 constexpr int kValueChars = 128;
 // Language texts are read up to this many characters.
 constexpr int kTextChars = 255;
-constexpr int kPathChars = 255;
 
 // Built-in mouse-button texts in the OEM code page (850): "Element wählen", "zurück".
 constexpr const char* kSelectText = "Element w\x84hlen";
@@ -44,11 +43,7 @@ HelpLineSettings ReadHelpLineSettings(const char* modulePath) {
   a.width = static_cast<uint8_t>(ReadNumber(profile, "Width", "1"));
   a.lineStyle = static_cast<uint8_t>(ReadNumber(profile, "Lstyle", "8"));
   a.colour = static_cast<uint8_t>(ReadNumber(profile, "Color", "13"));
-
-  char file[kPathChars + 1];
-  const DWORD length =
-      GetPrivateProfileStringA("Standards", "Strings", "lxstringsd.txt", file, sizeof file, profile.c_str());
-  settings.languageFile.assign(file, length);
+  settings.languageFile = LanguageFileOf(profile);
   return settings;
 }
 

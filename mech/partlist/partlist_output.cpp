@@ -112,9 +112,6 @@ std::vector<EntryText> ReadListEntries() {
   return entries;
 }
 
-// The side block stored beside the list's texts: the identity matrix.
-SideBlock ListSideBlock() { return IdentitySideBlock(); }
-
 // Stores one text into the group with the host's current text settings and its own style; converted to OEM when
 // the settings' charset flag is set (both flags for the stacked list).
 void StoreText(const PlacedText& placed, int32_t group, bool bothFlags) {
@@ -132,7 +129,7 @@ void StoreText(const PlacedText& placed, int32_t group, bool bothFlags) {
   text.measure32 = placed.style.spacing;
   text.x = placed.x;
   text.y = placed.y;
-  SideBlock side = ListSideBlock();
+  SideBlock side = IdentitySideBlock();
   HostCreateElement(kTypeTextLine, nullptr, &text, nullptr, placed.sideBlock ? &side : nullptr, group);
 }
 
@@ -189,7 +186,7 @@ void MoveRowFrame(int32_t frame, int32_t list) {
   GroupDepth = 0;
   HostForEachElementFrom(-1, -1, frame, &CollectGroupMembersCallback, &WalkRecord(), WalkInfoBuffer(), 0,
                          kWalkInfoBytes);
-  SideBlock side = ListSideBlock();
+  SideBlock side = IdentitySideBlock();
   for (int32_t i = 0; i < CollectedCount; ++i) {
     ElementRecord record{};
     HostReadElement(CollectedHandles[static_cast<std::size_t>(i)], &record, WalkInfoBuffer(), kWalkInfoBytes,

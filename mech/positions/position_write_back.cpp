@@ -115,10 +115,9 @@ void WriteBackParts(const MacrosFile& file) {
     g_newNumber = values.pos;
     WalkFrom(file.GetInt(i, structureView ? "macid" : "mac_1"));
     if (!structureView) {
-      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's. Without
-      // GAIN and without another handle the file already holds them.
+      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
+      if (!WriteLines(values, gain, 0)) return;
       const int handles = file.GetInt(i, "MacAnzahl");
-      if ((gain || handles >= 2) && !WriteLines(values, gain, 0)) return;
       for (int m = 2; m <= handles; ++m) {
         const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
         if (locked.count(handle) == 0) WalkFrom(handle);

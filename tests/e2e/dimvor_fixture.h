@@ -50,14 +50,6 @@ class DimvorHost : public qv::test::E2eHostTest {
     throw std::runtime_error("no dimension");
   }
   static PointXY TextAt(const qv::Element& e) { return {e.DoubleAt(88), e.DoubleAt(96)}; }
-
-  std::vector<std::string> ArgsOf(int code) {
-    std::vector<std::string> args;
-    for (const qv::HostCall& call : host().Calls()) {
-      if (call.code == code) args.push_back(call.args);
-    }
-    return args;
-  }
 };
 
 #define EXPECT_POINT(p, ex, ey)          \

@@ -61,6 +61,11 @@ class KelvrinPositions : public qv::test::E2eHostTest {
     ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
   }
   int32_t Run(const char* number) { return host().Execute(std::string(kCall) + number); }
+  // Command 116 with a user who accepts the position dialog as it opens.
+  int32_t RunAccepted() {
+    Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+    return Run("116");
+  }
   static std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -82,8 +87,7 @@ class KelvrinPositions : public qv::test::E2eHostTest {
 
 TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
   Load(ScrewsAndNut());
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string dump = host().Dump(false);
   const std::string screw = Written("1", "Schraube", "DIN 912", "M8x20", 2);
   EXPECT_EQ(GroupLines(dump, "Schraube1"), screw);
@@ -103,8 +107,7 @@ TEST_F(KelvrinPositions, EqualScrewsShareTheirNumberAndQuantity) {
 TEST_F(KelvrinPositions, GroupNameWithAnUmlautIsWrittenBackAsTheDesignation) {
   // "Lager ä" (UTF-8 in the text form) has no designation: its name stands in and is written back as one.
   Load(Drawing(Part("Lager \xC3\xA4", "Norm:DIN 625")));
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string lines = GroupLines(host().Dump(false), "Lager \xC3\xA4");
   EXPECT_NE(lines.find("\"Bezeichnung: Lager \xC3\xA4\""), std::string::npos) << lines;
 }
@@ -112,8 +115,7 @@ TEST_F(KelvrinPositions, GroupNameWithAnUmlautIsWrittenBackAsTheDesignation) {
 TEST_F(KelvrinPositions, GroupNamedLikeAPartSectionKeepsItsOwnData) {
   // Without information a part is keyed by its name: "2" and "1" name no part section of the work file.
   Load(Drawing(Part("2", "") + Part("1", "") + Part("3", "")));
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string dump = host().Dump(false);
   const struct {
     const char* name;
@@ -135,8 +137,7 @@ TEST_F(KelvrinPositions, WorkFileLeftByAnInterruptedRunIsNotRead) {
   WriteWorkFile("kelvrin/Macros.txt",
                 "[1]\r\nmacid=5\r\nEbene=1\r\nName=Platte\r\nPOS=78\r\nBezeichnung=Alt2\r\n"
                 "[2]\r\nmacid=7\r\nEbene=1\r\nName=Winkel\r\nPOS=79\r\nBezeichnung=Alt3\r\n");
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string dump = host().Dump(false);
   const std::string platte = GroupLines(dump, "Platte");
   EXPECT_NE(platte.find("\"POS: 1\"\n"), std::string::npos) << platte;
@@ -148,8 +149,7 @@ TEST_F(KelvrinPositions, WorkFileLeftByAnInterruptedRunIsNotRead) {
 TEST_F(KelvrinPositions, GainCountGoesToTheRepresentativeOnly) {
   Load(ScrewsAndNut());
   WritePrivateProfileStringA("Standards", "GAIN", "1", kProfile);
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string dump = host().Dump(false);
   EXPECT_NE(GroupLines(dump, "Schraube1").find("Anzahl:2\"\n  info \"AnzahlGAIN:2\"\n  info \"IDNR: \""),
             std::string::npos);
@@ -290,8 +290,7 @@ TEST_F(KelvrinPositions, EditingARowWritesItsFieldsAndLock) {
 TEST_F(KelvrinPositions, DesignationWithABracketKeepsEqualPartsInOneRow) {
   const std::string pipe = "Bezeichnung:Rohr [DN 50]|Norm:DIN 2448";
   Load(Drawing(Part("Rohr1", pipe) + Part("Rohr2", pipe)));
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string dump = host().Dump(false);
   EXPECT_EQ(Count(dump, "info \"POS: 1\""), 2u) << dump;
   EXPECT_EQ(Count(dump, "info \"Anzahl:2\""), 2u) << dump;
@@ -299,8 +298,7 @@ TEST_F(KelvrinPositions, DesignationWithABracketKeepsEqualPartsInOneRow) {
 
 TEST_F(KelvrinPositions, NormIsTakenFromTheDesignation) {
   Load(Drawing(Part("Schraube", "Bezeichnung:Schraube DIN 912 ISO 4762")));
-  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
-  EXPECT_EQ(Run("116"), 0);
+  EXPECT_EQ(RunAccepted(), 0);
   const std::string lines = GroupLines(host().Dump(false), "Schraube");
   EXPECT_NE(lines.find("Bezeichnung: Schraube\"\n  info \"Norm: ISO 4762\""), std::string::npos) << lines;
 }

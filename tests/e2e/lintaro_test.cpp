@@ -136,14 +136,6 @@ class Lintaro : public qv::test::E2eHostTest {
     });
     return lines;
   }
-
-  std::vector<std::string> ArgsOf(int code) {
-    std::vector<std::string> args;
-    for (const qv::HostCall& call : host().Calls()) {
-      if (call.code == code) args.push_back(call.args);
-    }
-    return args;
-  }
 };
 
 TEST_F(Lintaro, HelpLineSettingsComeFromTheProfileOrTheFileItNames) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
@@ -35,6 +36,15 @@ class E2eHostTest : public ::testing::Test {
 
   // The user's answers for this test.
   void Script(const char* json) { UserScript::Instance().Load(nlohmann::json::parse(json)); }
+
+  // The arguments of the host calls of that code so far, in order.
+  std::vector<std::string> ArgsOf(int code) {
+    std::vector<std::string> args;
+    for (const HostCall& call : host().Calls()) {
+      if (call.code == code) args.push_back(call.args);
+    }
+    return args;
+  }
 
  private:
   TempFolder folder_;
