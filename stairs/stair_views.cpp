@@ -59,17 +59,15 @@ void RunSecondInstance() {
 
 }  // namespace
 
-void ConvertAndInsertViews() {
-  CInsertView dialog(nullptr);
-  dialog.listFile = CouplingListFile();
-  RunSecondInstance();
-  InsertChosenViews(dialog);
-}
-
 void InsertStairViews() {
   CInsertView dialog(nullptr);
   dialog.listFile = CouplingListFile();
   InsertChosenViews(dialog);
+}
+
+void ConvertAndInsertViews() {
+  RunSecondInstance();
+  InsertStairViews();
 }
 
 }  // namespace gradivo
