@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/current_directory.h"
 #include "platform/short_path.h"
+#include "stairs/dialog_texts.h"
 #include "stairs/gradivo_texts.h"
 
 namespace {
@@ -37,10 +38,7 @@ const qv::DialogTemplate kSetup{15021, "Gradivo - Setup", {0, 0, 329, 103}, {
 }};
 
 // The texts of section "110" and the controls they go to (the caption first).
-constexpr struct {
-  int id;
-  const char* key;
-} kTexts[] = {
+constexpr gradivo::DialogText kTexts[] = {
     {C::kProgramLabel, "2"}, {IDOK, "3"}, {IDCANCEL, "4"}, {C::kHelp, "5"}, {C::kProjectNumberLabel, "7"},
     {C::kCouplingFileLabel, "9"},
 };
@@ -61,8 +59,7 @@ void CGradivoSetup::PresetFromProfile() {
 
 BOOL CGradivoSetup::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(gradivo::LanguageText(kSection, "1"));
-  for (const auto& text : kTexts) SetDlgItemText(text.id, gradivo::LanguageText(kSection, text.key));
+  gradivo::ShowDialogTexts(*this, kSection, kTexts);
   return TRUE;
 }
 

@@ -19,6 +19,10 @@ std::string ProfileText(const char* section, const char* key, const char* def) {
   return text;
 }
 
+int ProfileInt(const char* section, const char* key, int def) {
+  return static_cast<int>(GetPrivateProfileIntA(section, key, def, ProfileFile().c_str()));
+}
+
 void WriteProfileText(const char* section, const char* key, const std::string& value) {
   WritePrivateProfileStringA(section, key, value.c_str(), ProfileFile().c_str());
 }

@@ -14,6 +14,7 @@ std::string LanguageText(const char* section, const char* key, const char* def =
 
 // A value of the plug-in profile.
 std::string ProfileText(const char* section, const char* key, const char* def);
+int ProfileInt(const char* section, const char* key, int def);
 void WriteProfileText(const char* section, const char* key, const std::string& value);
 
 }  // namespace gradivo

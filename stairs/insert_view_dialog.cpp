@@ -7,6 +7,7 @@
 #include "platform/dialog/device_context.h"
 #include "platform/dialog/paint.h"
 #include "stairs/coupling_list.h"
+#include "stairs/dialog_texts.h"
 #include "stairs/gradivo_texts.h"
 
 namespace {
@@ -29,10 +30,7 @@ const qv::DialogTemplate kTemplate{C::kTemplateId, "Ansichten einfügen", {0, 0,
 }};
 
 // The texts of section "109" and the controls they go to (the caption is key "1", the column header key "3").
-constexpr struct {
-  int id;
-  const char* key;
-} kTexts[] = {{C::kViewLabel, "2"}, {IDOK, "4"}, {IDCANCEL, "5"}, {C::kHelp, "6"}};
+constexpr gradivo::DialogText kTexts[] = {{C::kViewLabel, "2"}, {IDOK, "4"}, {IDCANCEL, "5"}, {C::kHelp, "6"}};
 
 CListCtrl& List(CDialog& dialog) { return *static_cast<CListCtrl*>(dialog.GetDlgItem(C::kList)); }
 
@@ -50,8 +48,7 @@ void CInsertView::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CInsertView::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(gradivo::LanguageText(kSection, "1"));
-  for (const auto& text : kTexts) SetDlgItemText(text.id, gradivo::LanguageText(kSection, text.key));
+  gradivo::ShowDialogTexts(*this, kSection, kTexts);
   CListCtrl& list = List(*this);
   list.InsertColumn(0, gradivo::LanguageText(kSection, "3").c_str(), LVCFMT_LEFT, kColumnWidth);
   const int views = gradivo::ViewCount(listFile);

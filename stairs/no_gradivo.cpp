@@ -2,8 +2,8 @@
 #include "stairs/no_gradivo.h"
 
 #include "foundation/config_dateien.h"
+#include "stairs/dialog_texts.h"
 #include "stairs/gradivo_setup.h"
-#include "stairs/gradivo_texts.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ const qv::DialogTemplate kNotice{15020, "Gradivo - Kopplung", {0, 0, 325, 153}, 
 }};
 
 // The texts of section "99" and the controls they go to (the caption is key "1").
-constexpr struct {
-  int id;
-  const char* key;
-} kTexts[] = {
+constexpr gradivo::DialogText kTexts[] = {
     {C::kTitleLine, "2"}, {C::kFailedLine, "3"}, {C::kNeededLine, "4"}, {C::kSetupHintLine, "5"},
     {C::kManualLine, "6"}, {IDOK, "7"},         {C::kSetup, "8"},      {C::kHelp, "9"},
 };
@@ -49,8 +46,7 @@ CNoGradivo::CNoGradivo(CWnd* parent) : CDialog(kNotice, parent) {
 
 BOOL CNoGradivo::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(gradivo::LanguageText(kSection, "1"));
-  for (const auto& text : kTexts) SetDlgItemText(text.id, gradivo::LanguageText(kSection, text.key));
+  gradivo::ShowDialogTexts(*this, kSection, kTexts);
   return TRUE;
 }
 

@@ -82,42 +82,25 @@ class CStairDialog : public CDialog {
   std::array<double, kMaxStairFields> fields_{};
 };
 
-class CTreppeGeradeDLG : public CStairDialog {
+// The design of stair command 100 to 108; a logic error for another number.
+const StairDialogDesign& StairDialogDesignOf(int command);
+
+// One stair type's dialog: the design of its command number.
+template <int Command>
+class CStairTypeDialog : public CStairDialog {
  public:
-  explicit CTreppeGeradeDLG(CWnd* parent = nullptr);
+  explicit CStairTypeDialog(CWnd* parent = nullptr) : CStairDialog(StairDialogDesignOf(Command), parent) {}
 };
-class CTreppenGerade90PodestLinksDlg : public CStairDialog {
- public:
-  explicit CTreppenGerade90PodestLinksDlg(CWnd* parent = nullptr);
-};
-class CTreppenGerade90PodestRechtsDlg : public CStairDialog {
- public:
-  explicit CTreppenGerade90PodestRechtsDlg(CWnd* parent = nullptr);
-};
-class CTreppenGeradeGegenlaeufigDLG : public CStairDialog {
- public:
-  explicit CTreppenGeradeGegenlaeufigDLG(CWnd* parent = nullptr);
-};
-class CWendel4EckeLinksDlg : public CStairDialog {
- public:
-  explicit CWendel4EckeLinksDlg(CWnd* parent = nullptr);
-};
-class CWendel4EckeRechtsDlg : public CStairDialog {
- public:
-  explicit CWendel4EckeRechtsDlg(CWnd* parent = nullptr);
-};
-class CWendel2x4DLG : public CStairDialog {
- public:
-  explicit CWendel2x4DLG(CWnd* parent = nullptr);
-};
-class CWendelHaldDLG : public CStairDialog {
- public:
-  explicit CWendelHaldDLG(CWnd* parent = nullptr);
-};
-class CWendelSpindelDLG : public CStairDialog {
- public:
-  explicit CWendelSpindelDLG(CWnd* parent = nullptr);
-};
+
+using CTreppeGeradeDLG = CStairTypeDialog<100>;
+using CTreppenGerade90PodestLinksDlg = CStairTypeDialog<101>;
+using CTreppenGerade90PodestRechtsDlg = CStairTypeDialog<102>;
+using CTreppenGeradeGegenlaeufigDLG = CStairTypeDialog<103>;
+using CWendel4EckeLinksDlg = CStairTypeDialog<104>;
+using CWendel4EckeRechtsDlg = CStairTypeDialog<105>;
+using CWendel2x4DLG = CStairTypeDialog<106>;
+using CWendelHaldDLG = CStairTypeDialog<107>;
+using CWendelSpindelDLG = CStairTypeDialog<108>;
 
 // The dialog of a stair command "100" to "108", made without a parent; null for another number.
 std::unique_ptr<CStairDialog> CreateStairDialog(const std::string& number);

@@ -2,6 +2,8 @@
 // help topics.
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "stairs/stair_dialog.h"
 
@@ -107,15 +109,13 @@ std::unique_ptr<CStairDialog> Make() {
 
 }  // namespace
 
-CTreppeGeradeDLG::CTreppeGeradeDLG(CWnd* parent) : CStairDialog(kGerade, parent) {}
-CTreppenGerade90PodestLinksDlg::CTreppenGerade90PodestLinksDlg(CWnd* parent) : CStairDialog(kPodestLinks, parent) {}
-CTreppenGerade90PodestRechtsDlg::CTreppenGerade90PodestRechtsDlg(CWnd* parent) : CStairDialog(kPodestRechts, parent) {}
-CTreppenGeradeGegenlaeufigDLG::CTreppenGeradeGegenlaeufigDLG(CWnd* parent) : CStairDialog(kGegenlaeufig, parent) {}
-CWendel4EckeLinksDlg::CWendel4EckeLinksDlg(CWnd* parent) : CStairDialog(kViertelLinks, parent) {}
-CWendel4EckeRechtsDlg::CWendel4EckeRechtsDlg(CWnd* parent) : CStairDialog(kViertelRechts, parent) {}
-CWendel2x4DLG::CWendel2x4DLG(CWnd* parent) : CStairDialog(kZweiViertel, parent) {}
-CWendelHaldDLG::CWendelHaldDLG(CWnd* parent) : CStairDialog(kHalb, parent) {}
-CWendelSpindelDLG::CWendelSpindelDLG(CWnd* parent) : CStairDialog(kSpindel, parent) {}
+const StairDialogDesign& StairDialogDesignOf(int command) {
+  static const StairDialogDesign* const kDesigns[] = {&kGerade,       &kPodestLinks,  &kPodestRechts,
+                                                      &kGegenlaeufig, &kViertelLinks, &kViertelRechts,
+                                                      &kZweiViertel,  &kHalb,         &kSpindel};
+  if (command < 100 || command > 108) throw std::logic_error("no stair dialog for command " + std::to_string(command));
+  return *kDesigns[command - 100];
+}
 
 std::unique_ptr<CStairDialog> CreateStairDialog(const std::string& number) {
   static const std::map<std::string, std::function<std::unique_ptr<CStairDialog>()>> kDialogs = {

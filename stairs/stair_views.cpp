@@ -4,8 +4,6 @@
 
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
-#include "platform/app.h"
-#include "platform/profile.h"
 #include "stairs/convert_and_insert_views.h"
 #include "stairs/coupling_list.h"
 #include "stairs/gradivo_texts.h"
@@ -53,8 +51,7 @@ void RunSecondInstance() {
     }
   }
   const std::string commandLine = host + " -EXEC:\"CallDll .\\Gradivokop\\gradivo.dll " + parameter + "\"";
-  const char* profile = AfxGetApp()->profileName.c_str();
-  const BOOL shown = GetPrivateProfileIntA("Standards", "ConvHidden", 0, profile) == kConvShown ? TRUE : FALSE;
+  const BOOL shown = ProfileInt("Standards", "ConvHidden", 0) == kConvShown ? TRUE : FALSE;
   CRunExec runner;
   runner.Run(commandLine, TRUE, shown, TRUE);
   runner.KillAll();
@@ -62,17 +59,15 @@ void RunSecondInstance() {
 
 }  // namespace
 
-void ConvertAndInsertViews() {
-  CInsertView dialog(nullptr);
-  dialog.listFile = CouplingListFile();
-  RunSecondInstance();
-  InsertChosenViews(dialog);
-}
-
 void InsertStairViews() {
   CInsertView dialog(nullptr);
   dialog.listFile = CouplingListFile();
   InsertChosenViews(dialog);
+}
+
+void ConvertAndInsertViews() {
+  RunSecondInstance();
+  InsertStairViews();
 }
 
 }  // namespace gradivo

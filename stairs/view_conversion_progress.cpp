@@ -44,8 +44,9 @@ void ConvertStairViewsWithProgress() {
     const std::string caption = ViewCaption(setup.listFile, view);
     // A view the list names no file for is not converted: its key would read as the converter's own path.
     const std::optional<std::string> dxf = ViewDxfPath(setup.listFile, view);
-    if (dxf && !FitsBetweenQuotes(*dxf)) ShowRefusedPath(*dxf);
-    if (dxf && FitsBetweenQuotes(*dxf)) {
+    if (dxf && !FitsBetweenQuotes(*dxf)) {
+      ShowRefusedPath(*dxf);
+    } else if (dxf) {
       HostSet2DMode(0);
       const std::string workPath = WorkPathOf(*dxf);
       LoadView(setup, workPath, view, DebugShow::CommandAndName);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "hostapi/host_functions.h"
-#include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -49,7 +48,7 @@ ConversionSetup ReadConversionSetup(const char* defaultStyleFile) {
   setup.listFile = CouplingListFile();
   setup.converter = ProfileText("Standards", "Converter", kConverterDefault);
   setup.views = ViewCount(setup.listFile);
-  setup.debug = GetPrivateProfileIntA("Standards", "Debug", 0, AfxGetApp()->profileName.c_str()) == 1;
+  setup.debug = ProfileInt("Standards", "Debug", 0) == 1;
   setup.styleFile = ProfileText("Standards", "Kelvrin", defaultStyleFile);
   setup.styles = ReadConversionStyles(setup.styleFile);
   setup.converterFits = FitsBetweenQuotes(setup.converter);

@@ -212,7 +212,6 @@ void CEinstellungen::OnFormat(UINT id) {
     if (radio.id == static_cast<int>(id)) m_paperFormat = radio.format;
   }
   UpdateControls();
-  ApplyResolutionLimit(false);
 }
 
 void CEinstellungen::OnOrientation(UINT id) {
@@ -222,15 +221,12 @@ void CEinstellungen::OnOrientation(UINT id) {
 
 void CEinstellungen::OnType(UINT id) {
   m_outputType = static_cast<int>(id) - kFirstType;
+  // The update shows the check box and hides the formats for a PDF, and hides the check box for another type.
   UpdateControls();
-  if (static_cast<int>(id) == kRadioPdf) {
-    ShowPdfFormats(false);
-    ShowFreeSize(false);
-    ShowControl(*this, kSelect, true);
+  if (m_outputType == kPdf) {
     ReadSelection();
   } else {
     ShowPdfFormats(true);
-    ShowControl(*this, kSelect, false);
   }
 }
 

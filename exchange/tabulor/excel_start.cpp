@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "exchange/tabulor/dialog_texts.h"
 #include "exchange/tabulor/grund_werte.h"
 #include "exchange/tabulor/host_file_pattern.h"
 #include "exchange/tabulor/profildefinition.h"
@@ -43,7 +44,7 @@ const qv::DialogTemplate kTemplate{S::kTemplateId, "Excel-Kopplung", {0, 0, 300,
 }};
 
 // The language texts of section "1" by control; 0 is the caption.
-constexpr std::pair<int, const char*> kTexts[] = {
+constexpr tabulor::ControlKey kTexts[] = {
     {0, "1"},           {S::kInfoGroup, "2"},     {S::kAssemblyInfo, "3"}, {S::kElementInfo, "4"},
     {S::kTopLevelOnly, "19"}, {S::kProfileGroup, "5"}, {S::kProfileLabel, "6"}, {S::kDefineProfile, "7"},
     {S::kVersionGroup, "8"},  {S::kExcel97, "9"},      {S::kExcel2000, "10"},   {S::kExcelXp, "11"},
@@ -89,14 +90,7 @@ BOOL CExcelStart::OnInitDialog() {
   for (const auto& [v, id] : kRadios) {
     if (v == version) CheckRadioButton(kExcel97, kExcel2010, id);
   }
-  for (const auto& [id, key] : kTexts) {
-    const std::string text = tabulor::Text("1", key);
-    if (id == 0) {
-      SetWindowText(text);
-    } else {
-      SetDlgItemText(id, text);
-    }
-  }
+  tabulor::ShowTexts(*this, "1", kTexts);
   GetDlgItem(kAll)->ShowWindow(SW_HIDE);
   GetDlgItem(kSingle)->ShowWindow(SW_HIDE);
   return TRUE;

@@ -1,6 +1,7 @@
 // The field definition dialog.
 #include "exchange/tabulor/feld_defs.h"
 
+#include "exchange/tabulor/dialog_texts.h"
 #include "exchange/tabulor/grund_werte.h"
 #include "exchange/tabulor/tabulor_files.h"
 #include "foundation/info_block.h"
@@ -42,7 +43,7 @@ const qv::DialogTemplate kTemplate{F::kTemplateId, "Felddefinitionen", {0, 0, 32
 }};
 
 // The language texts of section "3" by control; 0 is the caption.
-constexpr std::pair<int, const char*> kTexts[] = {
+constexpr tabulor::ControlKey kTexts[] = {
     {0, "1"},  {F::kNumberLabel, "2"},   {F::kColumnLabel, "3"}, {F::kHeaderLabel, "4"},
     {F::kLimitLabel, "5"}, {F::kFieldNameLabel, "6"}, {F::kFormatLabel, "11"}, {IDOK, "7"},
     {IDCANCEL, "8"},       {F::kAutoPosition, "9"},    {F::kAutoQuantity, "10"},
@@ -106,14 +107,7 @@ BOOL CFeldDefs::OnInitDialog() {
     constexpr int kKinds[] = {kKindText, kKindPosition, kKindQuantity};
     CheckRadioButton(kKindText, kKindQuantity, kKinds[kind - 1]);
   }
-  for (const auto& [id, key] : kTexts) {
-    const std::string text = tabulor::Text("3", key);
-    if (id == 0) {
-      SetWindowText(text);
-    } else {
-      SetDlgItemText(id, text);
-    }
-  }
+  tabulor::ShowTexts(*this, "3", kTexts);
   auto* names = static_cast<CComboBox*>(GetDlgItem(kFieldName));
   CQuorInfo info;
   info.CollectPlainFieldNames();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "exchange/tabulor/default_sheets.h"
+#include "exchange/tabulor/dialog_texts.h"
 #include "exchange/tabulor/feld_defs.h"
 #include "exchange/tabulor/tabulor_files.h"
 #include "exchange/tabulor/grund_werte.h"
@@ -46,7 +47,7 @@ const qv::DialogTemplate kTemplate{P::kTemplateId, "Übergabeprofil definieren",
 }};
 
 // The language texts of section "2" by control; 0 is the caption.
-constexpr std::pair<int, const char*> kTexts[] = {
+constexpr tabulor::ControlKey kTexts[] = {
     {0, "1"},  {P::kWorkbookLabel, "2"},   {P::kTableCountLabel, "3"}, {P::kSheetLabel, "4"},
     {P::kHeaderRowLabel, "5"}, {P::kStartRowLabel, "6"}, {P::kRowSpacingLabel, "19"}, {P::kAddField, "7"},
     {P::kDeleteField, "15"},   {IDOK, "8"},              {IDCANCEL, "9"},
@@ -128,14 +129,7 @@ std::string CProfildefinition::ControlText(int id) const {
 
 BOOL CProfildefinition::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const auto& [id, key] : kTexts) {
-    const std::string text = tabulor::Text("2", key);
-    if (id == 0) {
-      SetWindowText(text);
-    } else {
-      SetDlgItemText(id, text);
-    }
-  }
+  tabulor::ShowTexts(*this, "2", kTexts);
   const int version = static_cast<int>(GetPrivateProfileIntA("Excel", "Version", 10, tabulor::kSettingsFile));
   const int sheets = tabulor::DefaultSheetCount(version);
   SetDlgItemText(kDefaultSheets, "(" + tabulor::Text("2", "18") + " " + std::to_string(sheets) + ")");
