@@ -114,6 +114,12 @@ struct RecordsetState {
   enum class Pending { None, Adding, Editing } pending = Pending::None;
   std::vector<std::string> before;  // the fields' texts when AddNew or Edit began
 
+  // The current record's cells into the fields' members.
+  void LoadCurrent() const {
+    const auto& row = rows[static_cast<std::size_t>(position)];
+    for (std::size_t i = 0; i < exchange.fields.size() && i < row.size(); ++i) Load(exchange.fields[i], row[i]);
+  }
+
   const Field* Key() const {
     for (const Field& field : exchange.fields) {
       if (AnsiEqualNoCase(field.column, kKeyColumn)) return &field;
@@ -199,10 +205,7 @@ void CRecordset::MoveFirst() {
   if (state_->rows.empty()) Throw(kPastEnd);
   state_->position = 0;
   if (state_->reached < 1) state_->reached = 1;
-  const auto& row = state_->rows[0];
-  for (std::size_t i = 0; i < state_->exchange.fields.size() && i < row.size(); ++i) {
-    Load(state_->exchange.fields[i], row[i]);
-  }
+  state_->LoadCurrent();
 }
 
 void CRecordset::MoveNext() {
@@ -211,10 +214,7 @@ void CRecordset::MoveNext() {
   const long next = ++state_->position;
   if (next >= static_cast<long>(state_->rows.size())) return;
   if (state_->reached < next + 1) state_->reached = next + 1;
-  const auto& row = state_->rows[static_cast<std::size_t>(next)];
-  for (std::size_t i = 0; i < state_->exchange.fields.size() && i < row.size(); ++i) {
-    Load(state_->exchange.fields[i], row[i]);
-  }
+  state_->LoadCurrent();
 }
 
 BOOL CRecordset::IsEOF() const {
