@@ -44,6 +44,12 @@ std::string ValueText(const Field& field) {
   return {};
 }
 
+// A text cut to the field's most characters.
+std::string Clipped(const Field& field, const std::string& text) {
+  const bool tooLong = field.maxLength > 0 && text.size() > static_cast<std::size_t>(field.maxLength);
+  return tooLong ? text.substr(0, static_cast<std::size_t>(field.maxLength)) : text;
+}
+
 // A result cell (1252; "" for NULL) into the field's member.
 void Load(const Field& field, const std::string& cell) {
   switch (field.kind) {
@@ -54,12 +60,7 @@ void Load(const Field& field, const std::string& cell) {
       break;
     case Kind::Date: *static_cast<int64_t*>(field.value) = std::strtoll(cell.c_str(), nullptr, 10); break;
     case Kind::Double: *static_cast<double*>(field.value) = std::strtod(cell.c_str(), nullptr); break;
-    case Kind::Text: {
-      std::string text = cell;
-      if (field.maxLength > 0 && text.size() > static_cast<std::size_t>(field.maxLength)) text.resize(field.maxLength);
-      *static_cast<CString*>(field.value) = text;
-      break;
-    }
+    case Kind::Text: *static_cast<CString*>(field.value) = Clipped(field, cell); break;
   }
 }
 
@@ -73,13 +74,10 @@ qv::detail::OdbcParameter Parameter(const Field& field) {
     case Kind::Bool: parameter.kind = P::Kind::Integer; parameter.integer = *static_cast<BOOL*>(field.value) != 0; break;
     case Kind::Date: parameter.kind = P::Kind::Integer; parameter.integer = *static_cast<int64_t*>(field.value); break;
     case Kind::Double: parameter.kind = P::Kind::Double; parameter.real = *static_cast<double*>(field.value); break;
-    case Kind::Text: {
-      std::string text = *static_cast<CString*>(field.value);
-      if (field.maxLength > 0 && text.size() > static_cast<std::size_t>(field.maxLength)) text.resize(field.maxLength);
+    case Kind::Text:
       parameter.kind = P::Kind::Text;
-      parameter.text = qv::AnsiToUtf8(text);
+      parameter.text = qv::AnsiToUtf8(Clipped(field, *static_cast<CString*>(field.value)));
       break;
-    }
   }
   return parameter;
 }
