@@ -18,6 +18,7 @@ constexpr const char* kKeyColumn = "ID";
 constexpr const char* kPastEnd = "Attempt to scroll past end or before beginning of data.";
 constexpr const char* kNoCurrentRecord = "No current record.";
 constexpr const char* kNotOpen = "Recordset is not open.";
+constexpr const char* kReadOnly = "Recordset is read-only.";
 
 [[noreturn]] void Throw(const std::string& message) { throw new CDBException(message); }
 
@@ -65,6 +66,14 @@ void Load(const Field& field, const std::string& cell) {
 }
 
 void SetNull(const Field& field) { Load(field, ""); }
+
+// The key's value (a field's text) bound to the marker of "WHERE ID = ?".
+qv::detail::OdbcParameter KeyParameter(const std::string& text) {
+  qv::detail::OdbcParameter id;
+  id.kind = qv::detail::OdbcParameter::Kind::Integer;
+  id.integer = std::strtoll(text.c_str(), nullptr, 10);
+  return id;
+}
 
 qv::detail::OdbcParameter Parameter(const Field& field) {
   using P = qv::detail::OdbcParameter;
@@ -118,11 +127,12 @@ struct RecordsetState {
     for (std::size_t i = 0; i < exchange.fields.size() && i < row.size(); ++i) Load(exchange.fields[i], row[i]);
   }
 
-  const Field* Key() const {
+  // The key field; throws when the field exchange names none.
+  const Field& Key() const {
     for (const Field& field : exchange.fields) {
-      if (AnsiEqualNoCase(field.column, kKeyColumn)) return &field;
+      if (AnsiEqualNoCase(field.column, kKeyColumn)) return field;
     }
-    return nullptr;
+    Throw("The record set has no key column ID.");
   }
 };
 
@@ -246,7 +256,7 @@ void CRecordset::Edit() {
 BOOL CRecordset::Update() {
   using Pending = qv::detail::RecordsetState::Pending;
   if (!state_ || state_->pending == Pending::None) Throw(kNoCurrentRecord);
-  if (!CanUpdate()) Throw("Recordset is read-only.");
+  if (!CanUpdate()) Throw(kReadOnly);
   const Pending pending = state_->pending;
   state_->pending = Pending::None;
   std::vector<const Field*> changed;
@@ -266,15 +276,11 @@ BOOL CRecordset::Update() {
     }
     sql = "INSERT INTO " + state_->table + " (" + names + ") VALUES (" + markers + ")";
   } else {
-    const Field* key = state_->Key();
-    if (key == nullptr) Throw("The record set has no key column ID.");
+    const Field& key = state_->Key();
     std::string assignments;
     for (const Field* field : changed) assignments += (assignments.empty() ? "" : ", ") + field->column + " = ?";
-    sql = "UPDATE " + state_->table + " SET " + assignments + " WHERE " + key->column + " = ?";
-    qv::detail::OdbcParameter id;
-    id.kind = qv::detail::OdbcParameter::Kind::Integer;
-    id.integer = std::strtoll(state_->before[static_cast<std::size_t>(key - fields.data())].c_str(), nullptr, 10);
-    parameters.push_back(id);
+    sql = "UPDATE " + state_->table + " SET " + assignments + " WHERE " + key.column + " = ?";
+    parameters.push_back(KeyParameter(state_->before[static_cast<std::size_t>(&key - fields.data())]));
   }
   long long rows = 0;
   const std::string error = state_->session->Execute(qv::AnsiToUtf8(sql), parameters, &rows);
@@ -289,16 +295,12 @@ BOOL CRecordset::Update() {
 void CRecordset::Delete() {
   if (!state_) Throw(kNotOpen);
   if (IsEOF()) Throw(kNoCurrentRecord);
-  if (!CanUpdate()) Throw("Recordset is read-only.");
-  const Field* key = state_->Key();
-  if (key == nullptr) Throw("The record set has no key column ID.");
-  qv::detail::OdbcParameter id;
-  id.kind = qv::detail::OdbcParameter::Kind::Integer;
-  id.integer = std::strtoll(ValueText(*key).c_str(), nullptr, 10);
+  if (!CanUpdate()) Throw(kReadOnly);
+  const Field& key = state_->Key();
   long long rows = 0;
-  const std::string error =
-      state_->session->Execute(qv::AnsiToUtf8("DELETE FROM " + state_->table + " WHERE " + key->column + " = ?"),
-                               {id}, &rows);
+  const std::string error = state_->session->Execute(
+      qv::AnsiToUtf8("DELETE FROM " + state_->table + " WHERE " + key.column + " = ?"), {KeyParameter(ValueText(key))},
+      &rows);
   if (!error.empty()) Throw(qv::Utf8ToAnsi(error));
 }
 
