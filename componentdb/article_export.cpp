@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kFilterManufacturer = "Hersteller = '%s' ";
-constexpr const char* kSortDefault = "Bezeichnung";
 constexpr const char* kProgressTitle = "Export läuft\n";
 
 std::string Formatted(const char* format, double value) {
@@ -109,7 +108,7 @@ void ExportArticles(CWnd* parent) {
   try {
     CDatenbank_RuvaroDazizoru set;
     set.m_strFilter = BuildFilter(kFilterManufacturer, {choice.m_Hersteller});
-    set.m_strSort = ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault));
+    set.m_strSort = StoredListSort();
     set.Open();
     MoveFirstIgnoringErrors(set);
 

@@ -31,7 +31,6 @@ constexpr int kUnitLineChars = 254;
 constexpr const char* kPartFolderDefault = "c:\\QZR\\MAC";
 constexpr const char* kMakerDefault = " ";
 constexpr const char* kClassDefault = "Barockschnörkel";
-constexpr const char* kSortDefault = "Bezeichnung";
 
 // The filters of the browser's own fills.
 constexpr const char* kFilterClassMaker = "Klasse = '%s' AND Hersteller = '%s'";
@@ -183,7 +182,7 @@ BOOL CBauteileDialog::OnInitDialog() {
   FillRules rules;
   rules.keepRowsOnLaterError = true;
   try {
-    FillList(BuildFilter(kFilterClassMaker, {klasse, m_Hersteller}), SortSetting(), rules);
+    FillList(BuildFilter(kFilterClassMaker, {klasse, m_Hersteller}), StoredListSort(), rules);
   } catch (CException* e) {
     // The framework's report of what the data source refused; the opening ends here.
     e->ReportError();
@@ -200,8 +199,6 @@ void CBauteileDialog::FillCombo(int id, const std::string& section) {
   auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
   for (const std::string& entry : ReadSettingsList(section, " ", " ")) combo->AddString(entry.c_str());
 }
-
-std::string CBauteileDialog::SortSetting() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault)); }
 
 void CBauteileDialog::FillList(const std::string& filter, const std::optional<std::string>& sort,
                                const FillRules& rules) {
@@ -277,7 +274,7 @@ void CBauteileDialog::OnSelchangeKlasse() {
   const std::string klasse = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kKlasse))), kTextChars);
   const std::string filter = klasse.empty() ? BuildFilter(kFilterMaker, {m_Hersteller})
                                             : BuildFilter(kFilterClassChosen, {klasse, m_Hersteller});
-  FillList(filter, SortSetting(), FillRules{});
+  FillList(filter, StoredListSort(), FillRules{});
   ShowRow(0);
 }
 
@@ -298,7 +295,7 @@ void CBauteileDialog::OnSelchangeHersteller() {
                                : BuildFilter(kFilterMakerChosen, {first, m_Hersteller});
   }
   if (entries.empty()) return;  // the class list of the settings was refused
-  FillList(filter, SortSetting(), FillRules{});
+  FillList(filter, StoredListSort(), FillRules{});
   ShowRow(0);
   SetDlgItemText(kKlasse, first);
 }

@@ -93,3 +93,5 @@ std::string ListSort(const std::string& stored) {
   }
   return kDefaultSort;
 }
+
+std::string StoredListSort() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kDefaultSort)); }
