@@ -40,19 +40,11 @@ constexpr const char* kFilterMaker = "Hersteller = '%s' ";
 constexpr const char* kFilterMakerArticle = "Hersteller= '%s' AND Herstellerartikelnummer LIKE '%s%%'";
 constexpr const char* kFilterArticle = "Artikelnummer LIKE '%s%%'";
 
-// The list's columns in creation order, with the record column each shows.
-struct Column {
-  const char* heading;
-};
-constexpr Column kColumns[CBauteileDialog::kColumnCount] = {
-    {"Klasse"},        {"Bezeichnung"},      {"Norm"},
-    {"Einheit"},       {"Werkstoff"},        {"Gewicht"},
-    {"Verzinkungsgewicht"}, {"Oberflaeche"}, {"Bemerkung"},
-    {"Hersteller"},    {"Datei"},            {"Herstellerartikelnummer"},
-    {"Herstellerartikelnummer_gespiegelt"}, {"Artikelnummer"}, {"Artikelnummer_gespiegelt"},
-    {"Preis"},         {"Währung"},          {"nicht verwenden"},
-    {"ID"},            {"Ansicht"},          {"Maßstab"},
-};
+// The headings of the list's columns in creation order.
+constexpr const char* kColumnHeadings[CBauteileDialog::kColumnCount] = {
+    "Klasse", "Bezeichnung", "Norm", "Einheit", "Werkstoff", "Gewicht", "Verzinkungsgewicht", "Oberflaeche",
+    "Bemerkung", "Hersteller", "Datei", "Herstellerartikelnummer", "Herstellerartikelnummer_gespiegelt",
+    "Artikelnummer", "Artikelnummer_gespiegelt", "Preis", "Währung", "nicht verwenden", "ID", "Ansicht", "Maßstab"};
 constexpr int kFileColumn = 10;
 constexpr int kLockedColumn = 17;
 
@@ -169,7 +161,7 @@ BOOL CBauteileDialog::OnInitDialog() {
   FillCombo(kHersteller, "Hersteller");
 
   CListCtrl& list = List();
-  for (int i = 0; i < kColumnCount; ++i) list.InsertColumn(i, kColumns[i].heading, LVCFMT_LEFT);
+  for (int i = 0; i < kColumnCount; ++i) list.InsertColumn(i, kColumnHeadings[i], LVCFMT_LEFT);
   m_Spaltenanzahl = kColumnCount;
   int order[kColumnCount];
   for (int i = 0; i < kColumnCount; ++i) {
