@@ -46,7 +46,6 @@ constexpr const char* kColumnHeadings[CBauteileDialog::kColumnCount] = {
     "Bemerkung", "Hersteller", "Datei", "Herstellerartikelnummer", "Herstellerartikelnummer_gespiegelt",
     "Artikelnummer", "Artikelnummer_gespiegelt", "Preis", "Währung", "nicht verwenden", "ID", "Ansicht", "Maßstab"};
 constexpr int kFileColumn = 10;
-constexpr int kLockedColumn = 17;
 
 // The field each column of the row shown goes to; -1: not copied (the maker keeps its own text).
 constexpr int kFieldOfColumn[CBauteileDialog::kColumnCount] = {
