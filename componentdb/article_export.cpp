@@ -62,15 +62,6 @@ ArticleValues ValuesOf(const CDatenbank_RuvaroDazizoru& set) {
           set.m_Seite};
 }
 
-// The first record again; an empty result or a refused move changes nothing.
-void MoveFirstIgnoringErrors(CRecordset& set) {
-  try {
-    set.MoveFirst();
-  } catch (CException* e) {
-    e->Delete();
-  }
-}
-
 // The records from the current one on, written with the progress shown; false when the user cancelled.
 void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);

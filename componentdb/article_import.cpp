@@ -88,11 +88,7 @@ void StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
     AfxMessageBox("Requery Fehler");
     return;  // the next line is read; this one changes no record
   }
-  try {
-    set.MoveFirst();
-  } catch (CException* e) {
-    e->Delete();
-  }
+  MoveFirstIgnoringErrors(set);
   try {
     if (!set.IsEOF() && qv::AnsiEqualNoCase(set.m_Herstellerartikelnummer, values[kHerstellerartikelnummer])) {
       set.Edit();

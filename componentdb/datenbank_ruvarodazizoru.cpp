@@ -94,4 +94,12 @@ std::string ListSort(const std::string& stored) {
   return kDefaultSort;
 }
 
+void MoveFirstIgnoringErrors(CRecordset& set) {
+  try {
+    set.MoveFirst();
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
 std::string StoredListSort() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kDefaultSort)); }

@@ -60,3 +60,6 @@ std::string BuildFilter(const char* format, std::initializer_list<std::string> v
 std::string ListSort(const std::string& stored);
 // ListSort of [Last] "Sort" as the library's settings file stores it ("Bezeichnung" when unset).
 std::string StoredListSort();
+
+// The first record again; an empty result or a refused move changes nothing.
+void MoveFirstIgnoringErrors(CRecordset& set);
