@@ -5,6 +5,7 @@
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
+#include "componentdb/article_progress.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/hersteller_wahl_export.h"
 #include "foundation/progress_wnd.h"
@@ -68,23 +69,14 @@ void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   int count = 0;
   for (; !set.IsEOF(); set.MoveNext()) ++count;
   MoveFirstIgnoringErrors(set);
-  progress.SetRange(0, count, 1);
-  progress.SetText("1");
-  progress.BeginModal(kProgressTitle, TRUE);
-  progress.Show();
-  progress.SetForegroundWindow();
+  BeginArticleProgress(progress, kProgressTitle, count);
 
   for (int number = 1; !set.IsEOF(); ++number) {
     std::fputs(ArticleDataLine(ValuesOf(set)).c_str(), file);
     progress.Step();
     progress.SetText("%i /%i :\nArtikel: %s\nBezeichnung: %s", number, count, set.m_Herstellerartikelnummer.c_str(),
                      set.m_Bezeichnung.c_str());
-    progress.PumpMessages(TRUE);
-    progress.UpdateWindow();
-    if (progress.m_cancelled) {
-      AfxMessageBox("Export abgebrochen!");
-      break;
-    }
+    if (ArticleProgressCancelled(progress, "Export abgebrochen!")) break;
     set.MoveNext();
   }
   progress.Clear();

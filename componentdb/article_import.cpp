@@ -9,6 +9,7 @@
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
+#include "componentdb/article_progress.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
 #include "foundation/progress_wnd.h"
@@ -163,11 +164,7 @@ struct ImportCount {
 ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& met) {
   ImportCount count;
   CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
-  progress.SetRange(0, kBarSteps, 1);
-  progress.SetText("1");
-  progress.BeginModal(kProgressTitle, TRUE);
-  progress.Show();
-  progress.SetForegroundWindow();
+  BeginArticleProgress(progress, kProgressTitle, kBarSteps);
   try {
     CDatenbank_RuvaroDazizoru set;
     set.m_strFilter = BuildFilter(kFilterNone, {});
@@ -194,12 +191,7 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
       }
       progress.SetText(kProgressText, count.lines, last[kHerstellerartikelnummer].c_str(),
                        last[kBezeichnung].c_str());
-      progress.PumpMessages(TRUE);
-      progress.UpdateWindow();
-      if (progress.m_cancelled) {
-        AfxMessageBox("Import abgebrochen!");
-        break;
-      }
+      if (ArticleProgressCancelled(progress, "Import abgebrochen!")) break;
     }
     char prompt[32];
     std::snprintf(prompt, sizeof prompt, "Anzahl: %i", count.lines);
