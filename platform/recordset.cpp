@@ -109,7 +109,7 @@ std::string PlainIdentifiers(const std::string& sql) {
 namespace detail {
 
 struct RecordsetState {
-  std::unique_ptr<OdbcSession> ownSession;  // without a database object
+  std::unique_ptr<CDatabase> ownDatabase;  // without a database object
   OdbcSession* session = nullptr;
   CFieldExchange exchange;
   std::string table;
@@ -163,16 +163,14 @@ BOOL CRecordset::Open(UINT openType, const char* sql, DWORD options) {
   if (openType == kUseDefaultType) openType = m_nDefaultType;
   auto state = std::make_unique<qv::detail::RecordsetState>();
   state->readOnly = (options & readOnly) != 0;
-  if (m_pDatabase != nullptr) {
-    // A database not yet connected connects with this record set's data source.
-    if (!m_pDatabase->IsOpen()) m_pDatabase->OpenEx(GetDefaultConnect().c_str());
-    state->session = m_pDatabase->Session();
-  } else {
-    state->ownSession = std::make_unique<qv::detail::OdbcSession>(
-        qv::AnsiToUtf8(qv::OdbcConnectionString(GetDefaultConnect())));
-    if (!state->ownSession->ok()) Throw(qv::Utf8ToAnsi(state->ownSession->error()));
-    state->session = state->ownSession.get();
+  CDatabase* database = m_pDatabase;
+  if (database == nullptr) {
+    state->ownDatabase = std::make_unique<CDatabase>();
+    database = state->ownDatabase.get();
   }
+  // A database not yet connected connects with this record set's data source.
+  if (!database->IsOpen()) database->OpenEx(GetDefaultConnect().c_str());
+  state->session = database->Session();
   DoFieldExchange(&state->exchange);
   state->table = qv::PlainIdentifiers(sql != nullptr && *sql != '\0' ? std::string(sql) : GetDefaultSQL());
   state_ = std::move(state);
