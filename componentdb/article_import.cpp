@@ -148,7 +148,7 @@ void RegisterManufacturersAndClasses(CSortStringArray& met,
       if (addManufacturer) addManufacturer(manufacturer);
       AppendToList("Hersteller", *known, manufacturer);
     }
-    const std::string section = "Klassen_" + manufacturer;
+    const std::string section = ClassListSection(manufacturer);
     std::optional<std::vector<std::string>> classes = TrimmedList(section);
     if (classes && !klasse.empty() && !Holds(*classes, klasse)) AppendToList(section, *classes, klasse);
   }

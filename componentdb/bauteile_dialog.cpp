@@ -156,7 +156,7 @@ BOOL CBauteileDialog::OnInitDialog() {
   m_Teileordner = Setting("Standards", "Pfad", kPartFolderDefault, kTextChars);
 
   FillCombo(kAnsicht, "Ansicht");
-  FillCombo(kKlasse, "Klassen_" + m_Hersteller);
+  FillCombo(kKlasse, ClassListSection(m_Hersteller));
   FillCombo(kHersteller, "Hersteller");
 
   CListCtrl& list = List();
@@ -273,7 +273,7 @@ void CBauteileDialog::OnSelchangeHersteller() {
   m_Hersteller = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kHersteller))), kTextChars);
   auto* classes = static_cast<CComboBox*>(GetDlgItem(kKlasse));
   classes->ResetContent();
-  const std::string section = "Klassen_" + m_Hersteller;
+  const std::string section = ClassListSection(m_Hersteller);
   const std::vector<std::string> entries = ReadSettingsList(section, "1", "*", 1);
   std::string first;
   std::string filter;
