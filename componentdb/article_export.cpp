@@ -5,6 +5,7 @@
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
+#include "componentdb/article_progress.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/hersteller_wahl_export.h"
 #include "foundation/progress_wnd.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* kFilterManufacturer = "Hersteller = '%s' ";
-constexpr const char* kSortDefault = "Bezeichnung";
 constexpr const char* kProgressTitle = "Export läuft\n";
 
 std::string Formatted(const char* format, double value) {
@@ -63,38 +63,20 @@ ArticleValues ValuesOf(const CDatenbank_RuvaroDazizoru& set) {
           set.m_Seite};
 }
 
-// The first record again; an empty result or a refused move changes nothing.
-void MoveFirstIgnoringErrors(CRecordset& set) {
-  try {
-    set.MoveFirst();
-  } catch (CException* e) {
-    e->Delete();
-  }
-}
-
 // The records from the current one on, written with the progress shown; false when the user cancelled.
 void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
   int count = 0;
   for (; !set.IsEOF(); set.MoveNext()) ++count;
   MoveFirstIgnoringErrors(set);
-  progress.SetRange(0, count, 1);
-  progress.SetText("1");
-  progress.BeginModal(kProgressTitle, TRUE);
-  progress.Show();
-  progress.SetForegroundWindow();
+  BeginArticleProgress(progress, kProgressTitle, count);
 
   for (int number = 1; !set.IsEOF(); ++number) {
     std::fputs(ArticleDataLine(ValuesOf(set)).c_str(), file);
     progress.Step();
     progress.SetText("%i /%i :\nArtikel: %s\nBezeichnung: %s", number, count, set.m_Herstellerartikelnummer.c_str(),
                      set.m_Bezeichnung.c_str());
-    progress.PumpMessages(TRUE);
-    progress.UpdateWindow();
-    if (progress.m_cancelled) {
-      AfxMessageBox("Export abgebrochen!");
-      break;
-    }
+    if (ArticleProgressCancelled(progress, "Export abgebrochen!")) break;
     set.MoveNext();
   }
   progress.Clear();
@@ -109,7 +91,7 @@ void ExportArticles(CWnd* parent) {
   try {
     CDatenbank_RuvaroDazizoru set;
     set.m_strFilter = BuildFilter(kFilterManufacturer, {choice.m_Hersteller});
-    set.m_strSort = ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault));
+    set.m_strSort = StoredListSort();
     set.Open();
     MoveFirstIgnoringErrors(set);
 

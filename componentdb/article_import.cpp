@@ -9,6 +9,7 @@
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
+#include "componentdb/article_progress.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
 #include "foundation/progress_wnd.h"
@@ -88,11 +89,7 @@ void StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
     AfxMessageBox("Requery Fehler");
     return;  // the next line is read; this one changes no record
   }
-  try {
-    set.MoveFirst();
-  } catch (CException* e) {
-    e->Delete();
-  }
+  MoveFirstIgnoringErrors(set);
   try {
     if (!set.IsEOF() && qv::AnsiEqualNoCase(set.m_Herstellerartikelnummer, values[kHerstellerartikelnummer])) {
       set.Edit();
@@ -151,7 +148,7 @@ void RegisterManufacturersAndClasses(CSortStringArray& met,
       if (addManufacturer) addManufacturer(manufacturer);
       AppendToList("Hersteller", *known, manufacturer);
     }
-    const std::string section = "Klassen_" + manufacturer;
+    const std::string section = ClassListSection(manufacturer);
     std::optional<std::vector<std::string>> classes = TrimmedList(section);
     if (classes && !klasse.empty() && !Holds(*classes, klasse)) AppendToList(section, *classes, klasse);
   }
@@ -167,11 +164,7 @@ struct ImportCount {
 ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& met) {
   ImportCount count;
   CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
-  progress.SetRange(0, kBarSteps, 1);
-  progress.SetText("1");
-  progress.BeginModal(kProgressTitle, TRUE);
-  progress.Show();
-  progress.SetForegroundWindow();
+  BeginArticleProgress(progress, kProgressTitle, kBarSteps);
   try {
     CDatenbank_RuvaroDazizoru set;
     set.m_strFilter = BuildFilter(kFilterNone, {});
@@ -198,12 +191,7 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
       }
       progress.SetText(kProgressText, count.lines, last[kHerstellerartikelnummer].c_str(),
                        last[kBezeichnung].c_str());
-      progress.PumpMessages(TRUE);
-      progress.UpdateWindow();
-      if (progress.m_cancelled) {
-        AfxMessageBox("Import abgebrochen!");
-        break;
-      }
+      if (ArticleProgressCancelled(progress, "Import abgebrochen!")) break;
     }
     char prompt[32];
     std::snprintf(prompt, sizeof prompt, "Anzahl: %i", count.lines);

@@ -31,7 +31,6 @@ constexpr int kUnitLineChars = 254;
 constexpr const char* kPartFolderDefault = "c:\\QZR\\MAC";
 constexpr const char* kMakerDefault = " ";
 constexpr const char* kClassDefault = "Barockschnörkel";
-constexpr const char* kSortDefault = "Bezeichnung";
 
 // The filters of the browser's own fills.
 constexpr const char* kFilterClassMaker = "Klasse = '%s' AND Hersteller = '%s'";
@@ -41,21 +40,12 @@ constexpr const char* kFilterMaker = "Hersteller = '%s' ";
 constexpr const char* kFilterMakerArticle = "Hersteller= '%s' AND Herstellerartikelnummer LIKE '%s%%'";
 constexpr const char* kFilterArticle = "Artikelnummer LIKE '%s%%'";
 
-// The list's columns in creation order, with the record column each shows.
-struct Column {
-  const char* heading;
-};
-constexpr Column kColumns[CBauteileDialog::kColumnCount] = {
-    {"Klasse"},        {"Bezeichnung"},      {"Norm"},
-    {"Einheit"},       {"Werkstoff"},        {"Gewicht"},
-    {"Verzinkungsgewicht"}, {"Oberflaeche"}, {"Bemerkung"},
-    {"Hersteller"},    {"Datei"},            {"Herstellerartikelnummer"},
-    {"Herstellerartikelnummer_gespiegelt"}, {"Artikelnummer"}, {"Artikelnummer_gespiegelt"},
-    {"Preis"},         {"Währung"},          {"nicht verwenden"},
-    {"ID"},            {"Ansicht"},          {"Maßstab"},
-};
+// The headings of the list's columns in creation order.
+constexpr const char* kColumnHeadings[CBauteileDialog::kColumnCount] = {
+    "Klasse", "Bezeichnung", "Norm", "Einheit", "Werkstoff", "Gewicht", "Verzinkungsgewicht", "Oberflaeche",
+    "Bemerkung", "Hersteller", "Datei", "Herstellerartikelnummer", "Herstellerartikelnummer_gespiegelt",
+    "Artikelnummer", "Artikelnummer_gespiegelt", "Preis", "Währung", "nicht verwenden", "ID", "Ansicht", "Maßstab"};
 constexpr int kFileColumn = 10;
-constexpr int kLockedColumn = 17;
 
 // The field each column of the row shown goes to; -1: not copied (the maker keeps its own text).
 constexpr int kFieldOfColumn[CBauteileDialog::kColumnCount] = {
@@ -166,11 +156,11 @@ BOOL CBauteileDialog::OnInitDialog() {
   m_Teileordner = Setting("Standards", "Pfad", kPartFolderDefault, kTextChars);
 
   FillCombo(kAnsicht, "Ansicht");
-  FillCombo(kKlasse, "Klassen_" + m_Hersteller);
+  FillCombo(kKlasse, ClassListSection(m_Hersteller));
   FillCombo(kHersteller, "Hersteller");
 
   CListCtrl& list = List();
-  for (int i = 0; i < kColumnCount; ++i) list.InsertColumn(i, kColumns[i].heading, LVCFMT_LEFT);
+  for (int i = 0; i < kColumnCount; ++i) list.InsertColumn(i, kColumnHeadings[i], LVCFMT_LEFT);
   m_Spaltenanzahl = kColumnCount;
   int order[kColumnCount];
   for (int i = 0; i < kColumnCount; ++i) {
@@ -183,7 +173,7 @@ BOOL CBauteileDialog::OnInitDialog() {
   FillRules rules;
   rules.keepRowsOnLaterError = true;
   try {
-    FillList(BuildFilter(kFilterClassMaker, {klasse, m_Hersteller}), SortSetting(), rules);
+    FillList(BuildFilter(kFilterClassMaker, {klasse, m_Hersteller}), StoredListSort(), rules);
   } catch (CException* e) {
     // The framework's report of what the data source refused; the opening ends here.
     e->ReportError();
@@ -200,8 +190,6 @@ void CBauteileDialog::FillCombo(int id, const std::string& section) {
   auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
   for (const std::string& entry : ReadSettingsList(section, " ", " ")) combo->AddString(entry.c_str());
 }
-
-std::string CBauteileDialog::SortSetting() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault)); }
 
 void CBauteileDialog::FillList(const std::string& filter, const std::optional<std::string>& sort,
                                const FillRules& rules) {
@@ -277,7 +265,7 @@ void CBauteileDialog::OnSelchangeKlasse() {
   const std::string klasse = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kKlasse))), kTextChars);
   const std::string filter = klasse.empty() ? BuildFilter(kFilterMaker, {m_Hersteller})
                                             : BuildFilter(kFilterClassChosen, {klasse, m_Hersteller});
-  FillList(filter, SortSetting(), FillRules{});
+  FillList(filter, StoredListSort(), FillRules{});
   ShowRow(0);
 }
 
@@ -285,7 +273,7 @@ void CBauteileDialog::OnSelchangeHersteller() {
   m_Hersteller = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kHersteller))), kTextChars);
   auto* classes = static_cast<CComboBox*>(GetDlgItem(kKlasse));
   classes->ResetContent();
-  const std::string section = "Klassen_" + m_Hersteller;
+  const std::string section = ClassListSection(m_Hersteller);
   const std::vector<std::string> entries = ReadSettingsList(section, "1", "*", 1);
   std::string first;
   std::string filter;
@@ -298,7 +286,7 @@ void CBauteileDialog::OnSelchangeHersteller() {
                                : BuildFilter(kFilterMakerChosen, {first, m_Hersteller});
   }
   if (entries.empty()) return;  // the class list of the settings was refused
-  FillList(filter, SortSetting(), FillRules{});
+  FillList(filter, StoredListSort(), FillRules{});
   ShowRow(0);
   SetDlgItemText(kKlasse, first);
 }

@@ -161,7 +161,6 @@ class CBauteileDialog : public CDialog {
   void ShowRow(int row);
   // A combo box filled anew from a settings list.
   void FillCombo(int id, const std::string& section);
-  std::string SortSetting();
 };
 
 // ReformatDlgItemNumber with ":" read as "/" first, so that a scale typed as 1:10 is the division 1/10.

@@ -2,6 +2,7 @@
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/hersteller_klassen.h"
 #include "componentdb/klassen_erfassung.h"
+#include "componentdb/settings_list.h"
 #include "platform/app.h"
 
 namespace {
@@ -16,7 +17,7 @@ void CBauteileDialog::OnKlassen() {
   if (dialog.DoModal() != IDOK) return;
   const std::string klasse = ControlText(kKlasse);
   static_cast<CComboBox*>(GetDlgItem(kKlasse))->ResetContent();
-  FillCombo(kKlasse, "Klassen_" + m_Hersteller);
+  FillCombo(kKlasse, ClassListSection(m_Hersteller));
   SetDlgItemText(kKlasse, klasse);
 }
 

@@ -127,7 +127,7 @@ void CBauteileDialog::OnSpeichern() {
     RemoveRecord(oldId, &database);
     database.CommitTrans();
   }
-  FillList(BuildFilter(kFilterClassMaker, {ControlText(kKlasse), m_Hersteller}), SortSetting(), FillRules{});
+  FillList(BuildFilter(kFilterClassMaker, {ControlText(kKlasse), m_Hersteller}), StoredListSort(), FillRules{});
   ShowRow(List().GetItemCount() - 1);
 }
 

@@ -11,13 +11,6 @@ namespace {
 constexpr int kFieldCount = 29;
 constexpr const char* kDefaultSort = "Bezeichnung";
 
-// The column names in the order of the exchange.
-constexpr const char* kColumns[kFieldCount] = {
-    "ID", "Bezeichnung", "Einheit", "Klasse", "Herstellerartikelnummer", "Artikelnummer", "Werkstoff", "Gewicht",
-    "Bemerkung", "Hersteller", "Oberflaeche", "Norm", "Verzinkungsgewicht", "Datei", "gesperrt", "gesperrt_seit",
-    "Artikelnummer_gespiegelt", "Herstellerartikelnummer_gespiegelt", "Preis", "Waehrungseinheit", "Ansicht",
-    "EditID", "Klasse2", "Massstabsfaktor", "Seite", "Durchmesser", "Breite", "Hoehe", "Tiefe"};
-
 }  // namespace
 
 CDatenbank_RuvaroDazizoru::CDatenbank_RuvaroDazizoru(CDatabase* database) : CRecordset(database) {
@@ -92,8 +85,21 @@ std::string ListSort(const std::string& stored) {
     return kDefaultSort;
   }
   if (name.size() > 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
-  for (const char* column : kColumns) {
-    if (qv::AnsiEqualNoCase(name, column)) return direction.empty() ? name : name + " " + direction;
+  // The columns the record set exchanges, without their brackets.
+  CFieldExchange exchange;
+  CDatenbank_RuvaroDazizoru().DoFieldExchange(&exchange);
+  for (const CFieldExchange::Field& field : exchange.fields) {
+    if (qv::AnsiEqualNoCase(name, field.column)) return direction.empty() ? name : name + " " + direction;
   }
   return kDefaultSort;
 }
+
+void MoveFirstIgnoringErrors(CRecordset& set) {
+  try {
+    set.MoveFirst();
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
+std::string StoredListSort() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kDefaultSort)); }

@@ -58,3 +58,8 @@ std::string BuildFilter(const char* format, std::initializer_list<std::string> v
 // The sort of the lists from [Last] "Sort": one of the 29 column names, optionally followed by ASC or DESC;
 // anything else sorts by "Bezeichnung".
 std::string ListSort(const std::string& stored);
+// ListSort of [Last] "Sort" as the library's settings file stores it ("Bezeichnung" when unset).
+std::string StoredListSort();
+
+// The first record again; an empty result or a refused move changes nothing.
+void MoveFirstIgnoringErrors(CRecordset& set);

@@ -51,8 +51,6 @@ qv::DialogTemplate HerstellerKlassenTemplate() {
   return {D::kTemplateId, "Optionen", {0, 0, 321, 313}, c};
 }
 
-std::string ClassSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
-
 std::string Cut(std::string text) {
   if (text.size() > static_cast<std::size_t>(kTextChars)) text.resize(kTextChars);
   return text;
@@ -86,7 +84,7 @@ void CHerstellerKlassen::DoDataExchange(CDataExchange* pDX) {
 
 CListCtrl& CHerstellerKlassen::KlassenListe() { return *static_cast<CListCtrl*>(GetDlgItem(kKlassenListe)); }
 
-std::string CHerstellerKlassen::KlassenSection() const { return ClassSection(m_AktuellerHersteller); }
+std::string CHerstellerKlassen::KlassenSection() const { return ClassListSection(m_AktuellerHersteller); }
 
 BOOL CHerstellerKlassen::OnInitDialog() {
   CDialog::OnInitDialog();

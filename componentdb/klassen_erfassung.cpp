@@ -2,6 +2,7 @@
 #include "componentdb/klassen_erfassung.h"
 
 #include "componentdb/section_list_ctrl.h"
+#include "componentdb/settings_list.h"
 
 IMPLEMENT_DYNAMIC(CKlassenErfassung, CDialog)
 
@@ -39,7 +40,7 @@ void CKlassenErfassung::DoDataExchange(CDataExchange* pDX) {
 
 CListCtrl& CKlassenErfassung::Liste() { return *static_cast<CListCtrl*>(GetDlgItem(kListe)); }
 
-std::string CKlassenErfassung::Section() const { return "Klassen_" + m_Hersteller; }
+std::string CKlassenErfassung::Section() const { return ClassListSection(m_Hersteller); }
 
 BOOL CKlassenErfassung::OnInitDialog() {
   CDialog::OnInitDialog();

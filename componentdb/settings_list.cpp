@@ -6,6 +6,8 @@
 #include "platform/app.h"
 #include "platform/message_box.h"
 
+std::string ClassListSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
+
 std::optional<int> ListCount(const std::string& section, const char* countDefault, int zeroAs) {
   CWinApp* app = AfxGetApp();
   const std::string text = app->GetProfileString(section.c_str(), "Anz", countDefault);

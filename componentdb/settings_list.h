@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The section of a manufacturer's class list.
+std::string ClassListSection(const std::string& manufacturer);
+
 // More entries than any list of the dialogs holds; a count beyond it is a damaged file.
 constexpr int kMaxListEntries = 10000;
 

@@ -186,12 +186,7 @@ int CProgressWnd::SetPosition(int position) {
   return m_bar.SetPos(position);
 }
 
-int CProgressWnd::Step() {
-  AfxModuleScope scope(ModuleApp());
-  if (!::IsWindow(m_hWnd)) return m_position;
-  Show();
-  return SetPosition(m_position + m_step);
-}
+int CProgressWnd::Step() { return SetPosition(m_position + m_step); }
 
 void CProgressWnd::SetText(const char* format, ...) {
   AfxModuleScope scope(ModuleApp());

@@ -18,6 +18,7 @@ constexpr const char* kKeyColumn = "ID";
 constexpr const char* kPastEnd = "Attempt to scroll past end or before beginning of data.";
 constexpr const char* kNoCurrentRecord = "No current record.";
 constexpr const char* kNotOpen = "Recordset is not open.";
+constexpr const char* kReadOnly = "Recordset is read-only.";
 
 [[noreturn]] void Throw(const std::string& message) { throw new CDBException(message); }
 
@@ -44,6 +45,12 @@ std::string ValueText(const Field& field) {
   return {};
 }
 
+// A text cut to the field's most characters.
+std::string Clipped(const Field& field, const std::string& text) {
+  const bool tooLong = field.maxLength > 0 && text.size() > static_cast<std::size_t>(field.maxLength);
+  return tooLong ? text.substr(0, static_cast<std::size_t>(field.maxLength)) : text;
+}
+
 // A result cell (1252; "" for NULL) into the field's member.
 void Load(const Field& field, const std::string& cell) {
   switch (field.kind) {
@@ -54,16 +61,19 @@ void Load(const Field& field, const std::string& cell) {
       break;
     case Kind::Date: *static_cast<int64_t*>(field.value) = std::strtoll(cell.c_str(), nullptr, 10); break;
     case Kind::Double: *static_cast<double*>(field.value) = std::strtod(cell.c_str(), nullptr); break;
-    case Kind::Text: {
-      std::string text = cell;
-      if (field.maxLength > 0 && text.size() > static_cast<std::size_t>(field.maxLength)) text.resize(field.maxLength);
-      *static_cast<CString*>(field.value) = text;
-      break;
-    }
+    case Kind::Text: *static_cast<CString*>(field.value) = Clipped(field, cell); break;
   }
 }
 
 void SetNull(const Field& field) { Load(field, ""); }
+
+// The key's value (a field's text) bound to the marker of "WHERE ID = ?".
+qv::detail::OdbcParameter KeyParameter(const std::string& text) {
+  qv::detail::OdbcParameter id;
+  id.kind = qv::detail::OdbcParameter::Kind::Integer;
+  id.integer = std::strtoll(text.c_str(), nullptr, 10);
+  return id;
+}
 
 qv::detail::OdbcParameter Parameter(const Field& field) {
   using P = qv::detail::OdbcParameter;
@@ -73,13 +83,10 @@ qv::detail::OdbcParameter Parameter(const Field& field) {
     case Kind::Bool: parameter.kind = P::Kind::Integer; parameter.integer = *static_cast<BOOL*>(field.value) != 0; break;
     case Kind::Date: parameter.kind = P::Kind::Integer; parameter.integer = *static_cast<int64_t*>(field.value); break;
     case Kind::Double: parameter.kind = P::Kind::Double; parameter.real = *static_cast<double*>(field.value); break;
-    case Kind::Text: {
-      std::string text = *static_cast<CString*>(field.value);
-      if (field.maxLength > 0 && text.size() > static_cast<std::size_t>(field.maxLength)) text.resize(field.maxLength);
+    case Kind::Text:
       parameter.kind = P::Kind::Text;
-      parameter.text = qv::AnsiToUtf8(text);
+      parameter.text = qv::AnsiToUtf8(Clipped(field, *static_cast<CString*>(field.value)));
       break;
-    }
   }
   return parameter;
 }
@@ -102,7 +109,7 @@ std::string PlainIdentifiers(const std::string& sql) {
 namespace detail {
 
 struct RecordsetState {
-  std::unique_ptr<OdbcSession> ownSession;  // without a database object
+  std::unique_ptr<CDatabase> ownDatabase;  // without a database object
   OdbcSession* session = nullptr;
   CFieldExchange exchange;
   std::string table;
@@ -114,11 +121,18 @@ struct RecordsetState {
   enum class Pending { None, Adding, Editing } pending = Pending::None;
   std::vector<std::string> before;  // the fields' texts when AddNew or Edit began
 
-  const Field* Key() const {
+  // The current record's cells into the fields' members.
+  void LoadCurrent() const {
+    const auto& row = rows[static_cast<std::size_t>(position)];
+    for (std::size_t i = 0; i < exchange.fields.size() && i < row.size(); ++i) Load(exchange.fields[i], row[i]);
+  }
+
+  // The key field; throws when the field exchange names none.
+  const Field& Key() const {
     for (const Field& field : exchange.fields) {
-      if (AnsiEqualNoCase(field.column, kKeyColumn)) return &field;
+      if (AnsiEqualNoCase(field.column, kKeyColumn)) return field;
     }
-    return nullptr;
+    Throw("The record set has no key column ID.");
   }
 };
 
@@ -149,16 +163,14 @@ BOOL CRecordset::Open(UINT openType, const char* sql, DWORD options) {
   if (openType == kUseDefaultType) openType = m_nDefaultType;
   auto state = std::make_unique<qv::detail::RecordsetState>();
   state->readOnly = (options & readOnly) != 0;
-  if (m_pDatabase != nullptr) {
-    // A database not yet connected connects with this record set's data source.
-    if (!m_pDatabase->IsOpen()) m_pDatabase->OpenEx(GetDefaultConnect().c_str());
-    state->session = m_pDatabase->Session();
-  } else {
-    state->ownSession = std::make_unique<qv::detail::OdbcSession>(
-        qv::AnsiToUtf8(qv::OdbcConnectionString(GetDefaultConnect())));
-    if (!state->ownSession->ok()) Throw(qv::Utf8ToAnsi(state->ownSession->error()));
-    state->session = state->ownSession.get();
+  CDatabase* database = m_pDatabase;
+  if (database == nullptr) {
+    state->ownDatabase = std::make_unique<CDatabase>();
+    database = state->ownDatabase.get();
   }
+  // A database not yet connected connects with this record set's data source.
+  if (!database->IsOpen()) database->OpenEx(GetDefaultConnect().c_str());
+  state->session = database->Session();
   DoFieldExchange(&state->exchange);
   state->table = qv::PlainIdentifiers(sql != nullptr && *sql != '\0' ? std::string(sql) : GetDefaultSQL());
   state_ = std::move(state);
@@ -199,10 +211,7 @@ void CRecordset::MoveFirst() {
   if (state_->rows.empty()) Throw(kPastEnd);
   state_->position = 0;
   if (state_->reached < 1) state_->reached = 1;
-  const auto& row = state_->rows[0];
-  for (std::size_t i = 0; i < state_->exchange.fields.size() && i < row.size(); ++i) {
-    Load(state_->exchange.fields[i], row[i]);
-  }
+  state_->LoadCurrent();
 }
 
 void CRecordset::MoveNext() {
@@ -211,10 +220,7 @@ void CRecordset::MoveNext() {
   const long next = ++state_->position;
   if (next >= static_cast<long>(state_->rows.size())) return;
   if (state_->reached < next + 1) state_->reached = next + 1;
-  const auto& row = state_->rows[static_cast<std::size_t>(next)];
-  for (std::size_t i = 0; i < state_->exchange.fields.size() && i < row.size(); ++i) {
-    Load(state_->exchange.fields[i], row[i]);
-  }
+  state_->LoadCurrent();
 }
 
 BOOL CRecordset::IsEOF() const {
@@ -248,7 +254,7 @@ void CRecordset::Edit() {
 BOOL CRecordset::Update() {
   using Pending = qv::detail::RecordsetState::Pending;
   if (!state_ || state_->pending == Pending::None) Throw(kNoCurrentRecord);
-  if (!CanUpdate()) Throw("Recordset is read-only.");
+  if (!CanUpdate()) Throw(kReadOnly);
   const Pending pending = state_->pending;
   state_->pending = Pending::None;
   std::vector<const Field*> changed;
@@ -268,15 +274,11 @@ BOOL CRecordset::Update() {
     }
     sql = "INSERT INTO " + state_->table + " (" + names + ") VALUES (" + markers + ")";
   } else {
-    const Field* key = state_->Key();
-    if (key == nullptr) Throw("The record set has no key column ID.");
+    const Field& key = state_->Key();
     std::string assignments;
     for (const Field* field : changed) assignments += (assignments.empty() ? "" : ", ") + field->column + " = ?";
-    sql = "UPDATE " + state_->table + " SET " + assignments + " WHERE " + key->column + " = ?";
-    qv::detail::OdbcParameter id;
-    id.kind = qv::detail::OdbcParameter::Kind::Integer;
-    id.integer = std::strtoll(state_->before[static_cast<std::size_t>(key - fields.data())].c_str(), nullptr, 10);
-    parameters.push_back(id);
+    sql = "UPDATE " + state_->table + " SET " + assignments + " WHERE " + key.column + " = ?";
+    parameters.push_back(KeyParameter(state_->before[static_cast<std::size_t>(&key - fields.data())]));
   }
   long long rows = 0;
   const std::string error = state_->session->Execute(qv::AnsiToUtf8(sql), parameters, &rows);
@@ -291,16 +293,12 @@ BOOL CRecordset::Update() {
 void CRecordset::Delete() {
   if (!state_) Throw(kNotOpen);
   if (IsEOF()) Throw(kNoCurrentRecord);
-  if (!CanUpdate()) Throw("Recordset is read-only.");
-  const Field* key = state_->Key();
-  if (key == nullptr) Throw("The record set has no key column ID.");
-  qv::detail::OdbcParameter id;
-  id.kind = qv::detail::OdbcParameter::Kind::Integer;
-  id.integer = std::strtoll(ValueText(*key).c_str(), nullptr, 10);
+  if (!CanUpdate()) Throw(kReadOnly);
+  const Field& key = state_->Key();
   long long rows = 0;
-  const std::string error =
-      state_->session->Execute(qv::AnsiToUtf8("DELETE FROM " + state_->table + " WHERE " + key->column + " = ?"),
-                               {id}, &rows);
+  const std::string error = state_->session->Execute(
+      qv::AnsiToUtf8("DELETE FROM " + state_->table + " WHERE " + key.column + " = ?"), {KeyParameter(ValueText(key))},
+      &rows);
   if (!error.empty()) Throw(qv::Utf8ToAnsi(error));
 }
 
