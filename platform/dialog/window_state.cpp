@@ -69,6 +69,16 @@ void Unbind(WindowState& window) {
   TheRegistry().windows.erase(reinterpret_cast<uintptr_t>(window.handle));
 }
 
+// A window with controls of its own goes: its controls and it leave the registry (their CWnd objects lose their
+// handles), and the list that owns it lets it go.
+void Release(WindowState& window, std::vector<std::unique_ptr<WindowState>>& owned) {
+  for (auto& child : window.children) Unbind(*child);
+  Unbind(window);
+  owned.erase(std::remove_if(owned.begin(), owned.end(),
+                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &window; }),
+              owned.end());
+}
+
 // Counts the nesting of notifications for the length of one.
 class NotificationDepth {
  public:
@@ -166,14 +176,7 @@ WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTem
   return *TheRegistry().dialogWindows.back();
 }
 
-void DestroyDialogWindow(WindowState& dialogWindow) {
-  for (auto& child : dialogWindow.children) Unbind(*child);
-  Unbind(dialogWindow);
-  auto& owned = TheRegistry().dialogWindows;
-  owned.erase(std::remove_if(owned.begin(), owned.end(),
-                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &dialogWindow; }),
-              owned.end());
-}
+void DestroyDialogWindow(WindowState& dialogWindow) { Release(dialogWindow, TheRegistry().dialogWindows); }
 
 WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
                                const RECT& rect, HWND owner) {
@@ -215,12 +218,7 @@ void DestroyPopupWindow(WindowState& popup) {
       DialogWindowOf(*Lookup(registry.popupFocus)) == &popup) {
     registry.popupFocus = nullptr;
   }
-  for (auto& child : popup.children) Unbind(*child);
-  Unbind(popup);
-  auto& owned = registry.popupWindows;
-  owned.erase(std::remove_if(owned.begin(), owned.end(),
-                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &popup; }),
-              owned.end());
+  Release(popup, registry.popupWindows);
 }
 
 std::vector<WindowState*> PopupWindows() {
