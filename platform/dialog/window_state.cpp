@@ -178,36 +178,38 @@ WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTem
 
 void DestroyDialogWindow(WindowState& dialogWindow) { Release(dialogWindow, TheRegistry().dialogWindows); }
 
-WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
-                               const RECT& rect, HWND owner) {
+namespace {
+// A window made by code, registered: its class, text and rectangle, its styles but the visible and disabled
+// ones, which become its state.
+std::unique_ptr<WindowState> MakeWindow(std::string windowClass, std::string text, DWORD style, const RECT& rect) {
   auto window = std::make_unique<WindowState>();
-  window->popup = true;
   window->windowClass = std::move(windowClass);
-  window->text = std::move(title);
+  window->text = std::move(text);
   window->style = style & ~(WS_VISIBLE | WS_DISABLED);
-  window->exStyle = exStyle;
   window->visible = (style & WS_VISIBLE) != 0;
   window->enabled = (style & WS_DISABLED) == 0;
   window->windowRect = rect;
-  window->owner = owner;
   Register(*window);
+  return window;
+}
+}  // namespace
+
+WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
+                               const RECT& rect, HWND owner) {
+  auto window = MakeWindow(std::move(windowClass), std::move(title), style, rect);
+  window->popup = true;
+  window->exStyle = exStyle;
+  window->owner = owner;
   TheRegistry().popupWindows.push_back(std::move(window));
   return *TheRegistry().popupWindows.back();
 }
 
 WindowState& CreateChildWindow(WindowState& popup, ControlKind kind, std::string windowClass, std::string text,
                                DWORD style, const RECT& rect, int id) {
-  auto window = std::make_unique<WindowState>();
+  auto window = MakeWindow(std::move(windowClass), std::move(text), style, rect);
   window->parent = &popup;
   window->kind = kind;
-  window->windowClass = std::move(windowClass);
-  window->text = std::move(text);
   window->id = id;
-  window->style = style & ~(WS_VISIBLE | WS_DISABLED);
-  window->visible = (style & WS_VISIBLE) != 0;
-  window->enabled = (style & WS_DISABLED) == 0;
-  window->windowRect = rect;
-  Register(*window);
   popup.children.push_back(std::move(window));
   return *popup.children.back();
 }
