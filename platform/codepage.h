@@ -33,6 +33,11 @@ QV_PLATFORM_API int AnsiCompareNoCase(std::string_view a, std::string_view b);
 // ("^M8^" before "^M8X^", since '^' lies below the lower-case letters).
 QV_PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
 
+namespace detail {
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t u);
+}  // namespace detail
+
 }  // namespace qv
 
 // Windows' conversions of NUL-terminated texts; source and destination may be the same buffer. Return TRUE

@@ -56,15 +56,9 @@ void TakeScriptedInput() {
       const int x = input.at("lbuttonup").at(0).get<int>();
       const int y = input.at("lbuttonup").at(1).get<int>();
       const HWND target = detail::WindowAtPoint({x, y});
-      RECT client{};
-      if (target != nullptr) ::GetWindowRect(target, &client);
-      if (target != nullptr && detail::Lookup(target)->popup) {
-        const POINT offset = detail::ClientOffset(*detail::Lookup(target));
-        client.left += offset.x;
-        client.top += offset.y;
-      }
-      const auto clientX = static_cast<uint32_t>(x - client.left);
-      const auto clientY = static_cast<uint32_t>(y - client.top);
+      const POINT origin = target != nullptr ? detail::ClientOrigin(*detail::Lookup(target)) : POINT{0, 0};
+      const auto clientX = static_cast<uint32_t>(x - origin.x);
+      const auto clientY = static_cast<uint32_t>(y - origin.y);
       Post(target, WM_LBUTTONUP, 0, static_cast<LPARAM>((clientY << 16) | (clientX & 0xFFFF)), {x, y});
     }
   }

@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
 
 #include "platform/codepage.h"
+#include "platform/file_stamp.h"
 
 namespace fs = std::filesystem;
 
@@ -201,17 +201,9 @@ Mapping MapAbsolute(const WindowsPath& path) {
   return mapping;
 }
 
-// The file system stamps a change with a clock that moves in ticks of a few milliseconds: a folder changed within
-// the last tick may change again under the same time. Its look-through is not kept.
-constexpr long long kStampTickNanoseconds = 20'000'000;
-
-bool ChangedLately(const FolderStamp& stamp) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const long long age = (static_cast<long long>(now.tv_sec) - stamp.seconds) * 1'000'000'000LL +
-                        (static_cast<long long>(now.tv_nsec) - stamp.nanoseconds);
-  return age < kStampTickNanoseconds;
-}
+// A folder changed within the last tick of the file system's clock may change again under the same time: its
+// look-through is not kept.
+bool ChangedLately(const FolderStamp& stamp) { return detail::ChangedWithinLastTick(stamp.seconds, stamp.nanoseconds); }
 
 bool Exists(const std::string& path) {
   struct stat info {};

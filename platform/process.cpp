@@ -192,8 +192,7 @@ bool SettleStartedPrograms(int milliseconds) {
       int status = 0;
       const pid_t result = waitpid(program.processId, &status, WNOHANG);
       if (result == program.processId) {
-        program.waited = true;
-        program.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        Ended(program, status);
         ended = true;
         break;
       }

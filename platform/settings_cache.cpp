@@ -4,11 +4,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/file_stamp.h"
 
 namespace qv {
 
@@ -23,17 +24,9 @@ struct Stamp {
   bool operator==(const Stamp&) const = default;
 };
 
-// The file system stamps a change with a clock that moves in ticks of a few milliseconds: a file changed within
-// the last tick may change again with the same size and the same time. Such a file is read again.
-constexpr long long kStampTickNanoseconds = 20'000'000;
-
+// A file changed within the last tick of the file system's clock is read again.
 bool MayChangeUnseen(const Stamp& stamp) {
-  if (!stamp.exists) return false;
-  timespec now {};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const long long age = (static_cast<long long>(now.tv_sec) - stamp.seconds) * 1'000'000'000LL +
-                        (static_cast<long long>(now.tv_nsec) - stamp.nanoseconds);
-  return age < kStampTickNanoseconds;
+  return stamp.exists && detail::ChangedWithinLastTick(stamp.seconds, stamp.nanoseconds);
 }
 
 Stamp StampOf(const std::string& path) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/codepage.h"
+
 namespace qv {
 namespace {
 
@@ -11,24 +13,6 @@ constexpr uint32_t kReplacement = 0xFFFD;
 void PutUnit(std::string& out, uint32_t unit) {
   out.push_back(static_cast<char>(unit & 0xFF));
   out.push_back(static_cast<char>((unit >> 8) & 0xFF));
-}
-
-void PutUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
 }
 
 }  // namespace
@@ -80,7 +64,7 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
     } else if (code >= 0xD800 && code < 0xE000) {
       code = kReplacement;
     }
-    PutUtf8(out, code);
+    detail::AppendUtf8(out, code);
   }
   return out;
 }

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/dialog/context_selection.h"
 #include "platform/dialog/device_context.h"
 #include "platform/dialog/window_functions.h"
 
@@ -15,7 +16,7 @@ constexpr uintptr_t kBrushStep = 4;
 
 struct BrushRegistry {
   std::map<uintptr_t, COLORREF> brushes{{kWhiteBrush, RGB(255, 255, 255)}};
-  std::map<HDC, uintptr_t> selected;
+  qv::detail::ContextSelection selected{kWhiteBrush};
   uintptr_t next = kWhiteBrush + kBrushStep;
 };
 
@@ -44,9 +45,7 @@ int GetClipBox(HDC dc, RECT* rect) {
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
   const BrushRegistry& registry = Brushes();
-  const auto selected = registry.selected.find(dc);
-  const uintptr_t brush = selected == registry.selected.end() ? kWhiteBrush : selected->second;
-  const auto found = registry.brushes.find(brush);
+  const auto found = registry.brushes.find(registry.selected.Of(dc));
   const COLORREF colour = found != registry.brushes.end() ? found->second : RGB(255, 255, 255);
   return qv::RecordDrawing(dc, "PatBlt",
                            {double(x), double(y), double(width), double(height), double(rop), double(colour)});
@@ -57,11 +56,7 @@ namespace qv::detail {
 bool IsBrush(HGDIOBJ object) { return Brushes().brushes.count(reinterpret_cast<uintptr_t>(object)) > 0; }
 
 HGDIOBJ SelectBrush(HDC dc, HGDIOBJ brush) {
-  BrushRegistry& registry = Brushes();
-  const auto previous = registry.selected.find(dc);
-  const uintptr_t before = previous == registry.selected.end() ? kWhiteBrush : previous->second;
-  registry.selected[dc] = reinterpret_cast<uintptr_t>(brush);
-  return reinterpret_cast<HGDIOBJ>(before);
+  return reinterpret_cast<HGDIOBJ>(Brushes().selected.Select(dc, reinterpret_cast<uintptr_t>(brush)));
 }
 
 bool DeleteBrush(HGDIOBJ object) {

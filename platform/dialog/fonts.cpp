@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/dialog/context_selection.h"
+
 namespace {
 
 // Font handles lie in a range of their own, apart from pens and brushes.
@@ -15,7 +17,7 @@ constexpr uintptr_t kSystemFont = kFirstFont - kFontStep;
 
 struct FontRegistry {
   std::map<uintptr_t, LOGFONTA> fonts;
-  std::map<HDC, uintptr_t> selected;
+  qv::detail::ContextSelection selected{kSystemFont};
   uintptr_t next = kFirstFont;
 };
 
@@ -100,21 +102,13 @@ bool IsFont(HGDIOBJ object) {
 }
 
 HGDIOBJ SelectFont(HDC dc, HGDIOBJ font) {
-  FontRegistry& registry = Fonts();
-  const auto previous = registry.selected.find(dc);
-  const uintptr_t before = previous == registry.selected.end() ? kSystemFont : previous->second;
-  registry.selected[dc] = reinterpret_cast<uintptr_t>(font);
-  return reinterpret_cast<HGDIOBJ>(before);
+  return reinterpret_cast<HGDIOBJ>(Fonts().selected.Select(dc, reinterpret_cast<uintptr_t>(font)));
 }
 
 bool DeleteFont(HGDIOBJ object) { return Fonts().fonts.erase(reinterpret_cast<uintptr_t>(object)) > 0; }
 
 }  // namespace detail
 
-HFONT SelectedFont(HDC dc) {
-  const auto& selected = Fonts().selected;
-  const auto found = selected.find(dc);
-  return reinterpret_cast<HFONT>(found == selected.end() ? kSystemFont : found->second);
-}
+HFONT SelectedFont(HDC dc) { return reinterpret_cast<HFONT>(Fonts().selected.Of(dc)); }
 
 }  // namespace qv

@@ -633,20 +633,16 @@ class DialogUser {
         differs("selection", selection->dump(), std::to_string(control.curSel));
       }
     }
-    if (const auto rows = action.find("rows"); rows != action.end()) {
-      if (!rows->is_number_integer()) Fault("\"rows\" needs a number: " + action.dump());
-      if (control.kind != ControlKind::ListView) Fault("control " + std::to_string(control.id) + " has no rows");
-      if (rows->get<std::size_t>() != control.rows.size()) {
-        differs("rows", rows->dump(), std::to_string(control.rows.size()));
-      }
-    }
-    if (const auto columns = action.find("columns"); columns != action.end()) {
-      if (!columns->is_number_integer()) Fault("\"columns\" needs a number: " + action.dump());
-      if (control.kind != ControlKind::ListView) Fault("control " + std::to_string(control.id) + " has no columns");
-      if (columns->get<std::size_t>() != control.columns.size()) {
-        differs("columns", columns->dump(), std::to_string(control.columns.size()));
-      }
-    }
+    // A list view's count of rows or columns.
+    auto count = [&](const char* name, std::size_t actual) {
+      const auto wanted = action.find(name);
+      if (wanted == action.end()) return;
+      if (!wanted->is_number_integer()) Fault(std::string("\"") + name + "\" needs a number: " + action.dump());
+      if (control.kind != ControlKind::ListView) Fault("control " + std::to_string(control.id) + " has no " + name);
+      if (wanted->get<std::size_t>() != actual) differs(name, wanted->dump(), std::to_string(actual));
+    };
+    count("rows", control.rows.size());
+    count("columns", control.columns.size());
   }
 
   CDialog& dialog_;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/dialog/brushes.h"
+#include "platform/dialog/context_selection.h"
 #include "platform/dialog/device_context.h"
 #include "platform/dialog/fonts.h"
 
@@ -20,7 +21,7 @@ constexpr uintptr_t kDefaultPen = 1;
 
 struct PenRegistry {
   std::map<uintptr_t, Pen> pens{{kDefaultPen, Pen{}}};
-  std::map<HDC, uintptr_t> selected;
+  qv::detail::ContextSelection selected{kDefaultPen};
   uintptr_t next = kDefaultPen + 1;
 };
 
@@ -47,10 +48,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   if (found == registry.pens.end()) return nullptr;
   const Pen& pen = found->second;
   if (!qv::RecordDrawing(dc, "SelectPen", {double(pen.style), double(pen.width), double(pen.colour)})) return nullptr;
-  const auto previous = registry.selected.find(dc);
-  const uintptr_t before = previous == registry.selected.end() ? kDefaultPen : previous->second;
-  registry.selected[dc] = found->first;
-  return reinterpret_cast<HGDIOBJ>(before);
+  return reinterpret_cast<HGDIOBJ>(registry.selected.Select(dc, found->first));
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

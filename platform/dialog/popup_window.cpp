@@ -186,6 +186,17 @@ POINT ClientOffset(const WindowState& popup) {
   return {side, top};
 }
 
+POINT ClientOrigin(const WindowState& window) {
+  const WindowState& popup = window.popup ? window : *window.parent;
+  const POINT offset = ClientOffset(popup);
+  POINT origin{popup.windowRect.left + offset.x, popup.windowRect.top + offset.y};
+  if (&popup != &window) {  // a control's rectangle lies in its popup's client area
+    origin.x += window.windowRect.left;
+    origin.y += window.windowRect.top;
+  }
+  return origin;
+}
+
 SIZE FrameSize(const WindowState& popup) {
   const POINT offset = ClientOffset(popup);
   const bool frame = offset.x > 0;

@@ -59,6 +59,8 @@ struct WindowState;
 // Where a popup's client area starts, relative to its window rectangle, and the frame's total width and height.
 POINT ClientOffset(const WindowState& popup);
 SIZE FrameSize(const WindowState& popup);
+// Where the client area of a popup, or of a control in one (all of its window), starts on the screen.
+POINT ClientOrigin(const WindowState& window);
 // The window under a point of the screen: a visible control of the topmost popup that holds the point, or the
 // popup itself; null over no popup.
 HWND WindowAtPoint(POINT point);

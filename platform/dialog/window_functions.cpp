@@ -261,10 +261,8 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
   if (state == nullptr || rect == nullptr) return FALSE;
   *rect = state->windowRect;
   if (state->parent != nullptr && state->parent->popup) {  // a popup's control: on the screen
-    const POINT offset = qv::detail::ClientOffset(*state->parent);
-    const LONG x = state->parent->windowRect.left + offset.x;
-    const LONG y = state->parent->windowRect.top + offset.y;
-    *rect = {rect->left + x, rect->top + y, rect->right + x, rect->bottom + y};
+    const POINT origin = qv::detail::ClientOrigin(*state);
+    *rect = {origin.x, origin.y, origin.x + rect->right - rect->left, origin.y + rect->bottom - rect->top};
   }
   return TRUE;
 }

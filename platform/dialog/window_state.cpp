@@ -69,6 +69,16 @@ void Unbind(WindowState& window) {
   TheRegistry().windows.erase(reinterpret_cast<uintptr_t>(window.handle));
 }
 
+// A window with controls of its own goes: its controls and it leave the registry (their CWnd objects lose their
+// handles), and the list that owns it lets it go.
+void Release(WindowState& window, std::vector<std::unique_ptr<WindowState>>& owned) {
+  for (auto& child : window.children) Unbind(*child);
+  Unbind(window);
+  owned.erase(std::remove_if(owned.begin(), owned.end(),
+                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &window; }),
+              owned.end());
+}
+
 // Counts the nesting of notifications for the length of one.
 class NotificationDepth {
  public:
@@ -166,45 +176,40 @@ WindowState& CreateDialogWindow(CDialog& dialog, const DialogTemplate& dialogTem
   return *TheRegistry().dialogWindows.back();
 }
 
-void DestroyDialogWindow(WindowState& dialogWindow) {
-  for (auto& child : dialogWindow.children) Unbind(*child);
-  Unbind(dialogWindow);
-  auto& owned = TheRegistry().dialogWindows;
-  owned.erase(std::remove_if(owned.begin(), owned.end(),
-                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &dialogWindow; }),
-              owned.end());
-}
+void DestroyDialogWindow(WindowState& dialogWindow) { Release(dialogWindow, TheRegistry().dialogWindows); }
 
-WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
-                               const RECT& rect, HWND owner) {
+namespace {
+// A window made by code, registered: its class, text and rectangle, its styles but the visible and disabled
+// ones, which become its state.
+std::unique_ptr<WindowState> MakeWindow(std::string windowClass, std::string text, DWORD style, const RECT& rect) {
   auto window = std::make_unique<WindowState>();
-  window->popup = true;
   window->windowClass = std::move(windowClass);
-  window->text = std::move(title);
+  window->text = std::move(text);
   window->style = style & ~(WS_VISIBLE | WS_DISABLED);
-  window->exStyle = exStyle;
   window->visible = (style & WS_VISIBLE) != 0;
   window->enabled = (style & WS_DISABLED) == 0;
   window->windowRect = rect;
-  window->owner = owner;
   Register(*window);
+  return window;
+}
+}  // namespace
+
+WindowState& CreatePopupWindow(std::string windowClass, std::string title, DWORD style, DWORD exStyle,
+                               const RECT& rect, HWND owner) {
+  auto window = MakeWindow(std::move(windowClass), std::move(title), style, rect);
+  window->popup = true;
+  window->exStyle = exStyle;
+  window->owner = owner;
   TheRegistry().popupWindows.push_back(std::move(window));
   return *TheRegistry().popupWindows.back();
 }
 
 WindowState& CreateChildWindow(WindowState& popup, ControlKind kind, std::string windowClass, std::string text,
                                DWORD style, const RECT& rect, int id) {
-  auto window = std::make_unique<WindowState>();
+  auto window = MakeWindow(std::move(windowClass), std::move(text), style, rect);
   window->parent = &popup;
   window->kind = kind;
-  window->windowClass = std::move(windowClass);
-  window->text = std::move(text);
   window->id = id;
-  window->style = style & ~(WS_VISIBLE | WS_DISABLED);
-  window->visible = (style & WS_VISIBLE) != 0;
-  window->enabled = (style & WS_DISABLED) == 0;
-  window->windowRect = rect;
-  Register(*window);
   popup.children.push_back(std::move(window));
   return *popup.children.back();
 }
@@ -215,12 +220,7 @@ void DestroyPopupWindow(WindowState& popup) {
       DialogWindowOf(*Lookup(registry.popupFocus)) == &popup) {
     registry.popupFocus = nullptr;
   }
-  for (auto& child : popup.children) Unbind(*child);
-  Unbind(popup);
-  auto& owned = registry.popupWindows;
-  owned.erase(std::remove_if(owned.begin(), owned.end(),
-                             [&](const std::unique_ptr<WindowState>& w) { return w.get() == &popup; }),
-              owned.end());
+  Release(popup, registry.popupWindows);
 }
 
 std::vector<WindowState*> PopupWindows() {
