@@ -3,6 +3,7 @@
 #include "testhost/converter_plugin.h"
 
 #include <fstream>
+#include <optional>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
@@ -25,15 +26,10 @@ std::string Trim(const std::string& text) {
 constexpr const char* kSaveAs = "/SaveAs";
 constexpr const char* kReadAsMac = "/ReadAsMac";
 
-bool HasOption(const std::string& parameter, const std::string& option) {
+// The name after the option when the parameter starts with it: in double quotes, or up to the first blank.
+std::optional<std::string> NameAfter(const std::string& parameter, const std::string& option) {
   const std::string text = Trim(parameter);
-  return text.size() >= option.size() && AnsiEqualNoCase(text.substr(0, option.size()), option);
-}
-
-// The name after the option: in double quotes, or up to the first blank.
-std::string NameAfter(const std::string& parameter, const std::string& option) {
-  const std::string text = Trim(parameter);
-  if (text.size() < option.size() || !AnsiEqualNoCase(text.substr(0, option.size()), option)) return {};
+  if (text.size() < option.size() || !AnsiEqualNoCase(text.substr(0, option.size()), option)) return std::nullopt;
   const std::string rest = Trim(text.substr(option.size()));
   if (!rest.empty() && rest[0] == '"') {
     const std::size_t close = rest.find('"', 1);
@@ -83,8 +79,8 @@ int32_t ReadAsMacro(Drawing& drawing, const std::string& name) {
 }  // namespace
 
 int32_t RunConverterPlugin(Drawing& drawing, const std::string& parameter) {
-  if (HasOption(parameter, kReadAsMac)) return ReadAsMacro(drawing, NameAfter(parameter, kReadAsMac));
-  const std::string name = HasOption(parameter, kSaveAs) ? NameAfter(parameter, kSaveAs) : std::string();
+  if (const auto macro = NameAfter(parameter, kReadAsMac)) return ReadAsMacro(drawing, *macro);
+  const std::string name = NameAfter(parameter, kSaveAs).value_or("");
   const std::string posix = name.empty() ? std::string() : MapToFileSystem(name);
   if (posix.empty()) {
     Events().Add("host", "konvrix.dll: no /SaveAs name in \"" + parameter + "\"");

@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "testhost/dxf_line_types.h"
+#include "testhost/element_extent.h"
 #include "testhost/element_types.h"
 #include "testhost/host_geometry.h"
 
@@ -133,17 +134,10 @@ void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Element& e) {
       break;
     }
     case kTypeTextBlock: {
-      // Its lines one below the other, one and a half heights apart, as the host shows them.
+      // Its lines where the host shows them.
       const auto& t = e.As<TextData>();
-      const double height = t.height > 0 ? t.height : 2.5;
-      std::size_t begin = 0;
-      for (int line = 0;; ++line) {
-        const std::size_t end = std::min(e.text.find('\0', begin), e.text.size());
-        const double down = 1.5 * height * line;
-        WriteText(dxf, dw, e, t.x + down * std::sin(t.angle1), t.y - down * std::cos(t.angle1),
-                  e.text.substr(begin, end - begin));
-        if (end >= e.text.size()) break;
-        begin = end + 1;
+      for (const TextBlockLine& line : TextBlockLines(e, t.height > 0 ? t.height : 2.5)) {
+        WriteText(dxf, dw, e, line.at.x, line.at.y, line.text);
       }
       break;
     }

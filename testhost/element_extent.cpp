@@ -100,4 +100,19 @@ double ElementDistance(const Element& e, Point2 p) {
   }
 }
 
+std::vector<TextBlockLine> TextBlockLines(const Element& block, double height) {
+  const auto& t = block.As<TextData>();
+  std::vector<TextBlockLine> lines;
+  std::size_t begin = 0;
+  for (int line = 0;; ++line) {
+    const std::size_t end = std::min(block.text.find('\0', begin), block.text.size());
+    const double down = 1.5 * height * line;
+    lines.push_back({{t.x + down * std::sin(t.angle1), t.y - down * std::cos(t.angle1)},
+                     block.text.substr(begin, end - begin)});
+    if (end >= block.text.size()) break;
+    begin = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace qv

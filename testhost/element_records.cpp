@@ -7,12 +7,13 @@
 #include "testhost/element_types.h"
 
 namespace qv {
-namespace {
 
-std::string BoundedText(const char* text, std::size_t limit = kMaxTextChars) {
+std::string BoundedText(const char* text, std::size_t limit) {
   if (text == nullptr) return {};
   return std::string(text, strnlen(text, limit));
 }
+
+namespace {
 
 // A text block's lines as the library hands them: the number at +138 of NUL-ended lines from the text (at least
 // the first, within limit bytes), NUL between them. The record's count is set to the lines taken.

@@ -21,6 +21,9 @@ constexpr std::size_t kMaxTextBlockBytes = 65536;
 // element, which must carry its type. Strings, vertices and information entries are copied, never referenced.
 void TakeLibraryData(Element& element, const void* data);
 
+// A text a library hands over, up to its NUL or the limit; "" for none.
+std::string BoundedText(const char* text, std::size_t limit = kMaxTextChars);
+
 // The information entries of an information text: count entries, each NUL-terminated, read within
 // kInfoBlockBytes.
 std::vector<std::string> ReadInfoEntries(const char* text, int count);

@@ -477,7 +477,7 @@ int32_t HostCodes::GroupElements(TestHost& host, ArgReader& args) {
   const int32_t* handles = args.Ptr<const int32_t>();
   const int32_t count = args.I32();
   const char* name = args.Ptr<const char>();
-  const std::string groupName = name != nullptr ? std::string(name, strnlen(name, kMaxTextChars)) : std::string();
+  const std::string groupName = BoundedText(name);
   Record(host, kCodeGroupElements, "name=" + groupName + " count=" + std::to_string(count));
   std::vector<int32_t> members;
   for (int32_t i = 0; handles != nullptr && i < count; ++i) members.push_back(handles[i]);

@@ -100,7 +100,7 @@ int32_t HostCodes::InputDialog(TestHost& host, ArgReader& args) {
   const char* caption = args.Ptr<const char>();
   InputField* fields = args.Ptr<InputField>();
   const std::string shownCaption =
-      caption != nullptr ? Shown(host, std::string(caption, strnlen(caption, kMaxTextChars)).c_str()) : std::string();
+      caption != nullptr ? Shown(host, BoundedText(caption).c_str()) : std::string();
   Record(host, kCodeInputDialog, "count=" + std::to_string(count) + " caption=" + shownCaption);
   if (fields == nullptr || count <= 0) return 0;
   std::vector<InputEntry> entries;

@@ -49,9 +49,7 @@ int32_t HostCodes::SaveElementsAsMacro(TestHost& host, ArgReader& args) {
   const PointXYZ* reference = args.Ptr<const PointXYZ>();
   const int32_t* handles = args.Ptr<const int32_t>();
   const int32_t count = args.I32();
-  const std::string name =
-      header != nullptr && header->name != nullptr ? std::string(header->name, strnlen(header->name, kMaxTextChars))
-                                                   : std::string();
+  const std::string name = header != nullptr ? BoundedText(header->name) : std::string();
   Record(host, kCodeSaveElementsAsMacro,
          "file=" + name + " count=" + std::to_string(count) +
              (reference != nullptr ? " x=" + FormatNumber(reference->x) + " y=" + FormatNumber(reference->y) +
@@ -71,7 +69,7 @@ int32_t HostCodes::SaveElementsAsDrawingFile(TestHost& host, ArgReader& args) {
   args.I16();
   const int32_t* handles = args.Ptr<const int32_t>();
   const int32_t count = args.I32();
-  const std::string name = path != nullptr ? std::string(path, strnlen(path, kMaxTextChars)) : std::string();
+  const std::string name = BoundedText(path);
   Record(host, kCodeSaveElementsAsDrawingFile, "file=" + name + " count=" + std::to_string(count));
   if (name.empty()) return 0;
   return WriteDrawingFile(MacroOf(host.drawing(), Listed(handles, count)), MacroPath(name)) ? 1 : 0;

@@ -47,7 +47,7 @@ std::string DimensionText(double value) {
 // (n characters of +16 with n - 1 spacings of +32; the record's own text, else the value as code 18 writes it),
 // the rise vector its height (+24) across the line, to the left of the line's direction.
 void PlaceDimensionText(DimensionData& d) {
-  std::string text = d.text != nullptr ? std::string(d.text, strnlen(d.text, kMaxTextChars)) : std::string();
+  std::string text = BoundedText(d.text);
   if (text.empty()) text = DimensionText(d.value);
   const auto n = static_cast<double>(text.size());
   const double width = n * d.size16 + (n - 1) * d.size32;
@@ -131,10 +131,10 @@ int32_t HostCodes::FormatDimensionValue(TestHost& host, ArgReader& args) {
   char* lower = args.Ptr<char>();
   // The buffer holds the dimension's own prefix on entry; the number follows it, then the upper and the lower fit
   // text as the second and third string of the buffer (an empty one: no fit). All three fit its 255 bytes.
-  const std::string prefix = text != nullptr ? std::string(text, strnlen(text, kMaxTextChars)) : std::string();
+  const std::string prefix = BoundedText(text);
   std::string composed = prefix + DimensionText(value);
-  const std::string upperFit = upper != nullptr ? std::string(upper, strnlen(upper, kMaxTextChars)) : std::string();
-  const std::string lowerFit = lower != nullptr ? std::string(lower, strnlen(lower, kMaxTextChars)) : std::string();
+  const std::string upperFit = BoundedText(upper);
+  const std::string lowerFit = BoundedText(lower);
   Record(host, kCodeFormatDimensionValue,
          "value=" + FormatNumber(value) + " text=" + composed +
              (upperFit.empty() && lowerFit.empty() ? std::string() : " fits=" + upperFit + "/" + lowerFit));
@@ -200,7 +200,7 @@ int32_t HostCodes::GetDrawingFileName(TestHost& host, ArgReader& args) {
 int32_t HostCodes::EvaluateNumber(TestHost& host, ArgReader& args) {
   const char* text = args.Ptr<const char>();
   double* out = args.Ptr<double>();
-  const std::string expression = text != nullptr ? std::string(text, strnlen(text, 4096)) : std::string();
+  const std::string expression = BoundedText(text, 4096);
   const std::optional<double> value = EvaluateExpression(expression);
   Record(host, kCodeEvaluateNumber, "text=" + expression + " value=" + (value ? FormatNumber(*value) : "none"));
   if (value && out != nullptr) *out = *value;

@@ -129,8 +129,7 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   if (is("Exec")) return Exec(rest);
   if (is("PrtNew")) {
     drawing_.Clear();
-    lastMacroHeader_ = lastMacroNewest_ = 0;
-    createdHandles_.clear();
+    ForgetDrawingHistory();
     return 1;
   }
   const std::string path = SplitPath(rest).first;
@@ -167,6 +166,11 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   Events().Add("host", "unknown host command: " + command);
   if (commandDepth_ == 1) unknownCommands_.push_back(command);
   return 0;
+}
+
+void TestHost::ForgetDrawingHistory() {
+  lastMacroHeader_ = lastMacroNewest_ = 0;
+  createdHandles_.clear();
 }
 
 bool TestHost::UndoLastCreated() {

@@ -96,6 +96,12 @@ bool CanWrite(const std::string& path) {
   return static_cast<bool>(file);
 }
 
+// An output file that could not be written fails the run, unless it has failed for another reason already.
+void CannotWrite(const std::string& path, int& status) {
+  std::cerr << "qvhost: cannot write " << path << "\n";
+  if (status == 0) status = 1;
+}
+
 int CommandLineFault(const std::string& what) {
   std::cerr << "qvhost: " << what << "\n" << kUsage;
   return 2;
@@ -126,25 +132,13 @@ int RunCommands(qv::TestHost& host, const Options& o) {
     std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
     if (status == 0) status = 1;
   }
-  if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) {
-    std::cerr << "qvhost: cannot write " << o.dump << "\n";
-    if (status == 0) status = 1;
-  }
-  if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) {
-    std::cerr << "qvhost: cannot write " << o.calls << "\n";
-    if (status == 0) status = 1;
-  }
-  if (!o.svg.empty() && !host.WriteSvg(o.svg)) {
-    std::cerr << "qvhost: cannot write " << o.svg << "\n";
-    if (status == 0) status = 1;
-  }
+  if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) CannotWrite(o.dump, status);
+  if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) CannotWrite(o.calls, status);
+  if (!o.svg.empty() && !host.WriteSvg(o.svg)) CannotWrite(o.svg, status);
   // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
   std::vector<std::string> unsaved;
   qv::SaveOpenWorkbooks(o.workdir, &unsaved);
-  for (const std::string& path : unsaved) {
-    std::cerr << "qvhost: cannot write " << path << "\n";
-    if (status == 0) status = 1;
-  }
+  for (const std::string& path : unsaved) CannotWrite(path, status);
   return status;
 }
 
@@ -236,10 +230,7 @@ int main(int argc, char** argv) {
     status = outputsReady ? RunCommands(host, o) : 1;
   }
   qv::Events().SetSink(nullptr);
-  if (outputsReady && !o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) {
-    std::cerr << "qvhost: cannot write " << o.log << "\n";
-    if (status == 0) status = 1;
-  }
+  if (outputsReady && !o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) CannotWrite(o.log, status);
   // A step left over is a script that did not run as its writer meant: the user answered something else.
   if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); outputsReady && !left.empty()) {
     std::cerr << "qvhost: " << left << "\n";

@@ -279,17 +279,11 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
       break;
     }
     case kTypeTextBlock: {
-      // Its lines one below the other, one and a half heights apart.
+      // Its lines where the host shows them.
       const auto& t = e.As<TextData>();
       const double height = t.height > 0 ? t.height : label;
-      std::size_t begin = 0;
-      for (int line = 0;; ++line) {
-        const std::size_t end = std::min(e.text.find('\0', begin), e.text.size());
-        const double down = 1.5 * height * line;
-        const Point2 at{t.x + down * std::sin(t.angle1), t.y - down * std::cos(t.angle1)};
-        out << indent << TextAt(at, height, t.angle1, e.text.substr(begin, end - begin), colour) << "\n";
-        if (end >= e.text.size()) break;
-        begin = end + 1;
+      for (const TextBlockLine& line : TextBlockLines(e, height)) {
+        out << indent << TextAt(line.at, height, t.angle1, line.text, colour) << "\n";
       }
       break;
     }

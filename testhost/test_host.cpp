@@ -154,8 +154,7 @@ bool TestHost::Load(const std::string& windowsPath) {
     loaded.current = drawing_.current;
     ReadDrawingText(text, loaded);
     drawing_ = std::move(loaded);
-    lastMacroHeader_ = lastMacroNewest_ = 0;
-    createdHandles_.clear();
+    ForgetDrawingHistory();
   } catch (const TextFormatError& fault) {
     Events().Add("host", "cannot load " + windowsPath + ": " + fault.what());
     return false;

@@ -124,6 +124,8 @@ class TestHost {
   void Record(int32_t code, std::string args);
   // "Undo": removes the newest element code 12 created that is still in the drawing; false when none is.
   bool UndoLastCreated();
+  // A new or loaded drawing: what the host remembers of insertions and creations in the one before is forgotten.
+  void ForgetDrawingHistory();
   int32_t CallDll(const std::string& arguments, bool run);
   Library* LoadPlugin(const std::string& windowsPath);
   // The text of a prompt or mouse text as a person reads it (converted from the host's charset to ANSI).
@@ -150,8 +152,8 @@ class TestHost {
   TextData textSettings_{};
   PluginCallback helpCallback_ = nullptr;
   int32_t selectionFilter_ = -1;  // code 25: the types the next selections accept
-  std::vector<int32_t> createdHandles_;
-  std::map<int32_t, std::vector<TableEntry>> openTables_;  // codes 41 to 44: the working copies by table handle  // code 12: the elements created, oldest first ("Undo")
+  std::vector<int32_t> createdHandles_;  // code 12: the elements created, oldest first ("Undo")
+  std::map<int32_t, std::vector<TableEntry>> openTables_;  // codes 41 to 44: the working copies by table handle
 };
 
 // The host's text settings before a library sets its own: every character is this wide, with this spacing.
