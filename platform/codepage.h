@@ -36,6 +36,9 @@ QV_PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
 namespace detail {
 // Appends the UTF-8 bytes of one code point.
 void AppendUtf8(std::string& out, char32_t u);
+// Decodes one code point at text[i], advancing i; a malformed or overlong sequence, a surrogate or a code point
+// beyond U+10FFFF yields U+FFFD and advances one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 }  // namespace detail
 
 }  // namespace qv

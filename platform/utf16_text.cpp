@@ -20,21 +20,7 @@ void PutUnit(std::string& out, uint32_t unit) {
 std::string Utf8ToUtf16Le(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = c < 0x80 ? 1 : c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    uint32_t code = length == 1 ? c : length == 2 ? (c & 0x1FU) : length == 3 ? (c & 0x0FU) : (c & 0x07U);
-    bool good = length != 0 && i + length <= utf8.size();
-    for (std::size_t k = 1; good && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) good = false;
-      code = (code << 6) | (next & 0x3FU);
-    }
-    if (!good || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
-      PutUnit(out, kReplacement);
-      i += 1;
-      continue;
-    }
-    i += length;
+    uint32_t code = detail::DecodeUtf8(utf8, i);
     if (code >= 0x10000) {
       code -= 0x10000;
       PutUnit(out, 0xD800 + (code >> 10));

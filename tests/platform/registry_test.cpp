@@ -50,6 +50,8 @@ TEST(Utf16Text, RoundTripWithSurrogatesAndTheByteOrderMarkPassedOver) {
   EXPECT_EQ(qv::Utf16LeToUtf8("\xFF\xFE" + utf16), utf8);
   EXPECT_EQ(qv::Utf16LeToUtf8(std::string("\x00\xD8", 2)), "\xEF\xBF\xBD") << "a lone surrogate";
   EXPECT_EQ(qv::Utf8ToUtf16Le("\xFF"), std::string("\xFD\xFF", 2)) << "a broken sequence";
+  EXPECT_EQ(qv::Utf8ToUtf16Le("\xC0\x80"), std::string("\xFD\xFF\xFD\xFF", 4)) << "an overlong form, no NUL";
+  EXPECT_EQ(qv::Utf8ToUtf16Le("\xF8\x88"), std::string("\xFD\xFF\xFD\xFF", 4)) << "no lead byte of five";
   EXPECT_EQ(qv::Utf16LeToUtf8(std::string("A\x00" "B", 3)), "A") << "an odd last byte";
 }
 
