@@ -17,8 +17,9 @@ constexpr int kPartChars = 128;
 uint8_t PartByte(const std::string& styleFile, const char* key, bool pen) {
   char text[kPartChars + 1] = {};
   GetPrivateProfileStringA(kDimensionSection, key, "1", text, sizeof text, styleFile.c_str());
-  const int value = std::atoi(text);
-  return static_cast<uint8_t>(pen ? value - 1 : value);
+  // The byte the number gives, its pen counted from 0; a number beyond the integers' range must not overflow.
+  const auto byte = static_cast<uint8_t>(std::strtol(text, nullptr, 10));
+  return pen ? static_cast<uint8_t>(byte - 1) : byte;
 }
 
 void Take(AttributeSet& attributes, const AttributeSet& set) {

@@ -68,6 +68,10 @@ TEST(ConversionStyles, StyleFileGivesPensMinusOneAndDimensionPartsDefaultToOne) 
   EXPECT_EQ(styles.phantom.pen, 0) << "a missing set reads its defaults";
   // hlcol, hlwid (default 1), hlpen minus one, tcol, twid (defaults), tpen "x" reads 0, minus one.
   EXPECT_EQ(styles.dimensionParts, (std::array<uint8_t, 6>{7, 1, 3, 1, 1, 255}));
+  drive.Write("styles.ini", "[Bemassung]\r\nhlcol=-2147483648\r\nhlpen=-2147483648\r\ntpen=99999999999\r\n");
+  EXPECT_EQ(gradivo::ReadConversionStyles("C:\\styles.ini").dimensionParts,
+            (std::array<uint8_t, 6>{0, 1, 255, 1, 1, 254}))
+      << "numbers beyond the integers' range read as their bound's low byte, without overflow";
 }
 
 TEST(CouplingList, MacroAndWorkPaths) {
