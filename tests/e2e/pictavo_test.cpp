@@ -389,6 +389,17 @@ TEST_F(PictavoTest, AConverterThatMakesNoResultIsSaidAndNoEarlierResultIsCopied)
     EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << leftOver;
     EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target") << leftOver;
   }
+  // A left-over that cannot be removed (here a folder of that name) stops the run before the converter.
+  fs::create_directories(work() / "pictavo" / "tmp.PNG");
+  ClearMessageBoxes();
+  const std::size_t earlierCommands = host().Commands().size();
+  Run(kAutoA4 + "Typ=4\r\n");
+  EXPECT_TRUE(MessageShown("Das Ergebnis eines früheren Laufs kann nicht gelöscht werden:\n"
+                           "C:\\QUORVIS\\pictavo\\tmp.PNG"));
+  for (std::size_t i = earlierCommands; i < host().Commands().size(); ++i) {
+    EXPECT_EQ(host().Commands()[i].find("Exec"), std::string::npos) << host().Commands()[i];
+  }
+  EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target");
 }
 
 TEST_F(PictavoTest, AFailedCopyToTheTargetIsSaidAndTheResultStays) {
