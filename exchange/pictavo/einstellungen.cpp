@@ -234,11 +234,11 @@ void CEinstellungen::OnType(UINT id) {
 void CEinstellungen::OnSelectElements() {}
 
 void CEinstellungen::OnOK() {
-  CDialog::OnOK();
+  // A refused field keeps the dialog open and the settings file as it was, so that Cancel leaves it untouched.
+  if (!UpdateData(TRUE)) return;
   CString typed;
   GetDlgItemText(kResolution, typed);
   if (std::atoi(typed.c_str()) > m_maxResolution) m_resolution = m_maxResolution;
-  // Written even when a refused field keeps the dialog open.
   WriteGraphik(kKeyDpi, typed);
   WriteGraphikInt(kKeyFormat, m_paperFormat);
   WriteGraphikInt(kKeyType, m_outputType);
@@ -248,6 +248,7 @@ void CEinstellungen::OnOK() {
   WriteGraphikMillimetres(kKeyMarginBottom, m_marginBottom);
   WriteGraphikMillimetres(kKeyMarginLeft, m_marginLeft);
   WriteGraphikMillimetres(kKeyMarginRight, m_marginRight);
+  EndDialog(IDOK);
 }
 
 void CEinstellungen::OnHelp() {

@@ -9,6 +9,7 @@
 #include "exchange/pictavo/bitmap_render.h"
 #include "exchange/pictavo/einstellungen.h"
 #include "exchange/pictavo/export_names.h"
+#include "exchange/pictavo/export_target.h"
 #include "exchange/pictavo/graphik_settings.h"
 #include "exchange/pictavo/pictavo_app.h"
 #include "foundation/settings_setup.h"
@@ -17,9 +18,11 @@
 #include "hostapi/records.h"
 #include "platform/codepage.h"
 #include "platform/current_directory.h"
+#include "platform/dialog/file_dialog.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -30,6 +33,12 @@ constexpr const char* kSelectTitle = "Datei selektieren";
 constexpr const char* kSourcePattern = ".\\prt\\*.prt";
 constexpr const char* kDeleteFailed = "Fehler beim Löschen";
 constexpr const char* kUnfitWorkFile = "Der Name der Arbeitsdatei ist ungültig";
+constexpr const char* kNothingSelected = "Es sind keine Elemente gewählt";
+constexpr const char* kEarlierResultStays = "Das Ergebnis eines früheren Laufs kann nicht gelöscht werden:\n";
+constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\n";
+constexpr const char* kTargetIsDrawing = "Die Zeichnung wird nicht überschrieben:\n";
+constexpr const char* kCopyFailed = "Fehler beim Kopieren nach\n";
+constexpr const char* kResultStays = "\nDas Bild bleibt in\n";
 constexpr int kPathBytes = 512;
 constexpr int kHostSettingsChars = 255;
 constexpr int kTargetChars = 512;
@@ -85,8 +94,11 @@ void ReadAutoSettings(CEinstellungen& settings) {
 }
 
 // The elements the user selects in the current drawing, written by the host into the work file. False when
-// the handle block cannot be had (shown): the run ends.
+// nothing is selected, the handle block cannot be had or the host wrote no work file (each said): the run ends.
 bool WriteSelectedElements(const std::string& workFile) {
+  // A work file left by an earlier run must not pass for this selection's.
+  const std::string workFileAnsi = qv::OemToAnsi(workFile);
+  DeleteFileA(workFileAnsi.c_str());
   collectedCount = 0;
   HostSetSelectionFilter(-1, -1);
   // The side block lies right before the record, as the host expects.
@@ -97,7 +109,10 @@ bool WriteSelectedElements(const std::string& workFile) {
   static_assert(sizeof(SideBlock) == 128);
   std::vector<char> info(kSelectionInfoBytes);
   HostSelectElementsEx(&CollectExportElement, &buffers.record, info.data(), &buffers.side, kSelectionInfoSize, 0);
-  if (collectedCount <= 0) return true;
+  if (collectedCount <= 0) {
+    AfxMessageBox(kNothingSelected, MB_OK);
+    return false;
+  }
   const std::size_t count = collectedElements.size();
   auto* block = static_cast<int32_t*>(std::malloc(count * sizeof(int32_t) + kHandleBlockSlack));
   if (block == nullptr) {
@@ -108,7 +123,46 @@ bool WriteSelectedElements(const std::string& workFile) {
   collectedElements.clear();
   HostSaveElementsAsDrawingFile(workFile.c_str(), 0, 0, 0, block, static_cast<int32_t>(count));
   std::free(block);
+  if (!qv::FileExists(workFileAnsi)) {
+    AfxMessageBox(kSaveFailed, MB_OK);
+    return false;
+  }
   return true;
+}
+
+// Runs the converter on the work file; true when it made the result file. A result left by an earlier run is
+// removed first, so that only this run's conversion can leave one; a failure is said.
+bool Convert(const std::string& command, const std::string& workFile, const std::string& result) {
+  const std::string resultAnsi = qv::OemToAnsi(result);
+  if (!DeleteFileA(resultAnsi.c_str()) && qv::FileExists(resultAnsi)) {
+    AfxMessageBox(kEarlierResultStays + resultAnsi, MB_OK);
+    return false;
+  }
+  HostExecuteCommand(command.c_str());
+  if (!DeleteFileA(qv::OemToAnsi(workFile).c_str())) AfxMessageBox(kDeleteFailed, MB_OK);
+  if (!qv::FileExists(resultAnsi)) {
+    AfxMessageBox(kNoResult + resultAnsi, MB_OK);
+    return false;
+  }
+  return true;
+}
+
+// Copies the result to the target unless that would write over a drawing of this run or, without the user's
+// consent, another file; a failed copy is said and leaves the result where it is.
+void DeliverResult(const std::string& result, const std::string& target, const char* extension,
+                   const std::vector<std::string>& drawings) {
+  const std::string resultAnsi = qv::OemToAnsi(result);
+  switch (StandingOf(target, resultAnsi, extension, drawings)) {
+    case TargetStanding::Result: return;
+    case TargetStanding::Drawing: AfxMessageBox(kTargetIsDrawing + target, MB_OK); return;
+    case TargetStanding::OtherFile:
+      if (!qv::ConfirmReplace(target, kAppName)) return;
+      break;
+    case TargetStanding::Free: break;
+  }
+  if (!CopyFileA(resultAnsi.c_str(), target.c_str(), FALSE)) {
+    AfxMessageBox(kCopyFailed + target + kResultStays + resultAnsi, MB_OK);
+  }
 }
 
 }  // namespace
@@ -134,6 +188,8 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   if (DrawingFileName().empty()) {
     HostExecuteCommand("PrtSave");
     HostExecuteCommand("MacSave");
+    // The target is named after the drawing: a drawing the user leaves unnamed is not exported.
+    if (DrawingFileName().empty()) return 0;
   }
 
   // The work file's name is kept in OEM, as the host hands a chosen path and as the converter's command carries
@@ -182,18 +238,17 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
 
   const char* extension = TypeToken(settings.m_outputType);
   if (extension == nullptr) extension = TypeToken(kBmp);
+  const std::string result = WithExtension(workFile, extension);
   if (settings.m_outputType > kBmp && settings.m_outputType <= kPdf) {
     // The work file stands between double quotes in the host command.
     if (!FitsCommand(workFile)) {
       AfxMessageBox(kUnfitWorkFile, MB_OK);
       return 0;
     }
-    HostExecuteCommand(ConverterCommand(settings.m_outputType, workFile, settings.m_paperFormat,
-                                        settings.m_orientation, margins)
-                           .c_str());
-    if (!DeleteFileA(qv::OemToAnsi(workFile).c_str())) AfxMessageBox(kDeleteFailed, MB_OK);
+    const std::string command = ConverterCommand(settings.m_outputType, workFile, settings.m_paperFormat,
+                                                 settings.m_orientation, margins);
+    if (!Convert(command, workFile, result)) return 0;
   }
-  const std::string result = WithExtension(workFile, extension);
 
   std::string target = TargetName(DrawingFileName(), extension, ReadGraphik(kKeyImageFolder, ""));
   if (!automatic) {
@@ -204,7 +259,6 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   }
   const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
   if (!fixedTarget.empty()) target = fixedTarget;
-  // A failed copy is not reported.
-  CopyFileA(qv::OemToAnsi(result).c_str(), target.c_str(), FALSE);
+  DeliverResult(result, target, extension, {source, DrawingFileName()});
   return 0;
 }

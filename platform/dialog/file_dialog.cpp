@@ -103,12 +103,9 @@ INT_PTR CFileDialog::DoModal() {
       chosen += "." + defaultExtension_;
     }
     qv::Events().Add("file dialog", shown + " -> " + chosen);
-    if (!open_ && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && FileExists(chosen)) {
-      const std::string question = chosen.substr(slash + 1) + " ist bereits vorhanden.\nMöchten Sie sie ersetzen?";
-      if (MessageBoxA(nullptr, question.c_str(), title.empty() ? "Speichern unter" : title.c_str(),
-                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-        continue;
-      }
+    if (!open_ && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && FileExists(chosen) &&
+        !qv::ConfirmReplace(chosen, title.empty() ? "Speichern unter" : title.c_str())) {
+      continue;
     }
     path_ = chosen;
     m_ofn.Flags &= ~OFN_EXTENSIONDIFFERENT;
@@ -140,4 +137,11 @@ std::string CFileDialog::GetFileTitle() const {
 namespace qv {
 const std::vector<FileDialogRecord>& FileDialogs() { return Records(); }
 void ClearFileDialogs() { Records().clear(); }
+
+bool ConfirmReplace(const std::string& windowsPath, const char* caption) {
+  // A path without a backslash is its own name.
+  const std::string name = windowsPath.substr(windowsPath.find_last_of('\\') + 1);
+  const std::string question = name + " ist bereits vorhanden.\nMöchten Sie sie ersetzen?";
+  return MessageBoxA(nullptr, question.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
 }  // namespace qv

@@ -229,16 +229,15 @@ TEST_F(PictavoTest, ChoosingA0LowersTheResolutionAndOkStoresTheChoices) {
   EXPECT_EQ(bmp.Height(), 662);
 }
 
-TEST_F(PictavoTest, TheKeysAreWrittenEvenWhenTheRangeCheckKeepsTheDialogOpen) {
-  Script(R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": "20000"}, {"ok": true},
-      {"message": "ok"}, {"cancel": true}]}]})");
-  Run("Auto=0\r\n");
-  EXPECT_EQ(Graphik("DPI"), "20000");
-  EXPECT_EQ(Graphik("Format"), "4");
+TEST_F(PictavoTest, ARefusedOkFollowedByCancelLeavesTheSettingsFileAsItWas) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"click": 15014}, {"type": 15015, "text": "20000"},
+      {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})");
+  Run("Auto=0\r\nDPI=150\r\n");
+  EXPECT_EQ(ReadWorkFile("Pictavo.ini"), Settings("Auto=0\r\nDPI=150\r\n"));
   EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
 }
 
-TEST_F(PictavoTest, PdfHidesTheLargeFormatsKeepsTheFormatAndWithNothingSelectedStillRunsTheConverter) {
+TEST_F(PictavoTest, PdfHidesTheLargeFormatsKeepsTheFormatAndWithNothingSelectedSaysSoAndMakesNothing) {
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15004, "checked": true}, {"click": 15014},
       {"expect": 15003, "visible": false}, {"expect": 15004, "visible": false}, {"expect": 15016, "visible": false},
       {"expect": 15025, "visible": true, "checked": true}, {"ok": true}]}]})");
@@ -247,11 +246,12 @@ TEST_F(PictavoTest, PdfHidesTheLargeFormatsKeepsTheFormatAndWithNothingSelectedS
   EXPECT_EQ(Graphik("Typ"), "7");
   EXPECT_TRUE(host().Called(kCodeSelectElementsEx));
   EXPECT_FALSE(host().Called(kCodeSaveElementsAsDrawingFile));
-  ASSERT_FALSE(host().Commands().empty());
-  EXPECT_EQ(host().Commands().back(),
-            "Exec wcg,.\\pictavo\\Rastrivo2008.exe \"C:\\QUORVIS\\pictavo\\tmp.WMF\" PDF 0 0 5.000000 5.000000 "
-            "5.000000 5.000000");
-  EXPECT_TRUE(MessageShown("Fehler beim Löschen"));
+  EXPECT_TRUE(MessageShown("Es sind keine Elemente gewählt"));
+  EXPECT_FALSE(MessageShown("Fehler beim Löschen"));
+  EXPECT_FALSE(host().Called(kCodeSelectFile));
+  for (const std::string& command : host().Commands()) EXPECT_EQ(command.find("Exec"), std::string::npos) << command;
+  EXPECT_FALSE(Exists("pictavo/tmp.PDF"));
+  EXPECT_FALSE(Exists("prt/muster.PDF"));
 }
 
 TEST_F(PictavoTest, SelectedElementsAreWrittenByTheHostAndConvertedToPdf) {
@@ -374,6 +374,122 @@ TEST_F(PictavoTest, AnUnnamedDrawingIsNamedThroughTheHostsSaveDialogFirst) {
   EXPECT_EQ(host().drawing().fileName, "C:\\QUORVIS\\prt\\neu.prt");
   EXPECT_TRUE(Exists("prt/neu.prt"));
   ExpectA4Raster(Bmp(ReadWorkFile("prt/neu.BMP")));
+}
+
+// A converter that is missing makes no result: an earlier run's result is not handed back, the target is left as it
+// was and the user is told.
+TEST_F(PictavoTest, AConverterThatMakesNoResultIsSaidAndNoEarlierResultIsCopied) {
+  fs::remove(work() / "pictavo" / "Rastrivo2008.exe");
+  for (const bool leftOver : {true, false}) {
+    ClearMessageBoxes();
+    if (leftOver) WriteWorkFile("pictavo/tmp.PNG", "earlier run");
+    WriteWorkFile("prt/muster.PNG", "earlier target");
+    Run(kAutoA4 + "Typ=4\r\n");
+    EXPECT_TRUE(MessageShown("Die Umwandlung hat keine Datei erzeugt:\nC:\\QUORVIS\\pictavo\\tmp.PNG")) << leftOver;
+    EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << leftOver;
+    EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target") << leftOver;
+  }
+  // A left-over that cannot be removed (here a folder of that name) stops the run before the converter.
+  fs::create_directories(work() / "pictavo" / "tmp.PNG");
+  ClearMessageBoxes();
+  const std::size_t earlierCommands = host().Commands().size();
+  Run(kAutoA4 + "Typ=4\r\n");
+  EXPECT_TRUE(MessageShown("Das Ergebnis eines früheren Laufs kann nicht gelöscht werden:\n"
+                           "C:\\QUORVIS\\pictavo\\tmp.PNG"));
+  for (std::size_t i = earlierCommands; i < host().Commands().size(); ++i) {
+    EXPECT_EQ(host().Commands()[i].find("Exec"), std::string::npos) << host().Commands()[i];
+  }
+  EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target");
+}
+
+TEST_F(PictavoTest, AFailedCopyToTheTargetIsSaidAndTheResultStays) {
+  const std::string longName = "C:\\QUORVIS\\" + std::string(300, 'b') + ".bmp";
+  struct Case {
+    std::string graphik;
+    std::string target;
+  } cases[] = {
+      {"Grafikpfad=C:\\fehlt\r\n", "C:\\fehlt\\muster.BMP"},
+      {"Datei=" + longName + "\r\n", longName},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    fs::remove(work() / "pictavo" / "tmp.BMP");
+    Run(kAutoA4 + "Typ=0\r\n" + c.graphik);
+    EXPECT_TRUE(MessageShown("Fehler beim Kopieren nach\n" + c.target +
+                             "\nDas Bild bleibt in\nC:\\QUORVIS\\pictavo\\tmp.BMP"))
+        << c.target;
+    ExpectA4Raster(Bmp(ReadWorkFile("pictavo/tmp.BMP")));
+  }
+}
+
+TEST_F(PictavoTest, AnUnnamedDrawingThatTheUserDoesNotSaveIsNotExported) {
+  ASSERT_EQ(host().Execute("PrtNew"), 1);
+  ASSERT_EQ(host().Execute("MacIns C:\\QUORVIS\\prt\\muster.prt"), 1);
+  WriteWorkFile("Pictavo.ini", Settings(kAutoA4 + "Typ=0\r\n"));
+  ClearDrawingJournal();
+  EXPECT_EQ(host().Execute(kPictavo), 0);
+  EXPECT_EQ(host().drawing().fileName, "");
+  EXPECT_TRUE(DrawingJournal().empty());
+  EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+  EXPECT_FALSE(Exists("BMP"));
+  EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+}
+
+// The target the user confirms or "Datei" names: never a drawing the run exports from, another file only when the
+// user agrees to replace it, an earlier image of the chosen type without a question.
+TEST_F(PictavoTest, ATargetThatIsADrawingIsRefusedAndAnotherFileIsReplacedOnlyWhenTheUserAgrees) {
+  const std::string muster = ReadWorkFile("prt/muster.prt");
+  const std::string question = "liste.txt ist bereits vorhanden.\nMöchten Sie sie ersetzen?";
+  const std::string dialogOk = R"({"dialog": 15000, "actions": [{"type": 15015, "text": "50"}, {"ok": true}]})";
+  struct Case {
+    const char* call;
+    std::string graphik;
+    std::string steps;
+    std::string refused;   // the drawing named in the message, "" when none is refused
+    bool asked;            // whether the user was asked to replace "liste.txt"
+    bool written;          // whether the target holds the BMP afterwards
+    const char* target;    // in the work folder
+  } cases[] = {
+      {kPictavo, "Auto=0\r\n", dialogOk + R"(, {"file": "C:\\QUORVIS\\prt\\muster.prt"})",
+       "C:\\QUORVIS\\prt\\muster.prt", false, false, "prt/muster.prt"},
+      {kPictavo, "Auto=0\r\n", dialogOk + R"(, {"file": "C:\\QUORVIS\\PRT\\..\\prt\\MUSTER.PRT"})",
+       "C:\\QUORVIS\\PRT\\..\\prt\\MUSTER.PRT", false, false, "prt/muster.prt"},
+      {"CallDll C:\\QUORVIS\\Pictavo.dll Quelle", kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\prt\\plan.prt\r\n",
+       R"({"file": "C:\\QUORVIS\\prt\\plan.prt"})", "C:\\QUORVIS\\prt\\plan.prt", false, false, "prt/plan.prt"},
+      {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\liste.txt\r\n", R"({"message": "no"})", "", true, false,
+       "liste.txt"},
+      {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\liste.txt\r\n", R"({"message": "yes"})", "", true, true,
+       "liste.txt"},
+      {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\alt.bmp\r\n", "", "", false, true, "alt.bmp"},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    WriteWorkFile("liste.txt", "list");
+    WriteWorkFile("alt.bmp", "earlier image");
+    const std::string before = ReadWorkFile(c.target);
+    Script(("{\"steps\": [" + c.steps + "]}").c_str());
+    Run(c.graphik, c.call);
+    EXPECT_EQ(MessageShown("Die Zeichnung wird nicht überschrieben:\n" + c.refused), !c.refused.empty()) << c.target;
+    bool asked = false;
+    for (const MessageBoxRecord& box : MessageBoxes()) {
+      asked |= box.text == question && box.caption == "Pictavo" && box.type == (MB_YESNO | MB_ICONEXCLAMATION);
+    }
+    EXPECT_EQ(asked, c.asked) << c.target;
+    if (c.written) {
+      EXPECT_TRUE(Bmp(ReadWorkFile(c.target)).Valid()) << c.target;
+    } else {
+      EXPECT_EQ(ReadWorkFile(c.target), before) << c.target;
+    }
+    EXPECT_EQ(ReadWorkFile("prt/muster.prt"), muster);
+  }
+}
+
+// With the current drawing picked as the source of a BMP, the result is the target itself: it stays as rendered.
+TEST_F(PictavoTest, AResultThatIsItselfTheTargetStaysWhole) {
+  Script(R"({"steps": [{"file": "C:\\QUORVIS\\prt\\muster.prt"}]})");
+  Run(kAutoA4 + "Typ=0\r\n", "CallDll C:\\QUORVIS\\Pictavo.dll Quelle");
+  ExpectA4Raster(Bmp(ReadWorkFile("prt/muster.BMP")));
+  EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
 }
 
 }  // namespace
