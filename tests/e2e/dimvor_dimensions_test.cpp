@@ -229,7 +229,7 @@ TEST_F(DimvorDimensions, AScaleOfZeroOrNoFiniteNumberEndsTheCommandWithOneMessag
       host().SetDrawingUnit(scale, kUnitMillimetre);
       const std::string drawing = host().Dump(false);
       if (c.steps.empty()) {
-        SelectAll(qv::AnsiToUtf8(c.before));
+        SelectAll(c.before);
       } else {
         Steps(c.steps);
       }
