@@ -11,6 +11,7 @@
 #include "drafting/dimvor/dimvor_dialogs.h"
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
+#include "drafting/dimvor/drawing_scale.h"
 #include "drafting/dimvor/input_field.h"
 #include "drafting/dimvor/select_and_apply.h"
 #include "drafting/dimvor/text_direction.h"
@@ -197,6 +198,8 @@ void Collect(int32_t mask) {
 }
 
 void RunCircleCommand(const CircleCommand& command) {
+  // The builder divides by the scale (109 through the unit factor): with none usable nothing is asked or drawn.
+  if (!UsableDrawingScale()) return;
   LibraryState& state = State();
   state.angle = 0.0;
   state.distance = 10.0;

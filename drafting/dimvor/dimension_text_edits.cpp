@@ -9,6 +9,7 @@
 #include "drafting/dimvor/dimvor_commands.h"
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
+#include "drafting/dimvor/drawing_scale.h"
 #include "drafting/dimvor/input_field.h"
 #include "drafting/dimvor/select_and_apply.h"
 #include "drafting/dimvor/text_direction.h"
@@ -134,7 +135,11 @@ void AdditionalText() {
 }
 
 void CancelAssociativity() { RunSelectAndApply(kAssociativityTexts, true, &CancelAssociativityCallback); }
-void RecomputeValue() { RunSelectAndApply(kRecomputeTexts, true, &RecomputeCallback); }
+void RecomputeValue() {
+  // The callback divides by the scale: with none usable no dimension is selected or changed.
+  if (!UsableDrawingScale()) return;
+  RunSelectAndApply(kRecomputeTexts, true, &RecomputeCallback);
+}
 void MoveTextAcross() { MoveText(kMoveAcrossTexts, &MoveCallback<true>); }
 void MoveTextAlong() { MoveText(kMoveAlongTexts, &MoveCallback<false>); }
 

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "drafting/dimvor/dimension_text.h"
 #include "drafting/dimvor/dimvor_commands.h"
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
+#include "drafting/dimvor/drawing_scale.h"
 #include "drafting/dimvor/input_field.h"
 #include "hostapi/host_functions.h"
 
@@ -106,9 +108,9 @@ class SeriesRun {
   SeriesRun(const SeriesTexts& texts, bool baseline) : texts_(texts), baseline_(baseline) {}
 
   void Run() {
-    DrawingSettings settings{};
-    HostGetDrawingSettings(&settings);
-    scale_ = settings.scale;
+    const std::optional<double> scale = UsableDrawingScale();
+    if (!scale) return;
+    scale_ = *scale;
     d_ = DimensionData{};
     if (baseline_) {
       HostLayoutDimension(kTypeDimParallel, 1, &d_);

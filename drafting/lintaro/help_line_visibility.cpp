@@ -29,8 +29,8 @@ constexpr uint8_t kVisibleBit = 1;
 
 enum class Visibility { kHide, kShow };
 
-// Changes the flags of the table's entry of `number`, or adds the entry (flags 0) when the table lacks it.
-// Returns the table's handle for closing.
+// Changes the flags of the table's entry of `number`, or adds the entry when the table lacks it: shown (flags 1)
+// when the user asked to show it, hidden (flags 0) when to hide it. Returns the table's handle for closing.
 int32_t SetVisibility(int32_t tableKind, int16_t number, Visibility visibility) {
   char access[kAccessBytes] = {};
   const int32_t table = HostOpenLayerGroupTable(tableKind, access);
@@ -49,6 +49,7 @@ int32_t SetVisibility(int32_t tableKind, int16_t number, Visibility visibility) 
 
   LayerGroupEntry added{};
   added.number = number;
+  added.flags = visibility == Visibility::kShow ? kVisibleBit : 0;
   std::strncpy(added.name, kEntryName, sizeof added.name - 1);
   const int32_t newIndex = HostLayerGroupTableEntry(table, 1, 0, nullptr, kNewIndex, access);
   if (newIndex == 0) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "hostapi/host_codes.h"
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "tests/e2e/dimvor_fixture.h"
 
 namespace {
@@ -71,7 +73,14 @@ TEST_F(DimvorDimensions, BaselineDimensionsStackOutwardsOnTheSideOfTheSidePoint)
   ASSERT_GE(commands.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(commands.end() - 3, commands.end()),
             (std::vector<std::string>{"PushFunc ModeEpt", "PushFunc ModeFree", "PushFunc ModeMpt"}));
-  EXPECT_EQ(ArgsOf(kCodeSetMouseTexts).front(), "left=Bezugspkt right=Abbrechen mode=116");
+  // The built-in texts, stored in OEM, read as a person sees them: R, A, S, then each measured point.
+  EXPECT_EQ(ArgsOf(kCodeSetMouseTexts),
+            (std::vector<std::string>{"left=Bezugspkt right=Abbrechen mode=116",
+                                      "left=Pkt ausricht right=Abbrechen mode=116",
+                                      "left=Seite Maßkette right=Abbrechen mode=116",
+                                      "left=nächster Punkt right=Abbrechen mode=116",
+                                      "left=nächster Punkt right=Abbrechen mode=116",
+                                      "left=nächster Punkt right=Abbrechen mode=116"}));
   EXPECT_EQ(ArgsOf(kCodeShowPrompt), std::vector<std::string>{"Bezugbemaßung"});
 }
 
@@ -117,6 +126,7 @@ TEST_F(DimvorDimensions, OrdinateDimensionsShareOneLineWithTheirTextsAcrossIt) {
   }
   EXPECT_EQ(ArgsOf(kCodeInputDialog), (std::vector<std::string>{"count=1 caption=Abstand Maßkette",
                                                                  "count=1 caption=Abstand Maßkette"}));
+  EXPECT_EQ(ArgsOf(kCodeShowPrompt), std::vector<std::string>{"Koordinatenmaß"});
 }
 
 constexpr const char* kCircles =
@@ -189,6 +199,51 @@ TEST_F(DimvorDimensions, ThreadDimensionsWithoutRecognitionDimensionNothing) {
             "{\"dialog\":\"Gewindebemassung\",\"actions\":[{\"click\":4}]},");
   Run("109");
   EXPECT_TRUE(OfType(kTypeDimDiameter).empty());
+}
+
+TEST_F(DimvorDimensions, AScaleOfZeroOrNoFiniteNumberEndsTheCommandWithOneMessage) {
+  // Each command as the user would run it to the end on a drawing of scale 1.
+  struct Command {
+    const char* parameter;
+    const char* elements;
+    std::string before;  // steps before the selection of every element; none for 101 and 102
+    std::string steps;   // the whole script of 101 and 102
+  };
+  const std::string points = Points({{0, 0}, {100, 0}, {50, -20}, {30, 0}});
+  const Command commands[] = {
+      {"101", "", "", BaselineScript(points)},
+      {"102", "", "",
+       "{\"steps\":[{\"dialog\":\"Abstand Maßkette\",\"actions\":[{\"ok\":true}]}," + points + "]}"},
+      {"108", kCircles, "{\"dialog\":\"Durchmesserbemassung\",\"actions\":[{\"click\":4}]},", ""},
+      {"109", "arc a=1,0,1,1,0,0 cx=5 cy=5 r=5 start=0 end=4.7\ncircle a=1,0,1,1,0,0 cx=5 cy=5 r=4.2\n",
+       "{\"dialog\":\"Gewindebemassung\",\"actions\":[{\"click\":4}]},", ""},
+      {"113",
+       "dim-parallel a=1,0,1,1,0,0 x1=0 y1=0 x2=16 y2=0 lx1=0 ly1=2 lx2=16 ly2=2 value=16 m16=2.5 height=3.5 "
+       "m32=0.5 tx=5 ty=3 runx=5.5 risey=3.5 \"16\"\n",
+       "", ""},
+  };
+  for (const double scale : {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    for (const Command& c : commands) {
+      LoadDrawing(c.elements);
+      host().SetDrawingUnit(scale, kUnitMillimetre);
+      const std::string drawing = host().Dump(false);
+      if (c.steps.empty()) {
+        SelectAll(c.before);
+      } else {
+        Steps(c.steps);
+      }
+      qv::ClearMessageBoxes();
+      EXPECT_EQ(Run(c.parameter), 0);
+      EXPECT_EQ(host().Dump(false), drawing) << c.parameter << " at scale " << scale;
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.parameter << " at scale " << scale;
+      EXPECT_EQ(qv::MessageBoxes()[0].caption, "Bemaßung");
+      EXPECT_EQ(qv::MessageBoxes()[0].text.rfind("Der Maßstab der Zeichnung ist 0 oder keine gültige Zahl.", 0), 0u)
+          << qv::MessageBoxes()[0].text;
+      EXPECT_FALSE(host().Called(kCodeInputDialog)) << c.parameter << ": no question before the message";
+      EXPECT_FALSE(host().Called(kCodeSelectElements)) << c.parameter;
+    }
+  }
 }
 
 TEST_F(DimvorDimensions, ThePitchGoesBehindTheNumberAsSuffix) {

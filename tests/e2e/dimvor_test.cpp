@@ -108,6 +108,7 @@ TEST_F(Dimvor, InspectionFrameWithAndWithoutScope) {
   SelectAll("", ",{\"text\":\"100%\"}");
   Run("103");
   EXPECT_EQ(ArgsOf(kCodeShowPrompt), std::vector<std::string>{"Prüfmass"});
+  EXPECT_EQ(ArgsOf(kCodeInputText), std::vector<std::string>{"prompt=Prüfungsumfang size=25"});
   // The scope "100%" lays out 4 · 2.5 + 3 · 0.5 = 11.5 wide: the text moves back by half of that and up by 2.
   const qv::Element& d = FirstDimension();
   EXPECT_POINT(TextAt(d), 10 - 5.75, 7);

@@ -218,20 +218,31 @@ TEST_F(Lintaro, ConvertStopsAfterThe500thSelectedElement) {
   EXPECT_TRUE(host().Called(kCodeFinishChanges));
 }
 
-TEST_F(Lintaro, ShowAddsTheMissingLayerAndGroupEntries) {
-  LoadDrawing("layer 3 1 \"Kontur\"\n", "");
-  EXPECT_EQ(Run("204"), 0);
-  const std::string dump = host().Dump(false);
-  // The layer table had entries: the new one goes behind them; the empty group table takes it as its first.
-  EXPECT_NE(dump.find("layer 3 1 \"Kontur\"\nlayer 216 0 \"QuorORNIVO-Lintaronien\"\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("grouptable 216 0 \"QuorORNIVO-Lintaronien\"\n"), std::string::npos) << dump;
-  EXPECT_EQ(ArgsOf(kCodeLayerGroupTableEntry),
-            (std::vector<std::string>{"table=2 index=1 operation=2", "table=2 index=1 operation=5",
-                                      "table=2 index=1 operation=7", "table=2 index=2 operation=14",
-                                      "table=1 index=1 operation=2", "table=1 index=1 operation=7",
-                                      "table=1 index=1 operation=13"}));
-  EXPECT_EQ(ArgsOf(kCodeCloseLayerGroupTables),
-            (std::vector<std::string>{"layers=2 groups=0 which=1", "layers=0 groups=1 which=2"}));
+TEST_F(Lintaro, MissingLayerAndGroupEntriesAreAddedShownByShowAndHiddenByHide) {
+  struct Case {
+    const char* parameter;
+    const char* flags;  // of both added entries
+  } cases[] = {{"204", "1"}, {"203", "0"}};
+  for (const Case& c : cases) {
+    LoadDrawing("layer 3 1 \"Kontur\"\n", "");
+    EXPECT_EQ(Run(c.parameter), 0);
+    const std::string dump = host().Dump(false);
+    // The layer table had entries: the new one goes behind them; the empty group table takes it as its first.
+    EXPECT_NE(dump.find(std::string("layer 3 1 \"Kontur\"\nlayer 216 ") + c.flags + " \"QuorORNIVO-Lintaronien\"\n"),
+              std::string::npos)
+        << c.parameter << "\n" << dump;
+    EXPECT_NE(dump.find(std::string("grouptable 216 ") + c.flags + " \"QuorORNIVO-Lintaronien\"\n"), std::string::npos)
+        << c.parameter << "\n" << dump;
+    EXPECT_EQ(ArgsOf(kCodeLayerGroupTableEntry),
+              (std::vector<std::string>{"table=2 index=1 operation=2", "table=2 index=1 operation=5",
+                                        "table=2 index=1 operation=7", "table=2 index=2 operation=14",
+                                        "table=1 index=1 operation=2", "table=1 index=1 operation=7",
+                                        "table=1 index=1 operation=13"}))
+        << c.parameter;
+    EXPECT_EQ(ArgsOf(kCodeCloseLayerGroupTables),
+              (std::vector<std::string>{"layers=2 groups=0 which=1", "layers=0 groups=1 which=2"}))
+        << c.parameter;
+  }
 }
 
 TEST_F(Lintaro, HideClearsTheVisibleBitAndShowSetsTheFlagsToOne) {
