@@ -8,6 +8,7 @@
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/symbol_options.h"
+#include "mech/help_topics.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/device_context.h"
 #include "platform/profile.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kCommand = "101";
 constexpr const char* kSection = "Kanten";
 constexpr const char* kMacroName = "Kantensymbol.MAC";
-constexpr const char* kHelpTopic = "::/WordDocuments/werkstckkanten.htm";
 constexpr int kLineLimit = 254;
 constexpr double kPi = std::numbers::pi;
 
@@ -92,7 +92,7 @@ int32_t DrawEdgeSymbolPreview(void* data) {
 }
 
 Kantenbemassung::Kantenbemassung(CWnd* parent)
-    : CSymbolDialog(EdgeTemplate(), kCommand, kSection, kHelpTopic, parent) {
+    : CSymbolDialog(EdgeTemplate(), kCommand, kSection, kelvrin_help::kWerkstueckkanten, parent) {
   m_A2 = ProfileValue("Zeile a2", "");
   m_A1Unten = ProfileValue("Zeile a1unten", "");
   m_A1Oben = ProfileValue("Zeile a1oben", "");

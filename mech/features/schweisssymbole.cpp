@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kCommand = "102";
 constexpr const char* kSection = "Schweisssymbol";
 constexpr const char* kMacroName = "Schweisssymbol.MAC";
-constexpr const char* kHelpTopic = "::/WordDocuments/schweinahtbemaung.htm";
 constexpr const char* kNoSurface = "keine Angabe";
 constexpr int kTextLimit = 255;
 // The weld types: item 0 is blank, items 1 to 24 take the texts of keys "18" to "41".
@@ -180,7 +179,7 @@ void AddEntries(SymbolMacro& macro, WeldSets& sets, const WeldPlacement& state, 
 }  // namespace
 
 Schweisssymbole::Schweisssymbole(CWnd* parent)
-    : CSymbolDialog(WeldTemplate(), kCommand, kSection, kHelpTopic, parent) {
+    : CSymbolDialog(WeldTemplate(), kCommand, kSection, kelvrin_help::kSchweissnaht, parent) {
   m_Zusatzsymbol = std::atoi(ReadProfile("Zusatzsymbol", "0").c_str());
   m_Zusatzsymbol1 = std::atoi(ReadProfile("Zusatzsymbol1", "0").c_str());
   m_Zusatzsymbol2 = std::atoi(ReadProfile("Zusatzsymbol2", "0").c_str());
