@@ -118,8 +118,9 @@ BOOL Kantenbemassung::OnInitDialog() {
   const auto lines = qv::ReadTextLines(path.c_str());
   if (!lines) {
     HostMessageBox(SymbolLanguageText("Generell", "5", "Fehler!").c_str(),
-                   SymbolLanguageText("Generell", "6", "Konnte Datei nicht öffnen").c_str(), nullptr, nullptr, "OK",
-                   3);
+    // The built-in text is stored in code page 850, as the host shows it.
+                   SymbolLanguageText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr,
+                   "OK", 3);
     return TRUE;
   }
   for (int id : {kA2, kA3, kA1Oben, kA1Unten}) {

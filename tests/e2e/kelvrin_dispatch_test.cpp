@@ -113,10 +113,10 @@ TEST_F(KelvrinDispatch, SurfaceSymbolRepeatsUntilCancelWithItsPromptInOem) {
   EXPECT_NE(dump.find("  \"[100]\"\n  \"Symboltyp=1\"\n"), std::string::npos) << dump;
 }
 
-TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownAsWritten) {
+TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownInOem) {
   EXPECT_EQ(Start("103"), 0);
-  // The ANSI text read as OEM: the library hands it over unconverted.
-  EXPECT_EQ(CallsOf(kCodeShowPrompt, qv::OemToAnsi("Form-und Lagebema\xDFung")), 2) << "OK once, then cancelled";
+  // The host shows what it receives as OEM: the sharp s arrives only when the library converted it.
+  EXPECT_EQ(CallsOf(kCodeShowPrompt, "Form-und Lagebema\xDFung"), 2) << "OK once, then cancelled";
   EXPECT_EQ(host().Dump(false).find("group"), std::string::npos) << "the form and position dialog draws nothing";
 }
 
