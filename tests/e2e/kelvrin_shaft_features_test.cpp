@@ -246,3 +246,29 @@ TEST_F(KelvrinShaftFeatures, CentimetreDrawingScalesOnlyTheFill) {
 }
 
 }  // namespace
+// A nominal diameter between two rows takes the smaller row, as M7 takes M6's; one outside the table is said so
+// and nothing is drawn.
+TEST_F(KelvrinShaftFeatures, ThreadUndercutBetweenRowsAndOutsideTheTable) {
+  AddLine({0, 0, 100, 0});
+  Script(R"({"steps": [
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 4.5]},
+    {"dialog": "Freistich Form A", "actions": [{"expect": 1, "text": "9"}, {"expect": 2, "text": "0.6"},
+                                               {"expect": 3, "text": "1"}, {"expect": 4, "text": "4.4"},
+                                               {"ok": true}]},
+    {"point": [0, 0]},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 0.5]}, {"message": "ok"},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 2}]},
+    {"pick": [50, 0]}, {"point": [20, 20]}, {"message": "ok"},
+    {"dialog": "Freistich DIN 76", "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(Run("129"), 0);
+  EXPECT_EQ(CallsOf(47), 1) << "only the row found is drawn";
+  EXPECT_NE(Groups().find("  line a=1,1,1,3,0,0 x1=4.4 y1=0 x2=4.4 y2=-4.5\n"), std::string::npos) << Groups();
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "F\xFCr den Nenndurchmesser M = 1 hat die Tabelle der Gewindefreistiche DIN 76 keine Zeile.");
+  EXPECT_EQ(qv::MessageBoxes()[1].text,
+            "F\xFCr den Nenndurchmesser M = 40 hat die Tabelle der Gewindefreistiche DIN 76 keine Zeile.");
+}
+
