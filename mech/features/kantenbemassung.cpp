@@ -111,14 +111,15 @@ void Kantenbemassung::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Kantenbemassung::OnInitDialog() {
   CDialog::OnInitDialog();
+  LimitTexts({}, {kA2, kA3, kA1Oben, kA1Unten});
   SetCaptionAndButtons(kOptions, kHelp);
   SetItemText(kLabel1, "2", "Zeichnung");
   SetItemText(kLabel2, "3", "Zeichnung");
   const std::string path = qv::ReadProfileString(SymbolProfile(), "Standards", "Kanten", "");
   const auto lines = qv::ReadTextLines(path.c_str());
   if (!lines) {
-    HostMessageBox(SymbolLanguageText("Generell", "5", "Fehler!").c_str(),
     // The built-in text is stored in code page 850, as the host shows it.
+    HostMessageBox(SymbolLanguageText("Generell", "5", "Fehler!").c_str(),
                    SymbolLanguageText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr,
                    "OK", 3);
     return TRUE;
@@ -169,6 +170,7 @@ std::vector<SymbolValue> Kantenbemassung::Values() const {
 
 void Kantenbemassung::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!AttributeTextFits(Values())) return;
   EndDialog(IDOK);
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();

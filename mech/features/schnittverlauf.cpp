@@ -260,6 +260,7 @@ void Schnittverlauf::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Schnittverlauf::OnInitDialog() {
   CDialog::OnInitDialog();
+  LimitTexts({}, {kBuchstabe1, kBuchstabe2});
   SetCaptionAndButtons(kOptions, kHelp);
   SetItemText(kLabel1, "2");
   SetItemText(kLabel2, "3");
@@ -286,9 +287,10 @@ BOOL Schnittverlauf::OnInitDialog() {
 
 void Schnittverlauf::OnOK() {
   if (!UpdateData(TRUE)) return;
+  const std::vector<SymbolValue> values{{"Schnittbuchstabe1", m_Buchstabe1}, {"Schnittbuchstabe2", m_Buchstabe2}};
+  if (!AttributeTextFits(values)) return;
   EndDialog(IDOK);
   RegisterHelp();
-  const std::vector<SymbolValue> values{{"Schnittbuchstabe1", m_Buchstabe1}, {"Schnittbuchstabe2", m_Buchstabe2}};
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
   const uint16_t handle = RegisterSymbolAttributeText(kCommand, values);
   const int placed = Draw(handle);

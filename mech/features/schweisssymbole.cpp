@@ -23,7 +23,7 @@ constexpr const char* kCommand = "102";
 constexpr const char* kSection = "Schweisssymbol";
 constexpr const char* kMacroName = "Schweisssymbol.MAC";
 constexpr const char* kNoSurface = "keine Angabe";
-constexpr int kTextLimit = 255;
+constexpr int kTextLimit = kSymbolTextChars;
 // The weld types: item 0 is blank, items 1 to 24 take the texts of keys "18" to "41".
 constexpr int kWeldTypes = 25;
 constexpr int kFirstTypeKey = 18;
@@ -226,6 +226,7 @@ void Schweisssymbole::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Schweisssymbole::OnInitDialog() {
   CDialog::OnInitDialog();
+  LimitTexts({kDickeBezug, kDickeGegen, kFolgeBezug, kFolgeGegen}, {kVerfahrenBezug, kVerfahrenGegen, kVerfahrenMitte});
   SetCaptionAndButtons(kOptions, kHelp);
   const std::pair<int, const char*> labels[] = {
       {kLabelTyp, "2"},   {kLabelDicke, "3"},  {kLabelFolge, "4"},    {kLabelOberflaeche, "5"}, {kLabelVerfahren, "6"},
@@ -246,7 +247,6 @@ BOOL Schweisssymbole::OnInitDialog() {
   }
   for (int id : {kVerfahrenBezug, kVerfahrenGegen, kVerfahrenMitte}) {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
-    combo->LimitText(kTextLimit);
     for (std::string line : *processes) {
       if (line.size() > static_cast<std::size_t>(kTextLimit)) line.resize(kTextLimit);
       combo->AddString(line);
@@ -394,6 +394,7 @@ std::vector<SymbolValue> Schweisssymbole::Values() const {
 
 void Schweisssymbole::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!AttributeTextFits(Values())) return;
   EndDialog(IDOK);
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();

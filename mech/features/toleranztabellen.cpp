@@ -311,6 +311,9 @@ OptionenToleranztabelle::OptionenToleranztabelle(CWnd* parent) : CDialog(Options
 
 BOOL OptionenToleranztabelle::OnInitDialog() {
   CDialog::OnInitDialog();
+  for (int i = 0; i < 5; ++i) {
+    if (auto* title = static_cast<CEdit*>(GetDlgItem(kFirstTitle + i))) title->LimitText(kSymbolTextChars);
+  }
   const std::string caption = qv::ReadProfileString(Profile(), "VERSION", "Caption", "");
   SetWindowText(caption + "- " + SymbolLanguageText("105-O", "1", "Optionen für Schweissnahtbemassung"));
   const std::string strings = KelvrinStringsFile();
