@@ -2,6 +2,7 @@
 // library hands to the host arrives in the host's code page (OEM), so that the host shows the German letters.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,14 @@ TEST_F(KelvrinHostTexts, EveryTextHandedToTheHostIsInOem) {
   }
 }
 
-// The message of a missing list file.
-TEST_F(KelvrinHostTexts, MessageOfAMissingListFileIsInOem) {
+// The messages of a missing list file and of a shaft calculation whose work file cannot be written (a folder
+// stands in its place).
+TEST_F(KelvrinHostTexts, MessagesOfFilesThatCannotBeOpenedAreInOem) {
+  std::filesystem::create_directories(work() / "kelvrin" / "dbinf.tmp");
+  EXPECT_EQ(Run("119"), 0);
+  EXPECT_TRUE(host().Called(kCodeMessageBox, "caption=Fehler! text=Konnte Datei nicht \xF6" "ffnen"));
+  host().ClearCalls();
+
   WritePrivateProfileStringA("Standards", "Kanten", ".\\kelvrin\\fehlt.txt", "C:\\QUORVIS\\Kelvrin.ini");
   Script(R"({"steps": [{"dialog": 141, "actions": [{"cancel": true}]}, {"message": "ok"}]})");
   Run("101");
