@@ -20,7 +20,8 @@ constexpr const char* kTopics[] = {
     kelvrin_help::kQuorCommand,        kelvrin_help::kPartViewer,       kelvrin_help::kPartConnection,
     kelvrin_help::kPartShaft,          kelvrin_help::kDbInfo,           kelvrin_help::kStrukturansicht,
     kelvrin_help::kPositionssymbole,   kelvrin_help::kBauteilerfassung, kelvrin_help::kLinienattribute,
-    kelvrin_help::kOberflaechenzeichen,
+    kelvrin_help::kOberflaechenzeichen, kelvrin_help::kWerkstueckkanten, kelvrin_help::kSchweissnaht,
+    kelvrin_help::kSchnittverlauf,      kelvrin_help::kToleranztabelle,
 };
 constexpr std::size_t kTopicCount = std::size(kTopics);
 

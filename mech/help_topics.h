@@ -31,6 +31,10 @@ constexpr const char* kPositionssymbole = "::/WordDocuments/positionssymboleerze
 constexpr const char* kBauteilerfassung = "::/WordDocuments/bauteileauseinzelelementenerstellen.htm";
 constexpr const char* kLinienattribute = "::/WordDocuments/linienattributevoreinstellen.htm";
 constexpr const char* kOberflaechenzeichen = "::/WordDocuments/oberflchenzeichen.htm";
+constexpr const char* kWerkstueckkanten = "::/WordDocuments/werkstckkanten.htm";
+constexpr const char* kSchweissnaht = "::/WordDocuments/schweinahtbemaung.htm";
+constexpr const char* kSchnittverlauf = "::/WordDocuments/schnittverlauf.htm";
+constexpr const char* kToleranztabelle = "::/WordDocuments/toleranztabelle.htm";
 }  // namespace kelvrin_help
 
 // The callback that shows this page (compared as text; each page has its own callback); null for an unknown

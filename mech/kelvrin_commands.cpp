@@ -39,7 +39,6 @@ namespace {
 constexpr const char* kApplicationName = "QuorORNIVO";
 constexpr const char* kRetiredMessage =
     "Es wird ein veralteter Aufrufparameter verwendet.\nBitte nur die aktuellen Oberflächen verwenden!";
-// The prompt of command 103 is shown as written, without conversion to the host's code page.
 constexpr const char* kFormLagePrompt = "Form-und Lagebemaßung";
 
 // How a command runs.
@@ -137,13 +136,10 @@ constexpr Command kCommands[] = {
 
 std::string g_profilePath;
 
-// The prompt of a symbol command: key "1" of its section, in the host's code page.
+// The prompt of a symbol command (key "1" of its section; command 103 has its own), in the host's code page.
 void ShowSymbolPrompt(const char* command) {
-  if (std::strcmp(command, "103") == 0) {
-    HostShowPrompt(kFormLagePrompt);
-    return;
-  }
-  HostShowPrompt(qv::AnsiToOem(KelvrinPromptText(command)).c_str());
+  const std::string prompt = std::strcmp(command, "103") == 0 ? kFormLagePrompt : KelvrinPromptText(command);
+  HostShowPrompt(qv::AnsiToOem(prompt).c_str());
 }
 
 // Runs a dialog built for the edit mode of a new symbol; true when it was not cancelled.

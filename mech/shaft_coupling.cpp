@@ -112,11 +112,11 @@ int WriteShaftWorkFile(const std::string& dataFile) {
   std::vector<std::string> lines{"[119]"};
   if (data) lines.insert(lines.end(), data->begin(), data->end());
   if (!kelvrin::WriteDbInfLines(lines)) {
-    Message(Read("119", "2", "Fehler!", strings), Read("119", "3", "Konnte Datei nicht \xF6" "ffnen", strings));
+    Message(Read("119", "2", "Fehler!", strings), Read("119", "3", "Konnte Datei nicht \x94" "ffnen", strings));
     return 1;
   }
   if (!data) {
-    Message(Read("119", "4", "Fehler!", strings), Read("119", "5", "Konnte Datei nicht \xF6" "ffnen", strings));
+    Message(Read("119", "4", "Fehler!", strings), Read("119", "5", "Konnte Datei nicht \x94" "ffnen", strings));
     return 2;
   }
   return 0;

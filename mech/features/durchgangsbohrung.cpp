@@ -75,7 +75,13 @@ BOOL CDBohrung::OnInitDialog() {
   return TRUE;
 }
 
-void CDBohrung::DoDataExchange(CDataExchange* pDX) { ExchangeHoleValues(pDX); }
+void CDBohrung::DoDataExchange(CDataExchange* pDX) {
+  ExchangeHoleValues(pDX);
+  if (!pDX->m_bSaveAndValidate) return;
+  // A hole needs a diameter above 0.
+  pDX->PrepareCtrl(kSize);
+  ValidatePositiveSize(pDX, FeatureNumber(m_Durchmesser));
+}
 
 void CDBohrung::OnNormChanged() {
   auto* executions = static_cast<CComboBox*>(GetDlgItem(kExecution));

@@ -1,14 +1,17 @@
 // The common ground of the machine-feature dialogs.
 #include "mech/features/feature_dialog.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
+#include "hostapi/host_functions.h"
 #include "mech/kelvrin_strings.h"
 #include "mech/vodadoz_linienattribute.h"
 #include "platform/app.h"
@@ -57,7 +60,7 @@ void CFeatureDialog::MapNumberField(int id) {
   MapEvent(id, qv::ControlEvent::KillFocus, [this, id] { OnNumberFieldLeft(static_cast<UINT>(id)); });
 }
 
-void CFeatureDialog::OnNumberFieldLeft(UINT id) { ReformatDlgItemNumber(m_hWnd, static_cast<int>(id), kNumberDecimals); }
+void CFeatureDialog::OnNumberFieldLeft(UINT id) { ReformatNumberField(m_hWnd, static_cast<int>(id), kNumberDecimals); }
 
 std::string CFeatureDialog::Text(const char* key, const char* builtIn) const {
   char text[kFeatureValueBytes] = {};
@@ -123,3 +126,21 @@ BOOL CFeatureDialog::OnHelpInfo(HELPINFO* /*helpInfo*/) {
 }
 
 double FeatureNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+bool ReformatNumberField(HWND dialog, int id, int decimals) {
+  char text[kFeatureValueBytes] = {};
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  // The host leaves the value as it is when it cannot evaluate the text.
+  double value = std::numeric_limits<double>::quiet_NaN();
+  HostEvaluateNumber(text, &value);
+  if (std::isnan(value)) return false;
+  char formatted[kFeatureValueBytes];
+  std::snprintf(formatted, sizeof formatted, "%.*f", decimals, value);
+  SetDlgItemTextA(dialog, id, formatted);
+  return true;
+}
+
+void ValidatePositiveSize(CDataExchange* pDX, double value) {
+  // The framework's check takes its bounds as they are: a size of 0 or below is handed on as one below 0.
+  DDV_MinMaxDouble(pDX, value > 0.0 ? value : -1.0, 0.0, kLargestFeatureSize);
+}

@@ -36,8 +36,8 @@ class CFeatureDialog : public CDialog {
 
   // The language texts, the buttons' texts and the caption. OnInitDialog of a feature dialog calls it.
   void ShowTexts();
-  // The control's text evaluated by the host and written back with "%f" (a text the host cannot evaluate
-  // counts as 0); mapped to the loss of focus of the number fields with MapNumberField.
+  // The control's text evaluated by the host and written back with "%f" (a text the host cannot evaluate stays
+  // as typed, for OK to refuse); mapped to the loss of focus of the number fields with MapNumberField.
   void MapNumberField(int id);
 
   // A text of the command's language section with its built-in text.
@@ -74,3 +74,13 @@ constexpr int kFeatureValueBytes = 256;
 
 // The number of a text as the hole dialogs read it (a number or nothing: 0).
 double FeatureNumber(const std::string& text);
+
+// A number field left by the user: its text evaluated by the host and written back with that many decimals. A text
+// the host cannot evaluate stays as typed (a slip is not turned into 0). Returns whether it was a number.
+bool ReformatNumberField(HWND dialog, int id, int decimals);
+
+// The largest size a feature dialog takes.
+constexpr double kLargestFeatureSize = 9999.0;
+// On saving: a size (a diameter, width, depth, height) must lie above 0 and up to kLargestFeatureSize; otherwise
+// the framework's range message refuses the field the exchange took last and the dialog stays open.
+void ValidatePositiveSize(CDataExchange* pDX, double value);

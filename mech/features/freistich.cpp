@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "mech/features/hole_placement.h"
 #include "mech/features/undercuts.h"
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace {
@@ -21,6 +23,9 @@ namespace {
 constexpr const char* kGroupName = "QuorFreistich.mac";
 // Placement: scale given, the user places the group.
 constexpr int32_t kPlaceByUser = 130;
+// A nominal diameter outside the table of DIN 76.
+constexpr const char* kNoThreadUndercutRow =
+    "Für den Nenndurchmesser M = %g hat die Tabelle der Gewindefreistiche DIN 76 keine Zeile.";
 // Above this shaft diameter (mm) DIN 509 asks for the load.
 constexpr double kLoadQuestionAbove = 18.00001;
 constexpr int kPickInfoBytes = 256;
@@ -179,10 +184,17 @@ int16_t RunFreistichDin76Command() {
   if (!InputPoint(point)) return 0;
 
   double nominal = NominalDiameter(axis, point, s);
-  const ThreadUndercut row = ThreadUndercutFor(nominal);
-  double r = row.r;
-  double t = row.t;
-  double length = form == 1 ? row.lengthA : row.lengthB;
+  const std::optional<ThreadUndercut> row = ThreadUndercutFor(nominal);
+  if (!row) {
+    // Nothing to propose and nothing drawn: the user measures again.
+    char message[160];
+    std::snprintf(message, sizeof message, kNoThreadUndercutRow, nominal);
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  double r = row->r;
+  double t = row->t;
+  double length = form == 1 ? row->lengthA : row->lengthB;
   double* values[4] = {&nominal, &r, &t, &length};
   if (!InputValues(texts.Get(formKey, formTitle),
                    {texts.Get("9", "Nennd.  M"), texts.Get("10", "Radius"), texts.Get("11", "Tiefe"),

@@ -8,6 +8,7 @@
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/symbol_options.h"
+#include "mech/help_topics.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/device_context.h"
 #include "platform/profile.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kCommand = "101";
 constexpr const char* kSection = "Kanten";
 constexpr const char* kMacroName = "Kantensymbol.MAC";
-constexpr const char* kHelpTopic = "::/WordDocuments/werkstckkanten.htm";
 constexpr int kLineLimit = 254;
 constexpr double kPi = std::numbers::pi;
 
@@ -92,7 +92,7 @@ int32_t DrawEdgeSymbolPreview(void* data) {
 }
 
 Kantenbemassung::Kantenbemassung(CWnd* parent)
-    : CSymbolDialog(EdgeTemplate(), kCommand, kSection, kHelpTopic, parent) {
+    : CSymbolDialog(EdgeTemplate(), kCommand, kSection, kelvrin_help::kWerkstueckkanten, parent) {
   m_A2 = ProfileValue("Zeile a2", "");
   m_A1Unten = ProfileValue("Zeile a1unten", "");
   m_A1Oben = ProfileValue("Zeile a1oben", "");
@@ -111,15 +111,17 @@ void Kantenbemassung::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Kantenbemassung::OnInitDialog() {
   CDialog::OnInitDialog();
+  LimitTexts({}, {kA2, kA3, kA1Oben, kA1Unten});
   SetCaptionAndButtons(kOptions, kHelp);
   SetItemText(kLabel1, "2", "Zeichnung");
   SetItemText(kLabel2, "3", "Zeichnung");
   const std::string path = qv::ReadProfileString(SymbolProfile(), "Standards", "Kanten", "");
   const auto lines = qv::ReadTextLines(path.c_str());
   if (!lines) {
+    // The built-in text is stored in code page 850, as the host shows it.
     HostMessageBox(SymbolLanguageText("Generell", "5", "Fehler!").c_str(),
-                   SymbolLanguageText("Generell", "6", "Konnte Datei nicht öffnen").c_str(), nullptr, nullptr, "OK",
-                   3);
+                   SymbolLanguageText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr,
+                   "OK", 3);
     return TRUE;
   }
   for (int id : {kA2, kA3, kA1Oben, kA1Unten}) {
@@ -168,6 +170,7 @@ std::vector<SymbolValue> Kantenbemassung::Values() const {
 
 void Kantenbemassung::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!AttributeTextFits(Values())) return;
   EndDialog(IDOK);
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();

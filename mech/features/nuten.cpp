@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/attribute_settings.h"
@@ -124,10 +125,25 @@ BOOL CNuten::OnInitDialog() {
 void CNuten::DoDataExchange(CDataExchange* pDX) {
   if (!pDX->m_bSaveAndValidate) return;  // the edits show the stored texts as they are
   DDX_Text(pDX, kWidth, m_Breite);
-  DDX_Text(pDX, kHeight, m_Hoehe);
-  DDX_Text(pDX, kDepth, m_Tiefe);
+  ValidatePositiveSize(pDX, m_Breite);
+  // The kind's own field is taken and checked; the disabled one, which the user cannot mend, keeps its value
+  // unless it holds a number.
+  const int used = m_Typ == 1 ? kDepth : kHeight;
+  const int unused = m_Typ == 1 ? kHeight : kDepth;
+  double& usedValue = m_Typ == 1 ? m_Tiefe : m_Hoehe;
+  DDX_Text(pDX, used, usedValue);
+  ValidatePositiveSize(pDX, usedValue);
+  TakeNumber(unused, m_Typ == 1 ? m_Hoehe : m_Tiefe);
   DDX_CBString(pDX, kDiameter, m_Durchmesser);
+  ValidatePositiveSize(pDX, FeatureNumber(m_Durchmesser));
   DDX_CBString(pDX, kType, m_Federtyp);
+}
+
+void CNuten::TakeNumber(int id, double& value) const {
+  const std::string text = ControlText(id);
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (!text.empty() && end != nullptr && *end == '\0' && std::isfinite(number)) value = number;
 }
 
 void CNuten::ShowKind() {

@@ -43,6 +43,8 @@ class CNuten : public CFeatureDialog {
   void ChangeKeywayType();
   // Combo 1006 emptied and filled with the shaft diameters of the current type's range.
   void FillDiameters();
+  // The control's value when its text is a number; else the value stays.
+  void TakeNumber(int id, double& value) const;
   void DrawCrossSection();
 
   std::string table_;

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kCommand = "100";
 constexpr const char* kSection = "Oberflaechen";
 constexpr const char* kMacroName = "Oberflaechensymbol.MAC";
-constexpr int kTextLimit = 255;
+constexpr int kTextLimit = kSymbolTextChars;
 constexpr int32_t kInfoBytes = 32000;
 constexpr const char* kNoSurfaceSymbol = "Hinweis:\n\nEs wurde kein Oberflächenzeichen angeklickt!";
 constexpr uint8_t kCharsetAnsi = 0;
@@ -156,10 +156,7 @@ BOOL Oberflaechen::OnInitDialog() {
   m_MitHaupt.SubclassDlgItem(kMitHaupt, this);
   m_NurNeben.LoadBitmaps("OBERFLINKLAMMERU", "OBERFLINKLAMMERD");
   m_NurNeben.SubclassDlgItem(kNurNeben, this);
-  if (auto* zugabe = static_cast<CEdit*>(GetDlgItem(kZugabe))) zugabe->LimitText(kTextLimit);
-  for (int id : {kVerfahren, kRz, kRillen}) {
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) combo->LimitText(kTextLimit);
-  }
+  LimitTexts({kZugabe}, {kRaMax, kRaMin, kVerfahren, kRz, kRz2, kRillen});
 
   if (!FillLists()) {
     HostMessageBox(Text("21").c_str(), Text("22").c_str(), nullptr, nullptr, "OK", 3);
@@ -303,6 +300,9 @@ void Oberflaechen::PlaceSurfaceSymbol(const SurfaceValues& values, const SymbolP
 void Oberflaechen::OnOK() {
   m_SymbolTyp = SelectedTyp();
   if (!UpdateData(TRUE)) return;
+  SurfaceValues kept = Values();
+  if (!m_IsoNorm) kept.raMin = kept.raMax = "";
+  if (!AttributeTextFits(kept.AttributeText())) return;
   EndDialog(IDOK);
   RegisterHelp();
   if (!m_IsoNorm) {

@@ -119,12 +119,14 @@ BOOL CRefPunkte::OnInitDialog() {
 void CRefPunkte::DoDataExchange(CDataExchange* pDX) {
   if (!pDX->m_bSaveAndValidate) return;  // the edits show the stored texts as they are
   DDX_Text(pDX, kDiameter1, m_D1);
+  ValidatePositiveSize(pDX, m_D1);
   DDX_Text(pDX, kDiameter2, m_D2);
+  ValidatePositiveSize(pDX, m_D2);
 }
 
 void CRefPunkte::OnSymbolChosen(UINT id) { m_Typ = static_cast<int>(id) - kZeroPoint + 1; }
 
-void CRefPunkte::OnDiameterLeft(UINT id) { ReformatDlgItemNumber(m_hWnd, static_cast<int>(id), kDecimals); }
+void CRefPunkte::OnDiameterLeft(UINT id) { ReformatNumberField(m_hWnd, static_cast<int>(id), kDecimals); }
 
 void CRefPunkte::OnOK() {
   if (!UpdateData(TRUE)) return;

@@ -12,6 +12,7 @@
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/symbol_options.h"
+#include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/profile.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kCommand = "104";
 constexpr const char* kSection = "Schnitt";
 constexpr const char* kMacroName = "Schnittsymbol.MAC";
-constexpr const char* kHelpTopic = "::/WordDocuments/schnittverlauf.htm";
 constexpr double kPi = std::numbers::pi;
 // Q lies this far from M.
 constexpr double kViewDistance = 50.0;
@@ -245,7 +245,7 @@ LineData SectionPath::StartArrow(const PointXY& endTip) const {
 }
 
 Schnittverlauf::Schnittverlauf(CWnd* parent)
-    : CSymbolDialog(SectionTemplate(), kCommand, kSection, kHelpTopic, parent) {
+    : CSymbolDialog(SectionTemplate(), kCommand, kSection, kelvrin_help::kSchnittverlauf, parent) {
   m_Buchstabe1 = ProfileLetter("Schnittbuchstabe1");
   m_Buchstabe2 = ProfileLetter("Schnittbuchstabe2");
   MapClick(kOptions, &Schnittverlauf::ShowOptions<OptionenSchnittverlauf>);
@@ -260,6 +260,7 @@ void Schnittverlauf::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Schnittverlauf::OnInitDialog() {
   CDialog::OnInitDialog();
+  LimitTexts({}, {kBuchstabe1, kBuchstabe2});
   SetCaptionAndButtons(kOptions, kHelp);
   SetItemText(kLabel1, "2");
   SetItemText(kLabel2, "3");
@@ -286,9 +287,10 @@ BOOL Schnittverlauf::OnInitDialog() {
 
 void Schnittverlauf::OnOK() {
   if (!UpdateData(TRUE)) return;
+  const std::vector<SymbolValue> values{{"Schnittbuchstabe1", m_Buchstabe1}, {"Schnittbuchstabe2", m_Buchstabe2}};
+  if (!AttributeTextFits(values)) return;
   EndDialog(IDOK);
   RegisterHelp();
-  const std::vector<SymbolValue> values{{"Schnittbuchstabe1", m_Buchstabe1}, {"Schnittbuchstabe2", m_Buchstabe2}};
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
   const uint16_t handle = RegisterSymbolAttributeText(kCommand, values);
   const int placed = Draw(handle);

@@ -22,9 +22,8 @@ namespace {
 constexpr const char* kCommand = "102";
 constexpr const char* kSection = "Schweisssymbol";
 constexpr const char* kMacroName = "Schweisssymbol.MAC";
-constexpr const char* kHelpTopic = "::/WordDocuments/schweinahtbemaung.htm";
 constexpr const char* kNoSurface = "keine Angabe";
-constexpr int kTextLimit = 255;
+constexpr int kTextLimit = kSymbolTextChars;
 // The weld types: item 0 is blank, items 1 to 24 take the texts of keys "18" to "41".
 constexpr int kWeldTypes = 25;
 constexpr int kFirstTypeKey = 18;
@@ -180,7 +179,7 @@ void AddEntries(SymbolMacro& macro, WeldSets& sets, const WeldPlacement& state, 
 }  // namespace
 
 Schweisssymbole::Schweisssymbole(CWnd* parent)
-    : CSymbolDialog(WeldTemplate(), kCommand, kSection, kHelpTopic, parent) {
+    : CSymbolDialog(WeldTemplate(), kCommand, kSection, kelvrin_help::kSchweissnaht, parent) {
   m_Zusatzsymbol = std::atoi(ReadProfile("Zusatzsymbol", "0").c_str());
   m_Zusatzsymbol1 = std::atoi(ReadProfile("Zusatzsymbol1", "0").c_str());
   m_Zusatzsymbol2 = std::atoi(ReadProfile("Zusatzsymbol2", "0").c_str());
@@ -227,6 +226,7 @@ void Schweisssymbole::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Schweisssymbole::OnInitDialog() {
   CDialog::OnInitDialog();
+  LimitTexts({kDickeBezug, kDickeGegen, kFolgeBezug, kFolgeGegen}, {kVerfahrenBezug, kVerfahrenGegen, kVerfahrenMitte});
   SetCaptionAndButtons(kOptions, kHelp);
   const std::pair<int, const char*> labels[] = {
       {kLabelTyp, "2"},   {kLabelDicke, "3"},  {kLabelFolge, "4"},    {kLabelOberflaeche, "5"}, {kLabelVerfahren, "6"},
@@ -247,7 +247,6 @@ BOOL Schweisssymbole::OnInitDialog() {
   }
   for (int id : {kVerfahrenBezug, kVerfahrenGegen, kVerfahrenMitte}) {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
-    combo->LimitText(kTextLimit);
     for (std::string line : *processes) {
       if (line.size() > static_cast<std::size_t>(kTextLimit)) line.resize(kTextLimit);
       combo->AddString(line);
@@ -395,6 +394,7 @@ std::vector<SymbolValue> Schweisssymbole::Values() const {
 
 void Schweisssymbole::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!AttributeTextFits(Values())) return;
   EndDialog(IDOK);
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();

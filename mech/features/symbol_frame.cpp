@@ -15,6 +15,7 @@
 #include "mech/kelvrin_strings.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/temp_files.h"
 
@@ -23,6 +24,10 @@ namespace {
 constexpr int kTextBytes = 256;
 // A parameter block holds at most this many bytes of text.
 constexpr int32_t kBlockTextBytes = 6000;
+// OK refuses values whose attribute text would not fit the tag.
+constexpr const char* kTextsTooLong =
+    "Die Angaben des Symbols sind zu lang: ein Text darf höchstens 255 Zeichen haben, alle Angaben zusammen "
+    "höchstens 6000.\nBitte kürzen.";
 // Flags of an absolute placement by the given point and angle.
 constexpr int32_t kPlaceAbsolute = 218;
 
@@ -70,6 +75,17 @@ uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<Symb
     DeleteFileA(file);
   }
   return static_cast<uint16_t>(HostRegisterParameterBlock(block.get()));
+}
+
+bool SymbolAttributeTextFits(const char* command, const std::vector<SymbolValue>& values) {
+  // The block's lines: "[<command>]", "<key>=<value>" for each value and "END=", each ended by a NUL.
+  std::size_t bytes = std::strlen(command) + 3;
+  for (const SymbolValue& value : values) {
+    if (value.second.size() > static_cast<std::size_t>(kSymbolTextChars)) return false;
+    bytes += value.first.size() + 1 + value.second.size() + 1;
+  }
+  bytes += std::strlen("END=") + 1;
+  return bytes <= static_cast<std::size_t>(kBlockTextBytes);
 }
 
 AttributeSet ReadSymbolAttributeSet(const char* section, const char* prefix, const SymbolSetDefaults& defaults,
@@ -280,6 +296,21 @@ std::string CSymbolDialog::EditValue(const char* key, const char* defaultText) c
 void CSymbolDialog::ShowHelpTopic() const {
   CConfigDateien help;
   help.ShowHelp(helpTopic_);
+}
+
+void CSymbolDialog::LimitTexts(std::initializer_list<int> edits, std::initializer_list<int> combos) {
+  for (int id : edits) {
+    if (auto* edit = static_cast<CEdit*>(GetDlgItem(id))) edit->LimitText(kSymbolTextChars);
+  }
+  for (int id : combos) {
+    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) combo->LimitText(kSymbolTextChars);
+  }
+}
+
+bool CSymbolDialog::AttributeTextFits(const std::vector<SymbolValue>& values) const {
+  if (SymbolAttributeTextFits(command_, values)) return true;
+  AfxMessageBox(kTextsTooLong, MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }
 
 void CSymbolDialog::RegisterHelp() const { RegisterHelpTopic(helpTopic_); }

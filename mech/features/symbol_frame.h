@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +36,13 @@ struct SymbolInformation {
 };
 uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
                                      SymbolInformation* information = nullptr, int32_t informationBytes = 0);
+
+// A text of a symbol holds at most this many characters: its text controls take no more, and the symbol draws no
+// more.
+constexpr int kSymbolTextChars = 255;
+// Whether the values' attribute text fits the tag whole: every text within kSymbolTextChars and the lines with their
+// NULs within the parameter block's 6000 bytes.
+bool SymbolAttributeTextFits(const char* command, const std::vector<SymbolValue>& values);
 
 // The defaults of an attribute set's six keys.
 struct SymbolSetDefaults {
@@ -158,6 +166,11 @@ class CSymbolDialog : public CDialog {
   // 2 Cancel, 3 Options, 4 Help) for the ids given (0: the dialog has none).
   void SetCaptionAndButtons(int optionsId, int helpId);
   void SetItemText(int id, const char* key, const char* defaultText = "");
+  // The text controls (edits and combo boxes with an edit field) take at most kSymbolTextChars characters.
+  void LimitTexts(std::initializer_list<int> edits, std::initializer_list<int> combos);
+  // OK's check before the dialog closes: false, after a message, when the values' attribute text would not fit
+  // the tag (the dialog then stays open; nothing is cut).
+  bool AttributeTextFits(const std::vector<SymbolValue>& values) const;
   // Creates and activates the tooltip control, then gives each control the text of its key.
   void CreateTips(const std::vector<std::pair<int, const char*>>& tips);
 

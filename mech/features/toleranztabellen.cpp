@@ -13,6 +13,7 @@
 #include "foundation/ini_texts.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/tolerance_list.h"
+#include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
@@ -28,7 +29,6 @@ using O = OptionenToleranztabelle;
 
 constexpr const char* kCommand = "105";
 constexpr const char* kSection = "TolTab";
-constexpr const char* kHelpTopic = "::/WordDocuments/toleranztabelle.htm";
 constexpr const char* kOptionsHelpTopic = "::/WordDocuments/optionenfrtoleranztabelle.htm";
 // The parameter block's lines and the group's information lines: at most this many bytes.
 constexpr int32_t kBlockBytes = 6000;
@@ -160,7 +160,7 @@ void ShowFileFailure(bool firstColumn) {
 }  // namespace
 
 Toleranztabellen::Toleranztabellen(CWnd* parent)
-    : CSymbolDialog(kTableTemplate, kCommand, kSection, kHelpTopic, parent) {
+    : CSymbolDialog(kTableTemplate, kCommand, kSection, kelvrin_help::kToleranztabelle, parent) {
   MapClickRange(kForm1, kForm2, &T::OnForm);
   MapClickRange(kTopLeft, kBottomRight, &T::OnCorner);
   MapClick(kOptions, &T::ShowOptions<OptionenToleranztabelle>);
@@ -311,6 +311,9 @@ OptionenToleranztabelle::OptionenToleranztabelle(CWnd* parent) : CDialog(Options
 
 BOOL OptionenToleranztabelle::OnInitDialog() {
   CDialog::OnInitDialog();
+  for (int i = 0; i < 5; ++i) {
+    if (auto* title = static_cast<CEdit*>(GetDlgItem(kFirstTitle + i))) title->LimitText(kSymbolTextChars);
+  }
   const std::string caption = qv::ReadProfileString(Profile(), "VERSION", "Caption", "");
   SetWindowText(caption + "- " + SymbolLanguageText("105-O", "1", "Optionen für Schweissnahtbemassung"));
   const std::string strings = KelvrinStringsFile();

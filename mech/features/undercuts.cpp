@@ -62,13 +62,17 @@ ReliefGroove ReliefGrooveFor(double d, bool increasedLoad) {
   return increasedLoad ? pick(kIncreasedLoad) : pick(kNormalLoad);
 }
 
-ThreadUndercut ThreadUndercutFor(double nominal) {
+std::optional<ThreadUndercut> ThreadUndercutFor(double nominal) {
+  const UndercutRow* found = nullptr;
+  double largest = 0.0;
   for (const UndercutRow& row : kThreadUndercuts) {
     for (double m : row.nominals) {
-      if (m == nominal) return row.undercut;
+      if (m <= nominal) found = &row;
+      largest = m;
     }
   }
-  return {};
+  if (found == nullptr || nominal > largest) return std::nullopt;
+  return found->undercut;
 }
 
 std::vector<UndercutElement> ReliefGrooveContour(ReliefForm form, double d, const ReliefGroove& groove) {

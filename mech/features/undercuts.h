@@ -3,6 +3,7 @@
 // shoulder on the surface, x along the shaft away from the shoulder, y outward; all lengths as given).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hostapi/records.h"
@@ -24,8 +25,9 @@ struct ThreadUndercut {
   double lengthA = 0.0;
   double lengthB = 0.0;
 };
-// The row whose nominal diameter equals M; all 0 when none does.
-ThreadUndercut ThreadUndercutFor(double nominal);
+// The row whose nominal diameter equals M; between two rows the smaller one, as M7 takes the row of M6. No row
+// below the smallest nominal diameter (2) or beyond the largest (39).
+std::optional<ThreadUndercut> ThreadUndercutFor(double nominal);
 
 // One element of a contour: a line or an arc (radians), thin or of the contour's own attributes.
 struct UndercutElement {

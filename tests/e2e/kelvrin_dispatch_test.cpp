@@ -113,10 +113,10 @@ TEST_F(KelvrinDispatch, SurfaceSymbolRepeatsUntilCancelWithItsPromptInOem) {
   EXPECT_NE(dump.find("  \"[100]\"\n  \"Symboltyp=1\"\n"), std::string::npos) << dump;
 }
 
-TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownAsWritten) {
+TEST_F(KelvrinDispatch, FormAndPositionPromptIsShownInOem) {
   EXPECT_EQ(Start("103"), 0);
-  // The ANSI text read as OEM: the library hands it over unconverted.
-  EXPECT_EQ(CallsOf(kCodeShowPrompt, qv::OemToAnsi("Form-und Lagebema\xDFung")), 2) << "OK once, then cancelled";
+  // The host shows what it receives as OEM: the sharp s arrives only when the library converted it.
+  EXPECT_EQ(CallsOf(kCodeShowPrompt, "Form-und Lagebema\xDFung"), 2) << "OK once, then cancelled";
   EXPECT_EQ(host().Dump(false).find("group"), std::string::npos) << "the form and position dialog draws nothing";
 }
 
@@ -135,23 +135,59 @@ TEST_F(KelvrinDispatch, FeatureRoutineRepeatsWithItsHelpUntilItReportsACancel) {
   EXPECT_EQ(qv::HelpRequests()[0].command, static_cast<UINT>(HH_DISPLAY_TOPIC));
 }
 
-TEST_F(KelvrinDispatch, EachFeatureRegistersItsOwnPage) {
+// Every command's help registration: the page its help callback shows, or none registered. The symbols placed by
+// point inputs are asked for help while the user places them (the table of fits, which the host places, after).
+TEST_F(KelvrinDispatch, EveryCommandRegistersItsOwnPage) {
   struct Case {
     const char* command;
-    const char* page;
+    int dialog;        // a symbol dialog to confirm, then help during the placement; 0: the default user
+    const char* page;  // null: no page registered
   } cases[] = {
-      {"123", "durchgangsbohrungen.htm"}, {"124", "senkungen.htm"},
-      {"125", "gewindebohrungen1.htm"},   {"128", "wellenfreisticheinfgen.htm"},
-      {"129", "gewindefreisticheinfgen.htm"}, {"133", "referenzpunkteundnullpunkte.htm"},
-      {"134", "toleranzvergabeundberechnung.htm"},
+      {"100", 136, "oberflchenzeichen.htm"},   {"101", 141, "werkstckkanten.htm"},
+      {"102", 145, "schweinahtbemaung.htm"},   {"103", 0, nullptr},
+      {"104", 198, "schnittverlauf.htm"},      {"105", 0, "toleranztabelle.htm"},
+      {"106", 0, "quoredit.htm"},              {"107", 0, "quorcommand.htm"},
+      {"108", 0, nullptr},                     {"113", 0, nullptr},
+      {"115", 0, "strukturansicht.htm"},       {"116", 0, nullptr},
+      {"117", 0, "positionssymboleerzeugen.htm"}, {"118", 0, "bauteileauseinzelelementenerstellen.htm"},
+      {"119", 0, "wellenberechnung.htm"},      {"120", 0, nullptr},
+      {"121", 0, nullptr},                     {"122", 0, "wellennuten.htm"},
+      {"123", 0, "durchgangsbohrungen.htm"},   {"124", 0, "senkungen.htm"},
+      {"125", 0, "gewindebohrungen1.htm"},     {"126", 0, "konfigurationnormteilkupplung.htm"},
+      {"127", 0, "aktuellendateinameneinfgen.htm"}, {"128", 0, "wellenfreisticheinfgen.htm"},
+      {"129", 0, "gewindefreisticheinfgen.htm"}, {"130", 0, "gruppebernehmen.htm"},
+      {"131", 0, "layerbernehmen.htm"},        {"132", 0, "layerundgruppebernehmen.htm"},
+      {"133", 0, "referenzpunkteundnullpunkte.htm"}, {"134", 0, "toleranzvergabeundberechnung.htm"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    host().ClearCalls();
     qv::ClearHelpRequests();
+    if (c.dialog != 0) {
+      Script((R"({"steps": [{"dialog": )" + std::to_string(c.dialog) +
+              R"(, "actions": [{"ok": true}]}, {"help": true}, {"point": null}]})")
+                 .c_str());
+    } else {
+      qv::UserScript::Instance().Reset();
+    }
     EXPECT_EQ(Start(c.command), 0);
-    ASSERT_NE(host().HelpCallback(), nullptr) << c.command;
+    if (c.page == nullptr) {
+      EXPECT_EQ(CallsOf(kCodeSetHelp), 0);
+      continue;
+    }
+    const std::string file = std::string(".\\Kelvrin.chm::/WordDocuments/") + c.page;
+    if (c.dialog != 0) {
+      EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+      ASSERT_EQ(qv::HelpRequests().size(), 1u) << "help during the placement";
+      EXPECT_EQ(qv::HelpRequests()[0].file, file);
+      continue;
+    }
+    ASSERT_GE(CallsOf(kCodeSetHelp), 1);
+    ASSERT_NE(host().HelpCallback(), nullptr);
+    qv::ClearHelpRequests();
     host().HelpCallback()(nullptr);
-    ASSERT_EQ(qv::HelpRequests().size(), 1u) << c.command;
-    EXPECT_EQ(qv::HelpRequests()[0].file, std::string(".\\Kelvrin.chm::/WordDocuments/") + c.page);
+    ASSERT_EQ(qv::HelpRequests().size(), 1u);
+    EXPECT_EQ(qv::HelpRequests()[0].file, file);
   }
 }
 

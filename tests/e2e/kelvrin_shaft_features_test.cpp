@@ -101,6 +101,70 @@ TEST_F(KelvrinShaftFeatures, KeywayAsWideAsTheShaftIsRefused) {
   EXPECT_EQ(CallsOf(47), 1) << "only the second OK draws";
 }
 
+// A first run on the shipped settings (no [Nuten] yet) with the values typed: the height field, disabled for a
+// shaft keyway and empty, is not in the way.
+TEST_F(KelvrinShaftFeatures, ShaftKeywayTypedOnShippedSettings) {
+  ASSERT_EQ(Setting("Nuten", "Hoehe"), "-");
+  Script(R"({"steps": [
+    {"dialog": 250, "actions": [{"expect": 1002, "enabled": false}, {"expect": 1002, "text": ""},
+                                {"type": 1006, "text": "30"}, {"type": 1001, "text": "8"},
+                                {"type": 1003, "text": "4"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("122"), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=2"));
+  EXPECT_NE(Groups().find("    v 0 4 11\n"), std::string::npos) << Groups();
+  EXPECT_EQ(Setting("Nuten", "Breite"), "8.000000");
+  EXPECT_EQ(Setting("Nuten", "Tiefe"), "4.000000");
+  EXPECT_EQ(Setting("Nuten", "Durchmesser"), "30.000000");
+}
+
+// A size that is no number, or not above 0, is refused on OK whether the field was left by a click or by Enter;
+// the slip stays in the field as typed and nothing is drawn or stored. Keyways (122), through holes (123) and
+// reference points (133).
+TEST_F(KelvrinShaftFeatures, SizesThatAreNoPositiveNumberAreRefused) {
+  constexpr const char* kNoNumber = "Enter a number.";
+  constexpr const char* kOutOfRange = "Enter a number between 0 and 9999.";
+  constexpr const char* kKeyway = R"({"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, )";
+  constexpr const char* kHole = R"({"dialog": 253, "actions": [{"set": 1006, "text": "10"}, )";
+  constexpr const char* kReference = R"({"dialog": 272, "actions": [)";
+  struct Case {
+    const char* command;
+    const char* dialog;   // with values that draw
+    const char* actions;  // the slip and how the user confirms
+    const char* message;
+    int field;
+    const char* kept;
+  } cases[] = {
+      {"122", kKeyway, R"({"type": 1001, "text": "acht"}, {"ok": true})", kNoNumber, 1001, "acht"},
+      {"122", kKeyway, R"({"type": 1001, "text": "acht"}, {"enter": true})", kNoNumber, 1001, "acht"},
+      {"122", kKeyway, R"({"type": 1001, "text": "0"}, {"ok": true})", kOutOfRange, 1001, "0.000000"},
+      {"122", kKeyway, R"({"type": 1003, "text": "-4"}, {"enter": true})", kOutOfRange, 1003, "-4"},
+      {"122", kKeyway, R"({"type": 1006, "text": "acht"}, {"ok": true})", kOutOfRange, 1006, "acht"},
+      {"122", kKeyway, R"({"click": 1008}, {"type": 1002, "text": "0"}, {"ok": true})", kOutOfRange, 1002, "0.000000"},
+      {"123", kHole, R"({"type": 1006, "text": "acht"}, {"ok": true})", kOutOfRange, 1006, "acht"},
+      {"123", kHole, R"({"type": 1006, "text": "0"}, {"enter": true})", kOutOfRange, 1006, "0"},
+      {"133", kReference, R"({"type": 1001, "text": "acht"}, {"ok": true})", kNoNumber, 1001, "acht"},
+      {"133", kReference, R"({"type": 1002, "text": "0"}, {"ok": true})", kOutOfRange, 1002, "0.000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + ": " + c.actions);
+    qv::UserScript::Instance().Reset();
+    qv::ClearMessageBoxes();
+    host().ClearCalls();
+    Script((std::string(R"({"steps": [)") + c.dialog + c.actions + R"(, {"message": "ok"}, {"expect": )" +
+            std::to_string(c.field) + R"(, "text": ")" + c.kept + R"("}, {"cancel": true}]}]})")
+               .c_str());
+    EXPECT_EQ(Run(c.command), 0);
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.message);
+    EXPECT_FALSE(host().Called(47)) << "nothing drawn";
+  }
+  EXPECT_EQ(Setting("Nuten", "Breite"), "-");
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Durchmesser"), "-");
+  EXPECT_EQ(Setting("RefPunkte", "D1"), "-");
+}
+
 // Changing the type keeps the diameter text and proposes the new type's values; a type without records
 // says so and leaves the fields.
 TEST_F(KelvrinShaftFeatures, TypeChangeKeepsTheDiameterAndLooksUpAgain) {
@@ -195,6 +259,32 @@ TEST_F(KelvrinShaftFeatures, ThreadUndercutOnAHorizontalAxis) {
             std::string::npos)
       << groups;
   EXPECT_NE(groups.find("end=-1.047197551\n"), std::string::npos) << "the small arc ends at -60 degrees";
+}
+
+// A nominal diameter between two rows takes the smaller row, as M7 takes M6's; one outside the table is said so
+// and nothing is drawn.
+TEST_F(KelvrinShaftFeatures, ThreadUndercutBetweenRowsAndOutsideTheTable) {
+  AddLine({0, 0, 100, 0});
+  Script(R"({"steps": [
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 4.5]},
+    {"dialog": "Freistich Form A", "actions": [{"expect": 1, "text": "9"}, {"expect": 2, "text": "0.6"},
+                                               {"expect": 3, "text": "1"}, {"expect": 4, "text": "4.4"},
+                                               {"ok": true}]},
+    {"point": [0, 0]},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 1}]},
+    {"pick": [50, 0]}, {"point": [20, 0.5]}, {"message": "ok"},
+    {"dialog": "Freistich DIN 76", "actions": [{"click": 2}]},
+    {"pick": [50, 0]}, {"point": [20, 20]}, {"message": "ok"},
+    {"dialog": "Freistich DIN 76", "actions": [{"cancel": true}]}]})");
+  EXPECT_EQ(Run("129"), 0);
+  EXPECT_EQ(CallsOf(47), 1) << "only the row found is drawn";
+  EXPECT_NE(Groups().find("  line a=1,1,1,3,0,0 x1=4.4 y1=0 x2=4.4 y2=-4.5\n"), std::string::npos) << Groups();
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "F\xFCr den Nenndurchmesser M = 1 hat die Tabelle der Gewindefreistiche DIN 76 keine Zeile.");
+  EXPECT_EQ(qv::MessageBoxes()[1].text,
+            "F\xFCr den Nenndurchmesser M = 40 hat die Tabelle der Gewindefreistiche DIN 76 keine Zeile.");
 }
 
 // ---- Reference and zero points (133)

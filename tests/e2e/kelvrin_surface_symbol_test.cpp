@@ -2,6 +2,7 @@
 // geometry and tag, its placement, re-edit and composition, and the options dialog's settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -192,6 +193,46 @@ TEST_F(KelvrinSurfaceSymbol, RaValuesAreDroppedWithoutTheOldRepresentation) {
   ASSERT_EQ(Symbols().size(), 1u);
   EXPECT_EQ(TextElement(Symbols()[0], "Ra 0,8"), nullptr);
   EXPECT_EQ(ProfileValue("Oberflaechen", "RAmin"), "");
+}
+
+// A typed text stops at 255 characters, so the drawing, the settings and the tag hold the same text.
+TEST_F(KelvrinSurfaceSymbol, TypedTextsStopAt255Characters) {
+  const std::string typed(300, 'x');
+  const std::string kept(255, 'x');
+  Script((R"({"steps": [{"dialog": 136, "actions": [{"click": 1008}, {"type": 1030, "text": ")" + typed +
+          R"("}, {"type": 1012, "text": ")" + typed + R"("}, {"expect": 1030, "text": ")" + kept +
+          R"("}, {"ok": true}]}, {"point": [0, 0]}, {"point": [10, 0]}, {"point": null},
+          {"dialog": 136, "actions": [{"cancel": true}]}]})")
+             .c_str());
+  Run("100");
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  ASSERT_EQ(Symbols().size(), 1u);
+  EXPECT_NE(TextElement(Symbols()[0], kept), nullptr);
+  EXPECT_EQ(ProfileValue("Oberflaechen", "Bearbeitungszugabe"), kept);
+  EXPECT_EQ(ProfileValue("Oberflaechen", "RZ2"), kept);
+  const std::vector<std::string> tag = BlockOf(*Symbols()[0].members[0]);
+  EXPECT_NE(std::find(tag.begin(), tag.end(), "Bearbeitungszugabe=" + kept), tag.end());
+  EXPECT_NE(std::find(tag.begin(), tag.end(), "RZ2=" + kept), tag.end());
+  EXPECT_EQ(tag.back(), "END=");
+}
+
+// Texts that came longer than a control takes (settings written by hand) would not fit the tag: OK says so and
+// keeps the dialog open; nothing is cut, stored or drawn.
+TEST_F(KelvrinSurfaceSymbol, TextsBeyondTheTagAreRefusedNotCut) {
+  const std::string longText(1900, 'y');
+  for (const char* key : {"Verfahren", "Bearbeitungszugabe", "RZ", "Rillenrichtung"}) {
+    Profile("Oberflaechen", key, longText.c_str());
+  }
+  Profile("Oberflaechen", "RZ2", "Rz 25");
+  Script(R"({"steps": [{"dialog": 136, "actions": [{"ok": true}, {"message": "ok"}, {"cancel": true}]}]})");
+  Run("100");
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(EventsWith("Die Angaben des Symbols sind zu lang"), 1);
+  EXPECT_TRUE(Symbols().empty());
+  EXPECT_EQ(CallsOf(34), 0) << "no tag registered";
+  EXPECT_EQ(ProfileValue("Oberflaechen", "RZ2"), "Rz 25");
+  EXPECT_EQ(ProfileValue("Oberflaechen", "RZ"), longText);
 }
 
 TEST_F(KelvrinSurfaceSymbol, RadiosWriteTheTypeAtOnceAndCancelWritesTheChosenOne) {
