@@ -7,7 +7,7 @@
 
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
-#include "bom/sort_string_array.h"
+#include "foundation/sort_string_array.h"
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
 #include "hostapi/host_functions.h"

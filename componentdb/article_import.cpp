@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "bom/sort_string_array.h"
+#include "foundation/sort_string_array.h"
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
