@@ -1,7 +1,9 @@
 // The component table's record set, its filters and its sort.
 #include "componentdb/datenbank_ruvarodazizoru.h"
 
+#include <cctype>
 #include <sstream>
+#include <string_view>
 
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -58,10 +60,49 @@ void CDatenbank_RuvaroDazizoru::DoFieldExchange(CFieldExchange* pFX) {
   RFX_Double(pFX, "[Tiefe]", m_Tiefe);
 }
 
+namespace {
+
+constexpr std::string_view kLike = " LIKE '";
+
+bool NameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '[' || c == ']';
+}
+
+// The format with each "<column> LIKE '<pattern>'" made "LOWER(<column>) LIKE LOWER('<pattern>')": a search
+// ignores the case of letters on every data source alike (SQLite's LIKE does so for ASCII letters, PostgreSQL's
+// not at all). Only the format is rewritten, before any value goes in.
+std::string LikeIgnoringCase(std::string_view format) {
+  std::string text;
+  std::size_t done = 0;
+  for (std::size_t like = format.find(kLike); like != std::string_view::npos; like = format.find(kLike, done)) {
+    std::size_t name = like;
+    while (name > done && NameCharacter(format[name - 1])) --name;
+    const std::size_t open = like + kLike.size() - 1;
+    const std::size_t close = format.find('\'', open + 1);
+    if (name == like || close == std::string_view::npos) {
+      text.append(format.substr(done, open + 1 - done));
+      done = open + 1;
+      continue;
+    }
+    text.append(format.substr(done, name - done));
+    text += "LOWER(";
+    text.append(format.substr(name, like - name));
+    text += ") LIKE LOWER(";
+    text.append(format.substr(open, close + 1 - open));
+    text += ")";
+    done = close + 1;
+  }
+  text.append(format.substr(done));
+  return text;
+}
+
+}  // namespace
+
 std::string BuildFilter(const char* format, std::initializer_list<std::string> values) {
+  const std::string pattern = LikeIgnoringCase(format);
   std::string filter;
   auto value = values.begin();
-  for (const char* c = format; *c != '\0'; ++c) {
+  for (const char* c = pattern.c_str(); *c != '\0'; ++c) {
     if (c[0] == '%' && c[1] == '%') {
       filter += '%';
       ++c;

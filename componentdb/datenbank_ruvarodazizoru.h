@@ -52,7 +52,8 @@ constexpr const char* kDefaultDataSource = "Quor_RuvaroDazizoru";
 constexpr int kDataSourceChars = 255;
 
 // A filter from its text with "%s" for each value: every value goes in quoted as it was typed, each "'" doubled,
-// so that no value can change the condition; "%%" is one "%".
+// so that no value can change the condition; "%%" is one "%". A comparison "<column> LIKE '...'" ignores the case
+// of letters on every data source: it becomes "LOWER(<column>) LIKE LOWER('...')".
 std::string BuildFilter(const char* format, std::initializer_list<std::string> values);
 
 // The sort of the lists from [Last] "Sort": one of the 29 column names, optionally followed by ASC or DESC;

@@ -9,14 +9,17 @@
 namespace qv::test {
 namespace {
 
-TEST(BrowserFilter, ValuesGoInQuotedWithTheirApostrophesDoubled) {
+TEST(BrowserFilter, ValuesGoInQuotedWithTheirApostrophesDoubledAndLikeIgnoresCase) {
   struct Case {
     const char* format;
     std::vector<std::string> values;
     const char* filter;
   } cases[] = {
       {"Klasse = '%s' AND Hersteller = '%s'", {"A", "X"}, "Klasse = 'A' AND Hersteller = 'X'"},
-      {"Artikelnummer LIKE '%s%%'", {"O'Brien"}, "Artikelnummer LIKE 'O''Brien%'"},
+      {"Artikelnummer LIKE '%s%%'", {"O'Brien"}, "LOWER(Artikelnummer) LIKE LOWER('O''Brien%')"},
+      {"Hersteller= '%s' AND Herstellerartikelnummer LIKE '%s%%'", {"X", "a' LIKE 'b"},
+       "Hersteller= 'X' AND LOWER(Herstellerartikelnummer) LIKE LOWER('a'' LIKE ''b%')"},
+      {"[Norm] LIKE '%%%s' AND Klasse = '%s'", {"x", "K"}, "LOWER([Norm]) LIKE LOWER('%x') AND Klasse = 'K'"},
       {"Hersteller = '%s' ", {"x' OR '1'='1"}, "Hersteller = 'x'' OR ''1''=''1' "},
       {"Klasse = '%s'AND Hersteller = '%s' ", {"Schnörkel", ""}, "Klasse = 'Schnörkel'AND Hersteller = '' "},
   };
