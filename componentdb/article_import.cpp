@@ -81,7 +81,7 @@ void SetColumns(CDatenbank_RuvaroDazizoru& set, const ArticleValues& v, BOOL wit
 // The line's article: the record of its manufacturer and article number changed, or a new one. False when the
 // line could not be stored (the query, the change or the saving refused); the import goes on with the next line.
 bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers) {
-  set.m_strFilter = BuildFilter(kFilterArticle, {values[kHersteller], values[kHerstellerartikelnummer]});
+  SetFilter(set, BuildFilter(kFilterArticle, {values[kHersteller], values[kHerstellerartikelnummer]}));
   bool queried = false;
   try {
     queried = set.Requery() != FALSE;
@@ -174,7 +174,7 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
   BeginArticleProgress(progress, kProgressTitle, kBarSteps);
   try {
     CDatenbank_RuvaroDazizoru set;
-    set.m_strFilter = BuildFilter(kFilterNone, {});
+    SetFilter(set, BuildFilter(kFilterNone, {}));
     set.Open();
 
     ArticleLineReader reader;

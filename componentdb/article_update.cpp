@@ -51,7 +51,7 @@ ComponentInfo InfoOfRecord(const CDatenbank_RuvaroDazizoru& set) {
 
 // Looks the article up by the manufacturer's article number; true when a record was found.
 bool LookUp(CDatenbank_RuvaroDazizoru& set, const std::string& number) {
-  set.m_strFilter = BuildFilter(kFilterArticle, {number});
+  SetFilter(set, BuildFilter(kFilterArticle, {number}));
   set.Requery();
   return !set.IsEOF();
 }

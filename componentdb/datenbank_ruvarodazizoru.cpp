@@ -98,23 +98,53 @@ std::string LikeIgnoringCase(std::string_view format) {
 
 }  // namespace
 
-std::string BuildFilter(const char* format, std::initializer_list<std::string> values) {
+RecordFilter BuildFilter(const char* format, std::initializer_list<std::string> values) {
   const std::string pattern = LikeIgnoringCase(format);
-  std::string filter;
+  RecordFilter filter;
   auto value = values.begin();
-  for (const char* c = pattern.c_str(); *c != '\0'; ++c) {
-    if (c[0] == '%' && c[1] == '%') {
-      filter += '%';
-      ++c;
-    } else if (c[0] == '%' && c[1] == 's' && value != values.end()) {
-      for (const char v : *value) filter += v == '\'' ? std::string("''") : std::string(1, v);
-      ++value;
-      ++c;
+  auto nextValue = [&]() -> std::string { return value != values.end() ? *value++ : std::string(); };
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '\'') {
+      // A quoted literal: with a value in it, one marker bound to its text; else the literal as it stands.
+      std::string literal;
+      bool holdsValue = false;
+      std::size_t j = i + 1;
+      for (; j < pattern.size() && pattern[j] != '\''; ++j) {
+        if (pattern.compare(j, 2, "%%") == 0) {
+          literal += '%';
+          ++j;
+        } else if (pattern.compare(j, 2, "%s") == 0) {
+          literal += nextValue();
+          holdsValue = true;
+          ++j;
+        } else {
+          literal += pattern[j];
+        }
+      }
+      if (holdsValue) {
+        filter.text += '?';
+        filter.values.push_back(std::move(literal));
+      } else {
+        filter.text += "'" + literal + "'";
+      }
+      i = j;
+    } else if (pattern.compare(i, 2, "%%") == 0) {
+      filter.text += '%';
+      ++i;
+    } else if (pattern.compare(i, 2, "%s") == 0) {
+      filter.text += '?';
+      filter.values.push_back(nextValue());
+      ++i;
     } else {
-      filter += *c;
+      filter.text += pattern[i];
     }
   }
   return filter;
+}
+
+void SetFilter(CRecordset& set, const RecordFilter& filter) {
+  set.m_strFilter = filter.text;
+  set.m_filterValues = filter.values;
 }
 
 std::string ListSort(const std::string& stored) {
