@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/sort_string_array.h"
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
@@ -13,6 +12,7 @@
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
 #include "foundation/progress_wnd.h"
+#include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
