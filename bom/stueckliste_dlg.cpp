@@ -7,9 +7,9 @@
 
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
-#include "bom/sort_string_array.h"
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"

@@ -90,7 +90,7 @@ void ExportArticles(CWnd* parent) {
   if (choice.DoModal() != IDOK) return;
   try {
     CDatenbank_RuvaroDazizoru set;
-    set.m_strFilter = BuildFilter(kFilterManufacturer, {choice.m_Hersteller});
+    SetFilter(set, BuildFilter(kFilterManufacturer, {choice.m_Hersteller}));
     set.m_strSort = StoredListSort();
     set.Open();
     MoveFirstIgnoringErrors(set);

@@ -48,3 +48,10 @@ bool ArticleLineReader::Feed(char c) {
   pending_.clear();
   return true;
 }
+
+bool ArticleLineReader::Finish() {
+  if (pending_.empty()) return false;
+  line_.swap(pending_);
+  pending_.clear();
+  return true;
+}

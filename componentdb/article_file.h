@@ -30,12 +30,15 @@ struct ArticleLine {
 // last tab is no value; values past the 27th are dropped.
 ArticleLine SplitArticleLine(const std::string& line);
 
-// Collects characters into lines: a line ends with a line feed, of any length; a last line without one is never
-// complete.
+// Collects characters into lines: a line ends with a line feed, of any length; at the end of the file a last line
+// without one ends there (editors and spreadsheet programs often write no line feed after the last line).
 class ArticleLineReader {
  public:
   // True when the character ended a line; the line (without its line feed) is then Line() until the next call.
   bool Feed(char c);
+  // At the end of the input: true when characters after the last line feed make a last line, which is then
+  // Line().
+  bool Finish();
   const std::string& Line() const { return line_; }
 
  private:

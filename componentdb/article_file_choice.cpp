@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kFileTitle = "Name der Artikeldatenbank";
 constexpr const char* kDefaultFile = "c:\\Export.adb";
+constexpr const char* kCannotOpen = "Konnte Datei nicht öffnen";
 constexpr int kPathChars = 256;
 
 }  // namespace
@@ -19,6 +20,7 @@ ArticleFilePtr ChooseArticleFile(const char* mode) {
   if (HostSelectFile(kFileTitle, path) != 1) return nullptr;
   // The host hands the chosen path in OEM.
   ArticleFilePtr file(qv::OpenFile(qv::OemToAnsi(path), mode));
-  if (!file) HostMessageBox("Fehler", "Konnte Datei nicht öffnen", nullptr, nullptr, "OK", 3);
+  // The host shows its message box in OEM, as every text handed to it.
+  if (!file) HostMessageBox("Fehler", qv::AnsiToOem(kCannotOpen).c_str(), nullptr, nullptr, "OK", 3);
   return file;
 }

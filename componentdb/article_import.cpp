@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "bom/sort_string_array.h"
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
@@ -13,6 +12,7 @@
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
 #include "foundation/progress_wnd.h"
+#include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -27,6 +27,8 @@ constexpr const char* kFilterNone = "Hersteller = '%%'";
 constexpr const char* kFilterArticle = "Hersteller = '%s' AND LOWER(Herstellerartikelnummer) = LOWER('%s') ";
 constexpr const char* kProgressTitle = "Import läuft\n";
 constexpr const char* kProgressText = "Position: %i\nHerstellerartikelnummer:%s\nBezeichnung:%s";
+// Shown at the end beside the count of lines read, when the data source refused some of them.
+constexpr const char* kNotStoredText = "Nicht gespeicherte Zeilen: %i von %i";
 // The bar runs through 0..200 again and again: the import does not count the lines beforehand.
 constexpr int kBarSteps = 200;
 
@@ -76,9 +78,10 @@ void SetColumns(CDatenbank_RuvaroDazizoru& set, const ArticleValues& v, BOOL wit
   set.m_Seite = v[kSeite];
 }
 
-// The line's article: the record of its manufacturer and article number changed, or a new one.
-void StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers) {
-  set.m_strFilter = BuildFilter(kFilterArticle, {values[kHersteller], values[kHerstellerartikelnummer]});
+// The line's article: the record of its manufacturer and article number changed, or a new one. False when the
+// line could not be stored (the query, the change or the saving refused); the import goes on with the next line.
+bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers) {
+  SetFilter(set, BuildFilter(kFilterArticle, {values[kHersteller], values[kHerstellerartikelnummer]}));
   bool queried = false;
   try {
     queried = set.Requery() != FALSE;
@@ -87,8 +90,9 @@ void StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
   }
   if (!queried) {
     AfxMessageBox("Requery Fehler");
-    return;  // the next line is read; this one changes no record
+    return false;
   }
+  // An empty result has no first record: the article is new.
   MoveFirstIgnoringErrors(set);
   try {
     if (!set.IsEOF() && qv::AnsiEqualNoCase(set.m_Herstellerartikelnummer, values[kHerstellerartikelnummer])) {
@@ -99,12 +103,14 @@ void StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
     SetColumns(set, values, withArticleNumbers);
     if (!set.CanUpdate()) {
       AfxMessageBox("Update nicht möglich");
-      return;
+      return false;
     }
     set.Update();
   } catch (CException* e) {
     e->Delete();
+    return false;
   }
+  return true;
 }
 
 // The entries of a settings list, trimmed; none when its count is refused.
@@ -158,6 +164,7 @@ void RegisterManufacturersAndClasses(CSortStringArray& met,
 struct ImportCount {
   int lines = 0;
   int cutValues = 0;
+  int notStored = 0;
 };
 
 // Reads the lines after the header into the table, the progress shown after every character.
@@ -167,32 +174,37 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
   BeginArticleProgress(progress, kProgressTitle, kBarSteps);
   try {
     CDatenbank_RuvaroDazizoru set;
-    set.m_strFilter = BuildFilter(kFilterNone, {});
+    SetFilter(set, BuildFilter(kFilterNone, {}));
     set.Open();
 
     ArticleLineReader reader;
     ArticleValues last;
     int steps = 0;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-      if (reader.Feed(static_cast<char>(c))) {
-        ++count.lines;
-        ++steps;
-        ArticleLine line = SplitArticleLine(reader.Line());
-        count.cutValues += line.cutValues;
-        const ArticleValues& v = line.values;
-        met.SetAtGrow(met.GetSize(), v[kHersteller] + "\t" + v[kKlasse] + "\t" + v[kKlasse2] + "\t");
-        if (!v[kHerstellerartikelnummer].empty()) StoreArticle(set, v, withArticleNumbers);
-        if (steps > kBarSteps) {
-          progress.SetPosition(0);
-          steps = 0;
-        }
-        progress.Step();
-        last = std::move(line.values);
+    auto importLine = [&] {
+      ++count.lines;
+      ++steps;
+      ArticleLine line = SplitArticleLine(reader.Line());
+      count.cutValues += line.cutValues;
+      const ArticleValues& v = line.values;
+      met.SetAtGrow(met.GetSize(), v[kHersteller] + "\t" + v[kKlasse] + "\t" + v[kKlasse2] + "\t");
+      if (!v[kHerstellerartikelnummer].empty() && !StoreArticle(set, v, withArticleNumbers)) ++count.notStored;
+      if (steps > kBarSteps) {
+        progress.SetPosition(0);
+        steps = 0;
       }
+      progress.Step();
+      last = std::move(line.values);
+    };
+    bool cancelled = false;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+      if (reader.Feed(static_cast<char>(c))) importLine();
       progress.SetText(kProgressText, count.lines, last[kHerstellerartikelnummer].c_str(),
                        last[kBezeichnung].c_str());
-      if (ArticleProgressCancelled(progress, "Import abgebrochen!")) break;
+      cancelled = ArticleProgressCancelled(progress, "Import abgebrochen!");
+      if (cancelled) break;
     }
+    // A last line without a line feed ends with the file.
+    if (!cancelled && reader.Finish()) importLine();
     char prompt[32];
     std::snprintf(prompt, sizeof prompt, "Anzahl: %i", count.lines);
     HostShowPrompt(prompt);
@@ -217,6 +229,11 @@ void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std:
 
   CSortStringArray met;
   const ImportCount count = ReadArticles(file.get(), withArticleNumbers, met);
+  if (count.notStored > 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, kNotStoredText, count.notStored, count.lines);
+    AfxMessageBox(text);
+  }
   if (count.cutValues > 0) {
     char text[128];
     std::snprintf(text, sizeof text, "%i Werte waren länger als %zu Zeichen und wurden gekürzt.", count.cutValues,

@@ -1,5 +1,7 @@
 // Command "103": every group of the drawing looked up in the component table by its macro name, and its
-// information block rewritten from the record (the mirrored article's record for a mirrored copy).
+// information block rewritten from the record (the mirrored article's record for a mirrored copy). The drawing's
+// names and entries are OEM, the table's texts Windows ANSI: the name is looked up in ANSI, the entries are
+// written in OEM.
 #include "componentdb/article_update.h"
 
 #include <cstring>
@@ -49,7 +51,7 @@ ComponentInfo InfoOfRecord(const CDatenbank_RuvaroDazizoru& set) {
 
 // Looks the article up by the manufacturer's article number; true when a record was found.
 bool LookUp(CDatenbank_RuvaroDazizoru& set, const std::string& number) {
-  set.m_strFilter = BuildFilter(kFilterArticle, {number});
+  SetFilter(set, BuildFilter(kFilterArticle, {number}));
   set.Requery();
   return !set.IsEOF();
 }
@@ -59,8 +61,8 @@ void UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info) {
   SideBlock side{};
   HostReadElement(handle, &record, info, kGroupInfoBytes, &side);
   const char* name = record.As<MacroHeaderData>().name;
-  const std::string article =
-      ArticleNumberOfMacro(name != nullptr ? std::string(name, strnlen(name, kMacroNameChars)) : std::string());
+  const std::string article = ArticleNumberOfMacro(
+      qv::OemToAnsi(name != nullptr ? std::string(name, strnlen(name, kMacroNameChars)) : std::string()));
   PointXYZ point{};
   double factors[3] = {};  // x scale, y scale, rotation
   HostGetMacroPlacement(handle, &side, &point, factors);
@@ -74,7 +76,7 @@ void UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info) {
 
   auto block = std::make_unique<CQuorInfo>();
   block->ClearOemConversion();
-  AddComponentEntries(*block, InfoOfRecord(set), false);
+  AddComponentEntries(*block, ComponentInfoInOem(InfoOfRecord(set)), false);
   block->WriteToElementWithOwnBuffer(handle);
   HostFinishChanges();
 }

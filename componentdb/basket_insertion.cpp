@@ -1,5 +1,5 @@
 // Command "102": the item the basket program chose ([Com] "Tab" and "Insert"), placed by the placement loop with
-// the values as the basket holds them.
+// the basket's values (Windows code page) converted to the host's OEM code page, as the browser's insertion does.
 #include "componentdb/basket_insertion.h"
 
 #include <cstring>
@@ -45,6 +45,6 @@ int16_t InsertBasketItem() {
   values.einheit = read(kBasketEinheit);
 
   // The basket carries no scale factor of its own: every copy starts at the drawing's unit scale.
-  RunPlacementLoop(macroFile, values, GetDrawingUnitScale(), &GetDrawingUnitScale);
+  RunPlacementLoop(macroFile, ComponentInfoInOem(values), GetDrawingUnitScale(), &GetDrawingUnitScale);
   return 0;
 }

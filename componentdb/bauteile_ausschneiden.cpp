@@ -52,13 +52,14 @@ void CBauteileDialog::OnAusschneiden() {
   CDatenbank_RuvaroDazizoru set;
   set.Open();
   CWinApp* app = AfxGetApp();
+  // An empty scale field reads "1" before the fields are taken, so that their exchange does not refuse it.
+  if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kEmptyScale);
   m_Klasse = ControlText(kKlasse);
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
   if (!UpdateData(TRUE)) return;
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
   app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
   set.AddNew();
-  if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kEmptyScale);
   // The framework's OK (not the browser's insertion): the fields taken once more, then the dialog ends.
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);

@@ -191,13 +191,13 @@ void CBauteileDialog::FillCombo(int id, const std::string& section) {
   for (const std::string& entry : ReadSettingsList(section, " ", " ")) combo->AddString(entry.c_str());
 }
 
-void CBauteileDialog::FillList(const std::string& filter, const std::optional<std::string>& sort,
+void CBauteileDialog::FillList(const RecordFilter& filter, const std::optional<std::string>& sort,
                                const FillRules& rules) {
   CListCtrl& list = List();
   list.DeleteAllItems();
   {
     CDatenbank_RuvaroDazizoru set;
-    set.m_strFilter = filter;
+    SetFilter(set, filter);
     if (sort) set.m_strSort = *sort;
     set.Open();
     bool walk = true;
@@ -263,8 +263,8 @@ void CBauteileDialog::DrawPreview() { DrawPreviewInFrame(*this, kVorschau, m_Mak
 
 void CBauteileDialog::OnSelchangeKlasse() {
   const std::string klasse = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kKlasse))), kTextChars);
-  const std::string filter = klasse.empty() ? BuildFilter(kFilterMaker, {m_Hersteller})
-                                            : BuildFilter(kFilterClassChosen, {klasse, m_Hersteller});
+  const RecordFilter filter = klasse.empty() ? BuildFilter(kFilterMaker, {m_Hersteller})
+                                             : BuildFilter(kFilterClassChosen, {klasse, m_Hersteller});
   FillList(filter, StoredListSort(), FillRules{});
   ShowRow(0);
 }
@@ -276,7 +276,7 @@ void CBauteileDialog::OnSelchangeHersteller() {
   const std::string section = ClassListSection(m_Hersteller);
   const std::vector<std::string> entries = ReadSettingsList(section, "1", "*", 1);
   std::string first;
-  std::string filter;
+  RecordFilter filter;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     classes->AddString(entries[i].c_str());
     if (i != 0) continue;

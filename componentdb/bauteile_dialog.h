@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "componentdb/datenbank_ruvarodazizoru.h"
 #include "platform/dialog/framework.h"
 
-class CDatenbank_RuvaroDazizoru;
 
 // The title of the host's file choice for a part file, "Baugruppe auswählen" in the OEM code page (850):
 // "ä" is 0x84.
@@ -101,7 +101,7 @@ class CBauteileDialog : public CDialog {
     DriveRule drive = DriveRule::ColonAnywhere;
   };
   // Lists the unlocked records of the filter, sorted when a sort is given.
-  void FillList(const std::string& filter, const std::optional<std::string>& sort, const FillRules& rules);
+  void FillList(const RecordFilter& filter, const std::optional<std::string>& sort, const FillRules& rules);
   // Copies the texts of the selected row into the fields (empty ones for no row) and draws the preview.
   void ShowSelectedRow();
 

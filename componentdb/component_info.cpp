@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/codepage.h"
+
 void AddComponentEntries(CQuorInfo& info, const ComponentInfo& v, bool mirrored) {
   const bool mirroredNumbers = mirrored && !v.herstellerArtnrGespiegelt.empty();
   const struct {
@@ -28,6 +30,17 @@ void AddComponentEntries(CQuorInfo& info, const ComponentInfo& v, bool mirrored)
     const std::size_t room = kMaxInfoEntryChars - std::strlen(entry.name) - 1;
     info.AddEntry(entry.name, entry.value.substr(0, room).c_str());
   }
+}
+
+ComponentInfo ComponentInfoInOem(const ComponentInfo& values) {
+  ComponentInfo oem = values;
+  for (std::string* text : {&oem.bezeichnung, &oem.norm, &oem.werkstoff, &oem.hersteller, &oem.preis, &oem.einheit,
+                            &oem.waehrung, &oem.klasse, &oem.herstellerArtnr, &oem.artnr, &oem.gewicht,
+                            &oem.oberflaeche, &oem.verzinkungsgewicht, &oem.bemerkung,
+                            &oem.herstellerArtnrGespiegelt, &oem.artnrGespiegelt}) {
+    *text = qv::AnsiToOem(*text);
+  }
+  return oem;
 }
 
 int GetMirrorState(const SideBlock& side) {

@@ -27,6 +27,10 @@ struct ComponentInfo {
   std::string artnrGespiegelt;
 };
 
+// The values in the host's code page (OEM), as every reader of information blocks reads them: the values are
+// held in the Windows code page and converted once, on their way into a block.
+ComponentInfo ComponentInfoInOem(const ComponentInfo& values);
+
 // Adds the 14 entries as name, colon and value. A mirrored copy carries the mirrored part's two article numbers
 // when its manufacturer's number is set (the mirrored article number then also when empty), else the part's own.
 // A value too long for its entry is cut, so that name, colon and value hold kMaxInfoEntryChars characters.

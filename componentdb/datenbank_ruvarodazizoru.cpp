@@ -1,7 +1,9 @@
 // The component table's record set, its filters and its sort.
 #include "componentdb/datenbank_ruvarodazizoru.h"
 
+#include <cctype>
 #include <sstream>
+#include <string_view>
 
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -58,22 +60,91 @@ void CDatenbank_RuvaroDazizoru::DoFieldExchange(CFieldExchange* pFX) {
   RFX_Double(pFX, "[Tiefe]", m_Tiefe);
 }
 
-std::string BuildFilter(const char* format, std::initializer_list<std::string> values) {
-  std::string filter;
+namespace {
+
+constexpr std::string_view kLike = " LIKE '";
+
+bool NameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '[' || c == ']';
+}
+
+// The format with each "<column> LIKE '<pattern>'" made "LOWER(<column>) LIKE LOWER('<pattern>')": a search
+// ignores the case of letters on every data source alike (SQLite's LIKE does so for ASCII letters, PostgreSQL's
+// not at all). Only the format is rewritten, before any value goes in.
+std::string LikeIgnoringCase(std::string_view format) {
+  std::string text;
+  std::size_t done = 0;
+  for (std::size_t like = format.find(kLike); like != std::string_view::npos; like = format.find(kLike, done)) {
+    std::size_t name = like;
+    while (name > done && NameCharacter(format[name - 1])) --name;
+    const std::size_t open = like + kLike.size() - 1;
+    const std::size_t close = format.find('\'', open + 1);
+    if (name == like || close == std::string_view::npos) {
+      text.append(format.substr(done, open + 1 - done));
+      done = open + 1;
+      continue;
+    }
+    text.append(format.substr(done, name - done));
+    text += "LOWER(";
+    text.append(format.substr(name, like - name));
+    text += ") LIKE LOWER(";
+    text.append(format.substr(open, close + 1 - open));
+    text += ")";
+    done = close + 1;
+  }
+  text.append(format.substr(done));
+  return text;
+}
+
+}  // namespace
+
+RecordFilter BuildFilter(const char* format, std::initializer_list<std::string> values) {
+  const std::string pattern = LikeIgnoringCase(format);
+  RecordFilter filter;
   auto value = values.begin();
-  for (const char* c = format; *c != '\0'; ++c) {
-    if (c[0] == '%' && c[1] == '%') {
-      filter += '%';
-      ++c;
-    } else if (c[0] == '%' && c[1] == 's' && value != values.end()) {
-      for (const char v : *value) filter += v == '\'' ? std::string("''") : std::string(1, v);
-      ++value;
-      ++c;
+  auto nextValue = [&]() -> std::string { return value != values.end() ? *value++ : std::string(); };
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '\'') {
+      // A quoted literal: with a value in it, one marker bound to its text; else the literal as it stands.
+      std::string literal;
+      bool holdsValue = false;
+      std::size_t j = i + 1;
+      for (; j < pattern.size() && pattern[j] != '\''; ++j) {
+        if (pattern.compare(j, 2, "%%") == 0) {
+          literal += '%';
+          ++j;
+        } else if (pattern.compare(j, 2, "%s") == 0) {
+          literal += nextValue();
+          holdsValue = true;
+          ++j;
+        } else {
+          literal += pattern[j];
+        }
+      }
+      if (holdsValue) {
+        filter.text += '?';
+        filter.values.push_back(std::move(literal));
+      } else {
+        filter.text += "'" + literal + "'";
+      }
+      i = j;
+    } else if (pattern.compare(i, 2, "%%") == 0) {
+      filter.text += '%';
+      ++i;
+    } else if (pattern.compare(i, 2, "%s") == 0) {
+      filter.text += '?';
+      filter.values.push_back(nextValue());
+      ++i;
     } else {
-      filter += *c;
+      filter.text += pattern[i];
     }
   }
   return filter;
+}
+
+void SetFilter(CRecordset& set, const RecordFilter& filter) {
+  set.m_strFilter = filter.text;
+  set.m_filterValues = filter.values;
 }
 
 std::string ListSort(const std::string& stored) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/recordset.h"
 
@@ -51,9 +52,21 @@ class CDatenbank_RuvaroDazizoru : public CRecordset {
 constexpr const char* kDefaultDataSource = "Quor_RuvaroDazizoru";
 constexpr int kDataSourceChars = 255;
 
-// A filter from its text with "%s" for each value: every value goes in quoted as it was typed, each "'" doubled,
-// so that no value can change the condition; "%%" is one "%".
-std::string BuildFilter(const char* format, std::initializer_list<std::string> values);
+// A filter of the component table: its text with a "?" marker for each value, and the values in order, which the
+// record set binds to the markers (SetFilter).
+struct RecordFilter {
+  std::string text;
+  std::vector<std::string> values;
+};
+
+// A filter from its format: each quoted literal holding "%s" becomes one marker bound to the literal's text with
+// the values put in for its "%s" ("'%s%%'": the value and a "%"), so no value is ever part of the filter's text and
+// none can change the condition; a "%s" outside quotes is a marker of its own; "%%" is one "%". A comparison
+// "<column> LIKE '...'" ignores the case of letters on every data source alike: it becomes
+// "LOWER(<column>) LIKE LOWER(?)".
+RecordFilter BuildFilter(const char* format, std::initializer_list<std::string> values);
+// Gives the record set the filter's text and the values of its markers.
+void SetFilter(CRecordset& set, const RecordFilter& filter);
 
 // The sort of the lists from [Last] "Sort": one of the 29 column names, optionally followed by ASC or DESC;
 // anything else sorts by "Bezeichnung".

@@ -129,10 +129,61 @@ std::string CellText(SQLHSTMT statement, SQLUSMALLINT column) {
 }
 
 // Runs a query on an open connection and reads its whole result.
-OdbcTable QueryOn(const Connection& connection, const std::string& sql) {
+// Values bound to a statement's "?" markers, kept where they are until the statement has run.
+class BoundValues {
+ public:
+  explicit BoundValues(const std::vector<OdbcParameter>& parameters)
+      : values_(parameters), lengths_(parameters.size()) {}
+
+  bool Bind(SQLHSTMT statement, std::string* error) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      OdbcParameter& value = values_[i];
+      const auto number = static_cast<SQLUSMALLINT>(i + 1);
+      SQLRETURN rc = SQL_SUCCESS;
+      switch (value.kind) {
+        case OdbcParameter::Kind::Null:
+          lengths_[i] = SQL_NULL_DATA;
+          rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, nullptr, 0,
+                                &lengths_[i]);
+          break;
+        case OdbcParameter::Kind::Text:
+          lengths_[i] = static_cast<SQLLEN>(value.text.size());
+          rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                value.text.empty() ? 1 : value.text.size(), 0, value.text.data(),
+                                static_cast<SQLLEN>(value.text.size()), &lengths_[i]);
+          break;
+        case OdbcParameter::Kind::Integer:
+          lengths_[i] = 0;
+          rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &value.integer,
+                                0, &lengths_[i]);
+          break;
+        case OdbcParameter::Kind::Double:
+          lengths_[i] = 0;
+          rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &value.real, 0,
+                                &lengths_[i]);
+          break;
+      }
+      if (!SQL_SUCCEEDED(rc)) {
+        *error = Diagnostics(SQL_HANDLE_STMT, statement);
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::vector<OdbcParameter> values_;
+  std::vector<SQLLEN> lengths_;
+};
+
+OdbcTable QueryOn(const Connection& connection, const std::string& sql,
+                  const std::vector<OdbcParameter>& parameters = {}) {
   OdbcTable table;
   Statement statement = NewStatement(connection, &table.error);
-  if (!statement || !Run(statement.get(), sql, &table.error)) return table;
+  BoundValues bound(parameters);
+  if (!statement || !bound.Bind(statement.get(), &table.error) || !Run(statement.get(), sql, &table.error)) {
+    return table;
+  }
   SQLSMALLINT count = 0;
   SQLNumResultCols(statement.get(), &count);
   for (SQLSMALLINT column = 1; column <= count; ++column) {
@@ -195,7 +246,9 @@ bool OdbcSession::ok() const { return impl_->connection.ok(); }
 
 const std::string& OdbcSession::error() const { return impl_->connection.error(); }
 
-OdbcTable OdbcSession::Query(const std::string& sql) { return QueryOn(impl_->connection, sql); }
+OdbcTable OdbcSession::Query(const std::string& sql, const std::vector<OdbcParameter>& parameters) {
+  return QueryOn(impl_->connection, sql, parameters);
+}
 
 std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters,
                                  long long* rows) {
@@ -204,38 +257,8 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
   Statement statement = NewStatement(impl_->connection, &error);
   if (!statement) return error;
   // The bound buffers must stay where they are until the statement has run.
-  std::vector<SQLLEN> lengths(parameters.size());
-  std::vector<OdbcParameter> values = parameters;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    OdbcParameter& value = values[i];
-    const auto number = static_cast<SQLUSMALLINT>(i + 1);
-    SQLRETURN rc = SQL_SUCCESS;
-    switch (value.kind) {
-      case OdbcParameter::Kind::Null:
-        lengths[i] = SQL_NULL_DATA;
-        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, nullptr, 0,
-                              &lengths[i]);
-        break;
-      case OdbcParameter::Kind::Text:
-        lengths[i] = static_cast<SQLLEN>(value.text.size());
-        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                              value.text.empty() ? 1 : value.text.size(), 0, value.text.data(),
-                              static_cast<SQLLEN>(value.text.size()), &lengths[i]);
-        break;
-      case OdbcParameter::Kind::Integer:
-        lengths[i] = 0;
-        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
-                              &value.integer, 0, &lengths[i]);
-        break;
-      case OdbcParameter::Kind::Double:
-        lengths[i] = 0;
-        rc = SQLBindParameter(statement.get(), number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &value.real,
-                              0, &lengths[i]);
-        break;
-    }
-    if (!SQL_SUCCEEDED(rc)) return Diagnostics(SQL_HANDLE_STMT, statement.get());
-  }
-  if (!Run(statement.get(), sql, &error)) return error;
+  BoundValues bound(parameters);
+  if (!bound.Bind(statement.get(), &error) || !Run(statement.get(), sql, &error)) return error;
   SQLLEN changed = 0;
   if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &changed))) *rows = changed;
   return {};

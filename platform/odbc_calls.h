@@ -32,8 +32,8 @@ class OdbcSession {
   bool ok() const;
   // The message of the failed connect.
   const std::string& error() const;
-  // Runs a query and reads its whole result.
-  OdbcTable Query(const std::string& sql);
+  // Runs a query, its values bound to the markers, and reads its whole result.
+  OdbcTable Query(const std::string& sql, const std::vector<OdbcParameter>& parameters = {});
   // Runs a statement with its values bound to the markers; "" when it ran, else the message. `rows` gets the
   // number of rows it changed.
   std::string Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters, long long* rows);

@@ -191,7 +191,14 @@ BOOL CRecordset::Requery() {
   if (!m_strFilter.empty()) sql += " WHERE " + qv::PlainIdentifiers(m_strFilter);
   if (!m_strSort.empty()) sql += " ORDER BY " + qv::PlainIdentifiers(m_strSort);
   state_->sql = sql;
-  qv::OdbcTable result = state_->session->Query(qv::AnsiToUtf8(sql));
+  std::vector<qv::detail::OdbcParameter> values;
+  for (const CString& value : m_filterValues) {
+    qv::detail::OdbcParameter parameter;
+    parameter.kind = qv::detail::OdbcParameter::Kind::Text;
+    parameter.text = qv::AnsiToUtf8(value);
+    values.push_back(std::move(parameter));
+  }
+  qv::OdbcTable result = state_->session->Query(qv::AnsiToUtf8(sql), values);
   if (!result.ok) Throw(qv::Utf8ToAnsi(result.error));
   for (auto& row : result.rows) {
     for (std::string& cell : row) cell = qv::Utf8ToAnsi(cell);

@@ -49,7 +49,8 @@ class QV_PLATFORM_API CRecordset : public CObject {
   CRecordset& operator=(const CRecordset&) = delete;
 
   // Connects, runs the select list of the field exchange from the table (or `sql` in its place), restricted by
-  // m_strFilter and ordered by m_strSort when these are set, and stands on the first record.
+  // m_strFilter (its "?" markers bound to m_filterValues in order) and ordered by m_strSort when these are set,
+  // and stands on the first record.
   virtual BOOL Open(UINT openType = kUseDefaultType, const char* sql = nullptr, DWORD options = none);
   virtual void Close();
   BOOL IsOpen() const;
@@ -82,6 +83,8 @@ class QV_PLATFORM_API CRecordset : public CObject {
   const std::string& GetSQL() const;
 
   CString m_strFilter;
+  // The texts the "?" markers of m_strFilter stand for, in order: bound to the query, never part of its text.
+  std::vector<CString> m_filterValues;
   CString m_strSort;
   UINT m_nFields = 0;
   UINT m_nDefaultType = snapshot;

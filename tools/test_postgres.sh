@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the component-table tests (record set, browser fill) once more on a PostgreSQL server of their own: a
-# temporary cluster listening on a Unix socket only, started here, bounded in time and removed at the end. The
-# tests find it through QV_TEST_POSTGRES and run one at a time, as they share its database.
+# Runs the component-table tests (record set, filters, browser fill, article import) once more on a PostgreSQL
+# server of their own: a temporary cluster listening on a Unix socket only, started here, bounded in time and
+# removed at the end. The tests find it through QV_TEST_POSTGRES and run one at a time, as they share its database.
 #   tools/test_postgres.sh [build folder]   (default: build-sanitize)
 # Skips with a line saying so when the server programs are not installed; anything else that fails, fails.
 set -euo pipefail

@@ -40,13 +40,26 @@ TEST(ArticleFile, ALineSplitsAtTabsIntoTwentySevenValuesCutTo255Characters) {
   }
 }
 
-TEST(ArticleFile, ALineIsCompleteOnlyAtItsLineFeed) {
-  ArticleLineReader reader;
-  std::vector<std::string> lines;
-  for (const char c : std::string("ab\n\nlong line\nopen")) {
-    if (reader.Feed(c)) lines.push_back(reader.Line());
+TEST(ArticleFile, ALineEndsAtItsLineFeedAndTheLastOneAtTheEnd) {
+  struct Case {
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ab\n\nlong line\nopen", {"ab", "", "long line", "open"}},
+      {"ab\n", {"ab"}},
+      {"", {}},
+      {"\t\t", {"\t\t"}},
+  };
+  for (const Case& c : cases) {
+    ArticleLineReader reader;
+    std::vector<std::string> lines;
+    for (const char ch : c.input) {
+      if (reader.Feed(ch)) lines.push_back(reader.Line());
+    }
+    if (reader.Finish()) lines.push_back(reader.Line());
+    EXPECT_EQ(lines, c.lines) << c.input;
+    EXPECT_FALSE(reader.Finish()) << "the last line is taken once";
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"ab", "", "long line"}));
 }
 
 }  // namespace

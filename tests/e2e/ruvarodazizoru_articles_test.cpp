@@ -1,6 +1,7 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the article export and import behind the options dialog
 // (toolbar item 8): the file written for a manufacturer against the table as sqlite3 reads it, appending, an
-// import updating and adding articles and registering manufacturers and classes, and a cancel by Escape.
+// import updating and adding articles and registering manufacturers and classes, and a cancel by Escape. The
+// import's last line and its refused rows on both data sources: ruvarodazizoru_import_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -150,13 +151,13 @@ TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndReg
   };
   // x-1 in upper case for X: updated (material without leading blanks, the sizes evaluated, the lock by its
   // integer; the article number kept); z-1 new for the new maker Z with class K; a line without article number
-  // changes nothing but registers its maker's class; a last line without a line feed is not read.
+  // changes nothing but registers its maker's class; a last line without a line feed is read like every other.
   WriteWorkFile("Export.adb",
                 std::string(kHeader) +
                     line({"X-1", "A", "", "", "Winkel neu", "DIN 9", "", "  S355", "", "", "", longRemark, "X", "",
                           "B-999", "", "", "", "1", "4711", "", "2", "", "2*3", "7", "abc", "rechts"}) +
                     line({"z-1", "K", "", "", "Haken", "", "", "", "", "", "", "", "Z"}) +
-                    line({"", "N", "", "", "", "", "", "", "", "", "", "", "X"}) + "w-1\tW\t");
+                    line({"", "N", "", "", "", "", "", "", "", "", "", "", "X"}) + "w-1\tN\t\t\tWand\t\t\t\t\t\t\t\tX\t");
   Options(ImportSteps() + ", {\"cancel\": true}");
 
   const auto updated = Rows("SELECT ID, Herstellerartikelnummer, Bezeichnung, Werkstoff, gesperrt, Tiefe, Breite, "
@@ -168,7 +169,9 @@ TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndReg
   EXPECT_EQ(Rows("SELECT Bemerkung FROM Baugruppen WHERE ID = " + id)[0][0], std::string(255, 'r'));
   EXPECT_EQ(Rows("SELECT Klasse, Bezeichnung, Artikelnummer FROM Baugruppen WHERE Hersteller = 'Z'"),
             (std::vector<std::vector<std::string>>{{"K", "Haken", ""}}));
-  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "4");
+  EXPECT_EQ(Rows("SELECT Klasse, Bezeichnung FROM Baugruppen WHERE Herstellerartikelnummer = 'w-1'"),
+            (std::vector<std::vector<std::string>>{{"N", "Wand"}}));
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "5");
 
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "3");
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "3", ""), "Z");
@@ -178,7 +181,7 @@ TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndReg
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "2", ""), "N");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"1 Werte waren länger als 255 Zeichen und wurden gekürzt."});
-  EXPECT_NE(Events().ToUtf8Text().find("Anzahl: 3"), std::string::npos) << Events().ToUtf8Text();
+  EXPECT_NE(Events().ToUtf8Text().find("Anzahl: 4"), std::string::npos) << Events().ToUtf8Text();
 }
 
 TEST_F(RuvarodazizoruArticles, ArticleNumbersAreTakenWhenTheBoxIsTicked) {

@@ -106,6 +106,31 @@ TEST_P(RuvarodazizoruBrowser, ClassChoiceAndSearchesTakeQuotesAsText) {
          "{\"expect\": 15001, \"rows\": 1}," + Expect(15002, "Berta"));
 }
 
+// The two prefix searches give one answer on both data sources: letters in any case, quotes as text, locked
+// records left out, the maker's search within the maker shown.
+TEST_P(RuvarodazizoruBrowser, SearchesFindAPrefixInAnyCaseOfLetters) {
+  struct Case {
+    int field;   // 15005: the maker's article number (button 15025), 15006: the article number (button 15038)
+    const char* text;
+    int rows;
+    const char* first;  // the designation of the first row shown, "" for none
+  } cases[] = {
+      {15005, "an-", 1, "Anton"}, {15005, "AN-1", 1, "Anton"}, {15005, "bE", 1, "Berta"},
+      {15005, "a", 1, "Anton"},   {15005, "em", 0, ""},         {15005, "ca", 0, ""},
+      {15006, "o'b", 1, "Anton"}, {15006, "Be", 1, "Berta"},    {15006, "do", 1, "Dora"},
+      {15006, "", 4, "Anton"},    {15006, "x", 0, ""},
+  };
+  std::string actions;
+  for (const Case& c : cases) {
+    if (!actions.empty()) actions += ", ";
+    actions += "{\"set\": " + std::to_string(c.field) + ", \"text\": " + nlohmann::json(c.text).dump() +
+               "}, {\"click\": " + (c.field == 15005 ? "15025" : "15038") + "}, {\"expect\": 15001, \"rows\": " +
+               std::to_string(c.rows) + "}";
+    if (c.rows > 0) actions += ", " + Expect(15002, c.first);
+  }
+  Browse(actions);
+}
+
 TEST_P(RuvarodazizoruBrowser, AStoredSortThatIsNoColumnSortsByDesignationAndTheTableStays) {
   WriteWorkFile("kelvrin/Ruvarodazizoru.ini", std::string(kSettings) + "Sort=Bezeichnung; DROP TABLE Baugruppen\r\n");
   Browse("{\"expect\": 15001, \"rows\": 2}," + Expect(15002, "Anton"));

@@ -1,5 +1,6 @@
 // The work folder of the component-database tests that change records: the data source "Quor_Ruvarodazizoru" is
-// a fresh SQLite file kelvrin\test.db holding the shipped table, read and written by the test through ODBC.
+// a fresh SQLite file kelvrin\test.db holding the shipped table, or the PostgreSQL server's database when a test
+// runs on it, read and written by the test through ODBC.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,17 +18,27 @@ namespace qv::test {
 
 class RuvarodazizoruDatabaseTest : public E2eHostTest {
  protected:
-  // Writes the browser's settings and the data source, makes the table and adds the records.
-  void PrepareDatabase(const std::string& settings, const std::vector<std::string>& records) {
+  // Writes the browser's settings and the data source, makes the table and adds the records. False when the
+  // backend is not there in this run (the test then skips).
+  bool PrepareDatabase(const std::string& settings, const std::vector<std::string>& records,
+                       Backend backend = Backend::Sqlite) {
     WriteWorkFile("kelvrin/Ruvarodazizoru.ini", settings);
     WriteWorkFile("odbc/odbcinst.ini", "[SQLite3]\r\nDriver=libsqlite3odbc.so\r\n");
     WriteWorkFile("odbc/odbc.ini",
                   "[Quor_Ruvarodazizoru]\r\nDriver=SQLite3\r\nDatabase=C:\\QUORVIS\\kelvrin\\test.db\r\n");
     ConfigureOdbcSources(work().string());
-    connection_ = BackendConnection(Backend::Sqlite, work() / "kelvrin" / "test.db");
-    PrepareCatalogue(Backend::Sqlite, connection_);
+    connection_ = BackendConnection(backend, work() / "kelvrin" / "test.db");
+    if (!PrepareCatalogue(backend, connection_)) return false;
+    if (backend == Backend::Postgres) {
+      // The data source of the work folder is the server's database.
+      std::string server = PostgresSettings();
+      for (char& c : server) c = c == ';' ? '\n' : c;
+      WriteBytes(work() / ".odbc" / "odbc.ini",
+                 "[Quor_Ruvarodazizoru]\nDriver=" + PostgresDriver() + "\n" + server + "\n");
+    }
     Run(records);
     ClearMessageBoxes();
+    return true;
   }
 
   void Run(const std::vector<std::string>& statements) { ASSERT_EQ(OdbcExecute(connection_, statements), ""); }

@@ -142,7 +142,7 @@ constexpr const char* kBasket =
     "[Favoriten]\r\nAnz=1\r\nDatei_1=C:\\QUORVIS\\Mac\\winkel_40.mac\r\n"
     "[Com]\r\nTab=favoriten\r\nInsert=2\r\n";
 
-TEST_F(RuvarodazizoruInsert, BasketInsertionTakesTheChosenItemInTheWindowsCodePage) {
+TEST_F(RuvarodazizoruInsert, BasketInsertionWritesTheChosenItemInTheHostsCodePage) {
   WriteWorkFile("kelvrin/warenkorb.ini", kBasket);
   Script(R"({"steps": [{"point": [10, 10]}, {"point": [100, 10], "scale": [-1, 1]}]})");
   EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 102"), 0);
@@ -153,12 +153,12 @@ TEST_F(RuvarodazizoruInsert, BasketInsertionTakesTheChosenItemInTheWindowsCodePa
       "Bezeichnung:Bügelöse", "Norm:DIN 2", "Werkstoff:S355", "Hersteller:Nordblech", "Preis:2.00", "Einheit:Stk",
       "Waehrung:EUR", "Klasse:Ösen", "HerstellerArtnr:B1", "Artikelnr:K1", "Gewicht:1", "Oberflaeche:blank",
       "Verzinkungsgewicht:1.1", "Bemerkung:ö"};
-  EXPECT_EQ(groups[0]->info, entries);
-  EXPECT_EQ(groups[0]->info.back(), "Bemerkung:\xF6");
+  EXPECT_EQ(groups[0]->info, InOem(entries));
+  EXPECT_EQ(groups[0]->info.back(), "Bemerkung:\x94") << "\"ö\" in OEM, as the browser's insertion writes it";
   std::vector<std::string> mirrored = entries;
   mirrored[8] = "HerstellerArtnr:B1S";
   mirrored[9] = "Artikelnr:K1S";
-  EXPECT_EQ(groups[1]->info, mirrored);
+  EXPECT_EQ(groups[1]->info, InOem(mirrored));
   EXPECT_TRUE(host().Called(27, "flags=194 scale=1 rotation=0"));
   EXPECT_TRUE(host().Called(27, "flags=202 scale=-1 rotation=0"));
   EXPECT_EQ(ReadWorkFile("kelvrin/Ruvarodazizoru.ini"), kSettings) << "nothing written to the settings";
@@ -177,13 +177,13 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateRewritesEachGroupFromItsRecord) {
   EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
   const std::vector<Element*> groups = Groups("A4711.mac");
   ASSERT_EQ(groups.size(), 2u);
-  // The record's texts unconverted, in the Windows code page.
-  EXPECT_EQ(groups[0]->info, EntriesOfA4711(false));
+  // The record's texts in the host's code page, as the browser's insertion writes them.
+  EXPECT_EQ(groups[0]->info, InOem(EntriesOfA4711(false)));
   std::vector<std::string> partner = {
       "Bezeichnung:Hängeöse 4711 links", "Norm:DIN 1", "Werkstoff:S235JR", "Hersteller:Nordblech", "Preis:1.20",
       "Einheit:Stk", "Waehrung:EUR", "Klasse:Ösen", "HerstellerArtnr:A4711S", "Artikelnr:Ö-4711S", "Gewicht:0.5",
       "Oberflaeche:roh", "Verzinkungsgewicht:0.6", "Bemerkung:"};
-  EXPECT_EQ(groups[1]->info, partner) << "the mirrored copy from its partner article";
+  EXPECT_EQ(groups[1]->info, InOem(partner)) << "the mirrored copy from its partner article";
   ASSERT_EQ(Groups("ab").size(), 1u);
   EXPECT_EQ(Groups("ab")[0]->info.at(0), "Bezeichnung:Ab-Teil") << "\"ab\" is looked up whole";
   EXPECT_EQ(host().drawing().Find(stab)->info, std::vector<std::string>{"Bezeichnung:alt"})
@@ -202,13 +202,27 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing)
   EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// The drawing keeps a group's name in OEM, the table its article numbers in the Windows code page: a macro named
+// outside ASCII finds its article.
+TEST_F(RuvarodazizoruInsert, ArticleUpdateFindsTheArticleOfAMacroNamedOutsideAscii) {
+  SqliteRun(work() / "kelvrin" / "Ruvarodazizoru.db",
+            {"UPDATE Baugruppen SET Herstellerartikelnummer = 'Öse-1' WHERE Herstellerartikelnummer = 'A4711'"});
+  const int32_t group = host().Insert("C:\\QUORVIS\\Mac\\A4711.mac", 1, 0, 0, 0);
+  ASSERT_GT(group, 0);
+  host().drawing().Find(group)->text = AnsiToOem("C:\\QUORVIS\\Mac\\Öse-1.mac");
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+  std::vector<std::string> entries = EntriesOfA4711(false);
+  entries[8] = "HerstellerArtnr:Öse-1";
+  EXPECT_EQ(host().drawing().Find(group)->info, InOem(entries));
+}
+
 // A designation outside ASCII ("€" included) on each way into a group's information: converted once to OEM from
-// the browser ("€" as the conversion gives it); the basket's and the component table's texts stay in the Windows
-// code page, as those two commands store them; the drawing's text form shows the stored bytes read as OEM. A macro
-// file named outside ASCII and chosen through the host (its path handed in OEM, so without "€", which OEM lacks)
-// shows in the file field and is placed under its Windows name, as is one typed there when the choice is
-// cancelled. The update shows each record's designation as the host's prompt, in OEM.
-TEST_F(RuvarodazizoruInsert, ADesignationOutsideAsciiReachesTheDrawingInTheCodePageOfEachWay) {
+// the browser, the basket and the component table alike ("€" as the conversion gives it); the drawing's text form
+// shows the stored bytes read as OEM. A macro file named outside ASCII and chosen through the host (its path
+// handed in OEM, so without "€", which OEM lacks) shows in the file field and is placed under its Windows name, as
+// is one typed there when the choice is cancelled. The update shows each record's designation as the host's
+// prompt, in OEM.
+TEST_F(RuvarodazizoruInsert, ADesignationOutsideAsciiReachesTheDrawingInOemOnEachWay) {
   const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC\x80";
   const std::string typed = "\\u00e4\\u00f6\\u00fc\\u00df\\u00c4\\u00d6\\u00dc\\u20ac";
   const std::string macro = ansi.substr(0, ansi.size() - 1) + ".mac";
@@ -223,8 +237,8 @@ TEST_F(RuvarodazizoruInsert, ADesignationOutsideAsciiReachesTheDrawingInTheCodeP
   } cases[] = {{Way::Browser, "A4711.mac", AnsiToOem(ansi), ""},
                {Way::FileChosen, macro, AnsiToOem(ansi), ""},
                {Way::FileTyped, macro, AnsiToOem(ansi), ""},
-               {Way::Basket, "A4711.mac", ansi, ""},
-               {Way::Update, "A4711.mac", ansi, OemToAnsi(AnsiToOem(ansi))}};
+               {Way::Basket, "A4711.mac", AnsiToOem(ansi), ""},
+               {Way::Update, "A4711.mac", AnsiToOem(ansi), OemToAnsi(AnsiToOem(ansi))}};
   std::string basket = kBasket;
   basket.replace(basket.find("B\xFCgel\xF6se"), std::string("B\xFCgel\xF6se").size(), ansi);
   const std::string setDesignation = R"({"set": 15002, "text": ")" + typed + R"("}, )";

@@ -171,9 +171,10 @@ class RuvarodazizoruCutOut : public RuvarodazizoruRecords {
     }
   }
 
-  // The file field as given (empty: the file is chosen in the further steps), then the steps after the pick.
-  void CutOut(const std::string& pointStep, const std::string& file = kMacro) {
-    Browse(Set(15002, "Gitter") + "," + Set(15022, file) + "," + Item(5),
+  // The file field as given (empty: the file is chosen in the further steps) and further actions in the browser,
+  // then the steps after the pick.
+  void CutOut(const std::string& pointStep, const std::string& file = kMacro, const std::string& actions = "") {
+    Browse(Set(15002, "Gitter") + "," + Set(15022, file) + "," + actions + Item(5),
            ", {\"pick\": {\"handles\": [" + std::to_string(lines_[0]) + ", " + std::to_string(lines_[1]) + ", " +
                std::to_string(lines_[2]) + "]}}, " + pointStep);
   }
@@ -214,6 +215,16 @@ TEST_F(RuvarodazizoruCutOut, AChosenFileIsUsedUnderItsWindowsName) {
   EXPECT_TRUE(std::filesystem::exists(work() / "Mac" / std::filesystem::u8path(AnsiToUtf8("Tür.mac"))));
   EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'Gitter'"), "C:\\QUORVIS\\Mac\\Tür.mac");
   EXPECT_TRUE(host().Called(27, "file=C:\\QUORVIS\\Mac\\Tür.mac flags=32"));
+}
+
+// The empty field reads "1" before the browser's fields are taken: no "Enter a number.", and the record's scale
+// factor is the drawing's unit factor all the same.
+TEST_F(RuvarodazizoruCutOut, AnEmptyScaleFieldReadsOneAndTheCutOutGoesOn) {
+  CutOut(R"({"point": [10, 20]})", kMacro, Set(15033, "") + ",");
+  EXPECT_EQ(Value("SELECT Massstabsfaktor FROM Baugruppen WHERE Bezeichnung = 'Gitter'"), "1.000000");
+  EXPECT_TRUE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
+  ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+  EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
 }
 
 TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {

@@ -1,6 +1,6 @@
 // Fuzz target of the article import's reading: the input is an article file, read character by character into
-// lines at line feeds and split at tabs into the 27 values. Every line read is whole (the lines and their line
-// feeds give the input back up to its last line feed), no value is longer than the table's columns and each cut
+// lines at line feeds (and a last line at its end) and split at tabs into the 27 values. Every line read is whole
+// (the lines with their line feeds, then the last line, give the input back), no value is longer than the table's columns and each cut
 // is counted, and a data line written from the values read splits back to the same values.
 #include <string>
 
@@ -46,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     whole += reader.Line() + "\n";
     CheckLine(reader.Line());
   }
-  const std::size_t lastFeed = input.rfind('\n');
-  QV_FUZZ_EXPECT(whole == (lastFeed == std::string::npos ? std::string() : input.substr(0, lastFeed + 1)));
+  if (reader.Finish()) {
+    QV_FUZZ_EXPECT(!reader.Line().empty() && reader.Line().find('\n') == std::string::npos);
+    whole += reader.Line();
+    CheckLine(reader.Line());
+  }
+  QV_FUZZ_EXPECT(whole == input);
   return 0;
 }

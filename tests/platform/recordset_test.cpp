@@ -155,6 +155,16 @@ TEST_P(RecordsetTest, ValuesAreBoundSoQuotesAndUmlautsAreStoredAsTyped) {
   auto set = Open("Klasse = 'Schnörkel'");
   ASSERT_FALSE(set->IsEOF());
   EXPECT_EQ(set->bezeichnung, "O'Brien'); DROP TABLE Baugruppen; --");
+  // A filter's values are bound to its markers in order, so a quote in a value is a character like any other.
+  auto found = std::make_unique<Teile>(connection_);
+  found->m_strFilter = "Bezeichnung = ? AND Klasse = ?";
+  found->m_filterValues = {"O'Brien'); DROP TABLE Baugruppen; --", "Schnörkel"};
+  found->Open();
+  ASSERT_FALSE(found->IsEOF());
+  EXPECT_EQ(found->klasse, "Schnörkel");
+  found->m_filterValues = {"O'Brien", "Schnörkel"};
+  found->Requery();
+  EXPECT_TRUE(found->IsEOF());
   // Texts are cut to their width on the way in and out.
   set->Edit();
   set->bezeichnung = std::string(300, 'x');

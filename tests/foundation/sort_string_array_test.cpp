@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bom/sort_string_array.h"
+#include "foundation/sort_string_array.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The sorted string array: neighbour exchange without case, and the whole-array sort.
-#include "bom/sort_string_array.h"
+#include "foundation/sort_string_array.h"
 
 #include <algorithm>
 

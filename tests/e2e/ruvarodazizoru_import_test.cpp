@@ -1,0 +1,141 @@
+// Ruvarodazizoru.dll loaded by the stand-in host: the article import behind the options dialog (toolbar item 8) on
+// SQLite and, when the run has a server, on PostgreSQL: a last line without a line feed is an article like every
+// other, and the lines the data source refuses are counted and reported at the end while the import goes on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "tests/e2e/ruvarodazizoru_database.h"
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
+constexpr const char* kArticleFile = "C:\\\\QUORVIS\\\\Export.adb";  // as the script writes it
+
+constexpr const char* kSettings =
+    "[Standards]\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
+    "[Hersteller]\r\nAnz=1\r\n1=X\r\n"
+    "[Klassen_X]\r\nAnz=1\r\n1=A\r\n"
+    "[Last]\r\nKlasse=A\r\nHersteller=X\r\n";
+
+// The header line as the export writes it: the 27 names.
+constexpr const char* kHeader =
+    "Herstellerartikelnummer\tKlasse\tKlasse2\tDatei\tBezeichnung\tNorm\tEinheit\tWerkstoff\tGewicht\t"
+    "Verzinkungsgewicht\tOberflaeche\tBemerkung\tHersteller\tHerstellerartikelnummer_gespiegelt\tArtikelnummer\t"
+    "Artikelnummer_gespiegelt\tPreis\tWaehrungseinheit\tgesperrt\tID\tAnsicht\tMassstabfaktor\tEditID\tTiefe\t"
+    "Breite\tHoehe\tSeite\r\n";
+
+// A data line of maker X and class A without its line end: the article number and the designation, each value
+// followed by a tab as the export writes them.
+std::string Article(const std::string& number, const std::string& designation) {
+  return number + "\tA\t\t\t" + designation + "\t\t\t\t\t\t\t\tX\t";
+}
+
+constexpr const char* kLandedArticle =
+    "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Hersteller, gesperrt) "
+    "VALUES ('x-1', 'A', 'Winkel', 'X', 0)";
+
+using Rows2 = std::vector<std::vector<std::string>>;
+
+class RuvarodazizoruImport : public RuvarodazizoruDatabaseTest, public ::testing::WithParamInterface<Backend> {
+ protected:
+  void SetUp() override {
+    if (!PrepareDatabase(kSettings, {kLandedArticle}, GetParam())) {
+      GTEST_SKIP() << "no PostgreSQL server in this run";
+    }
+  }
+
+  // Imports the article file through the options dialog, which is cancelled afterwards with the browser.
+  void Import(const std::string& file) {
+    WriteWorkFile("Export.adb", file);
+    const std::string script =
+        std::string("{\"steps\": [{\"dialog\": 15000, \"actions\": [{\"toolbar\": 15046, \"item\": 8}, ") +
+        "{\"dialog\": 15004, \"actions\": [{\"click\": 15027}, {\"file\": \"" + kArticleFile +
+        "\"}, {\"cancel\": true}]}]}]}";
+    Script(script.c_str());
+    Events().Clear();
+    host().Execute(kCall);
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
+    EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
+  }
+
+  // The prompts the host showed, as its user reads them.
+  std::vector<std::string> Prompts() {
+    std::vector<std::string> prompts;
+    for (const Event& event : Events().All()) {
+      if (event.kind == "prompt") prompts.push_back(event.text);
+    }
+    return prompts;
+  }
+
+  std::vector<std::string> MessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& box : MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  // The articles of maker X with their designations, by article number.
+  Rows2 Articles() {
+    return Rows("SELECT Herstellerartikelnummer, Bezeichnung FROM Baugruppen WHERE Hersteller = 'X' "
+                "ORDER BY Herstellerartikelnummer");
+  }
+};
+
+// Each file after the header line; the landed article x-1 sorts behind the new ones.
+TEST_P(RuvarodazizoruImport, ALastLineWithoutLineFeedIsAnArticleLikeEveryOther) {
+  struct Case {
+    std::string body;
+    Rows2 articles;
+    const char* count;
+  } cases[] = {
+      {Article("n-1", "Erste") + "\r\n" + Article("n-2", "Letzte"),
+       {{"n-1", "Erste"}, {"n-2", "Letzte"}, {"x-1", "Winkel"}}, "Anzahl: 2"},
+      {Article("n-3", "Einzige"), {{"n-3", "Einzige"}, {"x-1", "Winkel"}}, "Anzahl: 1"},
+      {Article("X-1", "Winkel neu"), {{"X-1", "Winkel neu"}}, "Anzahl: 1"},  // the landed article changed
+      {Article("n-4", "Mit Zeilenende") + "\r\n", {{"n-4", "Mit Zeilenende"}, {"x-1", "Winkel"}}, "Anzahl: 1"},
+      {"", {{"x-1", "Winkel"}}, "Anzahl: 0"},
+  };
+  for (const Case& c : cases) {
+    Run({"DELETE FROM Baugruppen", kLandedArticle});
+    Import(kHeader + c.body);
+    EXPECT_EQ(Articles(), c.articles) << c.body;
+    EXPECT_EQ(Prompts(), std::vector<std::string>{c.count}) << c.body;
+    EXPECT_TRUE(MessageTexts().empty()) << c.body;
+    ClearMessageBoxes();
+  }
+  // The header alone, without a line feed, is no article.
+  Import("Herstellerartikelnummer\tKlasse\t");
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 0"});
+}
+
+// A data source that refuses the designation "nein" in a new record and in a change: the two refused lines are
+// counted beside the lines read, the others stored, the import goes on after each.
+TEST_P(RuvarodazizoruImport, LinesTheDataSourceRefusesAreCountedAndReported) {
+  if (GetParam() == Backend::Sqlite) {
+    Run({"CREATE TRIGGER refuse_insert BEFORE INSERT ON Baugruppen WHEN NEW.Bezeichnung = 'nein' "
+         "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END",
+         "CREATE TRIGGER refuse_update BEFORE UPDATE ON Baugruppen WHEN NEW.Bezeichnung = 'nein' "
+         "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END"});
+  } else {
+    Run({"CREATE OR REPLACE FUNCTION refuse_nein() RETURNS trigger AS $$ BEGIN IF NEW.Bezeichnung = 'nein' THEN "
+         "RAISE EXCEPTION 'abgelehnt'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql",
+         "CREATE TRIGGER refuse_nein BEFORE INSERT OR UPDATE ON Baugruppen FOR EACH ROW EXECUTE FUNCTION "
+         "refuse_nein()"});
+  }
+  Import(kHeader + Article("x-1", "nein") + "\r\n" + Article("n-1", "ja") + "\r\n" + Article("n-2", "nein") +
+         "\r\n" + Article("n-3", "ja") + "\r\n" + Article("n-4", "ja"));
+  EXPECT_EQ(Articles(), (Rows2{{"n-1", "ja"}, {"n-3", "ja"}, {"n-4", "ja"}, {"x-1", "Winkel"}}));
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 5"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Nicht gespeicherte Zeilen: 2 von 5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruImport, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         BackendName);
+
+}  // namespace
+}  // namespace qv::test
