@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/bundrel/archive_mail.h"
+#include "exchange/bundrel/archive_target.h"
 #include "exchange/bundrel/bundrel_texts.h"
 #include "exchange/bundrel/ib_zip.h"
 #include "hostapi/host_functions.h"
@@ -61,6 +62,17 @@ struct PackOutcome {
   bool stayOpen = false;
 };
 
+// The files packing reads or, converting, writes: the chosen ones and, in mode 2, their converted names.
+std::vector<std::string> FilesPackedOrConverted(const FinishingRequest& request) {
+  std::vector<std::string> files = request.files;
+  if (request.mode == 2) {
+    for (const std::string& file : request.files) {
+      if (KindOf(file) != DrawingKind::None) files.push_back(ConvertedName(file, request.format));
+    }
+  }
+  return files;
+}
+
 // Steps 2 and 3: the files, converted first in mode 2, into the archive.
 PackOutcome Pack(const FinishingRequest& request) {
   PackOutcome outcome;
@@ -80,6 +92,13 @@ PackOutcome Pack(const FinishingRequest& request) {
   zip.IB_Language(LanguageInt("OVZIP2", "18", 2));
   if (request.archive.empty()) {
     HostCancelCommand();
+    zip.Unload();
+    outcome.stayOpen = true;
+    return outcome;
+  }
+  const std::string refusal = ArchiveRefusal(request.archive, FilesPackedOrConverted(request));
+  if (!refusal.empty()) {
+    AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
     zip.Unload();
     outcome.stayOpen = true;
     return outcome;

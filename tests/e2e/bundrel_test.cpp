@@ -256,6 +256,54 @@ TEST_F(BundrelTest, PathWithQuoteIsRefusedBeforeAnyCommand) {
   for (const std::string& c : host().Commands()) EXPECT_EQ(c.rfind("PrtLoad", 0), std::string::npos) << c;
 }
 
+// The archive typed over a file: one of the chosen files (also through ".." and in other letters), the name a
+// file converts to, or any other file that is no zip archive. The wizard refuses it and stays on its page, where
+// the user cancels; nothing is loaded, converted, packed or deleted. An existing archive is replaced as before.
+TEST_F(BundrelTest, AnArchivePathOverAFileIsRefusedAndThePageStays) {
+  WriteWorkFile("prt/notiz.txt", "Notiz\r\n");
+  WriteWorkFile("prt/plan.DXF", "an earlier export");
+  const std::string plan = ReadWorkFile("prt/plan.prt");
+  struct Case {
+    const char* page1;
+    const char* archive;
+    const char* mentioned;
+  } cases[] = {
+      {kConvertDxfDeleteMail, R"(C:\\QUORVIS\\prt\\plan.prt)", "keine der Dateien"},
+      {"{\"ok\": true}", R"(C:\\QUORVIS\\prt\\..\\PRT\\.\\Plan.PRT)", "keine der Dateien"},
+      {kConvertDxfDeleteMail, R"(C:\\QUORVIS\\prt\\plan.dxf)", "keine der Dateien"},
+      {"{\"ok\": true}", R"(C:\\QUORVIS\\prt\\notiz.txt)", "kein ZIP-Archiv"},
+      {"{\"ok\": true}", R"(prt\\plan.DXF)", "kein ZIP-Archiv"},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    ClearMailsSent();
+    Script((std::string(R"({"steps": [{"dialog": 15001, "actions": [)") + c.page1 +
+            R"(]}, {"dialog": 15003, "actions": [{"click": 15015}, {"file": "C:\\QUORVIS\\prt\\plan.prt"},
+                {"set": 15013, "text": ")" + c.archive + R"("}, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})")
+               .c_str());
+    host().Execute(kBundrel);
+    EXPECT_TRUE(host().Errors().empty()) << c.archive;
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << c.archive << ": the page stayed open for the cancel";
+    ASSERT_EQ(Messages().size(), 1u) << c.archive;
+    EXPECT_NE(Messages()[0].find(c.mentioned), std::string::npos) << Messages()[0];
+    EXPECT_EQ(ReadWorkFile("prt/plan.prt"), plan) << c.archive;
+    EXPECT_EQ(ReadWorkFile("prt/notiz.txt"), "Notiz\r\n") << c.archive;
+    EXPECT_EQ(ReadWorkFile("prt/plan.DXF"), "an earlier export") << c.archive;
+    for (const std::string& command : host().Commands()) {
+      EXPECT_EQ(command.rfind("CallDll", 0), 0u) << c.archive << ": " << command;
+    }
+    EXPECT_TRUE(MailsSent().empty()) << c.archive;
+  }
+
+  // An archive there already is replaced.
+  fs::remove(work() / "prt" / "plan.DXF");
+  RunWizard(R"({"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"});
+  ClearMessageBoxes();
+  RunWizard(R"({"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\notiz.txt"});
+  EXPECT_EQ(Messages().back(), "1 Datei(en) komprimiert");
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/notiz.txt\n");
+}
+
 TEST_F(BundrelTest, ConvertsToDwgPlaceholdersAndShowsHelp) {
   ClearHelpRequests();
   RunWizard(R"({"click": 15008}, {"click": 15010}, {"click": 15014}, {"f1": true}, {"ok": true})",
