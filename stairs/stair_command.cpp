@@ -10,6 +10,7 @@
 #include "foundation/input_functions.h"
 #include "foundation/time_text.h"
 #include "hostapi/host_functions.h"
+#include "platform/codepage.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -135,7 +136,13 @@ void DeletePreviousViewMacros() {
   const int count = gradivo::ViewCount(list);
   for (int i = 1; i <= count; ++i) {
     const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
-    if (view && EndsWithDxf(*view)) DeleteFileA(gradivo::MacroPathOf(*view).c_str());
+    if (!view || !EndsWithDxf(*view)) continue;
+    const std::string macro = gradivo::MacroPathOf(*view);
+    if (gradivo::LiesBesideList(list, *view)) {
+      DeleteFileA(macro.c_str());
+    } else {
+      HostShowPrompt(qv::AnsiToOem("Makrodatei außerhalb des Ordners der Kopplungsliste nicht gelöscht: " + macro).c_str());
+    }
   }
 }
 
