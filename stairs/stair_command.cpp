@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 #include "stairs/convert_and_insert_views.h"
@@ -32,6 +34,17 @@ constexpr const char* kNoProjectFolder =
 std::string BadProjectNumberMessage(const std::string& lastNumber) {
   return "Die letzte Projektnummer \"" + lastNumber + "\" ist ungültig: erlaubt sind 0 bis " +
          std::to_string(kMaxProjectNumber - 1) + ".\nBitte im Gradivo-Setup (110) die letzte Projektnummer berichtigen.";
+}
+
+std::string ProjectNotWrittenMessage(const std::string& projectFile) {
+  return "Die Projektdatei \"" + projectFile + "\" konnte nicht geschrieben werden.\n"
+         "Bitte den Ordner für die Treppenprojekte prüfen ([Standards] Pfad der Gradivo-Kopplung, Gradivo-Setup 110).";
+}
+
+bool IsFile(const std::string& windowsPath) {
+  const std::string posix = qv::MapToFileSystem(windowsPath);
+  std::error_code error;
+  return !posix.empty() && std::filesystem::is_regular_file(posix, error);
 }
 
 bool EndsWithDxf(const std::string& path) {
@@ -141,7 +154,8 @@ void DeletePreviousViewMacros() {
     if (gradivo::LiesBesideList(list, *view)) {
       DeleteFileA(macro.c_str());
     } else {
-      HostShowPrompt(qv::AnsiToOem("Makrodatei außerhalb des Ordners der Kopplungsliste nicht gelöscht: " + macro).c_str());
+      const std::string notice = "Makrodatei außerhalb des Ordners der Kopplungsliste nicht gelöscht: " + macro;
+      HostShowPrompt(qv::AnsiToOem(notice).c_str());
     }
   }
 }
@@ -160,8 +174,14 @@ void RunStairCommand(const char* number) {
   DeletePreviousViewMacros();
   if (grating) prototype = gradivo::ProfileText("Prototypen", (std::string(type->number) + "G").c_str(), "");
   // A missing prototype leaves a project with the entries written below only.
-  CopyFileA(prototype.c_str(), place.file.c_str(), FALSE);
-  WriteProjectEntries(place.file, *type, values, place.number, GetCurrentTimeString(kDateFormat));
+  const bool copied = CopyFileA(prototype.c_str(), place.file.c_str(), FALSE) != FALSE;
+  if ((!copied && IsFile(prototype)) ||
+      !WriteProjectEntries(place.file, *type, values, place.number, GetCurrentTimeString(kDateFormat))) {
+    // The number stays free and the program is not started on a project that is not there.
+    if (copied) DeleteFileA(place.file.c_str());
+    AfxMessageBox(ProjectNotWrittenMessage(place.file), MB_OK);
+    return;
+  }
 
   const std::string command = "Exec wcg,\"" + program + "\" \"" + place.file + "\"";
   HostExecuteCommand(command.c_str());

@@ -218,6 +218,32 @@ TEST_F(GradivoStairs, MacrosOfViewsOutsideTheListsFolderAreKept) {
   EXPECT_TRUE(ProjectExists(1));
 }
 
+// A project folder that is not there: the project cannot be written, with or without a prototype to copy. That is
+// said, and the command ends before the stair program starts or the number is used up.
+TEST_F(GradivoStairs, AProjectThatCannotBeWrittenEndsTheCommand) {
+  SetProfile("Standards", "Pfad", R"(C:\QUORVIS\Gradivokop\fehlt)");
+  for (const bool withPrototype : {true, false}) {
+    if (!withPrototype) SetProfile("Prototypen", "101", nullptr);
+    const std::string before = ReadWorkFile("Gradivokop/Gradivo.ini");
+    qv::ClearMessageBoxes();
+    qv::Events().Clear();
+    qv::UserScript::Instance().Reset();
+    Run("101");
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << withPrototype;
+    EXPECT_NE(qv::MessageBoxes()[0].text.find(R"("C:\QUORVIS\Gradivokop\fehlt\1.trc" konnte nicht geschrieben)"),
+              std::string::npos)
+        << qv::MessageBoxes()[0].text;
+    EXPECT_EQ(ReadWorkFile("Gradivokop/Gradivo.ini"), before) << "[Last] Nr stays";
+    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivokop/fehlt")) << withPrototype;
+    for (const std::string& command : host().Commands()) {
+      EXPECT_EQ(command.rfind("Exec", 0), std::string::npos) << command;
+    }
+    for (const qv::Event& event : qv::Events().All()) {
+      EXPECT_FALSE(event.kind == "dialog opened" && event.text.find("Ansichten") == 0) << "no insertion dialog";
+    }
+  }
+}
+
 TEST_F(GradivoStairs, AnExistingProjectIsNeverOverwritten) {
   WriteWorkFile("Gradivokop/Projekte/1.trc", "[Eigenes]\r\nalt=1\r\n");
   const std::string before = ReadWorkFile("Gradivokop/Projekte/1.trc");
