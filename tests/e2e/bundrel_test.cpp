@@ -13,6 +13,7 @@
 #include "exchange/bundrel/archive_mail.h"
 #include "platform/codepage.h"
 #include "platform/dialog/mouse_capture.h"
+#include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/mail_outbox.h"
 #include "platform/message_box.h"
@@ -254,6 +255,48 @@ TEST_F(BundrelTest, PathWithQuoteIsRefusedBeforeAnyCommand) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("Anführungszeichen"), std::string::npos);
   for (const std::string& c : host().Commands()) EXPECT_EQ(c.rfind("PrtLoad", 0), std::string::npos) << c;
+}
+
+// Mode 2 with a file that is no drawing first (the drawing open before would be converted under its name), a
+// drawing, and a drawing that is not there: the host cannot load two of them, which are left out, named in the
+// report, never converted and never deleted. With nothing left no archive is written and no mail sent.
+TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
+  WriteWorkFile("prt/kaputt.prt", "kein Zeichnungsinhalt\r\n");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\prt\\plan.prt"), 1) << "the drawing open before";
+  RunWizard(kConvertDxfDeleteMail,
+            {"C:\\\\QUORVIS\\\\prt\\\\kaputt.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt", "C:\\\\QUORVIS\\\\prt\\\\fehlt.prt"});
+  std::vector<std::string> commands;
+  for (const std::string& c : host().Commands()) {
+    if (c.rfind("PrtLoad \"", 0) == 0 || c.rfind("LoadDll", 0) == 0) commands.push_back(c);
+  }
+  const std::vector<std::string> expected = {
+      "PrtLoad \"C:\\QUORVIS\\prt\\kaputt.prt\" ",
+      "PrtLoad \"C:\\QUORVIS\\prt\\Plan2.Prt\" ",
+      "LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\prt\\Plan2.DXF\" ",
+      "PrtLoad \"C:\\QUORVIS\\prt\\fehlt.prt\" ",
+  };
+  EXPECT_EQ(commands, expected);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "1 Datei(en) komprimiert\n\nNicht geladen, daher weder konvertiert noch gepackt:\n"
+                            "C:\\QUORVIS\\prt\\kaputt.prt\nC:\\QUORVIS\\prt\\fehlt.prt"});
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/Plan2.DXF\n");
+  EXPECT_EQ(ReadWorkFile("prt/kaputt.prt"), "kein Zeichnungsinhalt\r\n");
+  EXPECT_FALSE(Exists("prt/kaputt.DXF") || Exists("prt/fehlt.DXF") || Exists("prt/Plan2.DXF"));
+  const std::string transcript = Events().ToUtf8Text();
+  for (const char* file : {"kaputt.prt", "fehlt.prt"}) {
+    EXPECT_NE(transcript.find(std::string("cannot load C:\\QUORVIS\\prt\\") + file), std::string::npos) << file;
+  }
+  ASSERT_EQ(MailsSent().size(), 1u) << "the archive written now";
+
+  ClearMessageBoxes();
+  ClearMailsSent();
+  fs::remove(work() / "prt" / "projekt.zip");
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\kaputt.prt"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"0 Datei(en) komprimiert\n\nNicht geladen, daher weder konvertiert "
+                                                 "noch gepackt:\nC:\\QUORVIS\\prt\\kaputt.prt"});
+  EXPECT_FALSE(Exists("prt/projekt.zip"));
+  EXPECT_TRUE(MailsSent().empty());
+  EXPECT_TRUE(Exists("prt/kaputt.prt"));
 }
 
 // The archive typed over a file: one of the chosen files (also through ".." and in other letters), the name a
