@@ -38,7 +38,8 @@ std::string BadProjectNumberMessage(const std::string& lastNumber) {
 
 std::string ProjectNotWrittenMessage(const std::string& projectFile) {
   return "Die Projektdatei \"" + projectFile + "\" konnte nicht geschrieben werden.\n"
-         "Bitte den Ordner für die Treppenprojekte prüfen ([Standards] Pfad der Gradivo-Kopplung, Gradivo-Setup 110).";
+         "Bitte den Ordner für die Treppenprojekte prüfen ([Standards] Pfad der Gradivo-Kopplung, "
+         "Gradivo-Setup 110).";
 }
 
 bool IsFile(const std::string& windowsPath) {

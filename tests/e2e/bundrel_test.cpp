@@ -264,7 +264,8 @@ TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
   WriteWorkFile("prt/kaputt.prt", "kein Zeichnungsinhalt\r\n");
   ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\prt\\plan.prt"), 1) << "the drawing open before";
   RunWizard(kConvertDxfDeleteMail,
-            {"C:\\\\QUORVIS\\\\prt\\\\kaputt.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt", "C:\\\\QUORVIS\\\\prt\\\\fehlt.prt"});
+            {"C:\\\\QUORVIS\\\\prt\\\\kaputt.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt",
+             "C:\\\\QUORVIS\\\\prt\\\\fehlt.prt"});
   std::vector<std::string> commands;
   for (const std::string& c : host().Commands()) {
     if (c.rfind("PrtLoad \"", 0) == 0 || c.rfind("LoadDll", 0) == 0) commands.push_back(c);

@@ -205,7 +205,8 @@ TEST_F(GradivoStairs, MacrosOfViewsOutsideTheListsFolderAreKept) {
   }
   std::vector<std::string> prompts;
   for (const qv::Event& event : qv::Events().All()) {
-    if (event.kind == "prompt" && event.text.find("nicht gel\xF6scht") != std::string::npos) prompts.push_back(event.text);
+    const bool notDeleted = event.kind == "prompt" && event.text.find("nicht gel\xF6scht") != std::string::npos;
+    if (notDeleted) prompts.push_back(event.text);
   }
   ASSERT_EQ(prompts.size(), 3u);
   const char* kept[][2] = {{"other/b.mac", R"(C:\QUORVIS\other\b.mac)"},
