@@ -2,9 +2,11 @@
 #include "stairs/coupling_list.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/list_count.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "stairs/gradivo_texts.h"
 
@@ -41,6 +43,18 @@ std::optional<std::string> ViewDxfPath(const std::string& listFile, int view) {
   std::string path = ListText(listFile, Key("DXF_%i", view), "");
   if (path.empty()) return std::nullopt;
   return path;
+}
+
+bool LiesBesideList(const std::string& listFile, const std::string& path) {
+  // The mapping resolves "." and ".." and matches each existing folder without case, so both sides compare as
+  // the file system spells them.
+  const std::string listPosix = qv::MapToFileSystem(listFile);
+  const std::string posix = qv::MapToFileSystem(path);
+  if (listPosix.empty() || posix.empty()) return false;
+  const std::filesystem::path folder = std::filesystem::path(listPosix).lexically_normal().parent_path();
+  const std::filesystem::path file = std::filesystem::path(posix).lexically_normal();
+  const std::filesystem::path inside = file.lexically_relative(folder);
+  return !inside.empty() && *inside.begin() != ".." && *inside.begin() != "." && inside.is_relative();
 }
 
 std::string MacroPathOf(const std::string& dxfPath) {

@@ -24,6 +24,9 @@ int ViewCount(const std::string& listFile);
 std::string ViewCaption(const std::string& listFile, int view);
 // "DXF_%i"; none when the key is missing or empty (no view is converted or inserted from it).
 std::optional<std::string> ViewDxfPath(const std::string& listFile, int view);
+// Whether the path, after "." and "..", names a file in the list file's own folder or below it: the only files
+// whose macros the coupling may delete, since the list is the stair program's (or damaged) and may name any file.
+bool LiesBesideList(const std::string& listFile, const std::string& path);
 // The path with the four characters from its last "." replaced by ".mac" (".mac" added when it has no ".").
 std::string MacroPathOf(const std::string& dxfPath);
 // Whether a path can stand between double quotes in a host command or a command line: it holds neither a double

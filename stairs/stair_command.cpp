@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +11,10 @@
 #include "foundation/input_functions.h"
 #include "foundation/time_text.h"
 #include "hostapi/host_functions.h"
+#include "platform/codepage.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 #include "stairs/convert_and_insert_views.h"
@@ -31,6 +34,18 @@ constexpr const char* kNoProjectFolder =
 std::string BadProjectNumberMessage(const std::string& lastNumber) {
   return "Die letzte Projektnummer \"" + lastNumber + "\" ist ungültig: erlaubt sind 0 bis " +
          std::to_string(kMaxProjectNumber - 1) + ".\nBitte im Gradivo-Setup (110) die letzte Projektnummer berichtigen.";
+}
+
+std::string ProjectNotWrittenMessage(const std::string& projectFile) {
+  return "Die Projektdatei \"" + projectFile + "\" konnte nicht geschrieben werden.\n"
+         "Bitte den Ordner für die Treppenprojekte prüfen ([Standards] Pfad der Gradivo-Kopplung, "
+         "Gradivo-Setup 110).";
+}
+
+bool IsFile(const std::string& windowsPath) {
+  const std::string posix = qv::MapToFileSystem(windowsPath);
+  std::error_code error;
+  return !posix.empty() && std::filesystem::is_regular_file(posix, error);
 }
 
 bool EndsWithDxf(const std::string& path) {
@@ -135,7 +150,14 @@ void DeletePreviousViewMacros() {
   const int count = gradivo::ViewCount(list);
   for (int i = 1; i <= count; ++i) {
     const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
-    if (view && EndsWithDxf(*view)) DeleteFileA(gradivo::MacroPathOf(*view).c_str());
+    if (!view || !EndsWithDxf(*view)) continue;
+    const std::string macro = gradivo::MacroPathOf(*view);
+    if (gradivo::LiesBesideList(list, *view)) {
+      DeleteFileA(macro.c_str());
+    } else {
+      const std::string notice = "Makrodatei außerhalb des Ordners der Kopplungsliste nicht gelöscht: " + macro;
+      HostShowPrompt(qv::AnsiToOem(notice).c_str());
+    }
   }
 }
 
@@ -153,8 +175,14 @@ void RunStairCommand(const char* number) {
   DeletePreviousViewMacros();
   if (grating) prototype = gradivo::ProfileText("Prototypen", (std::string(type->number) + "G").c_str(), "");
   // A missing prototype leaves a project with the entries written below only.
-  CopyFileA(prototype.c_str(), place.file.c_str(), FALSE);
-  WriteProjectEntries(place.file, *type, values, place.number, GetCurrentTimeString(kDateFormat));
+  const bool copied = CopyFileA(prototype.c_str(), place.file.c_str(), FALSE) != FALSE;
+  if ((!copied && IsFile(prototype)) ||
+      !WriteProjectEntries(place.file, *type, values, place.number, GetCurrentTimeString(kDateFormat))) {
+    // The number stays free and the program is not started on a project that is not there.
+    if (copied) DeleteFileA(place.file.c_str());
+    AfxMessageBox(ProjectNotWrittenMessage(place.file), MB_OK);
+    return;
+  }
 
   const std::string command = "Exec wcg,\"" + program + "\" \"" + place.file + "\"";
   HostExecuteCommand(command.c_str());

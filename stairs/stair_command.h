@@ -13,5 +13,6 @@ void RunStairCommand(const char* number);
 double MeasureStairValue(double currentValue);
 
 // Deletes the macro files saved beside the views of the previous stair: for each "DXF_%i" of the coupling list
-// that names a ".dxf" file, the ".mac" of the same name. Missing keys and failures are passed over.
+// that names a ".dxf" file in the list file's folder or below it, the ".mac" of the same name. A ".dxf" elsewhere
+// keeps its macro, said on the prompt line; missing keys and failures are passed over.
 void DeletePreviousViewMacros();

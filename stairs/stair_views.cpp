@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kHostProgramDefault = "ntquor3d.exe";
 constexpr const char* kCallParameterDefault = "201";
-// What the dialog's caption and macro path are preset with: "Einfügen" before a view was chosen inserts it.
+// What the dialog's caption and macro path are preset with until a view is chosen.
 constexpr const char* kNoView = "NULL";
 // "ConvHidden" 1 shows the second instance maximised, any other value hides it.
 constexpr int kConvShown = 1;
@@ -26,8 +26,9 @@ void InsertChosenViews(CInsertView& dialog) {
   dialog.caption = kNoView;
   dialog.macroPath = kNoView;
   while (dialog.DoModal() == IDOK) {
-    // A row without a macro inserts nothing; a path that cannot stand between quotes is refused.
-    if (dialog.macroPath.empty()) continue;
+    // "Einfügen" before a view was chosen and a row without a macro insert nothing (the preset is no file); a path
+    // that cannot stand between quotes is refused.
+    if (dialog.viewNumber <= 0 || dialog.macroPath.empty()) continue;
     if (!FitsBetweenQuotes(dialog.macroPath)) {
       ShowRefusedPath(dialog.macroPath);
       continue;

@@ -151,17 +151,12 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
     drawing_.fileName = drawingFile;
     return saved ? 1 : 0;
   }
-  if (is("PrtLoad")) {
-    // Every loaded element gets a new handle: none of the file's or of the drawing before stands for it.
-    const int32_t before = drawing_.LastHandle();
-    if (path.empty() || !Load(path)) return 0;
-    drawing_.Renumber(std::max(before, drawing_.LastHandle()) + 1);
-    return 1;
-  }
-  if (is("MacLoad")) return !path.empty() && Load(path) ? 1 : 0;
-  if (is("MacIns")) {
-    const MacroInsertion insertion = ParseMacroInsertion(rest);
-    return !insertion.path.empty() && Insert(insertion.path, insertion.scale) != 0 ? 1 : 0;
+  if (is("PrtLoad") || is("MacLoad") || is("MacIns")) {
+    // A drawing or macro file that cannot be loaded answers 0 to a library that sent the command (it decides
+    // what follows); given from outside, on the command line, it is a fault that names the file.
+    const int32_t loaded = LoadDrawingCommand(word, rest);
+    if (loaded == 0 && commandDepth_ == 1) errors_.push_back(loadFault_);
+    return loaded;
   }
   Events().Add("host", "unknown host command: " + command);
   if (commandDepth_ == 1) unknownCommands_.push_back(command);
@@ -180,6 +175,22 @@ bool TestHost::UndoLastCreated() {
     if (drawing_.Erase(handle)) return true;
   }
   return false;
+}
+
+int32_t TestHost::LoadDrawingCommand(const std::string& word, const std::string& rest) {
+  const bool insert = AnsiEqualNoCase(word, "MacIns");
+  const MacroInsertion insertion = insert ? ParseMacroInsertion(rest) : MacroInsertion{SplitPath(rest).first};
+  if (insertion.path.empty()) {
+    loadFault_ = "cannot load: " + word + " names no file";
+    Events().Add("host", loadFault_);
+    return 0;
+  }
+  if (insert) return Insert(insertion.path, insertion.scale) != 0 ? 1 : 0;
+  // "PrtLoad": every loaded element gets a new handle, above any the drawing before or the file had.
+  const int32_t before = drawing_.LastHandle();
+  if (!Load(insertion.path)) return 0;
+  if (AnsiEqualNoCase(word, "PrtLoad")) drawing_.Renumber(std::max(before, drawing_.LastHandle()) + 1);
+  return 1;
 }
 
 TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {

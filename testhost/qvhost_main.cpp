@@ -44,8 +44,8 @@ constexpr const char* kUsage =
     "  --quiet             show nothing of it on the terminal\n"
     "  --help              this text\n"
     "Exit code: 0 when every command ran (a library's own message is its answer); 2 for a faulty command line,\n"
-    "script file or an unknown host command; 1 when a library could not be loaded, the work folder or a file\n"
-    "could not be made, or the host, a stand-in or the script met a fault.\n";
+    "script file or an unknown host command; 1 when a library or a file a host command names could not be loaded,\n"
+    "the work folder or a file could not be made, or the host, a stand-in or the script met a fault.\n";
 
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);

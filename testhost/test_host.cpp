@@ -42,6 +42,30 @@ std::string ReadFile(const std::string& posixPath, bool* ok) {
   return text.str();
 }
 
+// Reads a drawing or macro file in the text form; false with the reason in *why when the file is not there,
+// cannot be read or holds no drawing.
+bool ReadDrawingFile(const std::string& windowsPath, Drawing& into, std::string* why) {
+  const std::string posixPath = MapToFileSystem(windowsPath);
+  std::error_code error;
+  if (posixPath.empty() || !fs::exists(posixPath, error)) {
+    *why = "no such file";
+    return false;
+  }
+  bool ok = false;
+  const std::string text = fs::is_directory(posixPath, error) ? std::string() : ReadFile(posixPath, &ok);
+  if (!ok) {
+    *why = "the file cannot be read";
+    return false;
+  }
+  try {
+    ReadDrawingText(text, into);
+  } catch (const TextFormatError& fault) {
+    *why = fault.what();
+    return false;
+  }
+  return true;
+}
+
 // The last component of a Windows path.
 std::string FileNameOf(const std::string& windowsPath) {
   const auto cut = windowsPath.find_last_of("\\/");
@@ -145,22 +169,22 @@ bool TestHost::Save(const std::string& windowsPath) {
 }
 
 bool TestHost::Load(const std::string& windowsPath) {
-  const std::string posixPath = MapToFileSystem(windowsPath);
-  bool ok = false;
-  const std::string text = posixPath.empty() ? std::string() : ReadFile(posixPath, &ok);
-  if (!ok) return false;
-  try {
-    Drawing loaded;
-    loaded.current = drawing_.current;
-    ReadDrawingText(text, loaded);
-    drawing_ = std::move(loaded);
-    ForgetDrawingHistory();
-  } catch (const TextFormatError& fault) {
-    Events().Add("host", "cannot load " + windowsPath + ": " + fault.what());
+  Drawing loaded;
+  loaded.current = drawing_.current;
+  std::string why;
+  if (!ReadDrawingFile(windowsPath, loaded, &why)) {
+    CannotLoad(windowsPath, why);
     return false;
   }
+  drawing_ = std::move(loaded);
+  ForgetDrawingHistory();
   drawing_.fileName = windowsPath;
   return true;
+}
+
+void TestHost::CannotLoad(const std::string& windowsPath, const std::string& why) {
+  loadFault_ = "cannot load " + windowsPath + ": " + why;
+  Events().Add("host", loadFault_);
 }
 
 int32_t TestHost::Insert(const std::string& windowsPath, double scale, double rotation, double x, double y,
@@ -169,15 +193,10 @@ int32_t TestHost::Insert(const std::string& windowsPath, double scale, double ro
 }
 
 int32_t TestHost::Insert(const std::string& windowsPath, const Placement& placement, int32_t intoGroup) {
-  const std::string posixPath = MapToFileSystem(windowsPath);
-  bool ok = false;
-  const std::string text = posixPath.empty() ? std::string() : ReadFile(posixPath, &ok);
-  if (!ok) return 0;
   Drawing macro;
-  try {
-    ReadDrawingText(text, macro);
-  } catch (const TextFormatError& fault) {
-    Events().Add("host", "cannot insert " + windowsPath + ": " + fault.what());
+  std::string why;
+  if (!ReadDrawingFile(windowsPath, macro, &why)) {
+    CannotLoad(windowsPath, why);
     return 0;
   }
   const int32_t header =

@@ -77,7 +77,8 @@ class TestHost {
   // The drawing's text form; without handles for dumps that must not depend on them.
   std::string Dump(bool withHandles = true) const;
   // Drawing files by Windows path (mapped through the platform's path world). Save and Load return false when
-  // the file cannot be written or read; Load leaves the drawing unchanged then.
+  // the file cannot be written or read; Load leaves the drawing unchanged then. A file that cannot be loaded
+  // (Load, Insert) is named in the transcript: "cannot load <path>: <reason>".
   bool Save(const std::string& windowsPath);
   bool Load(const std::string& windowsPath);
   // Inserts a macro file as a group named after the file, with the file's information, at the placement;
@@ -128,6 +129,11 @@ class TestHost {
   void ForgetDrawingHistory();
   int32_t CallDll(const std::string& arguments, bool run);
   Library* LoadPlugin(const std::string& windowsPath);
+  // "PrtLoad", "MacLoad" (handles as in the file) and "MacIns" of the file the rest of the command names: 1, or 0
+  // with the fault in loadFault_.
+  int32_t LoadDrawingCommand(const std::string& word, const std::string& rest);
+  // A drawing or macro file that could not be loaded: named in the transcript and kept as the last such fault.
+  void CannotLoad(const std::string& windowsPath, const std::string& why);
   // The text of a prompt or mouse text as a person reads it (converted from the host's charset to ANSI).
   std::string Shown(const char* text) const;
 
@@ -143,6 +149,7 @@ class TestHost {
   std::vector<std::string> unknownCommands_;
   int commandDepth_ = 0;
   bool exitRequested_ = false;
+  std::string loadFault_;  // "cannot load <path>: <reason>" of the last file Load or Insert could not read
   std::vector<std::unique_ptr<Library>> libraries_;
   int32_t lastMacroHeader_ = 0;
   int32_t lastMacroNewest_ = 0;

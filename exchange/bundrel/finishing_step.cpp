@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/bundrel/archive_mail.h"
+#include "exchange/bundrel/archive_target.h"
 #include "exchange/bundrel/bundrel_texts.h"
 #include "exchange/bundrel/ib_zip.h"
 #include "hostapi/host_functions.h"
@@ -32,8 +33,8 @@ std::vector<char> Buffer(const std::string& text) {
 
 std::string Ovzip2(const char* key, const char* def) { return LanguageText("OVZIP2", key, def); }
 
-// The report of IB_Zip's result.
-void Report(int result) {
+// The report of IB_Zip's result, naming the files left out because the host could not load them.
+void Report(int result, const std::vector<std::string>& notLoaded) {
   char text[3 * kTextChars + 32];
   if (result >= 0) {
     std::snprintf(text, sizeof text, "%i %s", result, Ovzip2("10", "Datei(en) komprimiert").c_str());
@@ -41,7 +42,12 @@ void Report(int result) {
     std::snprintf(text, sizeof text, "%s\n\n%s %i %s", Ovzip2("11", "Fehler").c_str(),
                   Ovzip2("12", "Fehlernummer").c_str(), result, Ovzip2("13", "ist aufgetreten").c_str());
   }
-  AfxMessageBox(text);
+  std::string report = text;
+  if (!notLoaded.empty()) {
+    report += "\n\nNicht geladen, daher weder konvertiert noch gepackt:";
+    for (const std::string& file : notLoaded) report += "\n" + file;
+  }
+  AfxMessageBox(report);
 }
 
 bool FileExists(const std::string& windowsPath) {
@@ -60,6 +66,17 @@ struct PackOutcome {
   bool packed = false;  // IB_Zip succeeded in this run
   bool stayOpen = false;
 };
+
+// The files packing reads or, converting, writes: the chosen ones and, in mode 2, their converted names.
+std::vector<std::string> FilesPackedOrConverted(const FinishingRequest& request) {
+  std::vector<std::string> files = request.files;
+  if (request.mode == 2) {
+    for (const std::string& file : request.files) {
+      if (KindOf(file) != DrawingKind::None) files.push_back(ConvertedName(file, request.format));
+    }
+  }
+  return files;
+}
 
 // Steps 2 and 3: the files, converted first in mode 2, into the archive.
 PackOutcome Pack(const FinishingRequest& request) {
@@ -84,12 +101,21 @@ PackOutcome Pack(const FinishingRequest& request) {
     outcome.stayOpen = true;
     return outcome;
   }
+  const std::string refusal = ArchiveRefusal(request.archive, FilesPackedOrConverted(request));
+  if (!refusal.empty()) {
+    AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+    zip.Unload();
+    outcome.stayOpen = true;
+    return outcome;
+  }
   std::vector<char> archive = Buffer(request.archive);
   zip.IB_ZipArchiveFile(archive.data());
 
-  // Mode 2 converts each drawing and macro file through the host and packs the converted file instead.
+  // Mode 2 converts each drawing and macro file through the host and packs the converted file instead. A file
+  // the host does not load is left out: converting would write the drawing loaded before it under its name.
   std::vector<std::string> packed;
   std::vector<std::string> converted;
+  std::vector<std::string> notLoaded;
   for (const std::string& file : request.files) {
     std::string name = file;
     if (request.mode == 2) {
@@ -98,7 +124,10 @@ PackOutcome Pack(const FinishingRequest& request) {
       if (kind != DrawingKind::None) {
         std::snprintf(command, sizeof command, kind == DrawingKind::Drawing ? "PrtLoad \"%s\" " : "MacLoad \"%s\" ",
                       file.c_str());
-        HostExecuteCommand(command);
+        if (HostExecuteCommand(command) == 0) {
+          notLoaded.push_back(file);
+          continue;
+        }
         name = ConvertedName(file, request.format);
         std::snprintf(command, sizeof command, "LoadDll .\\convert\\konvrix.dll /SaveAs \"%s\" ", name.c_str());
         HostExecuteCommand(command);
@@ -106,6 +135,12 @@ PackOutcome Pack(const FinishingRequest& request) {
       }
     }
     packed.push_back(name);
+  }
+  if (packed.empty()) {
+    // Nothing left to pack: no archive is written now.
+    Report(0, notLoaded);
+    zip.Unload();
+    return outcome;
   }
   for (std::size_t i = 0; i < packed.size(); ++i) {
     std::vector<char> name = Buffer(packed[i]);
@@ -115,7 +150,7 @@ PackOutcome Pack(const FinishingRequest& request) {
   // Only converted files are ever deleted: the library moves the files into the archive only when each one
   // packed was converted now, else the converted ones are deleted here once the archive is written.
   const bool deleteConverted = request.mode == 2 && request.deleteConverted;
-  const bool libraryMoves = deleteConverted && !packed.empty() && converted.size() == packed.size();
+  const bool libraryMoves = deleteConverted && converted.size() == packed.size();
   if (libraryMoves) zip.IB_ZipMove(1);
   zip.IB_ZipRecurseDirs(0);
   zip.IB_ZipStoredDirNames(1);
@@ -130,7 +165,7 @@ PackOutcome Pack(const FinishingRequest& request) {
       if (FileExists(name)) RemoveFile(name);
     }
   }
-  Report(result);
+  Report(result, notLoaded);
   zip.Unload();
   return outcome;
 }

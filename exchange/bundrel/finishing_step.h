@@ -21,7 +21,8 @@ struct FinishingRequest {
 enum class FinishingEnd { Close, StayOpen };
 
 // Runs in the current directory the page prepared. StayOpen when the step stopped without an end of its own: no
-// archive named, a list of the archive that cannot be read, a path that cannot go into a host command.
+// archive named, an archive path naming one of the files or a file that is no zip archive, a list of the archive
+// that cannot be read, a path that cannot go into a host command.
 FinishingEnd RunFinishingStep(const FinishingRequest& request);
 
 }  // namespace bundrel

@@ -13,6 +13,7 @@
 #include "exchange/bundrel/archive_mail.h"
 #include "platform/codepage.h"
 #include "platform/dialog/mouse_capture.h"
+#include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/mail_outbox.h"
 #include "platform/message_box.h"
@@ -254,6 +255,97 @@ TEST_F(BundrelTest, PathWithQuoteIsRefusedBeforeAnyCommand) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("Anführungszeichen"), std::string::npos);
   for (const std::string& c : host().Commands()) EXPECT_EQ(c.rfind("PrtLoad", 0), std::string::npos) << c;
+}
+
+// Mode 2 with a file that is no drawing first (the drawing open before would be converted under its name), a
+// drawing, and a drawing that is not there: the host cannot load two of them, which are left out, named in the
+// report, never converted and never deleted. With nothing left no archive is written and no mail sent.
+TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
+  WriteWorkFile("prt/kaputt.prt", "kein Zeichnungsinhalt\r\n");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\prt\\plan.prt"), 1) << "the drawing open before";
+  RunWizard(kConvertDxfDeleteMail,
+            {"C:\\\\QUORVIS\\\\prt\\\\kaputt.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt",
+             "C:\\\\QUORVIS\\\\prt\\\\fehlt.prt"});
+  std::vector<std::string> commands;
+  for (const std::string& c : host().Commands()) {
+    if (c.rfind("PrtLoad \"", 0) == 0 || c.rfind("LoadDll", 0) == 0) commands.push_back(c);
+  }
+  const std::vector<std::string> expected = {
+      "PrtLoad \"C:\\QUORVIS\\prt\\kaputt.prt\" ",
+      "PrtLoad \"C:\\QUORVIS\\prt\\Plan2.Prt\" ",
+      "LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\prt\\Plan2.DXF\" ",
+      "PrtLoad \"C:\\QUORVIS\\prt\\fehlt.prt\" ",
+  };
+  EXPECT_EQ(commands, expected);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "1 Datei(en) komprimiert\n\nNicht geladen, daher weder konvertiert noch gepackt:\n"
+                            "C:\\QUORVIS\\prt\\kaputt.prt\nC:\\QUORVIS\\prt\\fehlt.prt"});
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/Plan2.DXF\n");
+  EXPECT_EQ(ReadWorkFile("prt/kaputt.prt"), "kein Zeichnungsinhalt\r\n");
+  EXPECT_FALSE(Exists("prt/kaputt.DXF") || Exists("prt/fehlt.DXF") || Exists("prt/Plan2.DXF"));
+  const std::string transcript = Events().ToUtf8Text();
+  for (const char* file : {"kaputt.prt", "fehlt.prt"}) {
+    EXPECT_NE(transcript.find(std::string("cannot load C:\\QUORVIS\\prt\\") + file), std::string::npos) << file;
+  }
+  ASSERT_EQ(MailsSent().size(), 1u) << "the archive written now";
+
+  ClearMessageBoxes();
+  ClearMailsSent();
+  fs::remove(work() / "prt" / "projekt.zip");
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\kaputt.prt"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"0 Datei(en) komprimiert\n\nNicht geladen, daher weder konvertiert "
+                                                 "noch gepackt:\nC:\\QUORVIS\\prt\\kaputt.prt"});
+  EXPECT_FALSE(Exists("prt/projekt.zip"));
+  EXPECT_TRUE(MailsSent().empty());
+  EXPECT_TRUE(Exists("prt/kaputt.prt"));
+}
+
+// The archive typed over a file: one of the chosen files (also through ".." and in other letters), the name a
+// file converts to, or any other file that is no zip archive. The wizard refuses it and stays on its page, where
+// the user cancels; nothing is loaded, converted, packed or deleted. An existing archive is replaced as before.
+TEST_F(BundrelTest, AnArchivePathOverAFileIsRefusedAndThePageStays) {
+  WriteWorkFile("prt/notiz.txt", "Notiz\r\n");
+  WriteWorkFile("prt/plan.DXF", "an earlier export");
+  const std::string plan = ReadWorkFile("prt/plan.prt");
+  struct Case {
+    const char* page1;
+    const char* archive;
+    const char* mentioned;
+  } cases[] = {
+      {kConvertDxfDeleteMail, R"(C:\\QUORVIS\\prt\\plan.prt)", "keine der Dateien"},
+      {"{\"ok\": true}", R"(C:\\QUORVIS\\prt\\..\\PRT\\.\\Plan.PRT)", "keine der Dateien"},
+      {kConvertDxfDeleteMail, R"(C:\\QUORVIS\\prt\\plan.dxf)", "keine der Dateien"},
+      {"{\"ok\": true}", R"(C:\\QUORVIS\\prt\\notiz.txt)", "kein ZIP-Archiv"},
+      {"{\"ok\": true}", R"(prt\\plan.DXF)", "kein ZIP-Archiv"},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    ClearMailsSent();
+    Script((std::string(R"({"steps": [{"dialog": 15001, "actions": [)") + c.page1 +
+            R"(]}, {"dialog": 15003, "actions": [{"click": 15015}, {"file": "C:\\QUORVIS\\prt\\plan.prt"},
+                {"set": 15013, "text": ")" + c.archive + R"("}, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})")
+               .c_str());
+    host().Execute(kBundrel);
+    EXPECT_TRUE(host().Errors().empty()) << c.archive;
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << c.archive << ": the page stayed open for the cancel";
+    ASSERT_EQ(Messages().size(), 1u) << c.archive;
+    EXPECT_NE(Messages()[0].find(c.mentioned), std::string::npos) << Messages()[0];
+    EXPECT_EQ(ReadWorkFile("prt/plan.prt"), plan) << c.archive;
+    EXPECT_EQ(ReadWorkFile("prt/notiz.txt"), "Notiz\r\n") << c.archive;
+    EXPECT_EQ(ReadWorkFile("prt/plan.DXF"), "an earlier export") << c.archive;
+    for (const std::string& command : host().Commands()) {
+      EXPECT_EQ(command.rfind("CallDll", 0), 0u) << c.archive << ": " << command;
+    }
+    EXPECT_TRUE(MailsSent().empty()) << c.archive;
+  }
+
+  // An archive there already is replaced.
+  fs::remove(work() / "prt" / "plan.DXF");
+  RunWizard(R"({"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"});
+  ClearMessageBoxes();
+  RunWizard(R"({"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\notiz.txt"});
+  EXPECT_EQ(Messages().back(), "1 Datei(en) komprimiert");
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/notiz.txt\n");
 }
 
 TEST_F(BundrelTest, ConvertsToDwgPlaceholdersAndShowsHelp) {

@@ -184,6 +184,67 @@ TEST_F(GradivoStairs, OnlyTheListedDxfViewsLoseTheirMacros) {
   EXPECT_TRUE(ProjectExists(1));
 }
 
+// The list is the stair program's, or damaged: only a ".dxf" in the list file's folder or below it, after "." and
+// "..", loses its ".mac"; one elsewhere keeps it, said on the prompt line.
+TEST_F(GradivoStairs, MacrosOfViewsOutsideTheListsFolderAreKept) {
+  SetProfile("Standards", "Gradivo_Conv", R"(C:\QUORVIS\views\list.inf)");
+  WriteWorkFile("views/list.inf", "[Dateien]\r\nAnz=6\r\n"
+                                  "DXF_1=C:\\QUORVIS\\views\\a.dxf\r\n"
+                                  "DXF_2=C:\\QUORVIS\\other\\b.dxf\r\n"
+                                  "DXF_3=C:\\QUORVIS\\views\\sub\\..\\..\\Gradivokop\\victim.dxf\r\n"
+                                  "DXF_4=c:\\quorvis\\VIEWS\\sub\\c.dxf\r\n"
+                                  "DXF_5=C:\\QUORVIS\\views\\.\\sub\\..\\d.dxf\r\n"
+                                  "DXF_6=C:\\QUORVIS\\views2\\e.dxf\r\n");
+  for (const char* name : {"views/a.mac", "other/b.mac", "Gradivokop/victim.mac", "views/sub/c.mac", "views/d.mac",
+                           "views2/e.mac"}) {
+    WriteWorkFile(name, "x");
+  }
+  Run("100");
+  for (const char* gone : {"views/a.mac", "views/sub/c.mac", "views/d.mac"}) {
+    EXPECT_FALSE(std::filesystem::exists(work() / gone)) << gone;
+  }
+  std::vector<std::string> prompts;
+  for (const qv::Event& event : qv::Events().All()) {
+    const bool notDeleted = event.kind == "prompt" && event.text.find("nicht gel\xF6scht") != std::string::npos;
+    if (notDeleted) prompts.push_back(event.text);
+  }
+  ASSERT_EQ(prompts.size(), 3u);
+  const char* kept[][2] = {{"other/b.mac", R"(C:\QUORVIS\other\b.mac)"},
+                           {"Gradivokop/victim.mac", R"(C:\QUORVIS\views\sub\..\..\Gradivokop\victim.mac)"},
+                           {"views2/e.mac", R"(C:\QUORVIS\views2\e.mac)"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(std::filesystem::exists(work() / kept[i][0])) << kept[i][0];
+    EXPECT_NE(prompts[i].find(kept[i][1]), std::string::npos) << prompts[i];
+  }
+  EXPECT_TRUE(ProjectExists(1));
+}
+
+// A project folder that is not there: the project cannot be written, with or without a prototype to copy. That is
+// said, and the command ends before the stair program starts or the number is used up.
+TEST_F(GradivoStairs, AProjectThatCannotBeWrittenEndsTheCommand) {
+  SetProfile("Standards", "Pfad", R"(C:\QUORVIS\Gradivokop\fehlt)");
+  for (const bool withPrototype : {true, false}) {
+    if (!withPrototype) SetProfile("Prototypen", "101", nullptr);
+    const std::string before = ReadWorkFile("Gradivokop/Gradivo.ini");
+    qv::ClearMessageBoxes();
+    qv::Events().Clear();
+    qv::UserScript::Instance().Reset();
+    Run("101");
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << withPrototype;
+    EXPECT_NE(qv::MessageBoxes()[0].text.find(R"("C:\QUORVIS\Gradivokop\fehlt\1.trc" konnte nicht geschrieben)"),
+              std::string::npos)
+        << qv::MessageBoxes()[0].text;
+    EXPECT_EQ(ReadWorkFile("Gradivokop/Gradivo.ini"), before) << "[Last] Nr stays";
+    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivokop/fehlt")) << withPrototype;
+    for (const std::string& command : host().Commands()) {
+      EXPECT_EQ(command.rfind("Exec", 0), std::string::npos) << command;
+    }
+    for (const qv::Event& event : qv::Events().All()) {
+      EXPECT_FALSE(event.kind == "dialog opened" && event.text.find("Ansichten") == 0) << "no insertion dialog";
+    }
+  }
+}
+
 TEST_F(GradivoStairs, AnExistingProjectIsNeverOverwritten) {
   WriteWorkFile("Gradivokop/Projekte/1.trc", "[Eigenes]\r\nalt=1\r\n");
   const std::string before = ReadWorkFile("Gradivokop/Projekte/1.trc");

@@ -265,12 +265,23 @@ TEST_F(GradivoViews, InsertionInsertsTheChosenViewsMacroScaledToTheDrawingUnit) 
   EXPECT_TRUE(qv::MessageBoxes().empty());
 }
 
-TEST_F(GradivoViews, InsertionBeforeAViewWasChosenSendsNull) {
+// "Einfügen" before a view was chosen inserts nothing, not even a file named as the preset in the work folder; the
+// dialog comes again, and the view chosen then is inserted.
+TEST_F(GradivoViews, InsertionBeforeAViewWasChosenInsertsNothing) {
   WriteList(kTwoViews);
-  Script(R"({"steps": [{"dialog": 15018, "actions": [{"expect": 15001, "text": "NULL"}, {"ok": true}]}]})");
+  WriteWorkFile("NULL", kView1);
+  WriteBytes(Drive("Stair/View2.mac"), kView2);
+  Script(R"({"steps": [{"dialog": 15018, "actions": [{"expect": 15001, "text": "NULL"}, {"ok": true}]},
+                       {"dialog": 15018, "actions": [{"select": 15008, "row": 1}, {"ok": true}]},
+                       {"dialog": 15018, "actions": [{"cancel": true}]}]})");
   host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 109)");
-  EXPECT_EQ(host().Commands().back(), R"(MacIns "NULL",0,1.000000)");
-  EXPECT_EQ(host().drawing().Size(), 0u);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  std::vector<std::string> inserts;
+  for (const std::string& command : host().Commands()) {
+    if (command.rfind("MacIns", 0) == 0) inserts.push_back(command);
+  }
+  EXPECT_EQ(inserts, (std::vector<std::string>{R"(MacIns "C:\Stair\View2.mac",0,1.000000)"}));
+  EXPECT_EQ(host().drawing().Size(), 5u) << "the chosen view's group only";
 }
 
 TEST_F(GradivoViews, InsertionHelpOpensItsTopic) {

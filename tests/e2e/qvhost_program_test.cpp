@@ -163,6 +163,22 @@ TEST_F(QvhostProgram, MistakesExitNonZeroWithOneLineNamingThem) {
   }
 }
 
+TEST_F(QvhostProgram, AHostCommandNamingAMissingFileIsOneLineNamingIt) {
+  struct Case {
+    const char* argument;
+    const char* file;
+  } cases[] = {
+      {R"('-EXEC:PrtLoad C:\QUORVIS\parts.qvd')", R"(C:\QUORVIS\parts.qvd)"},
+      {R"('-EXEC:MacIns "C:\QUORVIS\Mac\fehlt.mac",0,1.0')", R"(C:\QUORVIS\Mac\fehlt.mac)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunBare(c.argument), 1) << c.argument;
+    EXPECT_EQ(ReadBytes(root_ / "err.txt"), std::string("qvhost: cannot load ") + c.file + ": no such file\n");
+    EXPECT_NE(ReadBytes(root_ / "out.txt").find(std::string("host: cannot load ") + c.file), std::string::npos)
+        << "in the transcript too";
+  }
+}
+
 TEST_F(QvhostProgram, AScriptFaultIsOneReadableLineOnStandardError) {
   // The usage message box has only OK: "yes" fits no button of it.
   WriteBytes(root_ / "yes.json", R"({"steps": [{"message": "yes"}]})");

@@ -2,12 +2,14 @@
 // ([Dateien] "Anz", "DXF_%i", "BES_%i") and the style file of the view conversion (six attribute sets and
 // "Bemassung"). The input is written as both. The view count stays within its bound, a listed path is never empty,
 // a macro path has ".mac" where the view's path has its last "." (or at its end), a path fits between quotes
-// exactly when it holds neither a double quote nor a control character, and a restyled element keeps its
-// parameter-block handle.
+// exactly when it holds neither a double quote nor a control character, a path taken as lying beside the list
+// names a file below the list's folder with no ".." left, and a restyled element keeps its parameter-block handle.
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "platform/paths.h"
 #include "stairs/conversion_styles.h"
 #include "stairs/coupling_list.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -17,7 +19,7 @@ namespace {
 // The views looked at per input: enough to reach every key a small input can hold.
 constexpr int kViewsLookedAt = 64;
 
-void CheckPath(const std::string& path) {
+void CheckPath(const std::string& listFile, const std::string& path) {
   const bool plain = std::none_of(path.begin(), path.end(), [](char c) {
     return c == '"' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
   });
@@ -25,6 +27,13 @@ void CheckPath(const std::string& path) {
   const std::string macro = gradivo::MacroPathOf(path);
   const std::size_t dot = path.rfind('.');
   QV_FUZZ_EXPECT(macro.compare(dot == std::string::npos ? path.size() : dot, 4, ".mac") == 0);
+  if (gradivo::LiesBesideList(listFile, path)) {
+    const std::string list = qv::MapToFileSystem(listFile);
+    const std::string folder = list.substr(0, list.rfind('/') + 1);
+    const std::string file = std::filesystem::path(qv::MapToFileSystem(path)).lexically_normal().string();
+    QV_FUZZ_EXPECT(file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0);
+    QV_FUZZ_EXPECT(file.find("/../") == std::string::npos);
+  }
 }
 
 }  // namespace
@@ -40,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gradivo::ViewCaption(file, view);
     const std::optional<std::string> path = gradivo::ViewDxfPath(file, view);
     QV_FUZZ_EXPECT(!path || !path->empty());
-    if (path) CheckPath(*path);
+    if (path) CheckPath(file, *path);
   }
 
   const gradivo::ConversionStyles styles = gradivo::ReadConversionStyles(file);

@@ -73,6 +73,34 @@ TEST_F(CommandsTest, APosixPathIsRefusedWithAHint) {
   EXPECT_NE(host->Errors()[0].find("e.g. CallDll C:\\QUORVIS\\"), std::string::npos) << host->Errors()[0];
 }
 
+// A drawing or macro file that cannot be loaded: given to the host it is a fault naming the file; sent by a library
+// it is the library's answer (0) and the transcript names the file.
+TEST_F(CommandsTest, AFileThatCannotBeLoadedIsNamed) {
+  std::ofstream(work.path() + "/kaputt.prt") << "no drawing\n";
+  struct Case {
+    const char* command;
+    const char* said;
+  } cases[] = {
+      {"PrtLoad C:\\QUORVIS\\fehlt.qvd", "cannot load C:\\QUORVIS\\fehlt.qvd: no such file"},
+      {"MacLoad \"C:\\QUORVIS\\prt\\fehlt.prt\"", "cannot load C:\\QUORVIS\\prt\\fehlt.prt: no such file"},
+      {"MacIns \"C:\\QUORVIS\\Zier.mac\",0,0.5", "cannot load C:\\QUORVIS\\Zier.mac: no such file"},
+      {"PrtLoad C:\\QUORVIS\\kaputt.prt", "cannot load C:\\QUORVIS\\kaputt.prt: line 1"},
+      {"PrtLoad", "cannot load: PrtLoad names no file"},
+  };
+  for (const Case& c : cases) {
+    Events().Clear();
+    host = std::make_unique<TestHost>(TestHostOptions{work.path(), QV_PROBE_PLUGIN_DIR, data.path()});
+    EXPECT_EQ(host->Execute(std::string("CallDll Probe.dll run ") + c.command), 42) << c.command;
+    EXPECT_EQ(Prompts().back(), "answer 0") << c.command;
+    EXPECT_TRUE(host->Errors().empty()) << c.command << ": the library decides what follows";
+    EXPECT_NE(Events().ToUtf8Text().find(c.said), std::string::npos) << Events().ToUtf8Text();
+
+    EXPECT_EQ(host->Execute(c.command), 0) << c.command;
+    ASSERT_EQ(host->Errors().size(), 1u) << c.command;
+    EXPECT_EQ(host->Errors()[0].rfind(c.said, 0), 0u) << host->Errors()[0];
+  }
+}
+
 TEST_F(CommandsTest, OnlyAnUnknownCommandGivenToTheHostCountsAsUnknown) {
   EXPECT_EQ(host->Execute("CallDll Probe.dll typo"), 42) << "the library's own command is its business";
   EXPECT_TRUE(host->Called(6, "CalDll Probe.dll inner"));
