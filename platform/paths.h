@@ -39,4 +39,9 @@ QV_PLATFORM_API std::string MapSettingsFile(const std::string& windowsPath);
 // no mount is returned as it is (MapToFileSystem keeps it). Relative paths start at the current directory.
 QV_PLATFORM_API std::string ToWindowsPath(const std::string& posixPath);
 
+// Whether two Windows paths name one file: where both exist, the file system decides (another spelling, "..", a
+// link); else their mapped paths compare without regard to the case of ASCII letters. A path on no drive names
+// no file.
+QV_PLATFORM_API bool SameFile(const std::string& windowsA, const std::string& windowsB);
+
 }  // namespace qv

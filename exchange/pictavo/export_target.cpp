@@ -12,15 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameFile(const std::string& mappedTarget, const std::string& other) {
-  if (other.empty()) return false;
-  const std::string mapped = qv::MapToFileSystem(other);
-  if (mapped.empty()) return false;
-  if (mapped == mappedTarget) return true;
-  std::error_code error;
-  return fs::equivalent(fs::path(mapped), fs::path(mappedTarget), error) && !error;
-}
-
 std::string ExtensionOf(const std::string& path) {
   const std::size_t name = path.find_last_of("\\/:");
   const std::size_t dot = path.rfind('.');
@@ -34,9 +25,9 @@ TargetStanding StandingOf(const std::string& target, const std::string& result, 
                           const std::vector<std::string>& drawings) {
   const std::string mapped = qv::MapToFileSystem(target);
   if (mapped.empty()) return TargetStanding::Free;
-  if (SameFile(mapped, result)) return TargetStanding::Result;
+  if (qv::SameFile(target, result)) return TargetStanding::Result;
   for (const std::string& drawing : drawings) {
-    if (SameFile(mapped, drawing)) return TargetStanding::Drawing;
+    if (!drawing.empty() && qv::SameFile(target, drawing)) return TargetStanding::Drawing;
   }
   // A folder is no file to write over: the copy onto it fails and says so.
   std::error_code error;

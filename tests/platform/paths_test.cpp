@@ -127,4 +127,27 @@ TEST_F(PathsTest, RepeatedMappingsFollowTheDisk) {
   EXPECT_EQ(qv::MapToFileSystem(missing), (Work() / "kelvrin" / "NEU.INI").string());
 }
 
+// One file under two spellings is one file: another case, "..", a link; a file not made
+// yet compares by its path without case; a path on no drive names nothing.
+TEST_F(PathsTest, SameFileComparesTheFilesNamed) {
+  fs::create_symlink(Work() / "Kelvrin" / "Warenkorb.INI", Work() / "link.ini");
+  const std::string file = "C:\\QUORVIS\\Kelvrin\\Warenkorb.INI";
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {file.c_str(), "C:\\quorvis\\kelvrin\\warenkorb.ini", true},
+      {file.c_str(), "C:\\QUORVIS\\Gr\xF6\xDF" "e\\..\\Kelvrin\\Warenkorb.INI", true},
+      {file.c_str(), "C:\\QUORVIS\\link.ini", true},
+      {"C:\\QUORVIS\\Neu.prt", "c:\\quorvis\\NEU.PRT", true},
+      {file.c_str(), "C:\\QUORVIS\\Kelvrin\\Neu.ini", false},
+      {"E:\\Neu.prt", "E:\\Neu.prt", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qv::SameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
+  }
+}
+
 }  // namespace
