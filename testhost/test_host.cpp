@@ -84,8 +84,14 @@ TestHost::TestHost(TestHostOptions options) {
   pluginFolder_ = options.pluginFolder.empty() ? QV_PLUGIN_DIR_DEFAULT : options.pluginFolder;
   dataFolder_ = options.dataFolder.empty() ? std::string(QV_SOURCE_DIR) + "/data" : options.dataFolder;
 
-  SeedWorkFolder(workFolder_, dataFolder_);
-  LinkPlugins(workFolder_, pluginFolder_);
+  // A work folder that cannot be given the shipped data or the built libraries is said to be so, before any
+  // command fails for what it lacks.
+  std::string seedFault, linkFault;
+  SeedWorkFolder(workFolder_, dataFolder_, &seedFault);
+  LinkPlugins(workFolder_, pluginFolder_, &linkFault);
+  for (const std::string* fault : {&seedFault, &linkFault}) {
+    if (!fault->empty()) errors_.push_back("cannot seed the work folder " + workFolder_ + ": " + *fault);
+  }
   const std::string driveC = workFolder_ + "/.drive-c";
   fs::create_directories(driveC + "/WINDOWS", error);
 
