@@ -2,9 +2,36 @@
 
 set(QV_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
 
-# What the demo and the README's examples run (tools/run_demo.sh): qvhost, every plug-in library and the outside
-# programs' stand-ins that a work folder is given.
+# What the demo and the README's examples run (tools/run_demo.sh): qvhost and everything built into the plug-in
+# folder, which a work folder is given (the plug-in libraries, the outside programs' stand-ins, the host's own
+# qvhost.exe); see qv_demo_takes_the_plugin_folder.
 add_custom_target(qv_demo)
+
+# Makes qv_demo build every program and library whose output lies in the plug-in folder or below it. Called once
+# every folder has added its targets, so that no program a library starts is left out of the demo's build.
+function(qv_demo_takes_the_plugin_folder)
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
+      elseif(type STREQUAL "MODULE_LIBRARY" OR type STREQUAL "SHARED_LIBRARY")
+        get_target_property(output ${target} LIBRARY_OUTPUT_DIRECTORY)
+      else()
+        continue()
+      endif()
+      string(FIND "${output}/" "${QV_PLUGIN_DIR}/" at)
+      if(output AND at EQUAL 0)
+        add_dependencies(qv_demo ${target})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
 
 # Code linked statically into every plug-in library: hidden, so that each loaded library keeps its own copy
 # of the binding, the buffers and the statics.
@@ -23,7 +50,6 @@ function(qv_add_plugin target file_name)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  add_dependencies(qv_demo ${target})
 endfunction()
 
 # A GoogleTest program registered with CTest; its tests carry the label of their folder ("e2e", "platform", ...),

@@ -2,6 +2,7 @@
 // and the commands the host only records ("RegenAll", "AutoZoom", the element commands).
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "testhost/host_command_line.h"
 #include "testhost/plugin_library.h"
 #include "testhost/test_host.h"
+#include "testhost/work_folder.h"
 
 namespace qv {
 namespace {
@@ -41,6 +43,19 @@ std::string LibraryPath(const std::string& given) {
     if (HasDrive(windows)) return windows;
   }
   return path;
+}
+
+// Where a library of the name a command gave lies in the work folder when the path names no file: "; a library of
+// that name is C:\QUORVIS\kelvrin\Ruvarodazizoru.dll" ("" when there is none, or the file is there).
+std::string LibraryElsewhere(const std::string& windowsPath) {
+  const std::string posix = MapToFileSystem(windowsPath);
+  std::error_code error;
+  if (!posix.empty() && std::filesystem::exists(posix, error)) return {};
+  const std::string name = windowsPath.substr(windowsPath.find_last_of("\\/") + 1);
+  const std::vector<std::string> found = FindInWorkFolder(MapToFileSystem(Paths().workFolder), name);
+  std::string named;
+  for (const std::string& file : found) named += (named.empty() ? "" : " or ") + ToWindowsPath(file);
+  return named.empty() ? std::string() : "; a library of that name is " + named;
 }
 
 // "Exec [<options>,]<program> <arguments>": the option words before a comma ("wc", "wcg", ...), the program's
@@ -201,8 +216,9 @@ TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {
   library->windowsPath = windowsPath;
   library->module = LoadLibraryA(windowsPath.c_str());
   if (library->module == nullptr) {
-    Events().Add("host", "cannot load " + windowsPath + ": " + LastLoaderError());
-    errors_.push_back("cannot load " + windowsPath + ": " + LastLoaderError());
+    const std::string fault = "cannot load " + windowsPath + ": " + LastLoaderError() + LibraryElsewhere(windowsPath);
+    Events().Add("host", fault);
+    errors_.push_back(fault);
     return nullptr;
   }
   library->entry = reinterpret_cast<EntryFunction>(GetProcAddress(library->module, kEntryName));

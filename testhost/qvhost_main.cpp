@@ -117,8 +117,10 @@ struct Options {
 // Runs the host commands in order and writes the drawing's files; the exit code so far.
 int RunCommands(qv::TestHost& host, const Options& o) {
   int status = 0;
+  // A work folder that could not be seeded runs no command: each would fail for what the folder lacks.
+  const bool seeded = host.Errors().empty();
   // The command line is the caller's text (UTF-8 on this system); the host works in Windows ANSI.
-  for (const std::string& command : o.commands) {
+  for (const std::string& command : seeded ? o.commands : std::vector<std::string>{}) {
     host.Execute(qv::Utf8ToAnsi(command));
     if (!host.UnknownCommands().empty()) {
       std::cerr << "qvhost: unknown host command: " << command << "\n";

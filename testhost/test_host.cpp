@@ -9,6 +9,7 @@
 #include "hostapi/arg_block.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/faults.h"
 #include "platform/outside_windows.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -20,6 +21,7 @@
 #include "testhost/odbc_setup.h"
 #include "testhost/plugin_library.h"
 #include "testhost/svg_writer.h"
+#include "testhost/utf8_form.h"
 #include "testhost/work_folder.h"
 
 #ifndef QV_PLUGIN_DIR_DEFAULT
@@ -82,8 +84,14 @@ TestHost::TestHost(TestHostOptions options) {
   pluginFolder_ = options.pluginFolder.empty() ? QV_PLUGIN_DIR_DEFAULT : options.pluginFolder;
   dataFolder_ = options.dataFolder.empty() ? std::string(QV_SOURCE_DIR) + "/data" : options.dataFolder;
 
-  SeedWorkFolder(workFolder_, dataFolder_);
-  LinkPlugins(workFolder_, pluginFolder_);
+  // A work folder that cannot be given the shipped data or the built libraries is said to be so, before any
+  // command fails for what it lacks.
+  std::string seedFault, linkFault;
+  SeedWorkFolder(workFolder_, dataFolder_, &seedFault);
+  LinkPlugins(workFolder_, pluginFolder_, &linkFault);
+  for (const std::string* fault : {&seedFault, &linkFault}) {
+    if (!fault->empty()) errors_.push_back("cannot seed the work folder " + workFolder_ + ": " + *fault);
+  }
   const std::string driveC = workFolder_ + "/.drive-c";
   fs::create_directories(driveC + "/WINDOWS", error);
 
@@ -151,6 +159,11 @@ bool TestHost::Called(int code, std::string_view text) const {
 
 std::string TestHost::Shown(const char* text) const {
   if (text == nullptr) return {};
+  // A text in UTF-8 form is a fault of the library: a person would read two characters for each such letter.
+  if (const std::string bytes = Utf8FormIn(text); !bytes.empty()) {
+    ThrowFault("UTF-8 handed to the host: \"" + (charset_ == 0 ? AnsiToUtf8(text) : OemToUtf8(text)) +
+               "\" holds " + bytes + ", a letter in UTF-8 form; the host reads its own character set");
+  }
   return charset_ == 0 ? std::string(text) : OemToAnsi(text);
 }
 

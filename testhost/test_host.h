@@ -134,7 +134,8 @@ class TestHost {
   int32_t LoadDrawingCommand(const std::string& word, const std::string& rest);
   // A drawing or macro file that could not be loaded: named in the transcript and kept as the last such fault.
   void CannotLoad(const std::string& windowsPath, const std::string& why);
-  // The text of a prompt or mouse text as a person reads it (converted from the host's charset to ANSI).
+  // The text of a prompt, mouse text, message box, caption or label as a person reads it (converted from the
+  // host's charset to ANSI); a text holding a letter in UTF-8 form is the library's fault (thrown).
   std::string Shown(const char* text) const;
 
   Drawing drawing_;

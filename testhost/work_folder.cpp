@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -28,13 +29,17 @@ fs::path FindNoCase(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder) {
+bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder, std::string* fault) {
+  if (fault != nullptr) fault->clear();
   std::error_code error;
   const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
   fs::create_directories(workFolder, error);
   if (!isNew) return false;
   if (!dataFolder.empty() && fs::is_directory(dataFolder, error)) {
     fs::copy(dataFolder, workFolder, fs::copy_options::recursive | fs::copy_options::skip_existing, error);
+    if (error && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + error.message();
+  } else if (fault != nullptr) {
+    *fault = "the shipped data folder " + dataFolder + " is not there";
   }
   return true;
 }
@@ -66,7 +71,8 @@ std::string MakeTemporaryWorkFolder(std::string* error) {
   return name.data();
 }
 
-void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder) {
+void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder, std::string* fault) {
+  if (fault != nullptr) fault->clear();
   std::error_code error;
   if (pluginFolder.empty() || !fs::is_directory(pluginFolder, error)) return;
   const fs::path root = fs::absolute(pluginFolder, error);
@@ -87,9 +93,31 @@ void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder)
       }
     }
     if (present || fs::is_symlink(target, error)) continue;
-    fs::create_directories(target.parent_path(), error);
-    fs::create_symlink(it->path(), target, error);
+    std::error_code linkError;
+    fs::create_directories(target.parent_path(), linkError);
+    if (!linkError) fs::create_symlink(it->path(), target, linkError);
+    // A link another host made meanwhile in the same folder is as good as one of ours.
+    if (linkError == std::errc::file_exists) continue;
+    if (linkError && fault != nullptr && fault->empty()) {
+      *fault = "cannot link " + relative.string() + " of the plug-in folder: " + linkError.message();
+    }
   }
+}
+
+std::vector<std::string> FindInWorkFolder(const std::string& workFolder, const std::string& fileName) {
+  std::vector<std::string> found;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(workFolder, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory(error) && name.starts_with(".")) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (AnsiEqualNoCase(name, fileName) && !it->is_directory(error)) found.push_back(it->path().string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 }  // namespace qv

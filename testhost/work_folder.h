@@ -3,17 +3,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qv {
 
 // Copies the data folder into the work folder (recursively) when the work folder does not exist or is empty.
-// Returns true when it seeded.
-bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder);
+// Returns true when it seeded. A copy that fails puts its reason into *fault when given ("" otherwise).
+bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder, std::string* fault = nullptr);
 
 // Links every file below the plug-in folder into the work folder at the same relative path
 // ("Strevo.dll" -> <plug-in folder>/Strevo.dll) where the work folder has no file of that name (compared
-// without case). A missing plug-in folder links nothing.
-void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder);
+// without case). A missing plug-in folder links nothing; a link that cannot be made puts the first such file and
+// the reason into *fault when given ("" otherwise).
+void LinkPlugins(const std::string& workFolder, const std::string& pluginFolder, std::string* fault = nullptr);
+
+// The files of that name (compared without case) anywhere below the work folder, sorted, leaving out the folders
+// of the host's own whose names start with a dot: where a library is when it is not where a command looked.
+std::vector<std::string> FindInWorkFolder(const std::string& workFolder, const std::string& fileName);
 
 // Makes the folder (and its parents) unless it is there; false with the reason in *error when it cannot be made
 // or is not a folder.

@@ -22,7 +22,7 @@ stage() {
 
 stage "installing packages (tools/setup.sh)" bash tools/setup.sh
 stage "configuring the build" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-stage "building qvhost and every plug-in library (also for the README's further examples)" \
+stage "building qvhost, every plug-in library and the programs they start (also for the README's further examples)" \
   cmake --build build -j"$(nproc)" --target qv_demo
 echo "== running: qvhost -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\" in the work folder demo/"
 echo

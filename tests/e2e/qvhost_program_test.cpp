@@ -148,6 +148,11 @@ TEST_F(QvhostProgram, MistakesExitNonZeroWithOneLineNamingThem) {
       {R"(--svg x.svg)", 2, "no host command given"},
       {R"(-EXEC:CallDll C:\QUORVIS\Strevo.dll 500)", 2, "quote the whole host command"},
       {R"(-EXEC:"CallDll C:\QUORVIS\Fehlt.dll 500")", 1, "cannot load C:\\QUORVIS\\Fehlt.dll"},
+      // A library named where the README's pattern would put it, which lies in a folder of its own.
+      {R"(-EXEC:"CallDll C:\QUORVIS\Gradivo.dll 200")", 1,
+       "; a library of that name is C:\\QUORVIS\\Gradivokop\\Gradivo.dll\n"},
+      {R"(-EXEC:"CallDll ruvarodazizoru.dll 100")", 1,
+       "; a library of that name is C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\n"},
       {R"(-EXEC:"CallDll /usr/lib/Strevo.dll 500")", 1, "CallDll takes a Windows path"},
       {"--workdir '" + (root_ / "afile" / "work").string() + R"(' -EXEC:"CallDll Strevo.dll")", 1,
        "cannot make the work folder"},
@@ -177,6 +182,17 @@ TEST_F(QvhostProgram, AHostCommandNamingAMissingFileIsOneLineNamingIt) {
     EXPECT_NE(ReadBytes(root_ / "out.txt").find(std::string("host: cannot load ") + c.file), std::string::npos)
         << "in the transcript too";
   }
+}
+
+TEST_F(QvhostProgram, AWorkFolderThatCannotBeSeededSaysSoAndRunsNothing) {
+  // A file where the libraries' folder "kelvrin" would be: the component database cannot be given to the folder.
+  WriteBytes(root_ / "blocked" / "kelvrin", "not a folder");
+  const std::string work = (root_ / "blocked").string();
+  EXPECT_EQ(RunBare("--workdir '" + work + R"(' -EXEC:"CallDll C:\QUORVIS\Strevo.dll")"), 1);
+  const std::string err = ReadBytes(root_ / "err.txt");
+  EXPECT_EQ(err.rfind("qvhost: cannot seed the work folder " + work + ": cannot link kelvrin/", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(ReadBytes(root_ / "out.txt").find("host command:"), std::string::npos) << "no command ran";
 }
 
 TEST_F(QvhostProgram, AScriptFaultIsOneReadableLineOnStandardError) {

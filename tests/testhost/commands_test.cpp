@@ -1,6 +1,7 @@
 // Host commands: "CallDll" with its path quoted or not and matched without case, the drawing-file commands,
 // and the commands that are only recorded.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -99,6 +100,25 @@ TEST_F(CommandsTest, AFileThatCannotBeLoadedIsNamed) {
     ASSERT_EQ(host->Errors().size(), 1u) << c.command;
     EXPECT_EQ(host->Errors()[0].rfind(c.said, 0), 0u) << host->Errors()[0];
   }
+}
+
+// Through qvhost: a library that hands the host a prompt in UTF-8 form ends the run with a "fault:" line and exit 1.
+// The probe shows its parameter as its prompt; "MaÃŸ" on the command line is "Ma" C3 9F in Windows ANSI.
+TEST_F(CommandsTest, QvhostEndsARunWhoseLibraryHandsItUtf8) {
+  // The fixture's host has given the work folder the probe library.
+  const std::string run = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work.path() + "' --log '" +
+                          work.path() + "/log.txt' -EXEC:\"CallDll Probe.dll ";
+  const std::string out = " > '" + work.path() + "/out.txt' 2>&1";
+  int status = std::system((run + "Ma\xC3\x83\xC5\xB8\"" + out).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string log = test::ReadBytes(work.path() + "/log.txt");
+  EXPECT_NE(log.find("fault: UTF-8 handed to the host: "), std::string::npos) << log;
+  EXPECT_NE(log.find("holds C3 9F"), std::string::npos) << log;
+  EXPECT_NE(test::ReadBytes(work.path() + "/out.txt").find("qvhost: HostShowPrompt: UTF-8 handed to the host"),
+            std::string::npos);
+  // The same letter in Windows ANSI is the host's to convert: the run ends well.
+  status = std::system((run + "Ma\xC3\x9F\"" + out).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << test::ReadBytes(work.path() + "/out.txt");
 }
 
 TEST_F(CommandsTest, OnlyAnUnknownCommandGivenToTheHostCountsAsUnknown) {

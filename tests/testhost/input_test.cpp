@@ -1,7 +1,11 @@
 // The user's side of the host: expressions, pickers, point input with preview, file choice, the host's message
 // box, and prompts as a person reads them.
+#include <cstring>
+#include <functional>
+
 #include "hostapi/host_functions.h"
 #include "platform/event_log.h"
+#include "platform/faults.h"
 #include "test_support.h"
 
 namespace qv::testing {
@@ -128,6 +132,49 @@ TEST_F(InputTest, PromptsAreLoggedAsAPersonReadsThem) {
   EXPECT_EQ(lines, (std::vector<std::string>{"prompt: L\xE4nge w\xE4hlen",
                                              "mouse: Punkt | Zur\xFC"
                                              "ck"}));
+}
+
+// A letter in UTF-8 form (C3 80-BF, the euro sign E2 82 AC) is a literal the library did not write in the host's
+// character set: a person would read two characters for it. The call is a fault of the library.
+TEST_F(InputTest, TextsInUtf8FormAreAFaultOfTheLibrary) {
+  InputField field{};
+  std::strcpy(field.label, "Ma\xC3\x9F");
+  field.kind = 13;
+  struct Case {
+    const char* what;
+    std::function<int32_t()> call;
+    const char* bytes;
+  } cases[] = {
+      {"prompt", [] { return HostShowPrompt("Form-und Lagebema\xC3\x9Fung"); }, "C3 9F"},
+      {"mouse text", [] { return HostSetMouseTexts("Punkt", "Zur\xC3\xBC" "ck", 0); }, "C3 BC"},
+      {"message box text", [] { return HostMessageBox("Preis", "10 \xE2\x82\xAC", "OK", nullptr, nullptr, 1); },
+       "E2 82 AC"},
+      {"message box caption", [] { return HostMessageBox("\xC3\x84nderung", "Weiter?", "OK", nullptr, nullptr, 1); },
+       "C3 84"},
+      {"input dialog label", [&field] { return HostInputDialog(1, "Wert", &field); }, "C3 9F"},
+      {"ANSI prompt", [] {
+         HostSetTextCharset(0);
+         const int32_t answer = HostShowPrompt("Gr\xC3\xB6\xC3\x9F" "e");
+         HostSetTextCharset(255);
+         return answer;
+       }, "C3 B6"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = host->Errors().size();
+    ClearFaults();
+    c.call();
+    ASSERT_EQ(host->Errors().size(), before + 1) << c.what;
+    EXPECT_NE(host->Errors().back().find("UTF-8 handed to the host"), std::string::npos) << host->Errors().back();
+    EXPECT_NE(host->Errors().back().find(std::string("holds ") + c.bytes), std::string::npos) << host->Errors().back();
+    ASSERT_EQ(Faults().size(), 1u) << c.what << ": a \"fault:\" line in the transcript";
+  }
+  // The host's own character sets pass: OEM "Maß" (E1), "Lä" (84), box-drawing signs other than C3, ANSI "ü" (FC).
+  const std::size_t before = host->Errors().size();
+  HostShowPrompt("Ma\xE1 L\x84nge \xC3 \xC4\xC3");
+  HostSetTextCharset(0);
+  HostShowPrompt("Zur\xFC" "ck \xE2\x82");
+  HostSetTextCharset(255);
+  EXPECT_EQ(host->Errors().size(), before);
 }
 
 TEST_F(InputTest, SharedBufferSizeIsZeroUnlessSet) {

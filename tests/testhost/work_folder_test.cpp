@@ -60,5 +60,27 @@ TEST(WorkFolder, AnEmptyFolderIsSeeded) {
   EXPECT_EQ(ReadBytes(fs::path(work.path()) / "Strevo.ini"), "shipped\n");
 }
 
+// A work folder that cannot be given the shipped data or a library says so: the host keeps it as a fault before any
+// command runs, and a command that names a library elsewhere in the folder is told where it is.
+TEST(WorkFolder, AFolderThatCannotBeSeededIsAFaultAndALibraryElsewhereIsNamed) {
+  TempFolder root, plugins;
+  WriteBytes(fs::path(plugins.path()) / "kelvrin" / "Ruvarodazizoru.dll", "module");
+  {
+    TestHost host(TestHostOptions{root.path() + "/neu", plugins.path(), root.path() + "/fehlt"});
+    ASSERT_EQ(host.Errors().size(), 1u);
+    EXPECT_EQ(host.Errors()[0], "cannot seed the work folder " + root.path() + "/neu: the shipped data folder " +
+                                    root.path() + "/fehlt is not there");
+    EXPECT_EQ(host.Execute("CallDll C:\\QUORVIS\\ruvarodazizoru.dll 100"), -1);
+    ASSERT_EQ(host.Errors().size(), 2u);
+    const std::string hint = "; a library of that name is C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
+    EXPECT_TRUE(host.Errors()[1].ends_with(hint)) << host.Errors()[1];
+  }
+  WriteBytes(fs::path(root.path()) / "blocked" / "KELVRIN", "a file");
+  TestHost host(TestHostOptions{root.path() + "/blocked", plugins.path(), plugins.path()});
+  ASSERT_EQ(host.Errors().size(), 1u);
+  EXPECT_EQ(host.Errors()[0].rfind("cannot seed the work folder " + root.path() + "/blocked: cannot link " +
+                                       "kelvrin/Ruvarodazizoru.dll of the plug-in folder: ", 0), 0u) << host.Errors()[0];
+}
+
 }  // namespace
 }  // namespace qv::testing
