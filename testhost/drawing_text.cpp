@@ -43,6 +43,7 @@ std::string FieldText(const std::vector<uint8_t>& record, const RecordField& fie
       return FormatNumber(v);
     }
     case FieldKind::U8:
+    case FieldKind::Charset:
       *nonZero = record[field.offset] != 0;
       return std::to_string(record[field.offset]);
     case FieldKind::I16: {
@@ -66,6 +67,7 @@ std::size_t FieldBytes(FieldKind kind) {
     case FieldKind::F64:
       return 8;
     case FieldKind::U8:
+    case FieldKind::Charset:
       return 1;
     case FieldKind::I16:
       return 2;
@@ -258,6 +260,9 @@ void SetField(std::vector<uint8_t>& record, const RecordField& field, const std:
     }
     case FieldKind::U8:
       *at = static_cast<uint8_t>(ParseInteger(value, lineNumber, 0, 255));
+      break;
+    case FieldKind::Charset:
+      *at = ParseInteger(value, lineNumber, 0, 255) != 0 ? kOemCharset : 0;
       break;
     case FieldKind::I16: {
       const auto v = static_cast<int16_t>(ParseInteger(value, lineNumber, INT16_MIN, INT16_MAX));
