@@ -259,10 +259,8 @@ void SetField(std::vector<uint8_t>& record, const RecordField& field, const std:
       break;
     }
     case FieldKind::U8:
-      *at = static_cast<uint8_t>(ParseInteger(value, lineNumber, 0, 255));
-      break;
     case FieldKind::Charset:
-      *at = ParseInteger(value, lineNumber, 0, 255) != 0 ? kOemCharset : 0;
+      *at = static_cast<uint8_t>(ParseInteger(value, lineNumber, 0, 255));
       break;
     case FieldKind::I16: {
       const auto v = static_cast<int16_t>(ParseInteger(value, lineNumber, INT16_MIN, INT16_MAX));
@@ -346,6 +344,13 @@ Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNum
     }
   }
   if (!haveAttributes) throw TextFormatError(lineNumber, "element without attributes (a=...)");
+  // A charset flag that is set names the host's OEM character set, however it was written (an older host's 1, or
+  // raw bytes).
+  if (layout != nullptr) {
+    for (const RecordField& f : layout->fields) {
+      if (f.kind == FieldKind::Charset && e.record[f.offset] != 0) e.record[f.offset] = kOemCharset;
+    }
+  }
   return e;
 }
 

@@ -18,7 +18,7 @@ constexpr std::size_t kPointRecordBytes = 28;
 constexpr uint8_t kOemCharset = 255;
 
 // Charset: a text's charset flag, a byte that reads 0 (ANSI) or kOemCharset; drawings of older hosts hold 1 for
-// OEM, which reads as kOemCharset.
+// OEM, and any value but 0 reads as kOemCharset.
 enum class FieldKind { F64, U8, I16, I32, Charset };
 
 struct RecordField {
