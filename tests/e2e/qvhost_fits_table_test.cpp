@@ -30,8 +30,8 @@ class QvhostFitsTable : public ::testing::Test {
     const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work_.string() + "' --log '" +
                                 (root_ / "log.txt").string() + "' --dump '" + (root_ / "drawing.txt").string() +
                                 "' --user '" + (root_ / "user.json").string() +
-                                R"(' -EXEC:"MacLoad C:\QUORVIS\start.qvd" -EXEC:"CallDll C:\QUORVIS\Kelvrin.dll 105" > ')" +
-                                (root_ / "out.txt").string() + "' 2>&1";
+                                R"(' -EXEC:"MacLoad C:\QUORVIS\start.qvd" -EXEC:"CallDll C:\QUORVIS\Kelvrin.dll 105")" +
+                                " > '" + (root_ / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -46,9 +46,8 @@ class QvhostFitsTable : public ::testing::Test {
 TEST_F(QvhostFitsTable, TheDialogIsNamedByTheCaptionItShows) {
   for (const char* name : {"Kelvrin- Toleranztabelle", "Toleranztabelle"}) {
     SCOPED_TRACE(name);
-    ASSERT_EQ(Run(std::string("{\"dialog\": \"") + name + "\", \"actions\": [{\"ok\": true}]}, {\"point\": [200, 100]}"),
-              0)
-        << ReadBytes(root_ / "out.txt");
+    const std::string steps = std::string(R"({"dialog": ")") + name + R"(", "actions": [{"ok": true}]})";
+    ASSERT_EQ(Run(steps + R"(, {"point": [200, 100]})"), 0) << ReadBytes(root_ / "out.txt");
     const std::string log = ReadBytes(root_ / "log.txt");
     EXPECT_NE(log.find("dialog opened: Kelvrin- Toleranztabelle\n"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog closed: Kelvrin- Toleranztabelle -> OK"), std::string::npos) << log;
