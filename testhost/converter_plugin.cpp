@@ -73,6 +73,9 @@ int32_t ReadAsMacro(Drawing& drawing, const std::string& name) {
   drawing.fileName = name;
   Events().Add("host", "konvrix.dll: read " + name + " (" + std::to_string(result.added) + " elements, " +
                            std::to_string(result.passedOver) + " passed over)");
+  for (const std::string& block : result.blocksPassedOver) {
+    Events().Add("host", "konvrix.dll: insert of block \"" + block + "\" passed over");
+  }
   return 1;
 }
 

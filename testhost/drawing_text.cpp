@@ -43,6 +43,7 @@ std::string FieldText(const std::vector<uint8_t>& record, const RecordField& fie
       return FormatNumber(v);
     }
     case FieldKind::U8:
+    case FieldKind::Charset:
       *nonZero = record[field.offset] != 0;
       return std::to_string(record[field.offset]);
     case FieldKind::I16: {
@@ -66,6 +67,7 @@ std::size_t FieldBytes(FieldKind kind) {
     case FieldKind::F64:
       return 8;
     case FieldKind::U8:
+    case FieldKind::Charset:
       return 1;
     case FieldKind::I16:
       return 2;
@@ -257,6 +259,7 @@ void SetField(std::vector<uint8_t>& record, const RecordField& field, const std:
       break;
     }
     case FieldKind::U8:
+    case FieldKind::Charset:
       *at = static_cast<uint8_t>(ParseInteger(value, lineNumber, 0, 255));
       break;
     case FieldKind::I16: {
@@ -341,6 +344,13 @@ Element ParseElement(const std::vector<Token>& tokens, int16_t type, int lineNum
     }
   }
   if (!haveAttributes) throw TextFormatError(lineNumber, "element without attributes (a=...)");
+  // A charset flag that is set names the host's OEM character set, however it was written (an older host's 1, or
+  // raw bytes).
+  if (layout != nullptr) {
+    for (const RecordField& f : layout->fields) {
+      if (f.kind == FieldKind::Charset && e.record[f.offset] != 0) e.record[f.offset] = kOemCharset;
+    }
+  }
   return e;
 }
 

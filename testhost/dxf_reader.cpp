@@ -4,18 +4,21 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/codepage.h"
+#include "testhost/dxf_block_insert.h"
 #include "testhost/dxf_line_types.h"
 #include "testhost/element_types.h"
 
@@ -25,6 +28,11 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kDefaultTextHeight = 2.5;
+// Block elements looked at by the inserts of one read, placed or not: a file of many inserts of a large block
+// that cannot be placed is read in bounded time.
+constexpr std::size_t kMaxDxfPlacementWork = 10 * kMaxDxfElements;
+// Names of the blocks whose inserts were passed over that one read reports.
+constexpr std::size_t kMaxReportedBlocks = 20;
 
 bool Finite(std::initializer_list<double> values) {
   for (double value : values) {
@@ -41,6 +49,13 @@ int16_t LayerOf(const std::string& name) {
   return static_cast<int16_t>(value);
 }
 
+// An entity's attributes that a block's insert gives it: layer "0", colour and line type BYBLOCK.
+struct Inherited {
+  bool layer = false;
+  bool colour = false;
+  bool lineStyle = false;
+};
+
 class ElementSink : public DL_CreationAdapter {
  public:
   explicit ElementSink(Drawing& drawing) : drawing_(drawing) {}
@@ -50,7 +65,7 @@ class ElementSink : public DL_CreationAdapter {
     if (!Finite({d.x1, d.y1, d.x2, d.y2})) return PassOver();
     Element e = Make(kTypeLine);
     e.As<LineData>() = LineData{d.x1, d.y1, d.x2, d.y2};
-    Add(std::move(e));
+    Add(std::move(e), FromInsert());
   }
 
   void addCircle(const DL_CircleData& d) override {
@@ -58,7 +73,7 @@ class ElementSink : public DL_CreationAdapter {
     if (!Finite({d.cx, d.cy, d.radius})) return PassOver();
     Element e = Make(kTypeCircle);
     e.As<CircleData>() = CircleData{d.cx, d.cy, std::fabs(d.radius)};
-    Add(std::move(e));
+    Add(std::move(e), FromInsert());
   }
 
   void addArc(const DL_ArcData& d) override {
@@ -67,7 +82,7 @@ class ElementSink : public DL_CreationAdapter {
     Element e = Make(kTypeArc);
     e.As<ArcData>() =
         ArcData{d.cx, d.cy, std::fabs(d.radius), d.angle1 * kRadiansPerDegree, d.angle2 * kRadiansPerDegree};
-    Add(std::move(e));
+    Add(std::move(e), FromInsert());
   }
 
   void addText(const DL_TextData& d) override {
@@ -78,16 +93,17 @@ class ElementSink : public DL_CreationAdapter {
     t.x = d.ipx;
     t.y = d.ipy;
     t.height = d.height > 0 ? d.height : kDefaultTextHeight;
-    t.angle1 = t.angle2 = d.angle * kRadiansPerDegree;
+    t.angle1 = t.angle2 = d.angle;  // dxflib reads a text's angle in degrees and hands it in radians
     // DXF texts stand in the file's code page (1252); the host keeps them in OEM.
     e.text = AnsiToOem(d.text.substr(0, kMaxDxfTextBytes));
-    Add(std::move(e));
+    Add(std::move(e), FromInsert());
   }
 
   // An LWPOLYLINE arrives as its head and then its vertices; it is complete at the next entity or the end.
   void addPolyline(const DL_PolylineData& d) override {
     Flush();
     polyline_ = Make(kTypePolyline);
+    polylineFrom_ = FromInsert();
     polyline_->As<PolylineData>().closed = (d.flags & 1) != 0 ? 1 : 0;
     pendingBulge_ = 0.0;
     polylineFinite_ = true;
@@ -141,13 +157,60 @@ class ElementSink : public DL_CreationAdapter {
     const std::string text = d.text == "<>" ? std::string() : d.text.substr(0, kMaxDxfTextBytes);
     e.text = AnsiToOem(text);
     dim.textGiven = text.empty() ? 0 : 1;
-    Add(std::move(e));
+    if (block_ != nullptr) return PassOver();  // a dimension is not moved with a block
+    Add(std::move(e), FromInsert());
+  }
+
+  // A block definition: its entities are kept for the inserts that place it and never become elements of their
+  // own. A later definition of the same name (without case) replaces an earlier one.
+  void addBlock(const DL_BlockData& d) override {
+    Flush();
+    DxfBlock& block = blocks_[AnsiUpper(d.name)];
+    block = DxfBlock{d.bpx, d.bpy, {}, Finite({d.bpx, d.bpy})};
+    block_ = &block;
+  }
+
+  void endBlock() override {
+    Flush();
+    block_ = nullptr;
+  }
+
+  // An insert expands its block where that is simple; otherwise it is passed over, and its block named.
+  void addInsert(const DL_InsertData& d) override {
+    Flush();
+    if (block_ != nullptr) {
+      block_->simple = false;  // blocks within blocks are not expanded
+      return;
+    }
+    const auto block = blocks_.find(AnsiUpper(d.name));
+    const std::optional<DxfInsertPlacement> placement =
+        SimpleInsertPlacement(d.ipx, d.ipy, d.sx, d.sy, d.angle, d.cols, d.rows);
+    std::optional<std::vector<Element>> placed;
+    if (block != blocks_.end() && placement && block->second.simple &&
+        result.added + block->second.elements.size() <= kMaxDxfElements &&
+        placementWork_ + block->second.elements.size() <= kMaxDxfPlacementWork) {
+      placementWork_ += block->second.elements.size();
+      placed = PlaceBlock(block->second, *placement, Make(kTypeLine).attributes);
+    }
+    if (!placed) {
+      PassOver();
+      if (result.blocksPassedOver.size() < kMaxReportedBlocks &&
+          std::find(result.blocksPassedOver.begin(), result.blocksPassedOver.end(), d.name) ==
+              result.blocksPassedOver.end()) {
+        result.blocksPassedOver.push_back(d.name);
+      }
+      return;
+    }
+    for (Element& e : *placed) {
+      drawing_.Add(std::move(e));
+      ++result.added;
+    }
+    ++result.insertsExpanded;
   }
 
   void addPoint(const DL_PointData&) override { OtherEntity(); }
   void addEllipse(const DL_EllipseData&) override { OtherEntity(); }
   void addSpline(const DL_SplineData&) override { OtherEntity(); }
-  void addInsert(const DL_InsertData&) override { OtherEntity(); }
   void addMText(const DL_MTextData&) override { OtherEntity(); }
   void addHatch(const DL_HatchData&) override { OtherEntity(); }
   void addSolid(const DL_SolidData&) override { OtherEntity(); }
@@ -170,7 +233,20 @@ class ElementSink : public DL_CreationAdapter {
     PassOver();
   }
 
-  void PassOver() { ++result.passedOver; }
+  // An entity not taken: counted in the drawing; in a block definition, it keeps the block from being expanded.
+  void PassOver() {
+    if (block_ != nullptr) {
+      block_->simple = false;
+      return;
+    }
+    ++result.passedOver;
+  }
+
+  // Which of the entity's attributes come from the insert that places it, when it belongs to a block.
+  Inherited FromInsert() {
+    const DL_Attributes& a = getAttributes();
+    return {a.getLayer() == "0", a.getColor() == 0, AnsiEqualNoCase(a.getLinetype(), "BYBLOCK")};
+  }
 
   Element Make(int16_t type) {
     Element e;
@@ -185,7 +261,13 @@ class ElementSink : public DL_CreationAdapter {
     return e;
   }
 
-  void Add(Element e) {
+  void Add(Element e, Inherited from) {
+    if (block_ != nullptr) {
+      if (blockElements_ >= kMaxDxfElements) return PassOver();
+      block_->elements.push_back({std::move(e), from.layer, from.colour, from.lineStyle});
+      ++blockElements_;
+      return;
+    }
     if (result.added >= kMaxDxfElements) return PassOver();
     drawing_.Add(std::move(e));
     ++result.added;
@@ -197,11 +279,16 @@ class ElementSink : public DL_CreationAdapter {
     polyline_.reset();
     if (!polylineFinite_ || e.vertices.size() < 2) return PassOver();
     e.As<PolylineData>().vertexCount = static_cast<int16_t>(e.vertices.size());
-    Add(std::move(e));
+    Add(std::move(e), polylineFrom_);
   }
 
   Drawing& drawing_;
+  std::map<std::string, DxfBlock> blocks_;  // by name in upper case
+  DxfBlock* block_ = nullptr;               // the definition being read
+  std::size_t blockElements_ = 0;           // elements kept in all definitions
+  std::size_t placementWork_ = 0;           // block elements the inserts looked at
   std::optional<Element> polyline_;
+  Inherited polylineFrom_;
   double pendingBulge_ = 0.0;
   bool polylineFinite_ = true;
 };

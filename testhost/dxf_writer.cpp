@@ -85,8 +85,8 @@ double Bulge(const PolylineVertex& from, const PolylineVertex& to) {
 void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const Element& e, double x, double y, const std::string& oemText) {
   const auto& t = e.As<TextData>();
   const double height = t.height > 0 ? t.height : 2.5;
-  dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, 0, 0, DxfText(oemText), kTextStyle,
-                                t.angle1 * kDegreesPerRadian),
+  // dxflib takes a text's angle in radians and writes it in degrees.
+  dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, 0, 0, DxfText(oemText), kTextStyle, t.angle1),
                 AttributesOf(e));
 }
 

@@ -14,7 +14,12 @@ constexpr std::size_t kPointStyleOffset = 16;
 constexpr std::size_t kPointSizeOffset = 20;
 constexpr std::size_t kPointRecordBytes = 28;
 
-enum class FieldKind { F64, U8, I16, I32 };
+// The value of a text's charset flags (+80, +82) for a text in the host's own OEM character set; 0 is ANSI.
+constexpr uint8_t kOemCharset = 255;
+
+// Charset: a text's charset flag, a byte that reads 0 (ANSI) or kOemCharset; drawings of older hosts hold 1 for
+// OEM, and any value but 0 reads as kOemCharset.
+enum class FieldKind { F64, U8, I16, I32, Charset };
 
 struct RecordField {
   const char* name;

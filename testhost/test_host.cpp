@@ -16,6 +16,7 @@
 #include "platform/mail_outbox.h"
 #include "platform/spreadsheet.h"
 #include "testhost/drawing_text.h"
+#include "testhost/element_types.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_insert.h"
 #include "testhost/odbc_setup.h"
@@ -114,9 +115,9 @@ TestHost::TestHost(TestHostOptions options) {
   textSettings_.measure16 = kDefaultCharacterWidth;
   textSettings_.height = kDefaultTextHeight;
   textSettings_.measure32 = kDefaultCharacterSpacing;
-  // The host stores texts in its OEM code page: both charset flags of its text settings are set.
-  textSettings_.oemText = 1;
-  textSettings_.oemText2 = 1;
+  // The host stores texts in its OEM code page: both charset flags of its text settings name it.
+  textSettings_.oemText = kOemCharset;
+  textSettings_.oemText2 = kOemCharset;
 }
 
 TestHost::~TestHost() {

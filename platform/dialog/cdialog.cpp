@@ -114,13 +114,14 @@ INT_PTR CDialog::DoModal() {
     }
     OnPaint();
   }
-  qv::Events().Add("dialog opened", template_.caption);
+  // The transcript names the dialog by the caption a person sees: the template's, unless OnInitDialog set its own.
+  qv::Events().Add("dialog opened", window.text);
   if (!ended_) qv::detail::RunUser(*this);
   // On OK the transcript shows what each control held, as the person saw the dialog last.
   std::string values = result_ == IDOK ? qv::detail::ControlValues(window) : std::string();
   if (!values.empty()) values.pop_back();
   qv::Events().Add("dialog closed",
-                   template_.caption + " -> " + ResultName(result_) + (values.empty() ? "" : "\n" + values));
+                   window.text + " -> " + ResultName(result_) + (values.empty() ? "" : "\n" + values));
   return result_;
 }
 

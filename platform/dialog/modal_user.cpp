@@ -30,9 +30,15 @@ namespace {
 
 using nlohmann::json;
 
+// The caption a person sees: the window's text while the dialog is open (OnInitDialog may have set its own),
+// else the template's.
+std::string ShownCaption(const CDialog& dialog) {
+  const WindowState* window = Lookup(dialog.m_hWnd);
+  return window != nullptr ? window->text : dialog.GetTemplate().caption;
+}
+
 std::string DialogName(const CDialog& dialog) {
-  const DialogTemplate& t = dialog.GetTemplate();
-  return std::to_string(t.id) + " \"" + AnsiToUtf8(t.caption) + "\"";
+  return std::to_string(dialog.GetTemplate().id) + " \"" + AnsiToUtf8(ShownCaption(dialog)) + "\"";
 }
 
 [[noreturn]] void ScriptFault(const CDialog& dialog, const std::string& what) {
@@ -47,7 +53,8 @@ std::string RunningLibrary(const CDialog& dialog) {
   return app != nullptr ? app->moduleName : std::string();
 }
 
-// A step answers a dialog by its template id or caption and, when it names a library, only that library's.
+// A step answers a dialog by its template id, the caption shown or the template's caption and, when it names a
+// library, only that library's.
 bool AnswersDialog(const json& step, const CDialog& dialog) {
   const DialogTemplate& t = dialog.GetTemplate();
   if (const auto library = step.find("library"); library != step.end()) {
@@ -57,7 +64,10 @@ bool AnswersDialog(const json& step, const CDialog& dialog) {
   }
   const json& wanted = step["dialog"];
   if (wanted.is_number_integer()) return wanted.get<long long>() == t.id;
-  if (wanted.is_string()) return Utf8ToAnsi(wanted.get<std::string>()) == t.caption;
+  if (wanted.is_string()) {
+    const std::string caption = Utf8ToAnsi(wanted.get<std::string>());
+    return caption == ShownCaption(dialog) || caption == t.caption;
+  }
   return false;
 }
 

@@ -96,6 +96,38 @@ TEST_F(ModalRun, TheDefaultUserAcceptsEachDialogOnceThenCancels) {
       << events[1].text << "\nthe values the controls held on OK follow, one line each";
 }
 
+// A dialog that sets its own caption as it opens ("<[VERSION] Caption>- <text>") is named by it in the transcript,
+// and a step answers it by that caption, by the template's caption or by its id.
+TEST_F(ModalRun, ADialogIsNamedByTheCaptionItShows) {
+  class Captioned : public GapDialog {
+    BOOL OnInitDialog() override {
+      GapDialog::OnInitDialog();
+      SetWindowText("Kelvrin - Abstand \xFC");  // 1252, as the libraries' texts
+      return TRUE;
+    }
+  };
+  for (const char* name : {R"("Kelvrin - Abstand \u00fc")", R"("Abstand")", "4029"}) {
+    SCOPED_TRACE(name);
+    qv::Events().Clear();
+    Script(std::string(R"([{"dialog": )") + name + R"(, "actions": [{"set": 4000, "text": "7"}, {"ok": true}]}])");
+    Captioned dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.distance, 7.0);
+    const std::vector<qv::Event>& events = qv::Events().All();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front().kind, "dialog opened");
+    EXPECT_EQ(events.front().text, "Kelvrin - Abstand \xFC");
+    EXPECT_EQ(events.back().kind, "dialog closed");
+    EXPECT_EQ(events.back().text.rfind("Kelvrin - Abstand \xFC -> OK", 0), 0u) << events.back().text;
+  }
+  Script(R"([{"dialog": "Kelvrin"}])");
+  Captioned unnamed;
+  EXPECT_EQ(unnamed.DoModal(), IDCANCEL) << "a part of the caption names no dialog";
+  EXPECT_NE(qv::Events().ToUtf8Text().find("no step for dialog 4029 \"Kelvrin - Abstand \xC3\xBC\": cancelled"),
+            std::string::npos)
+      << qv::Events().ToUtf8Text();
+}
+
 // Libraries number their dialog templates each on its own: the same id in two libraries is two dialogs.
 TEST_F(ModalRun, DialogsOfTwoLibrariesWithOneIdAreTwoDialogs) {
   CWinApp pormeda{"Pormeda"};

@@ -157,7 +157,9 @@ TEST_F(Gradivo, WithoutALanguageFileTheKeysShowAndTheBrowseTitleKeepsItsText) {
                                                      {"cancel": true}]},
       {"ok": true}]}]})");
   EXPECT_EQ(Run("100"), 0);
-  EXPECT_EQ(DialogsOpened("Gradivo - Setup"), 1);
+  // The captions show their keys too: the notice's and the setup's are text "1" of their sections.
+  EXPECT_EQ(DialogsOpened("1"), 2) << qv::Events().ToUtf8Text();
+  EXPECT_EQ(DialogsOpened("Gradivo - Setup"), 0);
   EXPECT_TRUE(host().Called(4, "title=Gradivo-Inout suchen"));
 }
 

@@ -69,7 +69,7 @@ TEST_F(PositionCommands, BalloonForAPickedPart) {
   // The number: height 5, 0.8 H below the centre, centred by the host's width at that height.
   EXPECT_NE(group.find("  info \"POS:7\"\n  info \"Bezeichnung:Welle\"\n  polyline a=1,1,1,1,1,1 p56=5 closed=0 "
                        "b66=5 b67=1\n    v 0 0 0\n    v 0 5 0\n  text a=1,1,1,1,1,1 m16=3.571428571 height=5 "
-                       "m32=0.7142857143 oem80=1 oem82=1 x=8.214285714 y=-4 width=3.571428571 \"7\"\n"),
+                       "m32=0.7142857143 oem80=255 oem82=255 x=8.214285714 y=-4 width=3.571428571 \"7\"\n"),
             std::string::npos)
       << group;
   EXPECT_NE(group.find("\"7\"\n  circle a=1,1,1,1,1,1 cx=10 cy=0 r=5\nend"), std::string::npos) << group;

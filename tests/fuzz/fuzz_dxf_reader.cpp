@@ -1,6 +1,7 @@
 // Fuzz target of the host's DXF reader (the converter's "/ReadAsMac"): the input is a DXF file. What it adds must
 // be elements the host can hold: finite geometry, polylines of two to the host's most vertices, texts within the
-// host's buffer, no more elements than the limit, and a drawing that writes out in the text form and reads again.
+// host's buffer, no more elements than the limit (a block's elements only where an insert places them), and a
+// drawing that writes out in the text form and reads again.
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const qv::DxfReadResult result = qv::ReadDxf(dxf, drawing);
   QV_FUZZ_EXPECT(result.added == drawing.Size());
   QV_FUZZ_EXPECT(result.added <= qv::kMaxDxfElements);
+  QV_FUZZ_EXPECT(result.blocksPassedOver.size() <= result.passedOver);
   drawing.ForEach([](const qv::Element& e) {
     if (e.type != kTypePolyline && e.type != kTypeTextLine) QV_FUZZ_EXPECT(FiniteRecord(e));
     if (e.type == kTypePolyline) {

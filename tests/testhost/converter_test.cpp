@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "test_support.h"
+#include "testhost/drawing_text.h"
 #include "testhost/dxf_line_types.h"
 #include "testhost/dxf_reader.h"
 
@@ -126,6 +127,55 @@ TEST_F(ConverterTest, ReadAsMacPassesOverOtherEntitiesAndKeepsTheDrawingForAFile
   EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /ReadAsMac \"C:\\QUORVIS\\damaged.dxf\""), 0);
   EXPECT_EQ(host->drawing().Size(), 2u);
   EXPECT_EQ(host->drawing().fileName, "C:\\QUORVIS\\other.dxf");
+}
+
+// A text's angle stands in the DXF file in degrees (group 50), as other programs read it, and reads back.
+TEST_F(ConverterTest, ATextAngleIsWrittenAndReadInDegrees) {
+  std::ofstream(WorkFile("turned.prt")) << "quorvis-drawing 1\nelements\n"
+                                           "text a=1,0,1,1,0,0 angle1=0.5235987756 angle2=0.5235987756 height=5 x=0 "
+                                           "y=0 \"A\"\n";
+  ASSERT_EQ(host->Execute("PrtLoad C:\\QUORVIS\\turned.prt"), 1);
+  ASSERT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\turned.dxf\""), 1);
+  std::ifstream file(WorkFile("turned.dxf"));
+  std::string code, value;
+  double degrees = -1;
+  bool inText = false;
+  while (std::getline(file, code) && std::getline(file, value)) {
+    const std::string stripped = code.substr(code.find_first_not_of(' '));
+    if (stripped == "0") inText = value == "TEXT";
+    if (inText && stripped == "50") degrees = std::stod(value);
+  }
+  EXPECT_NEAR(degrees, 30.0, 1e-9);
+  ASSERT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /ReadAsMac \"C:\\QUORVIS\\turned.dxf\""), 1);
+  ASSERT_EQ(host->drawing().Size(), 1u);
+  host->drawing().ForEach([](const Element& e) { EXPECT_NEAR(e.As<TextData>().angle1, 0.5235987756, 1e-9); });
+}
+
+// An insert moves its block's arcs, texts and polylines from the base point (5, 5) to (100, 50), turns them by 90
+// degrees and scales them by 2: angles turn, radii, heights and the rises of arcs grow; colour BYBLOCK and line
+// type BYBLOCK are the insert's, another colour and layer stay.
+TEST(DxfReader, ASimpleInsertPlacesArcsTextsAndPolylinesOfItsBlock) {
+  const std::string dxf =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nT\n70\n0\n10\n5\n20\n5\n30\n0\n"
+      "0\nARC\n8\n0\n62\n0\n6\nBYBLOCK\n10\n5\n20\n5\n40\n3\n50\n0\n51\n90\n"
+      "0\nTEXT\n8\n2\n62\n3\n10\n6\n20\n6\n40\n2.5\n1\nMa\xDF\n50\n30\n"
+      "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n5\n20\n5\n42\n0.5\n10\n15\n20\n5\n"
+      "0\nENDBLK\n8\n0\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n4\n62\n1\n6\nDASHED\n2\nt\n10\n100\n20\n50\n41\n2\n42\n2\n50\n90\n"
+      "0\nENDSEC\n0\nEOF\n";
+  std::istringstream in(dxf);
+  Drawing drawing;
+  const DxfReadResult result = ReadDxf(in, drawing);
+  ASSERT_TRUE(result.read);
+  EXPECT_EQ(result.added, 3u);
+  EXPECT_EQ(result.insertsExpanded, 1u);
+  EXPECT_EQ(result.passedOver, 0u);
+  const std::string text = WriteDrawingText(drawing, {false});
+  const std::string body = text.substr(text.find("elements\n") + 9);
+  EXPECT_EQ(body,
+            "arc a=2,0,4,1,4,0 cx=100 cy=50 r=6 start=1.570796327 end=3.141592654\n"
+            "text a=0,0,2,1,2,0 angle1=2.094395102 angle2=2.094395102 height=5 x=98 y=52 \"Ma\xC3\x9F\"\n"
+            "polyline a=0,0,0,1,4,0 closed=0\n  v 0 100 50\n  v -5 100 70\n");
 }
 
 // dxflib makes the arrays of an entity's points as large as the file says before it reads them: a count beyond

@@ -219,16 +219,22 @@ TEST_F(ElementCodesTest, ATextStoredWithASideBlockKeepsItsCharsetFlagsInTheTextF
   std::strcpy(text.buffer, "M8");
   text.text = text.buffer;
   HostLayoutText(kTypeTextLine, 1, &text);
-  EXPECT_EQ(text.oemText, 1) << "the host stores texts in OEM";
-  EXPECT_EQ(text.oemText2, 1);
+  EXPECT_EQ(text.oemText, 255) << "the host stores texts in its OEM character set, 255";
+  EXPECT_EQ(text.oemText2, 255);
   SideBlock side = IdentitySideBlock();
   ASSERT_GT(HostCreateElement(kTypeTextLine, nullptr, &text, nullptr, &side, 0), 0);
   EXPECT_TRUE(host->Called(12, "side=0:1,40:1,80:1,120:1"));
   const std::string dump = host->Dump(false);
-  EXPECT_NE(dump.find("oem80=1 oem82=1"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("oem80=255 oem82=255"), std::string::npos) << dump;
   qv::Drawing back;
   ASSERT_NO_THROW(qv::ReadDrawingText(dump, back));
   EXPECT_EQ(qv::WriteDrawingText(back, {false}), dump) << "the flags read back";
+  // A drawing of an older host marks its OEM texts with 1: they read as OEM texts of this host.
+  std::string old = dump;
+  old.replace(old.find("oem80=255 oem82=255"), 19, "oem80=1 oem82=1");
+  qv::Drawing older;
+  ASSERT_NO_THROW(qv::ReadDrawingText(old, older));
+  EXPECT_EQ(qv::WriteDrawingText(older, {false}), dump);
 }
 
 TEST_F(ElementCodesTest, MacroFileInsertedAtAPointIntoAGroupIsTheNewestGroup) {
