@@ -31,11 +31,6 @@ constexpr const char* kSettings =
     "[Klassen_X]\r\nAnz=1\r\n1=A\r\n"
     "[Last]\r\nKlasse=A\r\nHersteller=X\r\nSort=Norm DESC\r\n";
 
-constexpr const char* kHeader =
-    "Herstellerartikelnummer\tKlasse\tKlasse2\tDatei\tBezeichnung\tNorm\tEinheit\tWerkstoff\tGewicht\t"
-    "Verzinkungsgewicht\tOberflaeche\tBemerkung\tHersteller\tHerstellerartikelnummer_gespiegelt\tArtikelnummer\t"
-    "Artikelnummer_gespiegelt\tPreis\tWaehrungseinheit\tgesperrt\tID\tAnsicht\tMassstabfaktor\tEditID\tTiefe\t"
-    "Breite\tHoehe\tSeite\r\n";
 
 // The record columns in the article file's order (column 22 is the table's "Massstabsfaktor"), as sqlite3 prints
 // them: texts as stored, the lock and key as integers, the three sizes with six decimals.
@@ -114,7 +109,7 @@ TEST_F(RuvarodazizoruArticles, ExportWritesTheHeaderAndOneLinePerArticleInTheSto
                                         " FROM Baugruppen WHERE Hersteller = 'X' ORDER BY Norm DESC");
   EXPECT_EQ(rows.substr(0, 6), "x-2\tA\t") << "[Last] Sort \"Norm DESC\"";
   EXPECT_NE(rows.find("\t-3.000000\t0.000000\t0.000000\tlinks\t\r\n"), std::string::npos) << rows;
-  EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader + rows);
+  EXPECT_EQ(ReadWorkFile("Export.adb"), kArticleFileHeader + rows);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
   EXPECT_NE(Events().ToUtf8Text().find(AnsiToUtf8("window title: Export läuft\n   [50%]")), std::string::npos)
       << Events().ToUtf8Text();
@@ -123,7 +118,7 @@ TEST_F(RuvarodazizoruArticles, ExportWritesTheHeaderAndOneLinePerArticleInTheSto
       << "the window's position kept in the library's own settings";
 
   Options(ExportSteps("X", true));
-  EXPECT_EQ(ReadWorkFile("Export.adb"), kHeader + rows + rows) << "appending adds no header";
+  EXPECT_EQ(ReadWorkFile("Export.adb"), kArticleFileHeader + rows + rows) << "appending adds no header";
 }
 
 // A maker with a quote and none of its own articles, into a file named outside ASCII (the host hands the chosen
@@ -136,7 +131,7 @@ TEST_F(RuvarodazizoruArticles, AManufacturerWithoutArticlesGivesTheHeaderOnly) {
   std::string bytes;
   for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes += static_cast<char>(c);
   std::fclose(file);
-  EXPECT_EQ(bytes, kHeader);
+  EXPECT_EQ(bytes, kArticleFileHeader);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
 }
 
@@ -153,7 +148,7 @@ TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndReg
   // integer; the article number kept); z-1 new for the new maker Z with class K; a line without article number
   // changes nothing but registers its maker's class; a last line without a line feed is read like every other.
   WriteWorkFile("Export.adb",
-                std::string(kHeader) +
+                std::string(kArticleFileHeader) +
                     line({"X-1", "A", "", "", "Winkel neu", "DIN 9", "", "  S355", "", "", "", longRemark, "X", "",
                           "B-999", "", "", "", "1", "4711", "", "2", "", "2*3", "7", "abc", "rechts"}) +
                     line({"z-1", "K", "", "", "Haken", "", "", "", "", "", "", "", "Z"}) +
@@ -185,7 +180,7 @@ TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndReg
 }
 
 TEST_F(RuvarodazizoruArticles, ArticleNumbersAreTakenWhenTheBoxIsTicked) {
-  WriteWorkFile("Export.adb", std::string(kHeader) + "x-1\tA\t\t\tWinkel\t\t\t\t\t\t\t\tX\t\tB-999\tB-998\t\r\n");
+  WriteWorkFile("Export.adb", std::string(kArticleFileHeader) + "x-1\tA\t\t\tWinkel\t\t\t\t\t\t\t\tX\t\tB-999\tB-998\t\r\n");
   Options(ImportSteps("{\"click\": 15018}, ") + ", {\"cancel\": true}");
   EXPECT_EQ(Rows("SELECT Artikelnummer, Artikelnummer_gespiegelt FROM Baugruppen WHERE Herstellerartikelnummer = "
                  "'x-1'"),
@@ -194,7 +189,7 @@ TEST_F(RuvarodazizoruArticles, ArticleNumbersAreTakenWhenTheBoxIsTicked) {
 
 TEST_F(RuvarodazizoruArticles, EscapeAfterTheFirstLineStopsTheImportWithThatLineRegistered) {
   const std::string first = "n-1\tNK\t\t\tErste\t\t\t\t\t\t\t\tN\t";
-  WriteWorkFile("Export.adb", std::string(kHeader) + first + "\r\n" + "n-2\tNK2\t\t\tZweite\t\t\t\t\t\t\t\tM\t\r\n" +
+  WriteWorkFile("Export.adb", std::string(kArticleFileHeader) + first + "\r\n" + "n-2\tNK2\t\t\tZweite\t\t\t\t\t\t\t\tM\t\r\n" +
                                   "n-3\tNK\t\t\tDritte\t\t\t\t\t\t\t\tN\t\r\n");
   // One look at the queue after each character read: the line's characters and its line feed.
   const std::string input =

@@ -16,6 +16,13 @@
 
 namespace qv::test {
 
+// The header line of an article file as the export writes it: the 27 names.
+inline constexpr const char* kArticleFileHeader =
+    "Herstellerartikelnummer\tKlasse\tKlasse2\tDatei\tBezeichnung\tNorm\tEinheit\tWerkstoff\tGewicht\t"
+    "Verzinkungsgewicht\tOberflaeche\tBemerkung\tHersteller\tHerstellerartikelnummer_gespiegelt\tArtikelnummer\t"
+    "Artikelnummer_gespiegelt\tPreis\tWaehrungseinheit\tgesperrt\tID\tAnsicht\tMassstabfaktor\tEditID\tTiefe\t"
+    "Breite\tHoehe\tSeite\r\n";
+
 class RuvarodazizoruDatabaseTest : public E2eHostTest {
  protected:
   // Writes the browser's settings and the data source, makes the table and adds the records. False when the

@@ -23,13 +23,6 @@ constexpr const char* kSettings =
     "[Klassen_X]\r\nAnz=1\r\n1=A\r\n"
     "[Last]\r\nKlasse=A\r\nHersteller=X\r\n";
 
-// The header line as the export writes it: the 27 names.
-constexpr const char* kHeader =
-    "Herstellerartikelnummer\tKlasse\tKlasse2\tDatei\tBezeichnung\tNorm\tEinheit\tWerkstoff\tGewicht\t"
-    "Verzinkungsgewicht\tOberflaeche\tBemerkung\tHersteller\tHerstellerartikelnummer_gespiegelt\tArtikelnummer\t"
-    "Artikelnummer_gespiegelt\tPreis\tWaehrungseinheit\tgesperrt\tID\tAnsicht\tMassstabfaktor\tEditID\tTiefe\t"
-    "Breite\tHoehe\tSeite\r\n";
-
 // A data line of maker X and class A without its line end: the article number and the designation, each value
 // followed by a tab as the export writes them.
 std::string Article(const std::string& number, const std::string& designation) {
@@ -102,7 +95,7 @@ TEST_P(RuvarodazizoruImport, ALastLineWithoutLineFeedIsAnArticleLikeEveryOther) 
   };
   for (const Case& c : cases) {
     Run({"DELETE FROM Baugruppen", kLandedArticle});
-    Import(kHeader + c.body);
+    Import(kArticleFileHeader + c.body);
     EXPECT_EQ(Articles(), c.articles) << c.body;
     EXPECT_EQ(Prompts(), std::vector<std::string>{c.count}) << c.body;
     EXPECT_TRUE(MessageTexts().empty()) << c.body;
@@ -127,7 +120,7 @@ TEST_P(RuvarodazizoruImport, LinesTheDataSourceRefusesAreCountedAndReported) {
          "CREATE TRIGGER refuse_nein BEFORE INSERT OR UPDATE ON Baugruppen FOR EACH ROW EXECUTE FUNCTION "
          "refuse_nein()"});
   }
-  Import(kHeader + Article("x-1", "nein") + "\r\n" + Article("n-1", "ja") + "\r\n" + Article("n-2", "nein") +
+  Import(kArticleFileHeader + Article("x-1", "nein") + "\r\n" + Article("n-1", "ja") + "\r\n" + Article("n-2", "nein") +
          "\r\n" + Article("n-3", "ja") + "\r\n" + Article("n-4", "ja"));
   EXPECT_EQ(Articles(), (Rows2{{"n-1", "ja"}, {"n-3", "ja"}, {"n-4", "ja"}, {"x-1", "Winkel"}}));
   EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 5"});
