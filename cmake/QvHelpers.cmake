@@ -31,17 +31,21 @@ endfunction()
 # folder's program and makes `name` a part of it: a target that the folder gives its libraries, definitions and
 # dependencies as it would a program, all of which the program takes at the folder's end. Every test of the program
 # is one CTest entry, run in a process of its own and labelled with the folder ("e2e", "platform", ...), so that a
-# run can pick a folder's tests (ctest -L e2e). The sources share one precompiled header of GoogleTest and the
-# standard library (tests/support/test_pch.h).
+# run can pick a folder's tests (ctest -L e2e). In the debug builds the sources share one precompiled header of
+# GoogleTest and the standard library (tests/support/test_pch.h).
 function(qv_add_test name)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(program qv_${folder}_tests)
+  # The precompiled header serves the debug builds (the sanitizer build) only: optimising, g++ 12 reports a copy
+  # out of a std::string's bounds that is none in a test compiled with it (pormeda_entry_test.cpp).
   if(NOT TARGET qv_test_pch)
     # A program of its own compiles the precompiled header once for every test program (the same flags).
     file(WRITE ${PROJECT_BINARY_DIR}/qv_test_pch.cpp "int main() { return 0; }\n")
     add_executable(qv_test_pch ${PROJECT_BINARY_DIR}/qv_test_pch.cpp)
     target_link_libraries(qv_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-    target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
+    endif()
     # A part holds no code: it carries what the folder gives it to its program.
     file(WRITE ${PROJECT_BINARY_DIR}/qv_test_part.cpp "")
   endif()
@@ -50,7 +54,9 @@ function(qv_add_test name)
     add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
     target_link_libraries(${program} PRIVATE GTest::gtest_main GTest::gmock)
     target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_precompile_headers(${program} REUSE_FROM qv_test_pch)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_precompile_headers(${program} REUSE_FROM qv_test_pch)
+    endif()
     # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
     # environment of each test.
     target_compile_definitions(${program} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
