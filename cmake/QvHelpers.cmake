@@ -52,19 +52,76 @@ function(qv_add_plugin target file_name)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# A GoogleTest program registered with CTest; its tests carry the label of their folder ("e2e", "platform", ...),
-# so that a run can pick a folder's tests (ctest -L e2e).
+# The test programs: one per test folder, `qv_<folder>_tests` (tests/e2e/ gives qv_e2e_tests), compiled in batches
+# (unity build) and linked once, rather than one per file. qv_add_test(name sources...) adds its sources to the
+# folder's program and makes `name` a part of it: a target that the folder gives its libraries, definitions and
+# dependencies as it would a program, all of which the program takes at the folder's end. Every test of the program
+# is one CTest entry, run in a process of its own and labelled with the folder ("e2e", "platform", ...), so that a
+# run can pick a folder's tests (ctest -L e2e). In the debug builds the sources share one precompiled header of
+# GoogleTest and the standard library (tests/support/test_pch.h).
 function(qv_add_test name)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
-  # environment of each test.
-  target_compile_definitions(${name} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
-    QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${folder} ENVIRONMENT "QV_PLUGIN_DIR=${QV_PLUGIN_DIR}"
-    ENVIRONMENT_MODIFICATION "QV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
+  set(program qv_${folder}_tests)
+  # The precompiled header serves the debug builds (the sanitizer build) only: optimising, g++ 12 reports a copy
+  # out of a std::string's bounds that is none in a test compiled with it (pormeda_entry_test.cpp).
+  if(NOT TARGET qv_test_pch)
+    # A program of its own compiles the precompiled header once for every test program (the same flags).
+    file(WRITE ${PROJECT_BINARY_DIR}/qv_test_pch.cpp "int main() { return 0; }\n")
+    add_executable(qv_test_pch ${PROJECT_BINARY_DIR}/qv_test_pch.cpp)
+    target_link_libraries(qv_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
+    endif()
+    # A part holds no code: it carries what the folder gives it to its program.
+    file(WRITE ${PROJECT_BINARY_DIR}/qv_test_part.cpp "")
+  endif()
+  if(NOT TARGET ${program})
+    # The weak worker of the entry, for the programs that link the host API layer.
+    add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
+    target_link_libraries(${program} PRIVATE GTest::gtest_main GTest::gmock)
+    target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_precompile_headers(${program} REUSE_FROM qv_test_pch)
+    endif()
+    # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
+    # environment of each test.
+    target_compile_definitions(${program} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
+      QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
+    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${folder} ENVIRONMENT "QV_PLUGIN_DIR=${QV_PLUGIN_DIR}"
+      ENVIRONMENT_MODIFICATION "QV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
+    # (A deferred call reads its arguments' variables when it runs: the name goes in as text.)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_take_test_parts [[${program}]])")
+  endif()
+  target_sources(${program} PRIVATE ${ARGN})
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/qv_test_part.cpp)
+  set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON UNITY_BUILD OFF)
+  set_property(TARGET ${program} APPEND PROPERTY QV_TEST_PARTS ${name})
+endfunction()
+
+# At the folder's end: the program takes its parts' libraries, definitions, include folders, options and
+# dependencies (a definition given to one part reaches the folder's other sources too).
+function(qv_take_test_parts program)
+  get_target_property(parts ${program} QV_TEST_PARTS)
+  foreach(part ${parts})
+    foreach(property LINK_LIBRARIES COMPILE_DEFINITIONS INCLUDE_DIRECTORIES COMPILE_OPTIONS
+        MANUALLY_ADDED_DEPENDENCIES)
+      get_target_property(values ${part} ${property})
+      if(NOT values)
+        continue()
+      endif()
+      if(property STREQUAL "LINK_LIBRARIES")
+        target_link_libraries(${program} PRIVATE ${values})
+      elseif(property STREQUAL "COMPILE_DEFINITIONS")
+        target_compile_definitions(${program} PRIVATE ${values})
+      elseif(property STREQUAL "INCLUDE_DIRECTORIES")
+        target_include_directories(${program} PRIVATE ${values})
+      elseif(property STREQUAL "COMPILE_OPTIONS")
+        target_compile_options(${program} PRIVATE ${values})
+      else()
+        add_dependencies(${program} ${values})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 include(GoogleTest)

@@ -6,7 +6,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  g++ cmake ninja-build pkg-config make \
+  g++ cmake ninja-build pkg-config make mold lld \
   libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev libmuparser-dev libexpat1-dev libxml2-utils python3 libxlsxwriter-dev \
   unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql \

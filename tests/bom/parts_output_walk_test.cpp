@@ -8,9 +8,6 @@
 #include "testhost/drawing_text.h"
 #include "tests/foundation/ui_fixture.h"
 
-// The library's main worker, which this program does not hold.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 // Two equal screws that differ in type and lock mark, a nested part, a balloon, a symbol that is no part.

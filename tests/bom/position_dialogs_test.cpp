@@ -17,9 +17,6 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
-// The host API layer linked here belongs to no library: its entry runs no command.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Test.ini";

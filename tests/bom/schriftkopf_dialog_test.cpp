@@ -9,8 +9,6 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Test.ini";

@@ -4,9 +4,6 @@
 #include "componentdb/bauteile_dialog.h"
 #include "tests/foundation/ui_fixture.h"
 
-// The library's main worker is not part of the static library under test; the host's entry asks for one.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace qv::test {
 namespace {
 

@@ -16,9 +16,6 @@
 #include "platform/utf16_text.h"
 #include "tests/support/temp_drive.h"
 
-// The host API's entry, linked with the transfer's parts, calls the library's worker; these tests call none.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 using namespace tabulor;

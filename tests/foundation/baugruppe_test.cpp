@@ -21,9 +21,6 @@
 #include "tests/support/callback_host_test.h"
 #include "tests/support/temp_drive.h"
 
-// This test program stands in for a library: its command worker is never run.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 constexpr const char* kSettings = "C:\\Strevo.ini";

@@ -18,9 +18,6 @@
 #include "tests/support/callback_host_test.h"
 #include "tests/support/temp_folder.h"
 
-// This test program stands in for a library: its command worker is never run.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 // The entries of a block as texts, walked by its count.

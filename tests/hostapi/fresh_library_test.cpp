@@ -10,9 +10,6 @@
 #include "hostapi/shared_buffer.h"
 #include "tests/hostapi/host_function_table.h"
 
-// This program never runs a command; the entry only needs the worker to exist.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 TEST(FreshLibrary, EveryHostFunctionYieldsZeroBeforeBinding) {

@@ -7,9 +7,6 @@
 
 #include "mech/structure/structure_tree.h"
 
-// This test program links the mechanical libraries beside the host API layer; its command worker is never run.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 using kelvrin::TreeSection;

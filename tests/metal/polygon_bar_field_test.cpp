@@ -13,9 +13,6 @@
 #include "metal/polygon_bar_field.h"
 #include "tests/foundation/ui_fixture.h"
 
-// This test program stands in for a library: its command worker is never run.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 struct SeenRecord {

@@ -13,9 +13,6 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
-// This program stands in for a library: its command worker is never run.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 constexpr const char* kHandOver = ".\\kelvrin\\Zierstabuebergabe.ini";

@@ -8,9 +8,6 @@
 #include "metal/straight_grid.h"
 #include "tests/foundation/ui_fixture.h"
 
-// This test program stands in for a library: its command worker is never run.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 const std::string kProfiles =

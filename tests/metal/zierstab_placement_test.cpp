@@ -11,10 +11,6 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
-// The placement uses the shared information buffer, which the library's entry releases: this program is no
-// library, so its worker does nothing.
-int16_t ExecuteCallParameter(char*, char*) { return 0; }
-
 namespace {
 
 TEST(DecorativeBarMarkerRule, MarksTheBarsOfTheArrangement) {
