@@ -11,16 +11,8 @@ namespace qv {
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // Scales that differ by less than this share of their size count as one.
 constexpr double kSameScale = 1e-9;
-
-bool Finite(std::initializer_list<double> values) {
-  for (double value : values) {
-    if (!std::isfinite(value)) return false;
-  }
-  return true;
-}
 
 class Mover {
  public:
@@ -33,7 +25,7 @@ class Mover {
     const double dy = y - block_.baseY;
     x = p_.x + dx * cos_ - dy * sin_;
     y = p_.y + dx * sin_ + dy * cos_;
-    return Finite({x, y});
+    return DxfValuesFinite({x, y});
   }
 
   bool Length(double& length) const {
@@ -89,10 +81,10 @@ class Mover {
 
 std::optional<DxfInsertPlacement> SimpleInsertPlacement(double x, double y, double scaleX, double scaleY,
                                                         double angleDegrees, int columns, int rows) {
-  if (!Finite({x, y, scaleX, scaleY, angleDegrees})) return std::nullopt;
+  if (!DxfValuesFinite({x, y, scaleX, scaleY, angleDegrees})) return std::nullopt;
   if (columns > 1 || rows > 1) return std::nullopt;
   if (scaleX <= 0.0 || std::fabs(scaleX - scaleY) > kSameScale * scaleX) return std::nullopt;
-  return DxfInsertPlacement{x, y, scaleX, angleDegrees * kRadiansPerDegree};
+  return DxfInsertPlacement{x, y, scaleX, angleDegrees * kDxfRadiansPerDegree};
 }
 
 std::optional<std::vector<Element>> PlaceBlock(const DxfBlock& block, const DxfInsertPlacement& placement,
@@ -110,6 +102,13 @@ std::optional<std::vector<Element>> PlaceBlock(const DxfBlock& block, const DxfI
     placed.push_back(std::move(e));
   }
   return placed;
+}
+
+bool DxfValuesFinite(std::initializer_list<double> values) {
+  for (double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 // point to the insertion point, turned and scaled alike in x and y. Anything else is no simple insert.
 #pragma once
 
+#include <initializer_list>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,12 @@
 #include "testhost/drawing.h"
 
 namespace qv {
+
+// Degrees, as DXF gives its angles, to the radians of the drawing.
+inline constexpr double kDxfRadiansPerDegree = std::numbers::pi / 180.0;
+
+// Whether every value read is a finite number; an entity with one that is not is passed over.
+bool DxfValuesFinite(std::initializer_list<double> values);
 
 // One element of a block definition, in the block's coordinates, with the DXF attributes it takes from the
 // insert that places it (layer "0", colour and line type BYBLOCK).

@@ -26,20 +26,12 @@ namespace qv {
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kDefaultTextHeight = 2.5;
 // Block elements looked at by the inserts of one read, placed or not: a file of many inserts of a large block
 // that cannot be placed is read in bounded time.
 constexpr std::size_t kMaxDxfPlacementWork = 10 * kMaxDxfElements;
 // Names of the blocks whose inserts were passed over that one read reports.
 constexpr std::size_t kMaxReportedBlocks = 20;
-
-bool Finite(std::initializer_list<double> values) {
-  for (double value : values) {
-    if (!std::isfinite(value)) return false;
-  }
-  return true;
-}
 
 // The layer number a layer name stands for ("3"); 0 for a name that is no number of the host's layer range.
 int16_t LayerOf(const std::string& name) {
@@ -62,7 +54,7 @@ class ElementSink : public DL_CreationAdapter {
 
   void addLine(const DL_LineData& d) override {
     Flush();
-    if (!Finite({d.x1, d.y1, d.x2, d.y2})) return PassOver();
+    if (!DxfValuesFinite({d.x1, d.y1, d.x2, d.y2})) return PassOver();
     Element e = Make(kTypeLine);
     e.As<LineData>() = LineData{d.x1, d.y1, d.x2, d.y2};
     Add(std::move(e), FromInsert());
@@ -70,7 +62,7 @@ class ElementSink : public DL_CreationAdapter {
 
   void addCircle(const DL_CircleData& d) override {
     Flush();
-    if (!Finite({d.cx, d.cy, d.radius})) return PassOver();
+    if (!DxfValuesFinite({d.cx, d.cy, d.radius})) return PassOver();
     Element e = Make(kTypeCircle);
     e.As<CircleData>() = CircleData{d.cx, d.cy, std::fabs(d.radius)};
     Add(std::move(e), FromInsert());
@@ -78,16 +70,16 @@ class ElementSink : public DL_CreationAdapter {
 
   void addArc(const DL_ArcData& d) override {
     Flush();
-    if (!Finite({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return PassOver();
+    if (!DxfValuesFinite({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return PassOver();
     Element e = Make(kTypeArc);
     e.As<ArcData>() =
-        ArcData{d.cx, d.cy, std::fabs(d.radius), d.angle1 * kRadiansPerDegree, d.angle2 * kRadiansPerDegree};
+        ArcData{d.cx, d.cy, std::fabs(d.radius), d.angle1 * kDxfRadiansPerDegree, d.angle2 * kDxfRadiansPerDegree};
     Add(std::move(e), FromInsert());
   }
 
   void addText(const DL_TextData& d) override {
     Flush();
-    if (!Finite({d.ipx, d.ipy, d.height, d.angle})) return PassOver();
+    if (!DxfValuesFinite({d.ipx, d.ipy, d.height, d.angle})) return PassOver();
     Element e = Make(kTypeTextLine);
     auto& t = e.As<TextData>();
     t.x = d.ipx;
@@ -111,7 +103,7 @@ class ElementSink : public DL_CreationAdapter {
 
   void addVertex(const DL_VertexData& d) override {
     if (!polyline_) return;
-    if (!Finite({d.x, d.y, d.bulge})) {
+    if (!DxfValuesFinite({d.x, d.y, d.bulge})) {
       polylineFinite_ = false;
       return;
     }
@@ -139,7 +131,7 @@ class ElementSink : public DL_CreationAdapter {
 
   void addDimAlign(const DL_DimensionData& d, const DL_DimAlignedData& a) override {
     Flush();
-    if (!Finite({d.dpx, d.dpy, a.epx1, a.epy1, a.epx2, a.epy2})) return PassOver();
+    if (!DxfValuesFinite({d.dpx, d.dpy, a.epx1, a.epy1, a.epx2, a.epy2})) return PassOver();
     Element e = Make(kTypeDimParallel);
     auto& dim = e.As<DimensionData>();
     dim.x1 = a.epx1;
@@ -152,7 +144,7 @@ class ElementSink : public DL_CreationAdapter {
     dim.lineX1 = d.dpx - (a.epx2 - a.epx1);
     dim.lineY1 = d.dpy - (a.epy2 - a.epy1);
     dim.value = std::hypot(a.epx2 - a.epx1, a.epy2 - a.epy1);
-    if (!Finite({dim.lineX1, dim.lineY1, dim.value})) return PassOver();  // finite points too far apart
+    if (!DxfValuesFinite({dim.lineX1, dim.lineY1, dim.value})) return PassOver();  // finite points too far apart
     // "<>" and an empty text are the measured value.
     const std::string text = d.text == "<>" ? std::string() : d.text.substr(0, kMaxDxfTextBytes);
     e.text = AnsiToOem(text);
@@ -166,7 +158,7 @@ class ElementSink : public DL_CreationAdapter {
   void addBlock(const DL_BlockData& d) override {
     Flush();
     DxfBlock& block = blocks_[AnsiUpper(d.name)];
-    block = DxfBlock{d.bpx, d.bpy, {}, Finite({d.bpx, d.bpy})};
+    block = DxfBlock{d.bpx, d.bpy, {}, DxfValuesFinite({d.bpx, d.bpy})};
     block_ = &block;
   }
 
