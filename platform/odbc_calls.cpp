@@ -128,7 +128,6 @@ std::string CellText(SQLHSTMT statement, SQLUSMALLINT column) {
   return text;
 }
 
-// Runs a query on an open connection and reads its whole result.
 // Values bound to a statement's "?" markers, kept where they are until the statement has run.
 class BoundValues {
  public:
@@ -176,6 +175,7 @@ class BoundValues {
   std::vector<SQLLEN> lengths_;
 };
 
+// Runs a query on an open connection and reads its whole result.
 OdbcTable QueryOn(const Connection& connection, const std::string& sql,
                   const std::vector<OdbcParameter>& parameters = {}) {
   OdbcTable table;
@@ -256,7 +256,6 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
   std::string error;
   Statement statement = NewStatement(impl_->connection, &error);
   if (!statement) return error;
-  // The bound buffers must stay where they are until the statement has run.
   BoundValues bound(parameters);
   if (!bound.Bind(statement.get(), &error) || !Run(statement.get(), sql, &error)) return error;
   SQLLEN changed = 0;
