@@ -80,6 +80,9 @@ function(qv_add_test name)
     add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
     target_link_libraries(${program} PRIVATE GTest::gtest_main GTest::gmock)
     target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
+    # Linked at a fixed address: each test is a process of its own, and a position-independent sanitizer build
+    # of a program spends a third of a short test's start on relocating its data.
+    target_link_options(${program} PRIVATE -no-pie)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
       target_precompile_headers(${program} REUSE_FROM qv_test_pch)
     endif()

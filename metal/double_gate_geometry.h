@@ -12,6 +12,7 @@
 
 #include "hostapi/records.h"
 #include "metal/double_gate_values.h"
+#include "metal/member_corners.h"
 #include "metal/part_model.h"
 
 namespace qv {
@@ -26,11 +27,6 @@ double RightLeafStart(const DoubleGateValues& v);
 // the inner face of the stile on the leaf's left side with the leaf's gap between neighbours. A negative count
 // gives no bars.
 std::vector<double> BarAxes(const DoubleGateValues& v);
-
-// Four corners of a member in outline order.
-struct MemberCorners {
-  PointXY p1, p2, p3, p4;
-};
 
 // Gives the member its two long edges: outer edge P1 -> P2, inner edge P3 -> P4.
 void SetMemberEdges(CRahmenprofile& member, const MemberCorners& corners);

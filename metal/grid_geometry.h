@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hostapi/records.h"
+#include "metal/member_corners.h"
 
 namespace qv {
 
@@ -32,11 +33,7 @@ double BarAxisX(const GridFrame& f, int i);
 
 enum class GridSide { kBottom, kTop, kLeft, kRight };
 
-// Corners P1 to P4 of a straight grid's member, once round the member: the outer edge P1 -> P2, the inner edge
-// on from P3 (opposite P2) to P4 (opposite P1).
-struct MemberCorners {
-  PointXY p1, p2, p3, p4;
-};
+// Corners P1 to P4 of a straight grid's member.
 MemberCorners StraightMemberCorners(const GridFrame& f, GridSide side);
 
 // Mitre angles in degrees at the two ends of a straight grid's member. At each corner the two members' angles

@@ -7,6 +7,7 @@
 
 #include "platform/exception.h"
 
+namespace modal_run_test {
 namespace {
 
 const qv::DialogTemplate kGap{
@@ -317,3 +318,4 @@ TEST_F(ModalRun, ADialogEndedWhileOpeningTakesNoStep) {
 }
 
 }  // namespace
+}  // namespace modal_run_test

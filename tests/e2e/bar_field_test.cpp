@@ -18,6 +18,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
+namespace bar_field_test {
 namespace {
 
 constexpr const char* kRectangle = R"({"contour": [[0, 0, 0], [0, 1000, 0], [0, 1000, 800], [0, 0, 800], [0, 0, 0]]})";
@@ -276,3 +277,4 @@ TEST(BarFieldProgram, QvhostDrawsTheRectangleFromAUserScript) {
 }
 
 }  // namespace
+}  // namespace bar_field_test

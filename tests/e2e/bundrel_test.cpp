@@ -20,6 +20,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace bundrel_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -420,4 +421,5 @@ TEST_F(BundrelTest, MissingMailLibraryIsReported) {
 }
 
 }  // namespace
+}  // namespace bundrel_test
 }  // namespace qv::test

@@ -18,6 +18,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace dadodaridi_test {
 namespace {
 
 constexpr const char* kCommand = "CallDll C:\\QUORVIS\\Dadodaridi.dll";
@@ -376,3 +377,4 @@ TEST(DadodaridiThroughQvhost, TheReadmeDemoDrawsBothPatterns) {
 }
 
 }  // namespace
+}  // namespace dadodaridi_test

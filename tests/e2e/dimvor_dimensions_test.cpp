@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "tests/e2e/dimvor_fixture.h"
 
+namespace dimvor_dimensions_test {
 namespace {
 
 using qv::test::kEps;
@@ -337,3 +338,4 @@ TEST_F(DimvorDimensions, ACancelledPlacementStillRestoresTheTextSettings) {
 }
 
 }  // namespace
+}  // namespace dimvor_dimensions_test

@@ -19,6 +19,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
+namespace dimvor_test {
 namespace {
 
 using Dimvor = qv::test::DimvorHost;
@@ -402,3 +403,4 @@ TEST(DimvorQvhost, BaselineDimensionsThroughTheHostProgram) {
 }
 
 }  // namespace
+}  // namespace dimvor_test

@@ -19,6 +19,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace double_gates_test {
 namespace {
 
 constexpr const char* kSettings = "C:\\QUORVIS\\Strevo.ini";
@@ -496,3 +497,4 @@ TEST_F(DoubleGates, EachGateRunsUnderTheDefaultUser) {
 }
 
 }  // namespace
+}  // namespace double_gates_test

@@ -19,6 +19,7 @@
 #include "stairs/convert_and_insert_views.h"
 #include "tests/support/e2e_host.h"
 
+namespace gradivo_second_instance_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -123,3 +124,4 @@ TEST_F(SecondInstance, QvhostConvertsTheViewsInTheCallersFolderAndTheyAreInserte
 }
 
 }  // namespace
+}  // namespace gradivo_second_instance_test

@@ -16,6 +16,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace gradivo_stairs_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -378,3 +379,4 @@ TEST_F(GradivoStairsQvhost, TheStairProgramsViewsAreConvertedAndInserted) {
 }
 
 }  // namespace
+}  // namespace gradivo_stairs_test

@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace gradivo_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -205,3 +206,4 @@ TEST(GradivoQvhost, TheNoticesSetupStoresTheTypedProgram) {
 }
 
 }  // namespace
+}  // namespace gradivo_test

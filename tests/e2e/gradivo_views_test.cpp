@@ -17,6 +17,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace gradivo_views_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -293,3 +294,4 @@ TEST_F(GradivoViews, InsertionHelpOpensItsTopic) {
 }
 
 }  // namespace
+}  // namespace gradivo_views_test

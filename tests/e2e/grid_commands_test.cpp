@@ -15,6 +15,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace grid_commands_test {
 namespace {
 
 using qv::Element;
@@ -365,7 +366,9 @@ TEST_F(GridCommands, SweptArchBeyondItsSpanDrawsNothing) {
 }
 
 }  // namespace
+}  // namespace grid_commands_test
 
+namespace grid_commands_test {
 namespace {
 
 class StraightGridRecipe : public GridCommands {
@@ -425,7 +428,9 @@ TEST_F(StraightGridRecipe, CancelInTheDrillingDialogWritesAndStartsNothing) {
 }
 
 }  // namespace
+}  // namespace grid_commands_test
 
+namespace grid_commands_test {
 namespace {
 
 constexpr const char* kHandOver = "C:\\QUORVIS\\kelvrin\\Zierstabuebergabe.ini";
@@ -473,3 +478,4 @@ TEST_F(GridCommands, DecorativeBarsChosenInTheDialogReplaceEveryOtherBar) {
 }
 
 }  // namespace
+}  // namespace grid_commands_test

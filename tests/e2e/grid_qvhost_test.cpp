@@ -8,6 +8,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace grid_qvhost_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -53,3 +54,4 @@ TEST_F(GridQvhost, RecipeGoesToTheDrillingManager) {
 }
 
 }  // namespace
+}  // namespace grid_qvhost_test

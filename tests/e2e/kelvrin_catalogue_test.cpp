@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_catalogue_test {
 namespace {
 
 constexpr const char* kPstart = ".\\vodadoz\\PartStart.exe";
@@ -180,3 +181,4 @@ TEST_F(KelvrinCatalogue, CancelledDialogWritesNothing) {
 }
 
 }  // namespace
+}  // namespace kelvrin_catalogue_test

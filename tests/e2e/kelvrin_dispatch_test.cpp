@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_dispatch_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\Kelvrin.dll";
@@ -256,3 +257,4 @@ TEST(KelvrinProgram, RetiredNumberInTheLogAndNothingWithoutANumber) {
 }
 
 }  // namespace
+}  // namespace kelvrin_dispatch_test

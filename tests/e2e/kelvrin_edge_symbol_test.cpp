@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_edge_symbol_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
@@ -118,3 +119,4 @@ TEST_F(KelvrinEdgeSymbol, OptionsWriteTheirKeysAndReEditReplacesTheSymbol) {
 }
 
 }  // namespace
+}  // namespace kelvrin_edge_symbol_test

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_form_lage_test {
 namespace {
 
 class KelvrinFormLage : public qv::test::E2eHostTest {
@@ -46,3 +47,4 @@ TEST_F(KelvrinFormLage, OptionsRefuseAPenOrWidthOutOfRangeAndWriteNothing) {
 }
 
 }  // namespace
+}  // namespace kelvrin_form_lage_test

@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "tests/e2e/kelvrin_feature_host.h"
 
+namespace kelvrin_holes_test {
 namespace {
 
 constexpr const char* kTable = "C:\\QUORVIS\\kelvrin\\Bohrungen.ini";
@@ -332,3 +333,4 @@ TEST_F(KelvrinHoles, FeatureDialogTextsOptionsAndHelp) {
 }
 
 }  // namespace
+}  // namespace kelvrin_holes_test

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_host_texts_test {
 namespace {
 
 constexpr int kCodeInputDialog = 3;
@@ -127,3 +128,4 @@ TEST_F(KelvrinHostTexts, MessagesOfFilesThatCannotBeOpenedAreInOem) {
 }
 
 }  // namespace
+}  // namespace kelvrin_host_texts_test

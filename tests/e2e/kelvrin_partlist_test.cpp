@@ -12,6 +12,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_partlist_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
@@ -168,7 +169,9 @@ TEST_F(KelvrinPartList, PortraitSheetsOfTwoRows) {
 }
 
 }  // namespace
+}  // namespace kelvrin_partlist_test
 
+namespace kelvrin_partlist_test {
 namespace {
 
 TEST_F(KelvrinPartList, AcrossPutsALevelThreeQuantityInItsColumn) {
@@ -230,3 +233,4 @@ TEST_F(KelvrinPartList, ZeroLinesAndACancelledPointDrawNoForm) {
 }
 
 }  // namespace
+}  // namespace kelvrin_partlist_test

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_parts_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\Kelvrin.dll ";
@@ -109,3 +110,4 @@ TEST_F(KelvrinParts, ConvertingRemovesOneQuestionMarkAndKeepsLongBlocks) {
 }
 
 }  // namespace
+}  // namespace kelvrin_parts_test

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_positions_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\Kelvrin.dll ";
@@ -344,3 +345,4 @@ TEST_F(KelvrinBalloons, CircleChoiceTwoPlacesNothingAndKeepsPicking) {
 }
 
 }  // namespace
+}  // namespace kelvrin_positions_test

@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_reedit_test {
 namespace {
 
 class KelvrinReEdit : public qv::test::E2eHostTest {
@@ -200,3 +201,4 @@ TEST_F(KelvrinReEdit, AufbauThatIsNoPlaneTextStartsNothing) {
 }
 
 }  // namespace
+}  // namespace kelvrin_reedit_test

@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_section_line_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
@@ -140,3 +141,4 @@ TEST_F(KelvrinSectionLine, OptionsWriteTheLengthsAndReEditStartsFromThePickedLet
 }
 
 }  // namespace
+}  // namespace kelvrin_section_line_test

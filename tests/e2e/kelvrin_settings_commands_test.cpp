@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_settings_commands_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\Kelvrin.dll ";
@@ -174,3 +175,4 @@ TEST_F(KelvrinCommands, LineAttributesPickedValuesAreWrittenOnOk) {
 }
 
 }  // namespace
+}  // namespace kelvrin_settings_commands_test

@@ -15,6 +15,7 @@
 #include "testhost/drawing.h"
 #include "tests/e2e/kelvrin_feature_host.h"
 
+namespace kelvrin_shaft_features_test {
 namespace {
 
 class KelvrinShaftFeatures : public kelvrin_test::KelvrinFeatureTest {
@@ -336,3 +337,4 @@ TEST_F(KelvrinShaftFeatures, CentimetreDrawingScalesOnlyTheFill) {
 }
 
 }  // namespace
+}  // namespace kelvrin_shaft_features_test

@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_shaft_test {
 namespace {
 
 class KelvrinShaft : public qv::test::E2eHostTest {
@@ -113,3 +114,4 @@ TEST_F(KelvrinShaft, ShaftReEditedInPlace) {
 }
 
 }  // namespace
+}  // namespace kelvrin_shaft_test

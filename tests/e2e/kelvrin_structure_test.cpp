@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_structure_test {
 namespace {
 
 // Getriebe (level 1) holding Welle and Lager (level 2, inserted exclusive), Lager holding Ring (level 3); Deckel
@@ -121,3 +122,4 @@ TEST_F(KelvrinStructure, BalloonForTheSelectedPart) {
 }
 
 }  // namespace
+}  // namespace kelvrin_structure_test

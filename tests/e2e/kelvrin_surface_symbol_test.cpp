@@ -17,6 +17,7 @@
 #include "tests/e2e/kelvrin_symbol_groups.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_surface_symbol_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -323,3 +324,4 @@ TEST_F(KelvrinSurfaceSymbol, PreviewPaintsTheChosenTypeWithADashDotDotPen) {
 }
 
 }  // namespace
+}  // namespace kelvrin_surface_symbol_test

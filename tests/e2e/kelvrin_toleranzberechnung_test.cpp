@@ -7,6 +7,7 @@
 #include "platform/event_log.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_toleranzberechnung_test {
 namespace {
 
 class KelvrinToleranzberechnung : public qv::test::E2eHostTest {
@@ -117,3 +118,4 @@ TEST_F(KelvrinToleranzberechnung, PickingALineEndsWithoutADialog) {
 }
 
 }  // namespace
+}  // namespace kelvrin_toleranzberechnung_test

@@ -8,6 +8,7 @@
 #include "platform/event_log.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_toleranztabelle_test {
 namespace {
 
 int Count(const std::string& text, const std::string& part) {
@@ -80,3 +81,4 @@ TEST_F(KelvrinToleranztabelle, ListHoldsTwoHundredEntries) {
 }
 
 }  // namespace
+}  // namespace kelvrin_toleranztabelle_test

@@ -12,6 +12,7 @@
 #include "tests/e2e/kelvrin_symbol_groups.h"
 #include "tests/support/e2e_host.h"
 
+namespace kelvrin_weld_symbol_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
@@ -204,3 +205,4 @@ TEST_F(KelvrinWeldSymbol, TypeListsShowTheIconsInSmallIconView) {
 }
 
 }  // namespace
+}  // namespace kelvrin_weld_symbol_test

@@ -16,6 +16,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
+namespace lintaro_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -270,3 +271,4 @@ TEST_F(Lintaro, HideClearsTheVisibleBitAndShowSetsTheFlagsToOne) {
 }
 
 }  // namespace
+}  // namespace lintaro_test

@@ -14,6 +14,7 @@
 #include "platform/user_script.h"
 #include "tests/support/e2e_host.h"
 
+namespace locked_catalogue_test {
 namespace {
 
 // Another process holding the database file as SQLite's writer does: a write lock on its lock bytes (the
@@ -77,3 +78,4 @@ TEST_F(LockedCatalogue, ThePickerGivesUpWhileTheLockIsHeldAndTheGridDialogGoesOn
 }
 
 }  // namespace
+}  // namespace locked_catalogue_test

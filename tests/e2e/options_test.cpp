@@ -11,6 +11,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace options_test {
 namespace {
 
 constexpr const char* kCommand = "CallDll C:\\QUORVIS\\Strevo.dll 90";
@@ -83,3 +84,4 @@ TEST_F(OptionsCommand, F1ShowsTheLibrarysWindowsHelpAtItsContext) {
 }
 
 }  // namespace
+}  // namespace options_test

@@ -12,6 +12,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/xml_reader.h"
 
+namespace parts_list_operations_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -324,3 +325,4 @@ TEST_F(PartsListOperations, EmptiedViewWritesNoColumns) {
 }
 
 }  // namespace
+}  // namespace parts_list_operations_test

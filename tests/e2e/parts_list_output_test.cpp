@@ -16,6 +16,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
+namespace parts_list_output_test {
 namespace {
 
 constexpr const char* kRun = "CallDll C:\\QUORVIS\\Pormeda.dll 103";
@@ -346,3 +347,4 @@ TEST_F(PartsListExport, ProposesTheDrawingsNameAndReportsAFileThatCannotBeOpened
 }
 
 }  // namespace
+}  // namespace parts_list_output_test

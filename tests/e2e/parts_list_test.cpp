@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
+namespace parts_list_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -359,3 +360,4 @@ TEST_F(PartsList, ThroughTheQvhostProgram) {
 }
 
 }  // namespace
+}  // namespace parts_list_test

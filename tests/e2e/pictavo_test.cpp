@@ -18,6 +18,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace pictavo_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -493,4 +494,5 @@ TEST_F(PictavoTest, AResultThatIsItselfTheTargetStaysWhole) {
 }
 
 }  // namespace
+}  // namespace pictavo_test
 }  // namespace qv::test

@@ -15,6 +15,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace polygon_profile_test {
 namespace {
 
 constexpr const char* kSettings = "C:\\QUORVIS\\Strevo.ini";
@@ -286,3 +287,4 @@ TEST_F(PolygonProfile, BentPartWithMoreCornersThanItsPathHoldsIsRefused) {
 }
 
 }  // namespace
+}  // namespace polygon_profile_test

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
+namespace pormeda_entry_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -118,3 +119,4 @@ TEST(PormedaProgram, TheUsageMessageInTheLog) {
 }
 
 }  // namespace
+}  // namespace pormeda_entry_test

@@ -13,6 +13,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
+namespace position_commands_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Pormeda.ini";
@@ -205,7 +206,9 @@ TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
 }
 
 }  // namespace
+}  // namespace position_commands_test
 
+namespace position_commands_test {
 namespace {
 
 // Command 101 as a person runs it: qvhost with a script file, the parts loaded first, the calls written.
@@ -241,3 +244,4 @@ TEST(PositionCommandsProgram, BalloonThroughQvhostWithItsCalls) {
 }
 
 }  // namespace
+}  // namespace position_commands_test

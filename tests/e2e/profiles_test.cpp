@@ -11,6 +11,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace profiles_test {
 namespace {
 
 constexpr const char* kTable = "C:\\QUORVIS\\Stahlprofile1.dat";
@@ -92,3 +93,4 @@ TEST_F(ProfileCommands, SketchWithAllOptionsIsPlacedWhereTheUserPoints) {
 }
 
 }  // namespace
+}  // namespace profiles_test

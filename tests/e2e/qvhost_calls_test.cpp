@@ -10,6 +10,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace qvhost_calls_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -37,3 +38,4 @@ TEST(QvhostCalls, TheReadmeDemoListsItsGroupInsertionWithItsFlags) {
 }
 
 }  // namespace
+}  // namespace qvhost_calls_test

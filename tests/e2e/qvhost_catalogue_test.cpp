@@ -8,6 +8,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace qvhost_catalogue_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -47,3 +48,4 @@ TEST(QvhostCatalogue, WithTheCatalogueTheProgramRuns) {
 }
 
 }  // namespace
+}  // namespace qvhost_catalogue_test

@@ -9,6 +9,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace qvhost_dxf_blocks_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -105,3 +106,4 @@ TEST_F(QvhostDxfBlocks, OnlyTheEntitiesBecomeElementsAndASimpleInsertPlacesItsBl
 }
 
 }  // namespace
+}  // namespace qvhost_dxf_blocks_test

@@ -8,6 +8,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace qvhost_exec_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -28,3 +29,4 @@ TEST(QvhostExec, WaitsForTheProgramsItStartedBeforeItEnds) {
 }
 
 }  // namespace
+}  // namespace qvhost_exec_test

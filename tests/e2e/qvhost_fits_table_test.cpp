@@ -9,6 +9,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace qvhost_fits_table_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -79,3 +80,4 @@ TEST_F(QvhostFitsTable, TheTitlesReadInTheHostsCharacterSet) {
 }
 
 }  // namespace
+}  // namespace qvhost_fits_table_test

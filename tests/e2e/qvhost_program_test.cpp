@@ -9,6 +9,7 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace qvhost_program_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -250,3 +251,4 @@ TEST_F(QvhostProgram, TheHelpExampleDraws) {
 }
 
 }  // namespace
+}  // namespace qvhost_program_test

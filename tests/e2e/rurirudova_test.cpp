@@ -18,6 +18,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
+namespace rurirudova_test {
 namespace {
 
 constexpr const char* kCommand = "CallDll C:\\QUORVIS\\Rurirudova.dll 100";
@@ -380,3 +381,4 @@ TEST_F(SheetCommand, UsageWithoutParameterAndNothingForOtherNumbers) {
 }
 
 }  // namespace
+}  // namespace rurirudova_test

@@ -19,6 +19,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_articles_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
@@ -206,4 +207,5 @@ TEST_F(RuvarodazizoruArticles, EscapeAfterTheFirstLineStopsTheImportWithThatLine
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_articles_test
 }  // namespace qv::test

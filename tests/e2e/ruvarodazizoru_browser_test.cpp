@@ -14,6 +14,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_browser_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
@@ -144,4 +145,5 @@ INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruBrowser, ::testing::Values(Back
                          BackendName);
 
 }  // namespace
+}  // namespace ruvarodazizoru_browser_test
 }  // namespace qv::test

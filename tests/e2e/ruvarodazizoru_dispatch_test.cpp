@@ -12,6 +12,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_dispatch_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
@@ -88,4 +89,5 @@ TEST(RuvarodazizoruQvhost, OpenBasketWindowIsRaisedAndNothingStarted) {
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_dispatch_test
 }  // namespace qv::test

@@ -15,6 +15,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_host_texts_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
@@ -114,4 +115,5 @@ TEST_F(RuvarodazizoruHostTexts, EveryTextReachesTheHostInOem) {
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_host_texts_test
 }  // namespace qv::test

@@ -12,6 +12,7 @@
 #include "tests/e2e/ruvarodazizoru_database.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_import_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
@@ -131,4 +132,5 @@ INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruImport, ::testing::Values(Backe
                          BackendName);
 
 }  // namespace
+}  // namespace ruvarodazizoru_import_test
 }  // namespace qv::test

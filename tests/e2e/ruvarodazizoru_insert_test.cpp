@@ -16,6 +16,7 @@
 #include "tests/e2e/ruvarodazizoru_components.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_insert_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
@@ -285,4 +286,5 @@ TEST_F(RuvarodazizoruInsert, ADesignationOutsideAsciiReachesTheDrawingInOemOnEac
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_insert_test
 }  // namespace qv::test

@@ -12,6 +12,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_qvhost_articles_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
@@ -61,4 +62,5 @@ TEST_F(RuvarodazizoruQvhostArticles, ExportOfAMakerThroughTheOptionsDialog) {
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_qvhost_articles_test
 }  // namespace qv::test

@@ -13,6 +13,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_qvhost_insert_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll";
@@ -81,4 +82,5 @@ TEST_F(RuvarodazizoruQvhostInsert, OkPlacesCopiesUntilTheUserPlacesNothing) {
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_qvhost_insert_test
 }  // namespace qv::test

@@ -17,6 +17,7 @@
 #include "tests/support/e2e_host.h"
 
 namespace qv::test {
+namespace ruvarodazizoru_records_test {
 namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
@@ -237,4 +238,5 @@ TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {
 }
 
 }  // namespace
+}  // namespace ruvarodazizoru_records_test
 }  // namespace qv::test

@@ -13,6 +13,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
+namespace sage_transfer_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -161,3 +162,4 @@ TEST(SageTransferProgram, TheTreesTransferThroughQvhost) {
 }
 
 }  // namespace
+}  // namespace sage_transfer_test

@@ -14,6 +14,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/xlsx_reader.h"
 
+namespace spreadsheet_transfer_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -332,3 +333,4 @@ TEST(SpreadsheetTransferQvhost, PlainTransferLeavesOneWorkbookAPersonCanOpen) {
 }
 
 }  // namespace
+}  // namespace spreadsheet_transfer_test

@@ -12,6 +12,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 
+namespace strevo_entry_test {
 namespace {
 
 constexpr const char* kLibrary = "C:\\QUORVIS\\Strevo.dll";
@@ -135,3 +136,4 @@ TEST_F(StrevoEntry, HostCallsBeforeBindingYieldZero) {
 }
 
 }  // namespace
+}  // namespace strevo_entry_test

@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "tests/support/e2e_host.h"
 
+namespace structure_tree_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -196,3 +197,4 @@ TEST_F(StructureTree, SageTransferOfTheTreeWritesHwpWinAndStartsTheImportProgram
 }
 
 }  // namespace
+}  // namespace structure_tree_test

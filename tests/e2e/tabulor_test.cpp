@@ -19,6 +19,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/xlsx_reader.h"
 
+namespace tabulor_test {
 namespace {
 
 using qv::test::ReadBytes;
@@ -339,3 +340,4 @@ TEST(TabulorQvhost, TheWorkbookLeftBehindHoldsTheCellsAndTheName) {
 }
 
 }  // namespace
+}  // namespace tabulor_test

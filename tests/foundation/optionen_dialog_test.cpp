@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace optionen_dialog_test {
 namespace {
 
 constexpr const char* kSettings = "[VODADOZ-VOLLLINIE-DICK]\r\nColor=2\r\nLstyle=1\r\nWidth=3\r\nPen=5\r\nLayer=10\r\n"
@@ -133,3 +134,4 @@ TEST_F(Optionen, RunOptionenDialogShowsTheDialogOnce) {
 }
 
 }  // namespace
+}  // namespace optionen_dialog_test

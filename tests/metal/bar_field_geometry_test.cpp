@@ -8,6 +8,7 @@
 #include "metal/bar_field_geometry.h"
 #include "testhost/host_geometry.h"
 
+namespace bar_field_geometry_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -224,3 +225,4 @@ TEST(BarPiece, WithoutBothEdgesTheLinesThatExistGiveTheLengthAndSquareEnds) {
 }
 
 }  // namespace
+}  // namespace bar_field_geometry_test

@@ -11,6 +11,7 @@
 #include "platform/dialog/picture_control.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace grid_dialog_test {
 namespace {
 
 const std::string kProfiles =
@@ -337,3 +338,4 @@ TEST_F(GridDialog, SweptArchRefusesARiseOfZeroOrLess) {
 }
 
 }  // namespace
+}  // namespace grid_dialog_test

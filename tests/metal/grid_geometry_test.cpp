@@ -8,6 +8,7 @@
 #include "foundation/geometry.h"
 #include "metal/grid_geometry.h"
 
+namespace grid_geometry_test {
 namespace {
 
 using qv::GridFrame;
@@ -219,3 +220,4 @@ TEST(RiseLimit, HalfTheLengthAtMostAndNeverZero) {
 }
 
 }  // namespace
+}  // namespace grid_geometry_test

@@ -8,6 +8,7 @@
 #include "metal/straight_grid.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace straight_grid_test {
 namespace {
 
 const std::string kProfiles =
@@ -44,3 +45,4 @@ TEST_F(StraightGridCommand, AGroupTheHostRefusesEndsTheCommand) {
 }
 
 }  // namespace
+}  // namespace straight_grid_test

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "tests/metal/catalogue_fixture.h"
 
+namespace zierstabauswahl_test {
 namespace {
 
 constexpr const char* kHandOver = ".\\kelvrin\\Zierstabuebergabe.ini";
@@ -122,3 +123,4 @@ TEST_F(ZierstabPicker, NothingIsWrittenWithoutACurrentRowOrWithARefusedNumber) {
 }
 
 }  // namespace
+}  // namespace zierstabauswahl_test

@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace ini_values_test {
 namespace {
 
 constexpr const char* kFile = "C:\\QUORVIS\\Muster.ini";
@@ -61,3 +62,4 @@ TEST_F(IniValues, AMissingFileGivesTheDefaults) {
 }
 
 }  // namespace
+}  // namespace ini_values_test

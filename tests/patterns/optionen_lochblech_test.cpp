@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace optionen_lochblech_test {
 namespace {
 
 constexpr const char* kFile = "C:\\QUORVIS\\Test.ini";
@@ -81,3 +82,4 @@ TEST_F(SheetOptions, FreshProfileShowsOnesAndOkWritesTheFourSetsInOrder) {
 }
 
 }  // namespace
+}  // namespace optionen_lochblech_test
