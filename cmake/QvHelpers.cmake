@@ -78,6 +78,9 @@ function(qv_add_test name)
   if(NOT TARGET ${program})
     # The weak worker of the entry, for the programs that link the host API layer.
     add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
+    # A test's own worker must not meet the weak one in a batch.
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp PROPERTIES
+      SKIP_UNITY_BUILD_INCLUSION ON)
     target_link_libraries(${program} PRIVATE GTest::gtest_main GTest::gmock)
     target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
     # Linked at a fixed address: each test is a process of its own, and a position-independent sanitizer build

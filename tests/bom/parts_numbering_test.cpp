@@ -8,6 +8,7 @@
 
 #include "bom/parts_numbering.h"
 
+namespace parts_numbering_test {
 namespace {
 
 struct EntryRow {
@@ -179,3 +180,4 @@ TEST(RenumberGroups, ConsecutiveNumbersFromTheOldOnes) {
 }
 
 }  // namespace
+}  // namespace parts_numbering_test

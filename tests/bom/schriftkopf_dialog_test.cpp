@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace schriftkopf_dialog_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Test.ini";
@@ -43,3 +44,4 @@ TEST_F(SchriftkopfDialog, LongTextsAreStoredWholeAndCancelWritesNothing) {
 }
 
 }  // namespace
+}  // namespace schriftkopf_dialog_test

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace strukturbaum_dlg_test {
 namespace {
 
 constexpr const char* kDbIni =
@@ -95,3 +96,4 @@ TEST_F(StructureTreeDialog, OkStoresTheColumnWidthsAndTheWindowAndF1ShowsItsTopi
 }
 
 }  // namespace
+}  // namespace strukturbaum_dlg_test

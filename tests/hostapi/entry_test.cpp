@@ -12,6 +12,7 @@
 #include "hostapi/host_functions.h"
 #include "tests/hostapi/recording_host.h"
 
+namespace entry_test {
 namespace {
 
 // What the worker of this test library saw, and what it answers.
@@ -35,12 +36,14 @@ class EntryTest : public ::testing::Test {
 };
 
 }  // namespace
+}  // namespace entry_test
 
 int16_t ExecuteCallParameter(char* path, char* parameter) {
-  g_workerCalls.push_back({path, parameter, path ? path : "", parameter ? parameter : ""});
-  return g_workerAnswer ? g_workerAnswer() : 0;
+  entry_test::g_workerCalls.push_back({path, parameter, path ? path : "", parameter ? parameter : ""});
+  return entry_test::g_workerAnswer ? entry_test::g_workerAnswer() : 0;
 }
 
+namespace entry_test {
 namespace {
 
 TEST_F(EntryTest, VersionRequestAnswersSevenWithoutReadingTheRecord) {
@@ -199,3 +202,4 @@ TEST_F(EntryTest, HostCallsFromInsideACommandReachTheBoundHost) {
 }
 
 }  // namespace
+}  // namespace entry_test

@@ -9,6 +9,7 @@
 #include "tests/hostapi/host_function_table.h"
 #include "tests/hostapi/recording_host.h"
 
+namespace host_functions_test {
 namespace {
 
 constexpr std::size_t P = sizeof(void*);
@@ -151,3 +152,4 @@ TEST(HostFunctions, EveryArgumentListFitsTheBlock) {
 }
 
 }  // namespace
+}  // namespace host_functions_test

@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace part_walk_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Test.ini";
@@ -190,3 +191,4 @@ TEST(DbInfLines, PositionLinesWithGainAndLock) {
 }
 
 }  // namespace
+}  // namespace part_walk_test

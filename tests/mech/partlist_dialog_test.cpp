@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace partlist_dialog_test {
 namespace {
 
 constexpr const char* kProfile = "C:\\QUORVIS\\Test.ini";
@@ -75,3 +76,4 @@ TEST_F(PartlistDialog, TitleBlockButtonOpensForm229AndF1ItsPage) {
 }
 
 }  // namespace
+}  // namespace partlist_dialog_test

@@ -9,6 +9,7 @@
 #include "mech/positions/position_list.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace position_list_test {
 namespace {
 
 constexpr const char* kMacros = "C:\\QUORVIS\\Macros.txt";
@@ -126,3 +127,4 @@ TEST_F(PositionList, ViewsRewriteEveryPart) {
 }
 
 }  // namespace
+}  // namespace position_list_test

@@ -7,6 +7,7 @@
 #include "mech/features/surface_symbol.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace surface_symbol_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -105,3 +106,4 @@ TEST_F(SurfaceSymbol, RaTextsTurnOnlyBeyondAQuarterTurn) {
 }
 
 }  // namespace
+}  // namespace surface_symbol_test

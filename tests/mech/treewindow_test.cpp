@@ -11,6 +11,7 @@
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 
+namespace treewindow_test {
 namespace {
 
 constexpr const char* kMacros = "C:\\QUORVIS\\Macros.txt";
@@ -114,3 +115,4 @@ TEST_F(TreewindowTest, F1ShowsTheStructureViewPage) {
 }
 
 }  // namespace
+}  // namespace treewindow_test
