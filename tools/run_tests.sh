@@ -7,7 +7,8 @@
 #      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
 #   3. the 32-bit layout check;
-#   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh).
+#   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh); its
+#      targets are built in the background from the sanitizer tests on, at the lowest priority.
 # It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
 # output goes to build-logs/ (one file a step). A failing step prints what failed (the compiler's errors, the
 # failing tests' output, the fuzz lane's faulty targets), names its log and ends the run.
@@ -67,6 +68,15 @@ stage "sanitizer build"
 step build configure-sanitize \
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
 step build build-sanitize cmake --build build-sanitize -j"$jobs"
+# The fuzz targets are built in the background at the lowest priority from here on: they take the processor time
+# the later stages leave (a test waiting on a program it started, the PostgreSQL server, the links, the ends of
+# the builds), and the fuzz lane waits for them. A run that ends early ends that build too.
+steps=$((steps + 1))
+fuzz_build_log=$(printf '%s/%02d-%s.log' "$logs" "$steps" build-fuzz)
+setsid nice -n 19 bash tools/build_fuzz.sh >"$fuzz_build_log" 2>&1 &
+fuzz_build=$!
+trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
+
 stage "every test under the sanitizers"
 step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j"$jobs"
@@ -83,5 +93,10 @@ step ctest tests-plain ctest --test-dir build -j"$jobs" -L '^(e2e|hostapi)$'
 stage "32-bit layout check"
 step other layout-32bit bash tools/check_32bit_layout.sh
 stage "fuzz lane"
+if ! wait "$fuzz_build"; then
+  echo "== build-fuzz failed (at $(($(date +%s) - started)) s); its whole output: $fuzz_build_log"
+  show_failure build "$fuzz_build_log"
+  exit 1
+fi
 step fuzz fuzz-lane bash tools/fuzz_ci.sh
 stage "done (each step's output: $logs/)"
