@@ -8,7 +8,7 @@
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
 #   3. the 32-bit layout check;
 #   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh); its
-#      targets are built in the background from the sanitizer tests on, at the lowest priority.
+#      targets are built beside the PostgreSQL run and the plain build.
 # It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
 # output goes to build-logs/ (one file a step). A failing step prints what failed (the compiler's errors, the
 # failing tests' output, the fuzz lane's faulty targets), names its log and ends the run.
@@ -59,6 +59,33 @@ step() {
   exit 1
 }
 
+# Starts one step in the background, its output in build-logs/NN-NAME.log like any step's; wait_background waits
+# for it and fails as a failed build step does. A run that ends early ends it too.
+background() {
+  local name=$1
+  shift
+  steps=$((steps + 1))
+  background_name=$name
+  background_log=$(printf '%s/%02d-%s.log' "$logs" "$steps" "$name")
+  setsid "$@" >"$background_log" 2>&1 &
+  background_pid=$!
+  trap 'kill -- -"$background_pid" 2>/dev/null || true' EXIT
+}
+wait_background() {
+  if ! wait "$background_pid"; then
+    echo "== $background_name failed (at $(($(date +%s) - started)) s); its whole output: $background_log"
+    show_failure build "$background_log"
+    exit 1
+  fi
+}
+
+# The three builds take about 5 GB of disk (the sanitizer build 3 GB): a full disk fails a compile midway, so a
+# short one is named before anything starts.
+free_mb=$(df -Pm . | awk 'NR == 2 {print $4}')
+if [ "${free_mb:-0}" -lt 6000 ]; then
+  echo "== only ${free_mb} MB of disk free here; the builds need about 5000 MB"
+fi
+
 stage "installing packages"
 step other setup bash tools/setup.sh
 launcher=()
@@ -68,18 +95,13 @@ stage "sanitizer build"
 step build configure-sanitize \
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
 step build build-sanitize cmake --build build-sanitize -j"$jobs"
-# The fuzz targets are built in the background at the lowest priority from here on: they take the processor time
-# the later stages leave (a test waiting on a program it started, the PostgreSQL server, the links, the ends of
-# the builds), and the fuzz lane waits for them. A run that ends early ends that build too.
-steps=$((steps + 1))
-fuzz_build_log=$(printf '%s/%02d-%s.log' "$logs" "$steps" build-fuzz)
-setsid nice -n 19 bash tools/build_fuzz.sh >"$fuzz_build_log" 2>&1 &
-fuzz_build=$!
-trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
-
 stage "every test under the sanitizers"
 step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j"$jobs"
+# The fuzz targets build beside the PostgreSQL run and the plain build, which leave cores idle (the server, the
+# builds' last links); the plain build's tests start when both builds are done.
+stage "fuzz targets' build, beside the next two stages"
+background build-fuzz env QV_FUZZ_BUILD_JOBS="$jobs" bash tools/build_fuzz.sh
 stage "component-table tests on PostgreSQL"
 step other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   bash tools/test_postgres.sh build-sanitize
@@ -87,16 +109,12 @@ step other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_st
 stage "plain build of what ships, the end-to-end and host API tests and the benchmarks"
 step build configure-plain cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
 step build build-plain cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
+wait_background
 stage "end-to-end and host API tests of the plain build"
 step ctest tests-plain ctest --test-dir build -j"$jobs" -L '^(e2e|hostapi)$'
 
 stage "32-bit layout check"
 step other layout-32bit bash tools/check_32bit_layout.sh
 stage "fuzz lane"
-if ! wait "$fuzz_build"; then
-  echo "== build-fuzz failed (at $(($(date +%s) - started)) s); its whole output: $fuzz_build_log"
-  show_failure build "$fuzz_build_log"
-  exit 1
-fi
 step fuzz fuzz-lane bash tools/fuzz_ci.sh
 stage "done (each step's output: $logs/)"
