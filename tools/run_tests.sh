@@ -7,8 +7,7 @@
 #      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
 #   3. the 32-bit layout check;
-#   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh); its
-#      targets are built beside the PostgreSQL run and the plain build.
+#   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh).
 # It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
 # output goes to build-logs/ (one file a step). A failing step prints what failed (the compiler's errors, the
 # failing tests' output, the fuzz lane's faulty targets), names its log and ends the run.
@@ -59,28 +58,8 @@ step() {
   exit 1
 }
 
-# Starts one step in the background, its output in build-logs/NN-NAME.log like any step's; wait_background waits
-# for it and fails as a failed build step does. A run that ends early ends it too.
-background() {
-  local name=$1
-  shift
-  steps=$((steps + 1))
-  background_name=$name
-  background_log=$(printf '%s/%02d-%s.log' "$logs" "$steps" "$name")
-  setsid "$@" >"$background_log" 2>&1 &
-  background_pid=$!
-  trap 'kill -- -"$background_pid" 2>/dev/null || true' EXIT
-}
-wait_background() {
-  if ! wait "$background_pid"; then
-    echo "== $background_name failed (at $(($(date +%s) - started)) s); its whole output: $background_log"
-    show_failure build "$background_log"
-    exit 1
-  fi
-}
-
-# The three builds take about 5 GB of disk (the sanitizer build 3 GB): a full disk fails a compile midway, so a
-# short one is named before anything starts.
+# The three builds take about 3 GB of disk (the sanitizer build 2.5 GB) and the compiler cache up to 1.5 GB: a
+# full disk fails a compile midway, so a short one is named before anything starts.
 free_mb=$(df -Pm . | awk 'NR == 2 {print $4}')
 if [ "${free_mb:-0}" -lt 6000 ]; then
   echo "== only ${free_mb} MB of disk free here; the builds need about 5000 MB"
@@ -98,10 +77,6 @@ step build build-sanitize cmake --build build-sanitize -j"$jobs"
 stage "every test under the sanitizers"
 step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j"$jobs"
-# The fuzz targets build beside the PostgreSQL run and the plain build, which leave cores idle (the server, the
-# builds' last links); the plain build's tests start when both builds are done.
-stage "fuzz targets' build, beside the next two stages"
-background build-fuzz env QV_FUZZ_BUILD_JOBS="$jobs" bash tools/build_fuzz.sh
 stage "component-table tests on PostgreSQL"
 step other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   bash tools/test_postgres.sh build-sanitize
@@ -109,7 +84,6 @@ step other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_st
 stage "plain build of what ships, the end-to-end and host API tests and the benchmarks"
 step build configure-plain cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
 step build build-plain cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
-wait_background
 stage "end-to-end and host API tests of the plain build"
 step ctest tests-plain ctest --test-dir build -j"$jobs" -L '^(e2e|hostapi)$'
 
