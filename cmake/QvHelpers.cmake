@@ -65,9 +65,10 @@ function(qv_add_test name)
   # The precompiled header serves the debug builds (the sanitizer build) only: optimising, g++ 12 reports a copy
   # out of a std::string's bounds that is none in a test compiled with it (pormeda_entry_test.cpp).
   if(NOT TARGET qv_test_pch)
-    # A program of its own compiles the precompiled header once for every test program (the same flags).
-    file(WRITE ${PROJECT_BINARY_DIR}/qv_test_pch.cpp "int main() { return 0; }\n")
-    add_executable(qv_test_pch ${PROJECT_BINARY_DIR}/qv_test_pch.cpp)
+    # An object library of its own compiles the precompiled header once for every test program's sources (the
+    # same flags: they too are an object library).
+    file(WRITE ${PROJECT_BINARY_DIR}/qv_test_pch.cpp "")
+    add_library(qv_test_pch OBJECT ${PROJECT_BINARY_DIR}/qv_test_pch.cpp)
     target_link_libraries(qv_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
       target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
@@ -76,38 +77,42 @@ function(qv_add_test name)
     file(WRITE ${PROJECT_BINARY_DIR}/qv_test_part.cpp "")
   endif()
   if(NOT TARGET ${program})
-    # The weak worker of the entry, for the programs that link the host API layer.
-    add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
-    # A test's own worker must not meet the weak one in a batch.
-    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp PROPERTIES
-      SKIP_UNITY_BUILD_INCLUSION ON)
-    target_link_libraries(${program} PRIVATE GTest::gtest_main GTest::gmock)
-    target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
-    # Linked at a fixed address: each test is a process of its own, and a position-independent sanitizer build
-    # of a program spends a third of a short test's start on relocating its data.
-    target_link_options(${program} PRIVATE -no-pie)
+    # The folder's test sources compile in an object library, `qv_<folder>_tests_objects`, which waits for none of
+    # the plug-ins and programs the tests start (a program's own sources would): only the program's link does.
+    set(objects ${program}_objects)
+    add_library(${objects} OBJECT)
+    target_link_libraries(${objects} PRIVATE GTest::gtest GTest::gmock)
+    target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR})
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-      target_precompile_headers(${program} REUSE_FROM qv_test_pch)
+      target_precompile_headers(${objects} REUSE_FROM qv_test_pch)
     endif()
     # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
     # environment of each test.
-    target_compile_definitions(${program} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
+    target_compile_definitions(${objects} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
       QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
+    # The weak worker of the entry, for the programs that link the host API layer.
+    add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
+    target_link_libraries(${program} PRIVATE ${objects} GTest::gtest_main GTest::gmock)
+    # Linked at a fixed address: each test is a process of its own, and a position-independent sanitizer build
+    # of a program spends a third of a short test's start on relocating its data.
+    target_link_options(${program} PRIVATE -no-pie)
     gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${folder} ENVIRONMENT "QV_PLUGIN_DIR=${QV_PLUGIN_DIR}"
       ENVIRONMENT_MODIFICATION "QV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
     # (A deferred call reads its arguments' variables when it runs: the name goes in as text.)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_take_test_parts [[${program}]])")
   endif()
-  target_sources(${program} PRIVATE ${ARGN})
+  target_sources(${program}_objects PRIVATE ${ARGN})
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/qv_test_part.cpp)
   set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON UNITY_BUILD OFF)
   set_property(TARGET ${program} APPEND PROPERTY QV_TEST_PARTS ${name})
 endfunction()
 
-# At the folder's end: the program takes its parts' libraries, definitions, include folders, options and
-# dependencies (a definition given to one part reaches the folder's other sources too).
+# At the folder's end: the program's sources take their parts' libraries, definitions, include folders and
+# options, the program the libraries and dependencies (a definition given to one part reaches the folder's other
+# sources too).
 function(qv_take_test_parts program)
+  set(objects ${program}_objects)
   get_target_property(parts ${program} QV_TEST_PARTS)
   foreach(part ${parts})
     foreach(property LINK_LIBRARIES COMPILE_DEFINITIONS INCLUDE_DIRECTORIES COMPILE_OPTIONS
@@ -117,13 +122,14 @@ function(qv_take_test_parts program)
         continue()
       endif()
       if(property STREQUAL "LINK_LIBRARIES")
+        target_link_libraries(${objects} PRIVATE ${values})
         target_link_libraries(${program} PRIVATE ${values})
       elseif(property STREQUAL "COMPILE_DEFINITIONS")
-        target_compile_definitions(${program} PRIVATE ${values})
+        target_compile_definitions(${objects} PRIVATE ${values})
       elseif(property STREQUAL "INCLUDE_DIRECTORIES")
-        target_include_directories(${program} PRIVATE ${values})
+        target_include_directories(${objects} PRIVATE ${values})
       elseif(property STREQUAL "COMPILE_OPTIONS")
-        target_compile_options(${program} PRIVATE ${values})
+        target_compile_options(${objects} PRIVATE ${values})
       else()
         add_dependencies(${program} ${values})
       endif()
