@@ -69,6 +69,8 @@ function(qv_add_test name)
     # same flags: they too are an object library).
     file(WRITE ${PROJECT_BINARY_DIR}/qv_test_pch.cpp "")
     add_library(qv_test_pch OBJECT ${PROJECT_BINARY_DIR}/qv_test_pch.cpp)
+    # Compiled for a program, not for a library (the compiler's default, position-independent executables).
+    set_target_properties(qv_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_link_libraries(qv_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
       target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
@@ -81,6 +83,7 @@ function(qv_add_test name)
     # the plug-ins and programs the tests start (a program's own sources would): only the program's link does.
     set(objects ${program}_objects)
     add_library(${objects} OBJECT)
+    set_target_properties(${objects} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_link_libraries(${objects} PRIVATE GTest::gtest GTest::gmock)
     target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR})
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
