@@ -59,9 +59,15 @@ endfunction()
 # is one CTest entry, run in a process of its own and labelled with the folder ("e2e", "platform", ...), so that a
 # run can pick a folder's tests (ctest -L e2e). In the debug builds the sources share one precompiled header of
 # GoogleTest and the standard library (tests/support/test_pch.h).
-function(qv_add_test name)
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set(program qv_${folder}_tests)
+# The object library `qv_<folder>_tests_objects` that compiles a test folder's sources, with the precompiled
+# header its batches share. The top level makes one for each test folder before adding any folder: ninja (1.11)
+# starts the steps that are ready in the order the build file names them, and the test batches, the longest steps
+# of a build, named after every library, started last and ran on alone at the build's end.
+function(qv_add_test_objects folder)
+  set(objects qv_${folder}_tests_objects)
+  if(TARGET ${objects})
+    return()
+  endif()
   # The precompiled header serves the debug builds (the sanitizer build) only: optimising, g++ 12 reports a copy
   # out of a std::string's bounds that is none in a test compiled with it (pormeda_entry_test.cpp).
   if(NOT TARGET qv_test_pch)
@@ -78,21 +84,27 @@ function(qv_add_test name)
     # A part holds no code: it carries what the folder gives it to its program.
     file(WRITE ${PROJECT_BINARY_DIR}/qv_test_part.cpp "")
   endif()
+  # The folder's test sources compile in an object library, which waits for none of the plug-ins and programs the
+  # tests start (a program's own sources would): only the program's link does.
+  add_library(${objects} OBJECT)
+  set_target_properties(${objects} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_link_libraries(${objects} PRIVATE GTest::gtest GTest::gmock)
+  target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_precompile_headers(${objects} REUSE_FROM qv_test_pch)
+  endif()
+  # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
+  # environment of each test.
+  target_compile_definitions(${objects} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
+    QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
+endfunction()
+
+function(qv_add_test name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(program qv_${folder}_tests)
+  set(objects ${program}_objects)
+  qv_add_test_objects(${folder})
   if(NOT TARGET ${program})
-    # The folder's test sources compile in an object library, `qv_<folder>_tests_objects`, which waits for none of
-    # the plug-ins and programs the tests start (a program's own sources would): only the program's link does.
-    set(objects ${program}_objects)
-    add_library(${objects} OBJECT)
-    set_target_properties(${objects} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_link_libraries(${objects} PRIVATE GTest::gtest GTest::gmock)
-    target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR})
-    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-      target_precompile_headers(${objects} REUSE_FROM qv_test_pch)
-    endif()
-    # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
-    # environment of each test.
-    target_compile_definitions(${objects} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
-      QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
     # The weak worker of the entry, for the programs that link the host API layer.
     add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/worker_stub.cpp)
     target_link_libraries(${program} PRIVATE ${objects} GTest::gtest_main GTest::gmock)
@@ -105,7 +117,7 @@ function(qv_add_test name)
     # (A deferred call reads its arguments' variables when it runs: the name goes in as text.)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_take_test_parts [[${program}]])")
   endif()
-  target_sources(${program}_objects PRIVATE ${ARGN})
+  target_sources(${objects} PRIVATE ${ARGN})
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/qv_test_part.cpp)
   set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON UNITY_BUILD OFF)
   set_property(TARGET ${program} APPEND PROPERTY QV_TEST_PARTS ${name})

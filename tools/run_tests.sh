@@ -2,11 +2,12 @@
 # Sets up the machine, builds the suite and runs every test, compiling the tests once (CI runs exactly this,
 # .ci/run):
 #   1. the sanitizer build: everything, under address and undefined-behaviour sanitizers; every test runs here,
-#      the component-table tests once more on a temporary PostgreSQL server (tools/test_postgres.sh);
+#      the component-table tests once more on a temporary PostgreSQL server (tools/test_postgres.sh), beside
+#      the plain build;
 #   2. the plain optimised build of what ships (the plug-ins, the platform, qvhost) with the end-to-end tests,
 #      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
 #      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
-#   3. the 32-bit layout check;
+#   3. the 32-bit layout check, beside the plain build too;
 #   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh).
 # It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
 # output goes to build-logs/ (one file a step). A failing step prints what failed (the compiler's errors, the
@@ -65,6 +66,28 @@ if [ "${free_mb:-0}" -lt 6000 ]; then
   echo "== only ${free_mb} MB of disk free here; the builds need about 5000 MB"
 fi
 
+# Runs a step beside the next ones (a step that waits on something else than the processors, or a short one the
+# next stage's compilers absorb); wait_beside waits for them and ends the run if one failed, which has then said
+# what failed.
+beside=()
+step_beside() {
+  steps=$((steps + 1))
+  local number=$steps
+  (
+    steps=$((number - 1))
+    step "$@"
+  ) &
+  beside+=($!)
+}
+wait_beside() {
+  local pid failed=0
+  for pid in "${beside[@]}"; do
+    wait "$pid" || failed=1
+  done
+  beside=()
+  if [ "$failed" -ne 0 ]; then exit 1; fi
+}
+
 stage "installing packages"
 step other setup bash tools/setup.sh
 launcher=()
@@ -77,18 +100,19 @@ step build build-sanitize cmake --build build-sanitize -j"$jobs"
 stage "every test under the sanitizers"
 step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j"$jobs"
-stage "component-table tests on PostgreSQL"
-step other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  bash tools/test_postgres.sh build-sanitize
 
-stage "plain build of what ships, the end-to-end and host API tests and the benchmarks"
+# The PostgreSQL run mostly waits on its server and runs its tests one at a time, the 32-bit check is short: both
+# run beside the plain build.
+stage "plain build of what ships, the end-to-end and host API tests and the benchmarks (beside it: PostgreSQL, 32-bit)"
+step_beside other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  bash tools/test_postgres.sh build-sanitize
+step_beside other layout-32bit bash tools/check_32bit_layout.sh
 step build configure-plain cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
 step build build-plain cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
+wait_beside
 stage "end-to-end and host API tests of the plain build"
 step ctest tests-plain ctest --test-dir build -j"$jobs" -L '^(e2e|hostapi)$'
 
-stage "32-bit layout check"
-step other layout-32bit bash tools/check_32bit_layout.sh
 stage "fuzz lane"
 step fuzz fuzz-lane bash tools/fuzz_ci.sh
 stage "done (each step's output: $logs/)"
