@@ -94,9 +94,13 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
 stage "sanitizer build"
+# The plain build is configured beside the sanitizer build (configuring runs on one core).
+step_beside build configure-plain \
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
 step build configure-sanitize \
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
 step build build-sanitize cmake --build build-sanitize -j"$jobs"
+wait_beside
 stage "every test under the sanitizers"
 step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j"$jobs"
@@ -107,7 +111,6 @@ stage "plain build of what ships, the end-to-end and host API tests and the benc
 step_beside other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   bash tools/test_postgres.sh build-sanitize
 step_beside other layout-32bit bash tools/check_32bit_layout.sh
-step build configure-plain cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
 step build build-plain cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
 wait_beside
 stage "end-to-end and host API tests of the plain build"
