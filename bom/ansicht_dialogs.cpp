@@ -66,7 +66,7 @@ std::string Read(const std::string& file, const char* section, const std::string
 int ReadInt(const std::string& file, const char* section, const std::string& key, int def) {
   return static_cast<int>(GetPrivateProfileIntA(section, key.c_str(), def, file.c_str()));
 }
-void Write(const std::string& file, const char* section, const std::string& key, const char* value) {
+void WriteIniEntry(const std::string& file, const char* section, const std::string& key, const char* value) {
   WritePrivateProfileStringA(section, key.c_str(), value, file.c_str());
 }
 std::string TypeKey(int field) { return "Typ_" + std::to_string(field); }
@@ -197,19 +197,19 @@ void CFeldEinstell::OnOK() {
   CDialog::OnOK();
   const int stored = ReadInt(dbIni_, "Felder", "Anz", 0);
   for (int i = bom::kFirstExtraField; i <= stored; ++i) {
-    Write(dbIni_, "Felder", std::to_string(i), nullptr);
-    Write(dbIni_, "Felder", TypeKey(i), nullptr);
+    WriteIniEntry(dbIni_, "Felder", std::to_string(i), nullptr);
+    WriteIniEntry(dbIni_, "Felder", TypeKey(i), nullptr);
   }
   CListCtrl* list = List();
   const int rows = list->GetItemCount();
   for (int i = bom::kFirstExtraField; i < rows; ++i) {
-    Write(dbIni_, "Felder", std::to_string(i), list->GetItemText(i, 1).c_str());
+    WriteIniEntry(dbIni_, "Felder", std::to_string(i), list->GetItemText(i, 1).c_str());
     // Rows added or edited were checked; a stored type of any other text is written as its leading number.
     const CString type = list->GetItemText(i, 2);
     const int value = bom::FieldTypeValue(type).value_or(std::atoi(type.c_str()));
-    Write(dbIni_, "Felder", TypeKey(i), std::to_string(value).c_str());
+    WriteIniEntry(dbIni_, "Felder", TypeKey(i), std::to_string(value).c_str());
   }
-  Write(dbIni_, "Felder", "Anz", std::to_string(rows - 1).c_str());
+  WriteIniEntry(dbIni_, "Felder", "Anz", std::to_string(rows - 1).c_str());
 }
 
 // ---- CListenAnsichtEinstellen ----
@@ -275,7 +275,7 @@ void CListenAnsichtEinstellen::OnViewChosen() {
   auto* views = static_cast<CComboBox*>(GetDlgItem(kCombo));
   if (views->GetCurSel() < 0) return;
   views->GetLBText(views->GetCurSel(), viewName);
-  Write(dbIni_, "Views", "Lastview", viewName.c_str());
+  WriteIniEntry(dbIni_, "Views", "Lastview", viewName.c_str());
   LoadView(viewName);
   CheckDlgButton(1020, stripes ? BST_CHECKED : BST_UNCHECKED);
   SetDlgItemText(kEdit, std::to_string(rowOffset));
@@ -328,10 +328,10 @@ void CListenAnsichtEinstellen::OnNeu() {
   auto* views = static_cast<CComboBox*>(GetDlgItem(kCombo));
   views->AddString(ask.name);
   SetDlgItemText(kCombo, ask.name);
-  Write(dbIni_, "Views", "Lastview", ask.name.c_str());
+  WriteIniEntry(dbIni_, "Views", "Lastview", ask.name.c_str());
   const int count = ReadInt(dbIni_, "Views", "Anz", 0) + 1;
-  Write(dbIni_, "Views", "Anz", std::to_string(count).c_str());
-  Write(dbIni_, "Views", std::to_string(count), ask.name.c_str());
+  WriteIniEntry(dbIni_, "Views", "Anz", std::to_string(count).c_str());
+  WriteIniEntry(dbIni_, "Views", std::to_string(count), ask.name.c_str());
 }
 
 void CListenAnsichtEinstellen::OnOK() {
@@ -340,22 +340,22 @@ void CListenAnsichtEinstellen::OnOK() {
   CDialog::OnOK();
   const std::string section = bom::ViewSection(viewName);
   const int stored = ReadInt(dbIni_, section.c_str(), "Anz", 0);
-  for (int k = 0; k <= stored; ++k) Write(dbIni_, section.c_str(), std::to_string(k), nullptr);
+  for (int k = 0; k <= stored; ++k) WriteIniEntry(dbIni_, section.c_str(), std::to_string(k), nullptr);
   const int fields = ReadInt(dbIni_, "Felder", "Anz", 0);
   int highest = 0;
   for (int r = 0; r < Shown()->GetItemCount(); ++r) {
     const CString text = Shown()->GetItemText(r, 0);
     for (int j = 0; j <= fields; ++j) {
       if (qv::AnsiEqualNoCase(Read(dbIni_, "Felder", std::to_string(j), ""), text)) {
-        Write(dbIni_, section.c_str(), std::to_string(r + 1), std::to_string(j).c_str());
+        WriteIniEntry(dbIni_, section.c_str(), std::to_string(r + 1), std::to_string(j).c_str());
         highest = r + 1;
         break;
       }
     }
   }
-  Write(dbIni_, section.c_str(), "Zebra", std::to_string(stripes).c_str());
-  Write(dbIni_, section.c_str(), "Anz", std::to_string(highest).c_str());
-  Write(dbIni_, section.c_str(), "HOffset", std::to_string(rowOffset).c_str());
+  WriteIniEntry(dbIni_, section.c_str(), "Zebra", std::to_string(stripes).c_str());
+  WriteIniEntry(dbIni_, section.c_str(), "Anz", std::to_string(highest).c_str());
+  WriteIniEntry(dbIni_, section.c_str(), "HOffset", std::to_string(rowOffset).c_str());
 }
 
 // ---- CNeueAnsicht ----

@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CBaugruppenname, CDialog)
 
 namespace {
 
-constexpr const char* kHelpTopic = "::/WordDocuments/strukturansicht.htm";
+constexpr const char* kBaugruppennameHelpTopic = "::/WordDocuments/strukturansicht.htm";
 
 qv::DialogTemplate BaugruppennameTemplate() {
   using qv::ControlKind;
@@ -43,6 +43,6 @@ void CBaugruppenname::OnOK() {
 BOOL CBaugruppenname::OnHelpInfo(HELPINFO* helpInfo) {
   CConfigDateien help;
   help.ReadHelpPath();
-  help.ShowHelp(kHelpTopic);
+  help.ShowHelp(kBaugruppennameHelpTopic);
   return CDialog::OnHelpInfo(helpInfo);
 }

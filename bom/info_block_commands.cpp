@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int16_t kPickInfoBytes = 0x7fff;
+constexpr int16_t kInfoBlockPickInfoBytes = 0x7fff;
 
 // The dialog of both commands, filled from the source block.
 std::unique_ptr<CPosErfassung> PreparedDialog(const CQuorInfo& source, const std::string& dbIni) {
@@ -37,7 +37,7 @@ std::unique_ptr<CQuorInfo> ResultBlock(const CPosErfassung& dialog, const std::s
 int32_t PickGroup() {
   PointXY at{};
   ElementRecord record{};
-  if (HostPickMacro(&at, &record, GetSharedBuffer(), kPickInfoBytes) == 0) return 0;
+  if (HostPickMacro(&at, &record, GetSharedBuffer(), kInfoBlockPickInfoBytes) == 0) return 0;
   return record.head.handle;
 }
 

@@ -17,7 +17,7 @@ IMPLEMENT_DYNAMIC(CInsertListe, CDialog)
 
 namespace {
 
-constexpr const char* kHelpTopic = "::/WordDocuments/stcklistenausgeben.htm";
+constexpr const char* kInsertListeHelpTopic = "::/WordDocuments/stcklistenausgeben.htm";
 
 qv::DialogTemplate InsertListeTemplate() {
   using qv::ControlKind;
@@ -147,6 +147,6 @@ void CInsertListe::OnExport() { ExportListCsv(*this); }
 BOOL CInsertListe::OnHelpInfo(HELPINFO* helpInfo) {
   CConfigDateien help;
   help.ReadHelpPath();
-  help.ShowHelp(kHelpTopic);
+  help.ShowHelp(kInsertListeHelpTopic);
   return CDialog::OnHelpInfo(helpInfo);
 }

@@ -24,7 +24,7 @@ namespace {
 namespace bom = qv::bom;
 
 constexpr int32_t kTextBlocksOnly = 0x8000;
-constexpr int16_t kWalkInfoBytes = 0x7fff;
+constexpr int16_t kListFormsWalkInfoBytes = 0x7fff;
 constexpr int32_t kFormPlacementFlags = 208;
 constexpr uint8_t kFilledMark = 2;
 constexpr int kStringChars = 255;
@@ -77,7 +77,8 @@ bool InsertForm(const std::string& macro, ListFormContext& context, double x, do
   placement.y = y;
   placement.flags = kFormPlacementFlags;
   if (static_cast<int16_t>(HostInsertMacroFile(macro.c_str(), &FormElementCallback, &context.record,
-                                               GetSharedBuffer(), nullptr, kWalkInfoBytes, &placement, group)) != 0) {
+                                               GetSharedBuffer(), nullptr, kListFormsWalkInfoBytes, &placement,
+                                               group)) != 0) {
     return true;
   }
   AfxMessageBox("Das Formular \"" + macro + "\" konnte nicht eingefügt werden.", MB_OK);
@@ -92,7 +93,7 @@ void FillNewestForm(ListFormContext& context, int start) {
   context.startIndex = start;
   g_fillContext = &context;
   HostForEachElementFrom(kTextBlocksOnly, kTextBlocksOnly, header, &FillListFormTextCallback, &context.record,
-                         GetSharedBuffer(), 0, kWalkInfoBytes);
+                         GetSharedBuffer(), 0, kListFormsWalkInfoBytes);
   g_fillContext = nullptr;
   HostFinishChanges();
 }

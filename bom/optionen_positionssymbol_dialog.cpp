@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(COptionenPositionssymbol, CDialog)
 
 namespace {
 
-constexpr const char* kHelpTopic = "::/WordDocuments/optionenfrpositionssymbole.htm";
+constexpr const char* kOptionenPositionssymbolHelpTopic = "::/WordDocuments/optionenfrpositionssymbole.htm";
 // The host's sample field of each column: group, layer, pen, width, line style, colour.
 constexpr int32_t kSampleField[6] = {5, 4, 1, 3, 0, 2};
 // The host version whose pen samples take the 1-based pen.
@@ -127,6 +127,6 @@ void COptionenPositionssymbol::OnOK() {
 BOOL COptionenPositionssymbol::OnHelpInfo(HELPINFO* helpInfo) {
   CConfigDateien help;
   help.ReadHelpPath();
-  help.ShowHelp(kHelpTopic);
+  help.ShowHelp(kOptionenPositionssymbolHelpTopic);
   return CDialog::OnHelpInfo(helpInfo);
 }

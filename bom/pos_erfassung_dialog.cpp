@@ -19,7 +19,7 @@ IMPLEMENT_DYNAMIC(CPosErfassung, CDialog)
 
 namespace {
 
-constexpr const char* kHelpTopic = "::/WordDocuments/dbinfoerzeugen.htm";
+constexpr const char* kPosErfassungHelpTopic = "::/WordDocuments/dbinfoerzeugen.htm";
 constexpr float kHighestPosition = 1e22f;
 
 qv::DialogTemplate PosErfassungTemplate() {
@@ -203,6 +203,6 @@ BOOL CPosErfassung::OnMouseWheel(UINT flags, short delta, POINT point) {
 BOOL CPosErfassung::OnHelpInfo(HELPINFO* helpInfo) {
   CConfigDateien help;
   help.ReadHelpPath();
-  help.ShowHelp(kHelpTopic);
+  help.ShowHelp(kPosErfassungHelpTopic);
   return CDialog::OnHelpInfo(helpInfo);
 }

@@ -56,7 +56,7 @@ constexpr const char* kFieldColumns[] = {"Feldname", "Excel-Spalte", "Kopftext",
 constexpr const char* kNoProfile = "Kein Übergabeprofil gewählt";
 constexpr const char* kWorkbookFilter =
     "Excel Dateien (*.xls)|*.xls|Excel Vorlagen (*.xlt)|*.xlt|Alle Dateien (*.*)|*.*||";
-constexpr const char* kGeneral = "Allgemein";
+constexpr const char* kGeneralSection = "Allgemein";
 
 std::string Format(const char* format, int number) {
   char text[64];
@@ -126,8 +126,8 @@ std::string CProfilDefinieren::SettingsFieldType(int field) const {
 
 BOOL CProfilDefinieren::OnInitDialog() {
   settingsFile = bom::DbInfoFile();
-  workbookPath = qv::ReadProfileString(profilePath, kGeneral, "Vorlage", "");
-  tableCount = qv::ReadProfileString(profilePath, kGeneral, "AnzTabellen", "1");
+  workbookPath = qv::ReadProfileString(profilePath, kGeneralSection, "Vorlage", "");
+  tableCount = qv::ReadProfileString(profilePath, kGeneralSection, "AnzTabellen", "1");
   CDialog::OnInitDialog();
   for (const char* format : {"0", "0,0", "0,00", "0,000"}) numberFormatBox.AddString(format);
   CListCtrl* tables = TableList();
@@ -189,9 +189,9 @@ void CProfilDefinieren::SaveTable() {
   WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file);
   CString text;
   GetDlgItemText(kWorkbook, text);
-  WritePrivateProfileStringA(kGeneral, "Vorlage", text.c_str(), file);
+  WritePrivateProfileStringA(kGeneralSection, "Vorlage", text.c_str(), file);
   GetDlgItemText(kTableCount, text);
-  WritePrivateProfileStringA(kGeneral, "AnzTabellen", text.c_str(), file);
+  WritePrivateProfileStringA(kGeneralSection, "AnzTabellen", text.c_str(), file);
   const std::pair<int, const char*> numbers[] = {
       {kSheet, "Tabelle"}, {kHeaderRow, "Kopfzeile"}, {kListStart, "Listenstart"}, {kRowStep, "Zeilenabstand"}};
   for (const auto& [id, key] : numbers) {

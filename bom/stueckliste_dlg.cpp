@@ -82,7 +82,7 @@ constexpr ErpItem kErpItems[] = {
     {40023, "Sage"}, {40037, "Inform"}, {40038, "Komet"}, {40039, "Moser"}, {40040, "Lexware"},
 };
 
-std::string Format(const char* format, int decimals, double value) {
+std::string FormatCellNumber(const char* format, int decimals, double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, decimals, value);
   return buffer;
@@ -298,10 +298,10 @@ void CStuecklistenDlg::SetUpMenu() {
 
 std::string CStuecklistenDlg::CellText(const CMyStkListe& entry, int field) const {
   switch (field) {
-    case bom::kFieldPosition: return Format("%.*f", posDecimals, entry.position);
+    case bom::kFieldPosition: return FormatCellNumber("%.*f", posDecimals, entry.position);
     case bom::kFieldQuantity:
       if (autoQuantity == 1) return std::to_string(entry.equalCount);
-      return Format("%.*f", qtyDecimals, entry.quantity);
+      return FormatCellNumber("%.*f", qtyDecimals, entry.quantity);
     case bom::kFieldEqualCount: return std::to_string(entry.equalCount);
     case bom::kFieldUnit: return entry.unit;
     case bom::kFieldLevel: return std::to_string(entry.level);

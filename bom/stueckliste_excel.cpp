@@ -65,7 +65,7 @@ bool ChooseSheet(CExcelCom& excel, SheetChoice& choice) {
   }
 }
 
-void Write(CExcelCom& excel, const std::vector<bom::CellWrite>& writes) {
+void WriteCells(CExcelCom& excel, const std::vector<bom::CellWrite>& writes) {
   for (const bom::CellWrite& cell : writes) {
     excel.SetCell(cell.letters, cell.row, cell.text);
     if (cell.setFormat) excel.SetNumberFormat(cell.format);
@@ -146,7 +146,7 @@ void CStuecklistenDlg::OnExcelExport() {
     } else {
       excel.SelectSheet(1);
     }
-    Write(excel, bom::PlanPlainTransfer(table));
+    WriteCells(excel, bom::PlanPlainTransfer(table));
     return;
   }
 
@@ -177,7 +177,7 @@ void CStuecklistenDlg::OnExcelExport() {
     } else {
       excel.SelectSheet(static_cast<int16_t>(bom::ReadTransferTable(profile, t).sheet));
     }
-    Write(excel, bom::PlanProfileTable(profile, t, table));
+    WriteCells(excel, bom::PlanProfileTable(profile, t, table));
   }
   AfxMessageBox("Übergabe abgeschlossen", MB_OK);
 }

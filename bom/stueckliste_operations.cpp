@@ -39,7 +39,7 @@ void WalkFrom(int32_t start, PluginCallback callback) {
   HostForEachElementFrom(-1, -1, start, callback, &record, info, 0, kInfoSize);
 }
 
-std::string Format(const char* format, int decimals, double value) {
+std::string FormatPositionNumber(const char* format, int decimals, double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, decimals, value);
   return buffer;
@@ -148,7 +148,9 @@ void CStuecklistenDlg::OnNummerierungNeu() {
     for (CMyStkListe* entry : GroupEntries(static_cast<int>(grid.GetRowData(r)))) {
       if (!entry->IsLocked()) entry->position = static_cast<float>(k);
     }
-    if (positionColumn >= 0) grid.SetCellText(r, static_cast<short>(positionColumn), Format("%.*f", posDecimals, k));
+    if (positionColumn >= 0) {
+      grid.SetCellText(r, static_cast<short>(positionColumn), FormatPositionNumber("%.*f", posDecimals, k));
+    }
     k += step;
   }
   grid.SetProperty(127, "1");

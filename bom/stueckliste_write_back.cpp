@@ -28,7 +28,7 @@ using BalloonNumber = std::array<char, kBalloonNumberBytes>;
 // The buffer of the balloon being written, for the element callback.
 char* g_balloonNumber = nullptr;
 
-std::string Format(int decimals, float value) {
+std::string FormatStoredNumber(int decimals, float value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
   return buffer;
@@ -141,8 +141,8 @@ void CStuecklistenDlg::OnOK() {
       auto put = [&](const char* name, const std::string& value) {
         if (dbNew == 1 || info.SetValue(name, value.c_str()) == 0) info.AddEntry(name, value.c_str());
       };
-      const std::string quantity = Format(qtyDecimals, entry.quantity);
-      put("POS", Format(posDecimals, entry.position));
+      const std::string quantity = FormatStoredNumber(qtyDecimals, entry.quantity);
+      put("POS", FormatStoredNumber(posDecimals, entry.position));
       put("Anzahl", quantity);
       if (gain) {
         const bool samePosition = i > 0 && entries[i - 1]->position == entry.position;

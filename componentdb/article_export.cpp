@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kFilterManufacturer = "Hersteller = '%s' ";
-constexpr const char* kProgressTitle = "Export läuft\n";
+constexpr const char* kExportProgressTitle = "Export läuft\n";
 
 std::string Formatted(const char* format, double value) {
   char text[64];
@@ -65,11 +65,11 @@ ArticleValues ValuesOf(const CDatenbank_RuvaroDazizoru& set) {
 
 // The records from the current one on, written with the progress shown; false when the user cancelled.
 void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
-  CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
+  CProgressWnd progress(AfxGetMainWnd(), kExportProgressTitle, TRUE);
   int count = 0;
   for (; !set.IsEOF(); set.MoveNext()) ++count;
   MoveFirstIgnoringErrors(set);
-  BeginArticleProgress(progress, kProgressTitle, count);
+  BeginArticleProgress(progress, kExportProgressTitle, count);
 
   for (int number = 1; !set.IsEOF(); ++number) {
     std::fputs(ArticleDataLine(ValuesOf(set)).c_str(), file);

@@ -24,8 +24,9 @@ namespace {
 
 constexpr const char* kFilterNone = "Hersteller = '%%'";
 // The manufacturer as stored; the article number in any case (ASCII letters on every data source).
-constexpr const char* kFilterArticle = "Hersteller = '%s' AND LOWER(Herstellerartikelnummer) = LOWER('%s') ";
-constexpr const char* kProgressTitle = "Import läuft\n";
+constexpr const char* kFilterMakerAndArticleNumber =
+    "Hersteller = '%s' AND LOWER(Herstellerartikelnummer) = LOWER('%s') ";
+constexpr const char* kImportProgressTitle = "Import läuft\n";
 constexpr const char* kProgressText = "Position: %i\nHerstellerartikelnummer:%s\nBezeichnung:%s";
 // Shown at the end beside the count of lines read, when the data source refused some of them.
 constexpr const char* kNotStoredText = "Nicht gespeicherte Zeilen: %i von %i";
@@ -81,7 +82,7 @@ void SetColumns(CDatenbank_RuvaroDazizoru& set, const ArticleValues& v, BOOL wit
 // The line's article: the record of its manufacturer and article number changed, or a new one. False when the
 // line could not be stored (the query, the change or the saving refused); the import goes on with the next line.
 bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers) {
-  SetFilter(set, BuildFilter(kFilterArticle, {values[kHersteller], values[kHerstellerartikelnummer]}));
+  SetFilter(set, BuildFilter(kFilterMakerAndArticleNumber, {values[kHersteller], values[kHerstellerartikelnummer]}));
   bool queried = false;
   try {
     queried = set.Requery() != FALSE;
@@ -170,8 +171,8 @@ struct ImportCount {
 // Reads the lines after the header into the table, the progress shown after every character.
 ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& met) {
   ImportCount count;
-  CProgressWnd progress(AfxGetMainWnd(), kProgressTitle, TRUE);
-  BeginArticleProgress(progress, kProgressTitle, kBarSteps);
+  CProgressWnd progress(AfxGetMainWnd(), kImportProgressTitle, TRUE);
+  BeginArticleProgress(progress, kImportProgressTitle, kBarSteps);
   try {
     CDatenbank_RuvaroDazizoru set;
     SetFilter(set, BuildFilter(kFilterNone, {}));

@@ -20,7 +20,7 @@ namespace {
 // The information buffer of the walk and of each group's read.
 constexpr int16_t kGroupInfoBytes = 3200;
 constexpr std::size_t kMacroNameChars = 255;
-constexpr const char* kFilterArticle = "Herstellerartikelnummer = '%s'";
+constexpr const char* kFilterMakerArticleNumber = "Herstellerartikelnummer = '%s'";
 constexpr const char* kMacroExtension = ".mac";
 
 // The groups found by the walk, in drawing order.
@@ -51,7 +51,7 @@ ComponentInfo InfoOfRecord(const CDatenbank_RuvaroDazizoru& set) {
 
 // Looks the article up by the manufacturer's article number; true when a record was found.
 bool LookUp(CDatenbank_RuvaroDazizoru& set, const std::string& number) {
-  SetFilter(set, BuildFilter(kFilterArticle, {number}));
+  SetFilter(set, BuildFilter(kFilterMakerArticleNumber, {number}));
   set.Requery();
   return !set.IsEOF();
 }

@@ -26,7 +26,7 @@ char g_selectionInfo[kSelectionInfoBytes];
 // The most the host's 16-bit size of an information buffer can say.
 constexpr int16_t kSelectionInfoSize = 0x7fff;
 
-constexpr const char* kEmptyScale = "1";
+constexpr const char* kCutEmptyScale = "1";
 constexpr const char* kSaved = "Baugruppe gespeichert!";
 // Texts for the host in the OEM code page (850): "ü" is 0x81, "ä" is 0x84.
 constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
@@ -53,7 +53,7 @@ void CBauteileDialog::OnAusschneiden() {
   set.Open();
   CWinApp* app = AfxGetApp();
   // An empty scale field reads "1" before the fields are taken, so that their exchange does not refuse it.
-  if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kEmptyScale);
+  if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kCutEmptyScale);
   m_Klasse = ControlText(kKlasse);
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
   if (!UpdateData(TRUE)) return;

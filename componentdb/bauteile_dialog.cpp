@@ -67,13 +67,13 @@ std::string ChosenEntry(CComboBox& combo) {
   return text;
 }
 
-std::string Cut(std::string text, std::size_t chars) {
+std::string CutToLength(std::string text, std::size_t chars) {
   if (text.size() > chars) text.resize(chars);
   return text;
 }
 
 std::string Setting(const char* section, const char* key, const char* def, int chars) {
-  return Cut(AfxGetApp()->GetProfileString(section, key, def), static_cast<std::size_t>(chars));
+  return CutToLength(AfxGetApp()->GetProfileString(section, key, def), static_cast<std::size_t>(chars));
 }
 
 bool HasDrivePart(const std::string& file, CBauteileDialog::DriveRule rule) {
@@ -254,7 +254,7 @@ void CBauteileDialog::ShowSelectedRow() {
       continue;
     }
     SetDlgItemText(field, text);
-    if (column == kFileColumn) m_Makrodatei = Cut(text, kTextChars);
+    if (column == kFileColumn) m_Makrodatei = CutToLength(text, kTextChars);
   }
   DrawPreview();
 }
@@ -262,7 +262,7 @@ void CBauteileDialog::ShowSelectedRow() {
 void CBauteileDialog::DrawPreview() { DrawPreviewInFrame(*this, kVorschau, m_Makrodatei); }
 
 void CBauteileDialog::OnSelchangeKlasse() {
-  const std::string klasse = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kKlasse))), kTextChars);
+  const std::string klasse = CutToLength(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kKlasse))), kTextChars);
   const RecordFilter filter = klasse.empty() ? BuildFilter(kFilterMaker, {m_Hersteller})
                                              : BuildFilter(kFilterClassChosen, {klasse, m_Hersteller});
   FillList(filter, StoredListSort(), FillRules{});
@@ -270,7 +270,7 @@ void CBauteileDialog::OnSelchangeKlasse() {
 }
 
 void CBauteileDialog::OnSelchangeHersteller() {
-  m_Hersteller = Cut(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kHersteller))), kTextChars);
+  m_Hersteller = CutToLength(ChosenEntry(*static_cast<CComboBox*>(GetDlgItem(kHersteller))), kTextChars);
   auto* classes = static_cast<CComboBox*>(GetDlgItem(kKlasse));
   classes->ResetContent();
   const std::string section = ClassListSection(m_Hersteller);

@@ -15,7 +15,7 @@ constexpr const char* kNotStoredYet = " Der Datensatz wurde noch nicht mit \"Spe
 constexpr const char* kRemoveQuestion =
     "Wollen Sie wirklich diesen Datensatz löschen?\nDieser Schritt kann nicht rückgängig gemacht werden!";
 constexpr const char* kFilterClass = "Klasse = '%s'";
-constexpr const char* kFilterClassMaker = "Klasse = '%s' AND Hersteller = '%s'";
+constexpr const char* kFilterClassAndMaker = "Klasse = '%s' AND Hersteller = '%s'";
 constexpr const char* kNoSuchRecord = "Attempt to scroll past end or before beginning of data.";
 constexpr const char* kEmptyScale = "1";
 
@@ -127,7 +127,7 @@ void CBauteileDialog::OnSpeichern() {
     RemoveRecord(oldId, &database);
     database.CommitTrans();
   }
-  FillList(BuildFilter(kFilterClassMaker, {ControlText(kKlasse), m_Hersteller}), StoredListSort(), FillRules{});
+  FillList(BuildFilter(kFilterClassAndMaker, {ControlText(kKlasse), m_Hersteller}), StoredListSort(), FillRules{});
   ShowRow(List().GetItemCount() - 1);
 }
 

@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CHerstellerKlassen, CDialog)
 
 namespace {
 
-using D = CHerstellerKlassen;
+using Hk = CHerstellerKlassen;
 using qv::ControlKind;
 
 constexpr int kTextChars = 255;
@@ -23,35 +23,35 @@ qv::DialogTemplate HerstellerKlassenTemplate() {
   std::vector<qv::ControlTemplate> c;
   const DWORD list = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP;
   c.push_back({IDC_STATIC, ControlKind::GroupBox, "Hersteller", 0, {7, 7, 150, 160}});
-  c.push_back({D::kHerstellerListe, ControlKind::ListView, "", list, {14, 20, 136, 100}});
-  c.push_back({D::kHersteller, ControlKind::Edit, "", WS_TABSTOP, {14, 126, 136, 12}});
-  c.push_back({D::kHerstellerHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {14, 144, 64, 14}});
-  c.push_back({D::kHerstellerEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {86, 144, 64, 14}});
-  c.push_back({D::kKlassenRahmen, ControlKind::GroupBox, "Klassen", 0, {164, 7, 150, 160}});
-  c.push_back({D::kKlassenListe, ControlKind::ListView, "", list, {171, 20, 136, 100}});
-  c.push_back({D::kKlasse, ControlKind::Edit, "", WS_TABSTOP, {171, 126, 136, 12}});
-  c.push_back({D::kKlasseHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {171, 144, 64, 14}});
-  c.push_back({D::kKlasseEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {243, 144, 64, 14}});
+  c.push_back({Hk::kHerstellerListe, ControlKind::ListView, "", list, {14, 20, 136, 100}});
+  c.push_back({Hk::kHersteller, ControlKind::Edit, "", WS_TABSTOP, {14, 126, 136, 12}});
+  c.push_back({Hk::kHerstellerHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {14, 144, 64, 14}});
+  c.push_back({Hk::kHerstellerEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {86, 144, 64, 14}});
+  c.push_back({Hk::kKlassenRahmen, ControlKind::GroupBox, "Klassen", 0, {164, 7, 150, 160}});
+  c.push_back({Hk::kKlassenListe, ControlKind::ListView, "", list, {171, 20, 136, 100}});
+  c.push_back({Hk::kKlasse, ControlKind::Edit, "", WS_TABSTOP, {171, 126, 136, 12}});
+  c.push_back({Hk::kKlasseHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {171, 144, 64, 14}});
+  c.push_back({Hk::kKlasseEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {243, 144, 64, 14}});
   c.push_back({IDC_STATIC, ControlKind::GroupBox, "Vorschau", 0, {7, 172, 307, 52}});
   c.push_back({IDC_STATIC, ControlKind::Static, "Farbnummer", 0, {14, 186, 50, 8}});
-  c.push_back({D::kFarbe, ControlKind::Edit, "", WS_TABSTOP, {66, 184, 30, 12}});
-  for (int colour = 0; colour < D::kColourCount; ++colour) {
-    c.push_back({D::kColourButtons[colour], ControlKind::PushButton, "", BS_OWNERDRAW | WS_TABSTOP,
+  c.push_back({Hk::kFarbe, ControlKind::Edit, "", WS_TABSTOP, {66, 184, 30, 12}});
+  for (int colour = 0; colour < Hk::kColourCount; ++colour) {
+    c.push_back({Hk::kColourButtons[colour], ControlKind::PushButton, "", BS_OWNERDRAW | WS_TABSTOP,
                  {14 + 18 * (colour % 16), 204, 16, 14}});
   }
   c.push_back({IDC_STATIC, ControlKind::Static, "Sortieren nach", 0, {7, 232, 60, 8}});
-  c.push_back({D::kSortFeld, ControlKind::ComboBox, "", CBS_DROPDOWN | CBS_SORT | WS_TABSTOP, {70, 230, 120, 80}});
+  c.push_back({Hk::kSortFeld, ControlKind::ComboBox, "", CBS_DROPDOWN | CBS_SORT | WS_TABSTOP, {70, 230, 120, 80}});
   c.push_back({IDC_STATIC, ControlKind::GroupBox, "Artikel", 0, {7, 248, 307, 36}});
-  c.push_back({D::kImport, ControlKind::PushButton, "Import", WS_TABSTOP, {14, 262, 50, 14}});
-  c.push_back({D::kExport, ControlKind::PushButton, "Export", WS_TABSTOP, {70, 262, 50, 14}});
-  c.push_back({D::kArtikelnrImportieren, ControlKind::CheckBox, "Feld Artikelnr. mit importieren", WS_TABSTOP,
+  c.push_back({Hk::kImport, ControlKind::PushButton, "Import", WS_TABSTOP, {14, 262, 50, 14}});
+  c.push_back({Hk::kExport, ControlKind::PushButton, "Export", WS_TABSTOP, {70, 262, 50, 14}});
+  c.push_back({Hk::kArtikelnrImportieren, ControlKind::CheckBox, "Feld Artikelnr. mit importieren", WS_TABSTOP,
                {128, 264, 180, 10}});
   c.push_back({IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {210, 292, 50, 14}});
   c.push_back({IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {264, 292, 50, 14}});
-  return {D::kTemplateId, "Optionen", {0, 0, 321, 313}, c};
+  return {Hk::kTemplateId, "Optionen", {0, 0, 321, 313}, c};
 }
 
-std::string Cut(std::string text) {
+std::string CutToTextChars(std::string text) {
   if (text.size() > static_cast<std::size_t>(kTextChars)) text.resize(kTextChars);
   return text;
 }
@@ -89,8 +89,10 @@ std::string CHerstellerKlassen::KlassenSection() const { return ClassListSection
 BOOL CHerstellerKlassen::OnInitDialog() {
   CDialog::OnInitDialog();
   auto* sort = static_cast<CComboBox*>(GetDlgItem(kSortFeld));
-  for (const std::string& field : ReadSettingsList("SortFelder", "0", "")) sort->AddString(Cut(field).c_str());
-  SetDlgItemText(kSortFeld, Cut(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault)));
+  for (const std::string& field : ReadSettingsList("SortFelder", "0", "")) {
+    sort->AddString(CutToTextChars(field).c_str());
+  }
+  SetDlgItemText(kSortFeld, CutToTextChars(AfxGetApp()->GetProfileString("Last", "Sort", kSortDefault)));
 
   m_HerstellerListe.InsertColumn(0, "Hersteller");
   FillListFromSection(m_HerstellerListe, "Hersteller");

@@ -7,16 +7,16 @@ IMPLEMENT_DYNAMIC(CHerstellerWahlExport, CDialog)
 
 namespace {
 
-using D = CHerstellerWahlExport;
+using Hwe = CHerstellerWahlExport;
 using qv::ControlKind;
 
 qv::DialogTemplate HerstellerWahlExportTemplate() {
-  return {D::kTemplateId, "Herstellerauswahl", {0, 0, 200, 90}, {
+  return {Hwe::kTemplateId, "Herstellerauswahl", {0, 0, 200, 90}, {
       {IDC_STATIC, ControlKind::Static, "Hersteller", 0, {7, 9, 50, 8}},
-      {D::kHersteller, ControlKind::ComboBox, "", CBS_DROPDOWN | CBS_SORT | WS_TABSTOP, {60, 7, 133, 80}},
-      {D::kArtikelAktualisieren, ControlKind::CheckBox, "Feld Artikel aktualisieren",
+      {Hwe::kHersteller, ControlKind::ComboBox, "", CBS_DROPDOWN | CBS_SORT | WS_TABSTOP, {60, 7, 133, 80}},
+      {Hwe::kArtikelAktualisieren, ControlKind::CheckBox, "Feld Artikel aktualisieren",
        qv::kHidden | WS_DISABLED | WS_TABSTOP, {7, 26, 186, 10}},
-      {D::kAnhaengen, ControlKind::CheckBox, "An vorhandene Artikeldatei anhängen", WS_TABSTOP, {7, 42, 186, 10}},
+      {Hwe::kAnhaengen, ControlKind::CheckBox, "An vorhandene Artikeldatei anhängen", WS_TABSTOP, {7, 42, 186, 10}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {89, 69, 50, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {143, 69, 50, 14}},
   }};

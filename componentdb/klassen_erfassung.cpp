@@ -8,18 +8,18 @@ IMPLEMENT_DYNAMIC(CKlassenErfassung, CDialog)
 
 namespace {
 
-using D = CKlassenErfassung;
+using Ke = CKlassenErfassung;
 using qv::ControlKind;
 
-constexpr int kTextChars = 255;
+constexpr int kClassTextChars = 255;
 
 qv::DialogTemplate KlassenErfassungTemplate() {
-  return {D::kTemplateId, "Klassenverwaltung", {0, 0, 186, 186}, {
-      {D::kListe, ControlKind::ListView, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+  return {Ke::kTemplateId, "Klassenverwaltung", {0, 0, 186, 186}, {
+      {Ke::kListe, ControlKind::ListView, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
        {7, 7, 172, 110}},
-      {D::kKlasse, ControlKind::Edit, "", WS_TABSTOP, {7, 123, 172, 12}},
-      {D::kHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {7, 141, 60, 14}},
-      {D::kEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {73, 141, 60, 14}},
+      {Ke::kKlasse, ControlKind::Edit, "", WS_TABSTOP, {7, 123, 172, 12}},
+      {Ke::kHinzufuegen, ControlKind::PushButton, "Hinzufügen", WS_TABSTOP, {7, 141, 60, 14}},
+      {Ke::kEntfernen, ControlKind::PushButton, "Entfernen", WS_TABSTOP, {73, 141, 60, 14}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {75, 165, 50, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {129, 165, 50, 14}},
   }};
@@ -57,7 +57,7 @@ void CKlassenErfassung::OnClickListe(NMHDR* header, LRESULT* result) {
 }
 
 void CKlassenErfassung::OnHinzufuegen() {
-  char text[kTextChars + 1] = {};
+  char text[kClassTextChars + 1] = {};
   GetDlgItemText(kKlasse, text, sizeof text);
   m_KlassenIndex = AppendListRow(Liste(), text);
 }

@@ -52,7 +52,7 @@ qv::DialogTemplate OptionenTemplate() {
   return t;
 }
 
-const char* SettingsFile() {
+const char* OptionsSettingsFile() {
   CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName.c_str() : "";
 }
@@ -60,7 +60,7 @@ const char* SettingsFile() {
 }  // namespace
 
 COptionen::COptionen(CWnd* parent) : CDialog(OptionenTemplate(), parent), m_sets{} {
-  for (int r = 0; r < kRows; ++r) ReadAttributeSet(&m_sets[r], kOptionenSections[r], SettingsFile());
+  for (int r = 0; r < kRows; ++r) ReadAttributeSet(&m_sets[r], kOptionenSections[r], OptionsSettingsFile());
   MapClickRange(kFirstButton, kLastButton, &COptionen::OnAttributeButton);
 }
 
@@ -120,7 +120,7 @@ void COptionen::OnAttributeButton(UINT id) {
 
 void COptionen::OnOK() {
   CDialog::OnOK();
-  for (int r = 0; r < kRows; ++r) WriteAttributeSet(&m_sets[r], kOptionenSections[r], SettingsFile());
+  for (int r = 0; r < kRows; ++r) WriteAttributeSet(&m_sets[r], kOptionenSections[r], OptionsSettingsFile());
 }
 
 BOOL COptionen::OnHelpInfo(HELPINFO* /*helpInfo*/) {

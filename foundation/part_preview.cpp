@@ -46,7 +46,7 @@ HMODULE stairLibrary = nullptr;
 HMODULE inRectLibrary = nullptr;
 HMODULE widenedLibrary = nullptr;
 
-std::string SettingsFile() {
+std::string PreviewSettingsFile() {
   CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
@@ -71,7 +71,7 @@ bool EnsureLoaded(HMODULE& library, const char* failureMessage, const char* host
   if (library != nullptr) return true;
   char path[kPathChars + 1];
   GetPrivateProfileStringA("Standards", "SKIZZOR", kDefaultPreviewLibrary, path, sizeof path,
-                           SettingsFile().c_str());
+                           PreviewSettingsFile().c_str());
   library = LoadLibraryA(path);
   if (library == nullptr) {
     AfxMessageBox(failureMessage, MB_OK);
@@ -125,7 +125,7 @@ int16_t DrawPartPreview(HWND window, HDC dc, const char* partFile, const char* h
 }
 
 void DrawComponentPreview(HWND window, HDC dc, const char* partFile, const char* hostSettingsName) {
-  const int32_t colour = window != nullptr ? SwappedPreviewColour(SettingsFile()) : 0;
+  const int32_t colour = window != nullptr ? SwappedPreviewColour(PreviewSettingsFile()) : 0;
   DrawIntoWindow(componentPreviewLibrary, kSomethingFailed, window, dc, partFile, hostSettingsName, colour);
 }
 

@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CBaugruppenname, CDialog)
 
 namespace {
 
-qv::DialogTemplate FormTemplate() {
+qv::DialogTemplate BaugruppennameFormTemplate() {
   using qv::ControlKind;
   return qv::DialogTemplate{CBaugruppenname::kTemplateId, "Baugruppen / Bauteilname", {0, 0, 204, 58}, {
       {CBaugruppenname::kNameLabel, ControlKind::Static, "Name", 0, {7, 9, 40, 8}},
@@ -23,7 +23,7 @@ qv::DialogTemplate FormTemplate() {
 
 }  // namespace
 
-CBaugruppenname::CBaugruppenname(CWnd* parent) : CDialog(FormTemplate(), parent) {}
+CBaugruppenname::CBaugruppenname(CWnd* parent) : CDialog(BaugruppennameFormTemplate(), parent) {}
 
 BOOL CBaugruppenname::OnInitDialog() {
   static_cast<CEdit*>(GetDlgItem(kNameEdit))->LimitText(kMaxNameChars);

@@ -25,10 +25,10 @@
 namespace {
 
 constexpr int16_t kInfoBytes = 32000;
-constexpr int kValueBytes = 256;
+constexpr int kEditValueBytes = 256;
 // Every field of an attribute set (codes 36 and 37).
 constexpr uint16_t kAllFields = 63;
-constexpr int16_t kCurrentAttributes = 240;
+constexpr int16_t kQuorEditCurrentAttributes = 240;
 constexpr const char* kWaitForPart = "Warte auf Bauteil...";
 constexpr const char* kExchangeNotWritten = "Konnte Datei nicht schreiben:\n%s";
 constexpr const char* kTooManyIds = "ID-ANZ %d ist zu gro\xDF (h\xF6" "chstens 9999)";
@@ -46,19 +46,19 @@ struct Pick {
   PointXY point{};
 };
 
-std::string Profile() {
+std::string EditSettingsFile() {
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
 
-std::string StringsText(const char* section, const char* key, const char* defaultText) {
-  char text[kValueBytes] = {};
-  GetPrivateProfileStringA(section, key, defaultText, text, kValueBytes, KelvrinStringsFile().c_str());
+std::string EditStringsText(const char* section, const char* key, const char* defaultText) {
+  char text[kEditValueBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kEditValueBytes, KelvrinStringsFile().c_str());
   return text;
 }
 
 template <class... Args>
-std::string Format(const char* format, Args... args) {
+std::string FormatEditMessage(const char* format, Args... args) {
   const int size = std::snprintf(nullptr, 0, format, args...);
   if (size <= 0) return {};
   std::string text(static_cast<std::size_t>(size) + 1, '\0');
@@ -68,8 +68,8 @@ std::string Format(const char* format, Args... args) {
 }
 
 void ShowPickTexts(const char* section) {
-  HostShowPrompt(qv::AnsiToOem(StringsText(section, "1", "")).c_str());
-  HostSetMouseTexts(StringsText(section, "2", "").c_str(), StringsText(section, "3", "").c_str(), 0);
+  HostShowPrompt(qv::AnsiToOem(EditStringsText(section, "1", "")).c_str());
+  HostSetMouseTexts(EditStringsText(section, "2", "").c_str(), EditStringsText(section, "3", "").c_str(), 0);
 }
 
 void ShowSectionPrompt(const char* section) {
@@ -96,8 +96,8 @@ std::optional<std::vector<std::string>> ReadBlock(const ElementRecord& record) {
 // The file the catalogue and shaft steps read their values from: [Standards] "QuorEDIT" names the edit exchange
 // file; without the key the step's own default stands.
 std::string ValuesFile(const char* defaultPath) {
-  char value[kValueBytes] = {};
-  GetPrivateProfileStringA("Standards", "QuorEDIT", "\x01", value, kValueBytes, Profile().c_str());
+  char value[kEditValueBytes] = {};
+  GetPrivateProfileStringA("Standards", "QuorEDIT", "\x01", value, kEditValueBytes, EditSettingsFile().c_str());
   if (std::strcmp(value, "\x01") == 0) return defaultPath;
   return EditExchangeFile();
 }
@@ -118,12 +118,12 @@ Step RunToleranceTable(int32_t outermost) {
   return dialog->DoModal() == IDCANCEL ? Step::Nothing : Step::Done;
 }
 
-struct CatalogueFiles {
+struct EditCatalogueFiles {
   std::string pstart, metadatei;
 };
 
-std::optional<CatalogueFiles> CatalogueFilesUsable() {
-  CatalogueFiles files{ReadVodadozSetting("Pstart"), ReadVodadozSetting("Metadatei")};
+std::optional<EditCatalogueFiles> CatalogueFilesUsable() {
+  EditCatalogueFiles files{ReadVodadozSetting("Pstart"), ReadVodadozSetting("Metadatei")};
   if (!CommandPathUsable("Pstart", files.pstart) || !CommandPathUsable("Metadatei", files.metadatei)) {
     return std::nullopt;
   }
@@ -133,7 +133,9 @@ std::optional<CatalogueFiles> CatalogueFilesUsable() {
 // A catalogue import of a re-edit: nothing when no part was made or the import plug-in says "EDIT" 2.
 Step ImportPart(const char* tag, int editFlag) {
   if (ImportCataloguePart(tag, editFlag) != 0) return Step::Nothing;
-  if (editFlag == 1 && GetPrivateProfileIntA("VODADOZ", "EDIT", 0, Profile().c_str()) == 2) return Step::Nothing;
+  if (editFlag == 1 && GetPrivateProfileIntA("VODADOZ", "EDIT", 0, EditSettingsFile().c_str()) == 2) {
+    return Step::Nothing;
+  }
   return Step::Done;
 }
 
@@ -143,13 +145,13 @@ Step RunPartViewerStep(int editFlag, bool repeat) {
   int count = GetPrivateProfileIntA("109", "ID-ANZ", 0, values.c_str());
   if (count < 0) count = 0;
   if (count > kMaxCatalogueIds) {
-    AfxMessageBox(Format(kTooManyIds, count).c_str(), MB_OK);
+    AfxMessageBox(FormatEditMessage(kTooManyIds, count).c_str(), MB_OK);
     return Step::Nothing;
   }
   std::vector<std::string> ids;
   for (int i = 1; i <= count; ++i) {
-    char value[kValueBytes] = {};
-    GetPrivateProfileStringA("109", ("ID_" + std::to_string(i)).c_str(), "", value, kValueBytes, values.c_str());
+    char value[kEditValueBytes] = {};
+    GetPrivateProfileStringA("109", ("ID_" + std::to_string(i)).c_str(), "", value, kEditValueBytes, values.c_str());
     ids.emplace_back(value);
   }
   const char* serial = std::getenv("SN_VODADOZ");
@@ -158,10 +160,10 @@ Step RunPartViewerStep(int editFlag, bool repeat) {
   const std::string exchange = EditExchangeFile();
   if (!files || !CommandPathUsable("Quoredit", exchange)) return Step::Nothing;
   if (!WriteEditExchangeFile({"outfile=" + files->metadatei, "format=metav2", "Attribut=" + attributes})) {
-    AfxMessageBox(Format(kExchangeNotWritten, exchange.c_str()).c_str(), MB_OK);
+    AfxMessageBox(FormatEditMessage(kExchangeNotWritten, exchange.c_str()).c_str(), MB_OK);
     return Step::Nothing;
   }
-  HostShowPrompt(StringsText("109", "2", repeat ? kWaitForPart : "").c_str());
+  HostShowPrompt(EditStringsText("109", "2", repeat ? kWaitForPart : "").c_str());
   HostExecuteCommand(vodadoz_text::ViewerAttributeCommand(files->pstart, exchange).c_str());
   return ImportPart("[109]", editFlag);
 }
@@ -169,20 +171,20 @@ Step RunPartViewerStep(int editFlag, bool repeat) {
 // Steps B1 to B4; the repeat first makes the connection server ready and keeps the value as "LastPlane".
 Step RunConnectionStep(int editFlag, bool repeat) {
   if (repeat) PrepareConnectionServer();
-  char value[kValueBytes] = {};
-  GetPrivateProfileStringA("110", "Aufbau", "", value, kValueBytes, ValuesFile("").c_str());
+  char value[kEditValueBytes] = {};
+  GetPrivateProfileStringA("110", "Aufbau", "", value, kEditValueBytes, ValuesFile("").c_str());
   const std::string aufbau = value;
   const bool longForm = aufbau.size() >= 6;
   if (longForm && !HasPlaneTextForm(aufbau)) {
-    AfxMessageBox(Format(kNoPlaneText, aufbau.c_str()).c_str(), MB_OK);
+    AfxMessageBox(FormatEditMessage(kNoPlaneText, aufbau.c_str()).c_str(), MB_OK);
     return Step::Nothing;
   }
   const auto files = CatalogueFilesUsable();
   if (!files) return Step::Nothing;
   if (repeat) {
-    WritePrivateProfileStringA("VODADOZ", "LastPlane", longForm ? aufbau.c_str() : " ", Profile().c_str());
+    WritePrivateProfileStringA("VODADOZ", "LastPlane", longForm ? aufbau.c_str() : " ", EditSettingsFile().c_str());
   }
-  HostShowPrompt(StringsText("110", "2", "").c_str());
+  HostShowPrompt(EditStringsText("110", "2", "").c_str());
   const std::optional<std::string> poke = longForm ? std::optional<std::string>(aufbau) : std::nullopt;
   HostExecuteCommand(vodadoz_text::ConnectionCommand(files->pstart, files->metadatei, poke).c_str());
   return ImportPart("[110]", editFlag);
@@ -193,7 +195,7 @@ Step RunCatalogueProgramStep(const char* tag, int editFlag, bool repeat) {
   const bool assembly = std::strcmp(tag, "[111]") == 0;
   const auto files = CatalogueFilesUsable();
   if (!files) return Step::Nothing;
-  HostShowPrompt(repeat ? StringsText(assembly ? "111" : "112", "2", "").c_str() : kWaitForPart);
+  HostShowPrompt(repeat ? EditStringsText(assembly ? "111" : "112", "2", "").c_str() : kWaitForPart);
   const std::string command = assembly ? vodadoz_text::AssemblyCommand(files->pstart, files->metadatei)
                                        : vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei);
   HostExecuteCommand(command.c_str());
@@ -257,7 +259,7 @@ void DeleteExchangeFile() {
 // Writes the block into the edit exchange file; false after the message when it cannot.
 bool DumpBlock(const std::vector<std::string>& lines) {
   if (WriteEditExchangeFile(lines)) return true;
-  AfxMessageBox(Format(kExchangeNotWritten, EditExchangeFile().c_str()).c_str(), MB_OK);
+  AfxMessageBox(FormatEditMessage(kExchangeNotWritten, EditExchangeFile().c_str()).c_str(), MB_OK);
   return false;
 }
 
@@ -265,7 +267,7 @@ bool DumpBlock(const std::vector<std::string>& lines) {
 void RepeatUntagged(const ElementRecord& record) {
   AttributeSet kept{};
   kept.handleOrMask = kAllFields;
-  HostGetCurrentAttributes(kCurrentAttributes, &kept);
+  HostGetCurrentAttributes(kQuorEditCurrentAttributes, &kept);
   const AttributeSet& own = record.head.attributes;
   AttributeSet set{};
   set.lineStyle = own.lineStyle;
@@ -275,9 +277,9 @@ void RepeatUntagged(const ElementRecord& record) {
   set.layer = own.layer;
   set.group = own.group;
   set.handleOrMask = kAllFields;
-  HostSetCurrentAttributes(kCurrentAttributes, &set);
+  HostSetCurrentAttributes(kQuorEditCurrentAttributes, &set);
   if (const char* command = CreatingCommandOf(record.head.type)) HostExecuteCommand(command);
-  HostSetCurrentAttributes(kCurrentAttributes, &kept);
+  HostSetCurrentAttributes(kQuorEditCurrentAttributes, &kept);
 }
 
 struct OutermostSearch {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kSection = "Partlist";
 
-qv::DialogTemplate FormTemplate() {
+qv::DialogTemplate SchriftkopfFormTemplate() {
   using qv::ControlKind;
   using D = CSchriftkopf;
   qv::DialogTemplate t{D::kTemplateId, "Schriftkopfdaten eingeben", {0, 0, 241, 138}, {}};
@@ -65,7 +65,7 @@ constexpr StoredText kWriteOrder[] = {
 
 }  // namespace
 
-CSchriftkopf::CSchriftkopf(CWnd* parent) : CDialog(FormTemplate(), parent) {}
+CSchriftkopf::CSchriftkopf(CWnd* parent) : CDialog(SchriftkopfFormTemplate(), parent) {}
 
 BOOL CSchriftkopf::OnInitDialog() {
   SetWindowText(qv::bom::DialogCaption("114", "17", "Stücklistenausgabe"));

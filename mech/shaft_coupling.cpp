@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kValueBytes = 256;
+constexpr int kCouplingValueBytes = 256;
 // The data file's path buffer handed to the library.
 constexpr std::size_t kDataPathBytes = 256;
 // The shaft's parameter block: "[119]" and the data file's lines.
@@ -45,14 +45,14 @@ constexpr const char* kLibraryMissing = "Die Wellenbibliothek %s oder ihre Funkt
 // The library's ordinal-1 export: the data file's path buffer and the drawing file's path; 1 = a shaft was made.
 using ShaftFunction = uint8_t (*)(char* dataFile, const char* drawingFile);
 
-std::string Profile() {
+std::string CouplingSettingsFile() {
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
 
 std::string Read(const char* section, const char* key, const char* defaultText, const std::string& file) {
-  char text[kValueBytes] = {};
-  GetPrivateProfileStringA(section, key, defaultText, text, kValueBytes, file.c_str());
+  char text[kCouplingValueBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kCouplingValueBytes, file.c_str());
   return text;
 }
 
@@ -61,7 +61,7 @@ void Message(const std::string& caption, const std::string& text) {
 }
 
 template <class... Args>
-std::string Format(const char* format, Args... args) {
+std::string FormatCouplingMessage(const char* format, Args... args) {
   char text[1024];
   std::snprintf(text, sizeof text, format, args...);
   return text;
@@ -90,7 +90,7 @@ LibraryRun CallShaftLibrary(const std::string& library, const std::string& dataP
   const FARPROC entry = module != nullptr ? qv::GetProcAddressByOrdinal(module, 1) : nullptr;
   if (entry == nullptr) {
     if (module != nullptr) FreeLibrary(module);
-    AfxMessageBox(Format(kLibraryMissing, library.c_str()).c_str(), MB_OK);
+    AfxMessageBox(FormatCouplingMessage(kLibraryMissing, library.c_str()).c_str(), MB_OK);
     return run;
   }
   char buffer[kDataPathBytes] = {};
@@ -230,7 +230,7 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
 }
 
 int16_t RunWellenberechnung() {
-  const std::string profile = Profile();
+  const std::string profile = CouplingSettingsFile();
   const std::string library = Read("Wellor", "DLL", ".\\kelvrin\\Achsor.dll", profile);
   const std::string drawing = Read("Wellor", "CDL", ".\\Wellor\\welle\\ovvelmor.cdl", profile);
   const LibraryRun run = CallShaftLibrary(library, "", drawing);
@@ -246,7 +246,7 @@ int16_t RunWellenberechnung() {
 }
 
 int16_t RunWellorProgram() {
-  const std::string program = Read("Wellor", "EXE", ".\\Wellor\\Wellor.exe", Profile());
+  const std::string program = Read("Wellor", "EXE", ".\\Wellor\\Wellor.exe", CouplingSettingsFile());
   // The path is handed on inside a host command: a quote or a control character would add arguments.
   if (!CommandPathUsable("EXE", program)) return 0;
   HostExecuteCommand(("Exec    wc," + program).c_str());
@@ -255,11 +255,11 @@ int16_t RunWellorProgram() {
 
 ShaftStepResult RunShaftStep(bool repeat) {
   ShaftStepResult result;
-  const std::string profile = Profile();
+  const std::string profile = CouplingSettingsFile();
   const std::string library = repeat ? kFixedLibrary : Read("Wellor", "DLL", kFixedLibrary, profile);
   // [Standards] "QuorEDIT" names the edit exchange file; without the key the library's own data file.
-  char key[kValueBytes] = {};
-  GetPrivateProfileStringA("Standards", "QuorEDIT", "\x01", key, kValueBytes, profile.c_str());
+  char key[kCouplingValueBytes] = {};
+  GetPrivateProfileStringA("Standards", "QuorEDIT", "\x01", key, kCouplingValueBytes, profile.c_str());
   const std::string dataPath = std::strcmp(key, "\x01") == 0 ? ".\\Wellor\\welle\\velmor.asc" : EditExchangeFile();
   const std::string drawing = Read("Wellor", "CDL", ".\\Wellor\\welle\\velmor.cdl", profile);
   const LibraryRun run = CallShaftLibrary(library, dataPath, drawing);

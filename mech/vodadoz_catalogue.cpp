@@ -17,13 +17,13 @@
 namespace {
 
 // Every value of the catalogue settings and the environment is read into buffers of this size.
-constexpr int kValueBytes = 256;
+constexpr int kCatalogueValueBytes = 256;
 constexpr const char* kNotInstalled = "Vodadoz wurde auf den Rechner nicht gefunden!";
 constexpr const char* kNoPartMarker = "000 No File\n";
 constexpr const char* kDefaultImport = ".\\kelvrin\\vodadoz.dll";
 constexpr const char* kUnsafePath = "Der Eintrag \"%s\" enth\xE4lt ein Anf\xFChrungszeichen oder Steuerzeichen:\n%s";
 
-std::string Profile() {
+std::string CatalogueSettingsFile() {
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
@@ -38,9 +38,9 @@ std::string Format(const char* format, Args... args) {
   return std::string(text.data(), static_cast<std::size_t>(size));
 }
 
-std::string StringsText(const char* section, const char* key, const char* defaultText) {
-  char text[kValueBytes] = {};
-  GetPrivateProfileStringA(section, key, defaultText, text, kValueBytes, KelvrinStringsFile().c_str());
+std::string CatalogueStringsText(const char* section, const char* key, const char* defaultText) {
+  char text[kCatalogueValueBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kCatalogueValueBytes, KelvrinStringsFile().c_str());
   return text;
 }
 
@@ -60,7 +60,7 @@ std::optional<CatalogueFiles> ReadCatalogueFiles() {
 // Prompt, the catalogue program (the host returns when it has ended), then the import of its part.
 int16_t RunCatalogueProgram(const std::string& command, const char* section, const char* promptDefault,
                             const char* tag) {
-  HostShowPrompt(StringsText(section, "2", promptDefault).c_str());
+  HostShowPrompt(CatalogueStringsText(section, "2", promptDefault).c_str());
   HostExecuteCommand(command.c_str());
   ImportCataloguePart(tag, 0);
   return 0;
@@ -69,7 +69,7 @@ int16_t RunCatalogueProgram(const std::string& command, const char* section, con
 }  // namespace
 
 bool CatalogueInstalled() {
-  char value[kValueBytes] = {};
+  char value[kCatalogueValueBytes] = {};
   if (const char* found = std::getenv("VODADOZ")) std::snprintf(value, sizeof value, "%s", found);
   if (value[0] != '\0') return true;
   AfxMessageBox(kNotInstalled, MB_OK);
@@ -77,8 +77,8 @@ bool CatalogueInstalled() {
 }
 
 std::string ReadVodadozSetting(const char* key, const char* defaultText) {
-  char value[kValueBytes] = {};
-  GetPrivateProfileStringA("VODADOZ", key, defaultText, value, kValueBytes, Profile().c_str());
+  char value[kCatalogueValueBytes] = {};
+  GetPrivateProfileStringA("VODADOZ", key, defaultText, value, kCatalogueValueBytes, CatalogueSettingsFile().c_str());
   return value;
 }
 
@@ -153,14 +153,14 @@ bool MetafileHoldsPart(const std::string& metafile) {
   FILE* file = metafile.empty() ? nullptr : qv::OpenFile(metafile, "r");
   if (file == nullptr) return false;
   // The first line, at most 254 characters and its line end.
-  char line[kValueBytes] = {};
-  const bool read = std::fgets(line, kValueBytes, file) != nullptr;
+  char line[kCatalogueValueBytes] = {};
+  const bool read = std::fgets(line, kCatalogueValueBytes, file) != nullptr;
   std::fclose(file);
   return !read || !MetafileSaysNoPart(line);
 }
 
 int16_t ImportCataloguePart(const char* tag, int editFlag) {
-  const std::string profile = Profile();
+  const std::string profile = CatalogueSettingsFile();
   const int callDll = GetPrivateProfileIntA("Version", "CallDll", 0, profile.c_str());
   if (MetafileHoldsPart(ReadVodadozSetting("Metadatei"))) {
     const std::string import = ReadVodadozSetting("Import", kDefaultImport);
@@ -172,8 +172,8 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
     HostExecuteCommand(command.c_str());
     return 0;
   }
-  const std::string caption = StringsText("VODADOZ", "6", "Hinweis:");
-  const std::string text = StringsText("VODADOZ", "3", "Es wurde kein Bauteil erzeugt");
+  const std::string caption = CatalogueStringsText("VODADOZ", "6", "Hinweis:");
+  const std::string text = CatalogueStringsText("VODADOZ", "3", "Es wurde kein Bauteil erzeugt");
   HostMessageBox(caption.c_str(), text.c_str(), nullptr, nullptr, "OK", 3);
   return 1;
 }
@@ -209,7 +209,7 @@ int16_t RunCatalogueLibrary(const char* command) {
   RegisterHelpTopic(kelvrin_help::kPartViewer);
   const auto files = ReadCatalogueFiles();
   if (!files) return 0;
-  const int kopplung = GetPrivateProfileIntA("VODADOZ", "Kopplung", 0, Profile().c_str());
+  const int kopplung = GetPrivateProfileIntA("VODADOZ", "Kopplung", 0, CatalogueSettingsFile().c_str());
   const std::string key = Format(kopplung == 3 ? "%s-BIB3D" : "%s-BIB2D", command);
   const std::string tree = ReadVodadozSetting(key.c_str());
   if (!CommandPathUsable(key.c_str(), tree)) return 0;

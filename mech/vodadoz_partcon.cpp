@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kValueBytes = 256;
+constexpr int kPartconValueBytes = 256;
 constexpr const char* kSection = "110";
 
 const qv::DialogTemplate kPartConTemplate{CVodadozPartCon::IDD, "Wandstärken setzen", {0, 0, 200, 120}, {
@@ -35,14 +35,14 @@ const qv::DialogTemplate kPartConTemplate{CVodadozPartCon::IDD, "Wandstärken se
     {IDCANCEL, qv::ControlKind::PushButton, "Abbrechen"},
 }};
 
-std::string Profile() {
+std::string PartconSettingsFile() {
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
 
 std::string Text(const char* key, const char* defaultText) {
-  char text[kValueBytes] = {};
-  GetPrivateProfileStringA(kSection, key, defaultText, text, kValueBytes, KelvrinStringsFile().c_str());
+  char text[kPartconValueBytes] = {};
+  GetPrivateProfileStringA(kSection, key, defaultText, text, kPartconValueBytes, KelvrinStringsFile().c_str());
   return text;
 }
 
@@ -93,8 +93,8 @@ BOOL CVodadozPartCon::OnInitDialog() {
   m_HoleKind = kThroughHole;
 
   const std::string strings = KelvrinStringsFile();
-  char caption[kValueBytes] = {};
-  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kValueBytes, Profile().c_str());
+  char caption[kPartconValueBytes] = {};
+  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kPartconValueBytes, PartconSettingsFile().c_str());
   SetWindowText((std::string(caption) + "- " + Text("12", "")).c_str());
   IniToDlgItemText(m_hWnd, IDOK, "OK", "Generell", "1", strings.c_str());
   IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());
@@ -168,7 +168,7 @@ int16_t RunVodadozPartCon() {
     break;
   }
   const std::string plane = PlaneText(dialog->m_WallS, dialog->m_WallM);
-  WritePrivateProfileStringA("VODADOZ", "LastPlane", plane.c_str(), Profile().c_str());
+  WritePrivateProfileStringA("VODADOZ", "LastPlane", plane.c_str(), PartconSettingsFile().c_str());
   HostShowPrompt(Text("2", "Warte auf Bauteil...").c_str());
   const std::string metadatei = ReadVodadozSetting("Metadatei");
   const std::string pstart = ReadVodadozSetting("Pstart");

@@ -67,8 +67,8 @@ void FillGateName(CQuorInfo& info, const GridValues& v) {
 
 namespace {
 
-void FillBarInfo(CQuorInfo& info, GridKind kind, const GridValues& v, const CQuorProfilliste* profile, double length,
-                 double secondAngle) {
+void FillArcBarInfo(CQuorInfo& info, GridKind kind, const GridValues& v, const CQuorProfilliste* profile, double length,
+                    double secondAngle) {
   const PartTexts texts = ProfileTexts(profile, length, "%.3f");
   info.AddEntry("Bezeichnung", v.stabProfil.c_str());
   info.AddEntry("Werkstoff", v.stabWerkstoff.c_str());
@@ -105,7 +105,7 @@ void AddArchedGridBars(GridKind kind, const GridValues& v, const GridFrame& f, c
     const double secondAngle = f.Uo == 0.0 ? AtanDegrees(left.y2 - right.y2, f.t) : 90.0;
     CQuorInfo& info = blocks.emplace_back();
     info.SetOemConversion();
-    FillBarInfo(info, kind, v, profile, length, secondAngle);
+    FillArcBarInfo(info, kind, v, profile, length, secondAngle);
 
     if (v.stabZeichnen == 1) {
       if (v.zierstab == 1 && markers.NextBarIsMarker()) {

@@ -103,7 +103,7 @@ int32_t CreatePolyline(Path& path) {
   return handle;
 }
 
-PointXY At(const Path& path, std::size_t i) { return {path[i].x, path[i].y}; }
+PointXY PathPoint(const Path& path, std::size_t i) { return {path[i].x, path[i].y}; }
 
 // The entry added for the first piece and replaced for every later one.
 void PutEntry(CQuorInfo* info, bool first, const char* name, const std::string& value) {
@@ -146,7 +146,8 @@ int BuildStraightPieces(const Path& path, const Path& firstOffset, double height
   int built = 0;
   for (std::size_t k = 1; k < count; ++k) {
     const qv::StraightPiece piece =
-        qv::BuildStraightPiece(At(r, k - 1), At(r, k), At(firstOffset, k - 1), At(firstOffset, k));
+        qv::BuildStraightPiece(PathPoint(r, k - 1), PathPoint(r, k), PathPoint(firstOffset, k - 1),
+                               PathPoint(firstOffset, k));
     auto builder = NewBuilder();
     for (const LineData& line : piece.lines) builder->AddLine(line.x1, line.y1, line.x2, line.y2);
     PutPartsEntries(parts, k == 1, piece.length, Format("%.2f", piece.mitreStart), Format("%.2f", piece.mitreEnd));

@@ -69,7 +69,7 @@ void AddCorner(PointXY a, PointXY b, PointXY c, int alignment, double bendingRad
   out->push_back({second.x1, second.y1, turn > 0.0 ? -rise : rise, true});
 }
 
-PointXY At(const PolylineVertex* path, int i) { return {path[i].x, path[i].y}; }
+PointXY VertexAt(const PolylineVertex* path, int i) { return {path[i].x, path[i].y}; }
 
 }  // namespace
 
@@ -131,13 +131,13 @@ std::vector<BentPathVertex> BuildBentPath(const PolylineVertex* p1, int count, b
     return path;
   }
   if (closed && count >= 3) {
-    AddCorner(At(p1, count - 2), At(p1, 0), At(p1, 1), alignment, bendingRadius, height, &path);
+    AddCorner(VertexAt(p1, count - 2), VertexAt(p1, 0), VertexAt(p1, 1), alignment, bendingRadius, height, &path);
   } else {
     closed = false;
     path.push_back({p1[0].x, p1[0].y, 0.0, false});
   }
   for (int k = 1; k <= count - 2; ++k) {
-    AddCorner(At(p1, k - 1), At(p1, k), At(p1, k + 1), alignment, bendingRadius, height, &path);
+    AddCorner(VertexAt(p1, k - 1), VertexAt(p1, k), VertexAt(p1, k + 1), alignment, bendingRadius, height, &path);
   }
   if (closed) {
     path.push_back({path.front().x, path.front().y, 0.0, true});

@@ -31,7 +31,7 @@ void AddProfileTexts(CQuorInfo& info, const qv::PartTexts& texts) {
   info.AddEntry("Preis", texts.preis.c_str());
 }
 
-void FillBarInfo(CQuorInfo& info, const qv::GridValues& v, const CProfilTabelle& table, double length) {
+void FillStraightBarInfo(CQuorInfo& info, const qv::GridValues& v, const CProfilTabelle& table, double length) {
   info.AddEntry("Bezeichnung", v.stabProfil.c_str());
   info.AddEntry("Werkstoff", v.stabWerkstoff.c_str());
   info.AddEntry("Laenge", qv::FormatNumber("%.1f", length).c_str());
@@ -104,7 +104,7 @@ int16_t GenerateStraightGrid() {
   // The information blocks live until the host has taken the group: its headers point into them.
   auto barInfo = std::make_unique<CQuorInfo>();
   barInfo->SetOemConversion();  // typed and table texts are ANSI; the drawing keeps OEM
-  FillBarInfo(*barInfo, v, dialog.profileTable, f.H - f.hO - f.hU + f.Uo + f.Uu);
+  FillStraightBarInfo(*barInfo, v, dialog.profileTable, f.H - f.hO - f.hU + f.Uo + f.Uu);
   std::array<std::unique_ptr<CQuorInfo>, 4> memberInfos;
   for (std::size_t m = 0; m < kSides.size(); ++m) {
     memberInfos[m] = std::make_unique<CQuorInfo>();

@@ -15,13 +15,13 @@ struct Registration {
 };
 
 // ProgIDs compare without case, as the registry's keys do.
-std::string Key(const std::string& progId) {
+std::string ProgIdKey(const std::string& progId) {
   std::string key = progId;
   for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return key;
 }
 
-std::map<std::string, Registration>& Registry() {
+std::map<std::string, Registration>& ProgIdRegistry() {
   static std::map<std::string, Registration> registry;
   return registry;
 }
@@ -137,10 +137,10 @@ std::string Variant::Describe() const {
 DispatchObject::~DispatchObject() = default;
 
 void RegisterProgId(const std::string& progId, const CLSID& clsid, DispatchFactory factory) {
-  Registry()[Key(progId)] = {clsid, std::move(factory)};
+  ProgIdRegistry()[ProgIdKey(progId)] = {clsid, std::move(factory)};
 }
 
-void UnregisterProgId(const std::string& progId) { Registry().erase(Key(progId)); }
+void UnregisterProgId(const std::string& progId) { ProgIdRegistry().erase(ProgIdKey(progId)); }
 
 void RegisterActiveObject(const CLSID& clsid, DispatchPtr object) { RunningObjects()[clsid.text] = std::move(object); }
 
@@ -160,8 +160,8 @@ bool SameMember(const std::string& member, const char* name) {
 
 HRESULT CLSIDFromProgID(const char* progId, CLSID* clsid) {
   if (progId == nullptr || clsid == nullptr) return E_INVALIDARG;
-  const auto found = Registry().find(Key(progId));
-  if (found == Registry().end()) {
+  const auto found = ProgIdRegistry().find(ProgIdKey(progId));
+  if (found == ProgIdRegistry().end()) {
     *clsid = CLSID{};  // as the system does: a failed lookup leaves no class id
     return CO_E_CLASSSTRING;
   }
@@ -192,8 +192,8 @@ COleDispatchDriver::~COleDispatchDriver() = default;
 
 BOOL COleDispatchDriver::CreateDispatch(const char* progId, COleException* error) {
   ReleaseDispatch();
-  const auto found = progId != nullptr ? Registry().find(Key(progId)) : Registry().end();
-  if (found == Registry().end()) {
+  const auto found = progId != nullptr ? ProgIdRegistry().find(ProgIdKey(progId)) : ProgIdRegistry().end();
+  if (found == ProgIdRegistry().end()) {
     if (error != nullptr) error->m_sc = CO_E_CLASSSTRING;
     return FALSE;
   }

@@ -5,7 +5,7 @@ namespace qv {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsArgumentBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The program name at the start of the line; `at` moves past it.
 std::string ProgramName(const std::string& line, std::size_t& at) {
@@ -17,7 +17,7 @@ std::string ProgramName(const std::string& line, std::size_t& at) {
     at = close == std::string::npos ? line.size() : close + 1;
     return name;
   }
-  while (at < line.size() && !IsBlank(line[at])) name += line[at++];
+  while (at < line.size() && !IsArgumentBlank(line[at])) name += line[at++];
   return name;
 }
 
@@ -27,7 +27,7 @@ std::string Argument(const std::string& line, std::size_t& at) {
   bool quoted = false;
   while (at < line.size()) {
     const char c = line[at];
-    if (IsBlank(c) && !quoted) break;
+    if (IsArgumentBlank(c) && !quoted) break;
     if (c == '\\') {
       std::size_t count = 0;
       while (at < line.size() && line[at] == '\\') {
@@ -66,11 +66,11 @@ std::string Argument(const std::string& line, std::size_t& at) {
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> parts;
   std::size_t at = 0;
-  while (at < line.size() && IsBlank(line[at])) ++at;
+  while (at < line.size() && IsArgumentBlank(line[at])) ++at;
   if (at == line.size()) return parts;
   parts.push_back(ProgramName(line, at));
   for (;;) {
-    while (at < line.size() && IsBlank(line[at])) ++at;
+    while (at < line.size() && IsArgumentBlank(line[at])) ++at;
     if (at >= line.size()) break;
     parts.push_back(Argument(line, at));
   }

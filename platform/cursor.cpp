@@ -10,7 +10,7 @@ struct CursorState {
   std::vector<std::string> history;
 };
 
-CursorState& State() {
+CursorState& CursorRecord() {
   static CursorState state;
   return state;
 }
@@ -36,7 +36,7 @@ HCURSOR LoadCursorA(HINSTANCE module, LPCSTR name) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  CursorState& state = State();
+  CursorState& state = CursorRecord();
   const HCURSOR before = state.shown;
   state.shown = cursor;
   state.history.push_back(NameOf(cursor));
@@ -45,6 +45,6 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 namespace qv {
-const std::vector<std::string>& CursorsShown() { return State().history; }
-void ClearCursorsShown() { State().history.clear(); }
+const std::vector<std::string>& CursorsShown() { return CursorRecord().history; }
+void ClearCursorsShown() { CursorRecord().history.clear(); }
 }  // namespace qv

@@ -9,7 +9,9 @@ IMPLEMENT_DYNAMIC(CDatabase, CObject)
 
 namespace {
 
-[[noreturn]] void Throw(const std::string& utf8Message) { throw new CDBException(qv::Utf8ToAnsi(utf8Message)); }
+[[noreturn]] void ThrowDatabaseError(const std::string& utf8Message) {
+  throw new CDBException(qv::Utf8ToAnsi(utf8Message));
+}
 
 }  // namespace
 
@@ -22,7 +24,7 @@ BOOL CDatabase::OpenEx(const char* connect, DWORD) {
   m_strConnect = connect != nullptr ? connect : "";
   auto session =
       std::make_unique<qv::detail::OdbcSession>(qv::AnsiToUtf8(qv::OdbcConnectionString(m_strConnect)));
-  if (!session->ok()) Throw(session->error());
+  if (!session->ok()) ThrowDatabaseError(session->error());
   session_ = std::move(session);
   return TRUE;
 }
@@ -40,7 +42,7 @@ void CDatabase::Close() {
 BOOL CDatabase::BeginTrans() {
   if (!session_ || inTransaction_) return FALSE;
   const std::string error = session_->SetAutoCommit(false);
-  if (!error.empty()) Throw(error);
+  if (!error.empty()) ThrowDatabaseError(error);
   inTransaction_ = true;
   return TRUE;
 }
@@ -48,7 +50,7 @@ BOOL CDatabase::BeginTrans() {
 BOOL CDatabase::CommitTrans() {
   if (!session_ || !inTransaction_) return FALSE;
   const std::string error = session_->EndTransaction(true);
-  if (!error.empty()) Throw(error);
+  if (!error.empty()) ThrowDatabaseError(error);
   inTransaction_ = false;
   session_->SetAutoCommit(true);
   return TRUE;
@@ -59,7 +61,7 @@ BOOL CDatabase::Rollback() {
   inTransaction_ = false;
   const std::string error = session_->EndTransaction(false);
   session_->SetAutoCommit(true);
-  if (!error.empty()) Throw(error);
+  if (!error.empty()) ThrowDatabaseError(error);
   return TRUE;
 }
 
@@ -67,7 +69,7 @@ void CDatabase::ExecuteSQL(const char* sql) {
   if (!session_) throw new CDBException("Database is not open.");
   long long rows = 0;
   const std::string error = session_->Execute(qv::AnsiToUtf8(sql), {}, &rows);
-  if (!error.empty()) Throw(error);
+  if (!error.empty()) ThrowDatabaseError(error);
 }
 
 const CString& CDatabase::GetConnect() const { return m_strConnect; }

@@ -32,7 +32,7 @@ struct Conversation {
   qv::DdeServer server;
 };
 
-struct State {
+struct DdeState {
   DWORD nextInstance = 1;
   std::map<DWORD, Instance> instances;
   std::map<HSZ, std::string> strings;
@@ -43,19 +43,19 @@ struct State {
   std::map<std::string, int> attempts;  // by "service|topic" in upper case
 };
 
-State& Dde() {
-  static State state;
+DdeState& Dde() {
+  static DdeState state;
   return state;
 }
 
-std::string Key(const std::string& service, const std::string& topic) {
+std::string ConversationKey(const std::string& service, const std::string& topic) {
   return qv::AnsiUpper(service) + "|" + qv::AnsiUpper(topic);
 }
 
 // The published file of a service and topic: letters and digits kept, anything else as its hex code.
 fs::path PublishedFile(const std::string& service, const std::string& topic) {
   std::string name;
-  for (unsigned char c : Key(service, topic)) {
+  for (unsigned char c : ConversationKey(service, topic)) {
     if (std::isalnum(c)) {
       name += static_cast<char>(c);
     } else {
@@ -88,9 +88,10 @@ std::optional<qv::DdeServer> ReadPublished(const std::string& service, const std
 }
 
 // The server of a service and topic that answers this attempt, if any.
-std::optional<qv::DdeServer> Find(const std::string& service, const std::string& topic, int attempt) {
+std::optional<qv::DdeServer> FindServer(const std::string& service, const std::string& topic, int attempt) {
   for (const qv::DdeServer& server : Dde().servers) {
-    if (Key(server.service, server.topic) == Key(service, topic) && attempt > server.answersAfterAttempts) {
+    if (ConversationKey(server.service, server.topic) == ConversationKey(service, topic) &&
+        attempt > server.answersAfterAttempts) {
       return server;
     }
   }
@@ -108,7 +109,7 @@ UINT DdeInitializeA(DWORD* instance, PFNCALLBACK callback, DWORD commands, DWORD
 }
 
 BOOL DdeUninitialize(DWORD instance) {
-  State& dde = Dde();
+  DdeState& dde = Dde();
   for (auto it = dde.conversations.begin(); it != dde.conversations.end();) {
     it = it->second->instance == instance ? dde.conversations.erase(it) : std::next(it);
   }
@@ -125,7 +126,7 @@ HSZ DdeCreateStringHandleA(DWORD instance, const char* text, int) {
 BOOL DdeFreeStringHandle(DWORD, HSZ handle) { return Dde().strings.erase(handle) > 0 ? TRUE : FALSE; }
 
 HCONV DdeConnect(DWORD instance, HSZ service, HSZ topic, CONVCONTEXT*) {
-  State& dde = Dde();
+  DdeState& dde = Dde();
   const auto client = dde.instances.find(instance);
   if (client == dde.instances.end()) return nullptr;
   const auto serviceText = dde.strings.find(service);
@@ -134,11 +135,11 @@ HCONV DdeConnect(DWORD instance, HSZ service, HSZ topic, CONVCONTEXT*) {
     client->second.lastError = DMLERR_INVALIDPARAMETER;
     return nullptr;
   }
-  const int attempt = ++dde.attempts[Key(serviceText->second, topicText->second)];
-  std::optional<qv::DdeServer> server = Find(serviceText->second, topicText->second, attempt);
+  const int attempt = ++dde.attempts[ConversationKey(serviceText->second, topicText->second)];
+  std::optional<qv::DdeServer> server = FindServer(serviceText->second, topicText->second, attempt);
   // A server that a program started without waiting is about to publish gets its time, once per program.
   if (!server && qv::SettleStartedPrograms(kServerStartMs)) {
-    server = Find(serviceText->second, topicText->second, attempt);
+    server = FindServer(serviceText->second, topicText->second, attempt);
   }
   if (!server) {
     client->second.lastError = DMLERR_NO_CONV_ESTABLISHED;
@@ -157,7 +158,7 @@ BOOL DdeDisconnect(HCONV conversation) { return Dde().conversations.erase(conver
 
 HDDEDATA DdeClientTransaction(BYTE* data, DWORD bytes, HCONV conversation, HSZ, UINT format, UINT type, DWORD,
                               DWORD* result) {
-  State& dde = Dde();
+  DdeState& dde = Dde();
   const auto found = dde.conversations.find(conversation);
   if (found == dde.conversations.end() || type != XTYP_EXECUTE || format != CF_TEXT || data == nullptr) {
     return nullptr;
@@ -227,7 +228,7 @@ void ClearDdeServers() {
 const std::vector<DdeRecord>& DdeRecords() { return Dde().records; }
 
 int DdeConnectionAttempts(const std::string& service, const std::string& topic) {
-  const auto found = Dde().attempts.find(Key(service, topic));
+  const auto found = Dde().attempts.find(ConversationKey(service, topic));
   return found == Dde().attempts.end() ? 0 : found->second;
 }
 

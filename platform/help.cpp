@@ -10,7 +10,7 @@ std::vector<qv::HelpRequest>& Requests() {
   return requests;
 }
 
-void Record(const char* viewer, const char* file, UINT command, uintptr_t data) {
+void RecordHelpCall(const char* viewer, const char* file, UINT command, uintptr_t data) {
   Requests().push_back({viewer, file ? file : "", command, data});
   qv::Events().Add("help", std::string(viewer) + " " + (file ? file : "") + " (command " + std::to_string(command) +
                                ", data " + std::to_string(data) + ")");
@@ -19,12 +19,12 @@ void Record(const char* viewer, const char* file, UINT command, uintptr_t data) 
 }  // namespace
 
 HWND HtmlHelpA(HWND, const char* file, UINT command, uintptr_t data) {
-  Record("HtmlHelp", file, command, data);
+  RecordHelpCall("HtmlHelp", file, command, data);
   return nullptr;
 }
 
 BOOL WinHelpA(HWND, const char* file, UINT command, uintptr_t data) {
-  Record("WinHelp", file, command, data);
+  RecordHelpCall("WinHelp", file, command, data);
   return TRUE;
 }
 

@@ -8,19 +8,19 @@ namespace qv {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Trim(const std::string& text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
+  while (begin < end && IsLineBlank(text[begin])) ++begin;
+  while (end > begin && IsLineBlank(text[end - 1])) --end;
   return text.substr(begin, end - begin);
 }
 
 bool IsBlankLine(const std::string& line) {
   for (char c : line) {
-    if (!IsBlank(c)) return false;
+    if (!IsLineBlank(c)) return false;
   }
   return true;
 }
@@ -29,7 +29,7 @@ bool IsBlankLine(const std::string& line) {
 // opens a section, named by the rest of the line.
 std::optional<std::string> SectionName(const std::string& line) {
   std::size_t first = 0;
-  while (first < line.size() && IsBlank(line[first])) ++first;
+  while (first < line.size() && IsLineBlank(line[first])) ++first;
   if (first == line.size() || line[first] != '[') return std::nullopt;
   const std::string text = Trim(line);
   const std::size_t close = text.find(']');
@@ -38,7 +38,7 @@ std::optional<std::string> SectionName(const std::string& line) {
 
 bool IsComment(const std::string& line) {
   std::size_t first = 0;
-  while (first < line.size() && IsBlank(line[first])) ++first;
+  while (first < line.size() && IsLineBlank(line[first])) ++first;
   return first < line.size() && line[first] == ';';
 }
 
@@ -58,7 +58,7 @@ std::string Folded(const std::string& name) {
 }
 
 // The value of a "key=value" line: trimmed of blanks and of one pair of surrounding quotes.
-std::string ValueOf(const std::string& line) {
+std::string LineValue(const std::string& line) {
   std::string value = Trim(line.substr(line.find('=') + 1));
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
     value = value.substr(1, value.size() - 2);
@@ -147,7 +147,7 @@ std::optional<std::string> IniDocument::Value(const std::string& section, const 
   if (block == nullptr) return std::nullopt;
   const auto found = block->keys.find(Folded(key));
   if (found == block->keys.end()) return std::nullopt;
-  return ValueOf(block->lines[found->second].text);
+  return LineValue(block->lines[found->second].text);
 }
 
 std::vector<std::string> IniDocument::Sections() const {
@@ -181,7 +181,7 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(const std:
   for (std::size_t i = 1; i < block->lines.size(); ++i) {
     if (block->lines[i].erased) continue;
     if (std::optional<std::string> name = KeyName(block->lines[i].text)) {
-      entries.emplace_back(std::move(*name), ValueOf(block->lines[i].text));
+      entries.emplace_back(std::move(*name), LineValue(block->lines[i].text));
     }
   }
   return entries;

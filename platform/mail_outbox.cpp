@@ -22,12 +22,12 @@ namespace qv {
 
 namespace {
 
-ULONG& Answer() {
+ULONG& MailAnswerSetting() {
   static ULONG answer = SUCCESS_SUCCESS;
   return answer;
 }
 
-std::vector<MailRecord>& Records() {
+std::vector<MailRecord>& MailRecords() {
   static std::vector<MailRecord> records;
   return records;
 }
@@ -126,16 +126,16 @@ std::filesystem::path NextMessageFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void SetMailAnswer(ULONG answer) { Answer() = answer; }
-ULONG MailAnswer() { return Answer(); }
+void SetMailAnswer(ULONG answer) { MailAnswerSetting() = answer; }
+ULONG MailAnswer() { return MailAnswerSetting(); }
 const char* MailSetupFileName() { return "mapi.ini"; }
 
 ULONG ReadMailAnswer(const std::string& windowsPath) {
   return static_cast<ULONG>(GetPrivateProfileIntA("MAPI", "Answer", 0, windowsPath.c_str()));
 }
 
-const std::vector<MailRecord>& MailsSent() { return Records(); }
-void ClearMailsSent() { Records().clear(); }
+const std::vector<MailRecord>& MailsSent() { return MailRecords(); }
+void ClearMailsSent() { MailRecords().clear(); }
 
 bool ComposeMail(const MapiMessage& message, std::string& text, std::string& failure) {
   std::ostringstream out;
@@ -185,7 +185,7 @@ ULONG SendToOutbox(ULONG_PTR owner, MapiMessage* message, FLAGS flags) {
     record.ownerEnabled = IsWindowEnabled(ownerWindow) != FALSE;
     record.ownerCaptured = GetCapture() == ownerWindow;
   }
-  record.answer = Answer();
+  record.answer = MailAnswerSetting();
   if (record.answer == SUCCESS_SUCCESS) {
     std::string text, failure;
     if (message == nullptr || !ComposeMail(*message, text, failure)) {
@@ -208,7 +208,7 @@ ULONG SendToOutbox(ULONG_PTR owner, MapiMessage* message, FLAGS flags) {
   } else {
     Events().Add("mail", "answer " + std::to_string(record.answer));
   }
-  Records().push_back(record);
+  MailRecords().push_back(record);
   return record.answer;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<qv::MessageBoxRecord>& Records() {
+std::vector<qv::MessageBoxRecord>& MessageBoxRecords() {
   static std::vector<qv::MessageBoxRecord> records;
   return records;
 }
@@ -58,7 +58,7 @@ int ScriptedAnswer(const nlohmann::json& answer, UINT type, const std::string& t
                  qv::AnsiToUtf8(firstLine) + (firstLine.size() < text.size() ? " ..." : ""));
 }
 
-int Answer(const std::string& text, UINT type) {
+int MessageBoxAnswer(const std::string& text, UINT type) {
   qv::UserScript& user = qv::UserScript::Instance();
   if (std::optional<nlohmann::json> step = user.Take("message")) return ScriptedAnswer((*step)["message"], type, text);
   if (user.IsScripted() && HasButton(type, IDCANCEL)) return IDCANCEL;
@@ -68,8 +68,8 @@ int Answer(const std::string& text, UINT type) {
 }
 
 int Show(const std::string& caption, const std::string& text, UINT type) {
-  const int answer = Answer(text, type);
-  Records().push_back({caption, text, type, answer});
+  const int answer = MessageBoxAnswer(text, type);
+  MessageBoxRecords().push_back({caption, text, type, answer});
   qv::Events().Add("message box", "[" + caption + "] " + text + " -> " + qv::ButtonName(answer));
   return answer;
 }
@@ -87,10 +87,10 @@ int MessageBoxA(HWND, const char* text, const char* caption, UINT type) {
 
 namespace qv {
 
-const std::vector<MessageBoxRecord>& MessageBoxes() { return Records(); }
+const std::vector<MessageBoxRecord>& MessageBoxes() { return MessageBoxRecords(); }
 
 void ClearMessageBoxes() {
-  Records().clear();
+  MessageBoxRecords().clear();
   QuestionsAsked().clear();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Outside windows take handles far from the dialog framework's, so the two never meet.
 constexpr uintptr_t kFirstOutsideHandle = 0x7F000000;
-constexpr uintptr_t kHandleStep = 4;
+constexpr uintptr_t kOutsideHandleStep = 4;
 
 struct OutsideWindow {
   std::string className;
@@ -37,12 +37,12 @@ Windows& All() {
   return windows;
 }
 
-OutsideWindow* Find(HWND window) {
+OutsideWindow* FindOutsideWindow(HWND window) {
   const auto found = All().open.find(reinterpret_cast<uintptr_t>(window));
   return found == All().open.end() ? nullptr : &found->second;
 }
 
-void Record(const std::string& call) {
+void RecordWindowCall(const std::string& call) {
   All().calls.push_back(call);
   qv::Events().Add("window", call);
 }
@@ -59,16 +59,16 @@ HWND FindWindowA(const char* className, const char* windowName) {
 }
 
 BOOL UpdateWindow(HWND window) {
-  OutsideWindow* found = Find(window);
+  OutsideWindow* found = FindOutsideWindow(window);
   if (found == nullptr) return FALSE;
-  Record("UpdateWindow " + found->Name());
+  RecordWindowCall("UpdateWindow " + found->Name());
   return TRUE;
 }
 
 BOOL BringWindowToTop(HWND window) {
-  OutsideWindow* found = Find(window);
+  OutsideWindow* found = FindOutsideWindow(window);
   if (found == nullptr) return FALSE;
-  Record("BringWindowToTop " + found->Name());
+  RecordWindowCall("BringWindowToTop " + found->Name());
   return TRUE;
 }
 
@@ -77,7 +77,7 @@ namespace qv {
 HWND OpenOutsideWindow(const std::string& className, const std::string& title) {
   Windows& windows = All();
   const uintptr_t handle = windows.next;
-  windows.next += kHandleStep;
+  windows.next += kOutsideHandleStep;
   windows.open[handle] = OutsideWindow{className, title};
   return reinterpret_cast<HWND>(handle);
 }
@@ -113,20 +113,20 @@ void OpenOutsideWindowsFromSetup(const std::string& windowsPath) {
 namespace detail {
 
 bool EnableOutsideWindow(HWND window, BOOL enable, BOOL* wasDisabled) {
-  OutsideWindow* found = Find(window);
+  OutsideWindow* found = FindOutsideWindow(window);
   if (found == nullptr) return false;
   *wasDisabled = found->enabled ? FALSE : TRUE;
   found->enabled = enable != FALSE;
-  Record("EnableWindow " + found->Name() + " " + std::to_string(enable != FALSE ? 1 : 0));
+  RecordWindowCall("EnableWindow " + found->Name() + " " + std::to_string(enable != FALSE ? 1 : 0));
   return true;
 }
 
 bool ShowOutsideWindow(HWND window, int command, BOOL* wasVisible) {
-  OutsideWindow* found = Find(window);
+  OutsideWindow* found = FindOutsideWindow(window);
   if (found == nullptr) return false;
   *wasVisible = found->visible ? TRUE : FALSE;
   found->visible = command != 0;  // SW_HIDE
-  Record("ShowWindow " + found->Name() + " " + std::to_string(command));
+  RecordWindowCall("ShowWindow " + found->Name() + " " + std::to_string(command));
   return true;
 }
 

@@ -49,14 +49,14 @@ using KnownMappings = std::unordered_map<std::string, KnownMapping>;
 // Enough for every file a session of commands uses; beyond it the list starts again.
 constexpr std::size_t kMostKnownMappings = 4096;
 
-struct State {
+struct PathState {
   PathConfig config;
   bool configured = false;
   KnownMappings known;
 };
 
-State& Current() {
-  static State state;
+PathState& Current() {
+  static PathState state;
   if (!state.configured) {
     std::error_code error;
     fs::path here = fs::current_path(error);
@@ -222,7 +222,7 @@ bool StillHolds(const KnownMapping& known) {
 std::string Map(const std::string& windowsPath, bool settingsFile) {
   if (windowsPath.empty()) return "";
   if (windowsPath[0] == '/') return windowsPath;
-  State& state = Current();
+  PathState& state = Current();
   const std::string key = (settingsFile ? "S" : "F") + windowsPath;
   const auto known = state.known.find(key);
   if (known != state.known.end()) {
@@ -253,7 +253,7 @@ std::string Map(const std::string& windowsPath, bool settingsFile) {
 }  // namespace
 
 void ConfigurePaths(const PathConfig& config) {
-  State& state = Current();
+  PathState& state = Current();
   state.config = config;
   state.known.clear();
   for (auto& mount : state.config.mounts) {

@@ -29,7 +29,7 @@ struct Programs {
   std::vector<StartedProgram> started;
 };
 
-Programs& State() {
+Programs& ProgramTable() {
   static Programs programs;
   return programs;
 }
@@ -39,7 +39,7 @@ bool Allowed(const std::string& posixPath) {
   std::error_code error;
   const fs::path program = fs::canonical(posixPath, error);
   if (error || !fs::is_regular_file(program, error) || access(program.c_str(), X_OK) != 0) return false;
-  for (const std::string& folder : State().folders) {
+  for (const std::string& folder : ProgramTable().folders) {
     const fs::path root = fs::canonical(folder, error);
     if (error) continue;
     const auto [rootEnd, programIt] = std::mismatch(root.begin(), root.end(), program.begin(), program.end());
@@ -69,7 +69,7 @@ void Reap(StartedProgram& program) {
 }
 
 StartedProgram* RecordOf(int processId) {
-  for (auto it = State().started.rbegin(); it != State().started.rend(); ++it) {
+  for (auto it = ProgramTable().started.rbegin(); it != ProgramTable().started.rend(); ++it) {
     if (it->started && it->processId == processId) return &*it;
   }
   return nullptr;
@@ -82,7 +82,7 @@ void Ended(StartedProgram& program, int status) {
 
 }  // namespace
 
-void SetProgramFolders(std::vector<std::string> posixFolders) { State().folders = std::move(posixFolders); }
+void SetProgramFolders(std::vector<std::string> posixFolders) { ProgramTable().folders = std::move(posixFolders); }
 
 int LaunchProgram(const ProgramLaunch& launch) {
   StartedProgram record;
@@ -104,7 +104,7 @@ int LaunchProgram(const ProgramLaunch& launch) {
   const bool folderThere = !folder.empty() && fs::is_directory(folder, error);
   if (posix.empty() || !Allowed(posix) || !folderThere) {
     Events().Add("program", std::string(folderThere ? "not started (no stand-in here): " : "not started (no such folder): ") + line);
-    State().started.push_back(std::move(record));
+    ProgramTable().started.push_back(std::move(record));
     return 0;
   }
 
@@ -134,13 +134,13 @@ int LaunchProgram(const ProgramLaunch& launch) {
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) {
     Events().Add("program", "cannot start " + line);
-    State().started.push_back(std::move(record));
+    ProgramTable().started.push_back(std::move(record));
     return 0;
   }
   record.started = true;
   record.processId = pid;
   Events().Add("program", "started " + line);
-  State().started.push_back(std::move(record));
+  ProgramTable().started.push_back(std::move(record));
   return pid;
 }
 
@@ -180,12 +180,12 @@ bool StartProgram(const std::string& windowsPath, const std::vector<std::string>
 }
 
 void WaitForPrograms() {
-  for (StartedProgram& program : State().started) Reap(program);
+  for (StartedProgram& program : ProgramTable().started) Reap(program);
 }
 
 bool SettleStartedPrograms(int milliseconds) {
   bool ended = false;
-  for (StartedProgram& program : State().started) {
+  for (StartedProgram& program : ProgramTable().started) {
     if (!program.started || program.waited || program.settled) continue;
     program.settled = true;
     for (int waitedMs = 0; waitedMs <= milliseconds; ++waitedMs) {
@@ -203,11 +203,11 @@ bool SettleStartedPrograms(int milliseconds) {
   return ended;
 }
 
-const std::vector<StartedProgram>& StartedPrograms() { return State().started; }
+const std::vector<StartedProgram>& StartedPrograms() { return ProgramTable().started; }
 
 void ClearStartedPrograms() {
   WaitForPrograms();
-  State().started.clear();
+  ProgramTable().started.clear();
 }
 
 bool ConfigurePathsFromEnvironment() {

@@ -24,8 +24,8 @@ qv::ProfileReadRecorder& Recorder() {
 }
 
 // The document of the file, the read of the section's key (or of the whole section) recorded.
-std::shared_ptr<const qv::IniDocument> Load(const char* file, const char* section = nullptr,
-                                            const char* key = nullptr) {
+std::shared_ptr<const qv::IniDocument> LoadProfile(const char* file, const char* section = nullptr,
+                                                   const char* key = nullptr) {
   const std::string path = FileOf(file);
   if (Recorder() && section != nullptr && !path.empty()) Recorder()(path, section, key != nullptr ? key : "");
   if (path.empty()) return std::make_shared<qv::IniDocument>();
@@ -55,7 +55,7 @@ DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) 
   return static_cast<DWORD>(list.size());
 }
 
-DWORD CopyText(const std::string& text, char* buffer, DWORD size) {
+DWORD CopyProfileText(const std::string& text, char* buffer, DWORD size) {
   const std::size_t count = text.size() < size - 1 ? text.size() : size - 1;
   std::memcpy(buffer, text.data(), count);
   buffer[count] = '\0';
@@ -97,16 +97,16 @@ UINT LeadingNumber(const std::string& text) {
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer, DWORD size,
                                const char* file) {
   if (buffer == nullptr || size == 0) return 0;
-  const std::shared_ptr<const qv::IniDocument> doc = Load(file, section, key);
+  const std::shared_ptr<const qv::IniDocument> doc = LoadProfile(file, section, key);
   if (section == nullptr) return CopyList(doc->Sections(), buffer, size);
   if (key == nullptr) return CopyList(doc->Keys(section), buffer, size);
   const std::optional<std::string> value = doc->Value(section, key);
-  return CopyText(value ? *value : std::string(def ? def : ""), buffer, size);
+  return CopyProfileText(value ? *value : std::string(def ? def : ""), buffer, size);
 }
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
   if (section == nullptr || key == nullptr) return static_cast<UINT>(def);
-  const std::optional<std::string> value = Load(file, section, key)->Value(section, key);
+  const std::optional<std::string> value = LoadProfile(file, section, key)->Value(section, key);
   if (!value || value->empty()) return static_cast<UINT>(def);
   return LeadingNumber(*value);
 }
@@ -133,13 +133,13 @@ void SetProfileReadRecorder(ProfileReadRecorder recorder) { Recorder() = std::mo
 
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) {
-  return Load(file.c_str(), section.c_str(), key.c_str())->Value(section, key).value_or(def);
+  return LoadProfile(file.c_str(), section.c_str(), key.c_str())->Value(section, key).value_or(def);
 }
 
-std::vector<std::string> ProfileSections(const std::string& file) { return Load(file.c_str())->Sections(); }
+std::vector<std::string> ProfileSections(const std::string& file) { return LoadProfile(file.c_str())->Sections(); }
 
 std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
-  return Load(file.c_str(), section.c_str())->Keys(section);
+  return LoadProfile(file.c_str(), section.c_str())->Keys(section);
 }
 
 ProfileWriteBatch::ProfileWriteBatch(const std::string& file) : path_(FileOf(file.c_str())) {
@@ -156,7 +156,7 @@ bool ProfileWriteBatch::Commit() {
 }
 
 std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file, const std::string& section) {
-  return Load(file.c_str(), section.c_str())->Entries(section);
+  return LoadProfile(file.c_str(), section.c_str())->Entries(section);
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ constexpr const char* kNoCurrentRecord = "No current record.";
 constexpr const char* kNotOpen = "Recordset is not open.";
 constexpr const char* kReadOnly = "Recordset is read-only.";
 
-[[noreturn]] void Throw(const std::string& message) { throw new CDBException(message); }
+[[noreturn]] void ThrowRecordsetError(const std::string& message) { throw new CDBException(message); }
 
 using Field = CFieldExchange::Field;
 using Kind = CFieldExchange::Kind;
@@ -52,7 +52,7 @@ std::string Clipped(const Field& field, const std::string& text) {
 }
 
 // A result cell (1252; "" for NULL) into the field's member.
-void Load(const Field& field, const std::string& cell) {
+void LoadField(const Field& field, const std::string& cell) {
   switch (field.kind) {
     case Kind::Long: *static_cast<LONG*>(field.value) = static_cast<LONG>(std::strtol(cell.c_str(), nullptr, 10)); break;
     case Kind::Bool:
@@ -65,7 +65,7 @@ void Load(const Field& field, const std::string& cell) {
   }
 }
 
-void SetNull(const Field& field) { Load(field, ""); }
+void SetNull(const Field& field) { LoadField(field, ""); }
 
 // The key's value (a field's text) bound to the marker of "WHERE ID = ?".
 qv::detail::OdbcParameter KeyParameter(const std::string& text) {
@@ -124,7 +124,7 @@ struct RecordsetState {
   // The current record's cells into the fields' members.
   void LoadCurrent() const {
     const auto& row = rows[static_cast<std::size_t>(position)];
-    for (std::size_t i = 0; i < exchange.fields.size() && i < row.size(); ++i) Load(exchange.fields[i], row[i]);
+    for (std::size_t i = 0; i < exchange.fields.size() && i < row.size(); ++i) LoadField(exchange.fields[i], row[i]);
   }
 
   // The key field; throws when the field exchange names none.
@@ -132,7 +132,7 @@ struct RecordsetState {
     for (const Field& field : exchange.fields) {
       if (AnsiEqualNoCase(field.column, kKeyColumn)) return field;
     }
-    Throw("The record set has no key column ID.");
+    ThrowRecordsetError("The record set has no key column ID.");
   }
 };
 
@@ -184,7 +184,7 @@ BOOL CRecordset::Open(UINT openType, const char* sql, DWORD options) {
 }
 
 BOOL CRecordset::Requery() {
-  if (!state_) Throw(kNotOpen);
+  if (!state_) ThrowRecordsetError(kNotOpen);
   std::string select;
   for (const Field& field : state_->exchange.fields) select += (select.empty() ? "" : ", ") + field.column;
   std::string sql = "SELECT " + (select.empty() ? std::string("*") : select) + " FROM " + state_->table;
@@ -199,7 +199,7 @@ BOOL CRecordset::Requery() {
     values.push_back(std::move(parameter));
   }
   qv::OdbcTable result = state_->session->Query(qv::AnsiToUtf8(sql), values);
-  if (!result.ok) Throw(qv::Utf8ToAnsi(result.error));
+  if (!result.ok) ThrowRecordsetError(qv::Utf8ToAnsi(result.error));
   for (auto& row : result.rows) {
     for (std::string& cell : row) cell = qv::Utf8ToAnsi(cell);
   }
@@ -214,16 +214,16 @@ BOOL CRecordset::Requery() {
 void CRecordset::Close() { state_.reset(); }
 
 void CRecordset::MoveFirst() {
-  if (!state_) Throw(kNotOpen);
-  if (state_->rows.empty()) Throw(kPastEnd);
+  if (!state_) ThrowRecordsetError(kNotOpen);
+  if (state_->rows.empty()) ThrowRecordsetError(kPastEnd);
   state_->position = 0;
   if (state_->reached < 1) state_->reached = 1;
   state_->LoadCurrent();
 }
 
 void CRecordset::MoveNext() {
-  if (!state_) Throw(kNotOpen);
-  if (IsEOF()) Throw(kPastEnd);
+  if (!state_) ThrowRecordsetError(kNotOpen);
+  if (IsEOF()) ThrowRecordsetError(kPastEnd);
   const long next = ++state_->position;
   if (next >= static_cast<long>(state_->rows.size())) return;
   if (state_->reached < next + 1) state_->reached = next + 1;
@@ -241,7 +241,7 @@ long CRecordset::GetRecordCount() const { return state_ ? state_->reached : 0; }
 BOOL CRecordset::CanUpdate() const { return state_ && !state_->readOnly ? TRUE : FALSE; }
 
 void CRecordset::AddNew() {
-  if (!state_) Throw(kNotOpen);
+  if (!state_) ThrowRecordsetError(kNotOpen);
   state_->before.clear();
   for (const Field& field : state_->exchange.fields) {
     SetNull(field);
@@ -251,8 +251,8 @@ void CRecordset::AddNew() {
 }
 
 void CRecordset::Edit() {
-  if (!state_) Throw(kNotOpen);
-  if (IsEOF()) Throw(kNoCurrentRecord);
+  if (!state_) ThrowRecordsetError(kNotOpen);
+  if (IsEOF()) ThrowRecordsetError(kNoCurrentRecord);
   state_->before.clear();
   for (const Field& field : state_->exchange.fields) state_->before.push_back(ValueText(field));
   state_->pending = qv::detail::RecordsetState::Pending::Editing;
@@ -260,8 +260,8 @@ void CRecordset::Edit() {
 
 BOOL CRecordset::Update() {
   using Pending = qv::detail::RecordsetState::Pending;
-  if (!state_ || state_->pending == Pending::None) Throw(kNoCurrentRecord);
-  if (!CanUpdate()) Throw(kReadOnly);
+  if (!state_ || state_->pending == Pending::None) ThrowRecordsetError(kNoCurrentRecord);
+  if (!CanUpdate()) ThrowRecordsetError(kReadOnly);
   const Pending pending = state_->pending;
   state_->pending = Pending::None;
   std::vector<const Field*> changed;
@@ -289,7 +289,7 @@ BOOL CRecordset::Update() {
   }
   long long rows = 0;
   const std::string error = state_->session->Execute(qv::AnsiToUtf8(sql), parameters, &rows);
-  if (!error.empty()) Throw(qv::Utf8ToAnsi(error));
+  if (!error.empty()) ThrowRecordsetError(qv::Utf8ToAnsi(error));
   if (pending == Pending::Editing && !IsEOF()) {
     auto& row = state_->rows[static_cast<std::size_t>(state_->position)];
     for (std::size_t i = 0; i < fields.size() && i < row.size(); ++i) row[i] = ValueText(fields[i]);
@@ -298,15 +298,15 @@ BOOL CRecordset::Update() {
 }
 
 void CRecordset::Delete() {
-  if (!state_) Throw(kNotOpen);
-  if (IsEOF()) Throw(kNoCurrentRecord);
-  if (!CanUpdate()) Throw(kReadOnly);
+  if (!state_) ThrowRecordsetError(kNotOpen);
+  if (IsEOF()) ThrowRecordsetError(kNoCurrentRecord);
+  if (!CanUpdate()) ThrowRecordsetError(kReadOnly);
   const Field& key = state_->Key();
   long long rows = 0;
   const std::string error = state_->session->Execute(
       qv::AnsiToUtf8("DELETE FROM " + state_->table + " WHERE " + key.column + " = ?"), {KeyParameter(ValueText(key))},
       &rows);
-  if (!error.empty()) Throw(qv::Utf8ToAnsi(error));
+  if (!error.empty()) ThrowRecordsetError(qv::Utf8ToAnsi(error));
 }
 
 void RFX_Long(CFieldExchange* pFX, const char* column, LONG& value) { Add(pFX, column, Kind::Long, &value, 0); }

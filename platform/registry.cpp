@@ -24,13 +24,13 @@ std::map<HKEY, std::unique_ptr<OpenKey>>& OpenKeys() {
   return keys;
 }
 
-OpenKey* Find(HKEY key) {
+OpenKey* FindOpenKey(HKEY key) {
   auto it = OpenKeys().find(key);
   return it == OpenKeys().end() ? nullptr : it->second.get();
 }
 
 // Copies text with its NUL into a buffer of *size bytes; *size becomes the bytes given or needed.
-LONG CopyOut(const std::string& text, BYTE* data, DWORD* size) {
+LONG CopyValueOut(const std::string& text, BYTE* data, DWORD* size) {
   const DWORD needed = static_cast<DWORD>(text.size() + 1);
   if (size == nullptr) return data == nullptr ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
   const DWORD room = *size;
@@ -63,7 +63,7 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD /*options*/, DWORD /*a
 
 LONG RegEnumValueA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, DWORD* type, BYTE* data,
                    DWORD* dataSize) {
-  const OpenKey* open = Find(key);
+  const OpenKey* open = FindOpenKey(key);
   if (open == nullptr || name == nullptr || nameSize == nullptr) return ERROR_INVALID_HANDLE;
   if (index >= open->values.size()) return ERROR_NO_MORE_ITEMS;
   const auto& [valueName, value] = open->values[index];
@@ -71,17 +71,17 @@ LONG RegEnumValueA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*
   std::memcpy(name, valueName.c_str(), valueName.size() + 1);
   *nameSize = static_cast<DWORD>(valueName.size());
   if (type != nullptr) *type = REG_SZ;
-  return CopyOut(value, data, dataSize);
+  return CopyValueOut(value, data, dataSize);
 }
 
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* /*reserved*/, DWORD* type, BYTE* data, DWORD* dataSize) {
-  const OpenKey* open = Find(key);
+  const OpenKey* open = FindOpenKey(key);
   if (open == nullptr) return ERROR_INVALID_HANDLE;
   const std::string wanted = valueName == nullptr ? "" : valueName;
   for (const auto& [name, value] : open->values) {
     if (qv::CompareNoCase(name, wanted) != 0) continue;
     if (type != nullptr) *type = REG_SZ;
-    return CopyOut(value, data, dataSize);
+    return CopyValueOut(value, data, dataSize);
   }
   return ERROR_FILE_NOT_FOUND;
 }

@@ -130,7 +130,7 @@ WorkbookPtr NewWorkbook(ApplicationData& app, const std::string& name, const std
   return book;
 }
 
-int IndexOf(const WorkbookData& book, const SheetData* sheet) {
+int IndexOfSheet(const WorkbookData& book, const SheetData* sheet) {
   for (std::size_t i = 0; i < book.sheets.size(); ++i) {
     if (book.sheets[i].get() == sheet) return static_cast<int>(i) + 1;
   }
@@ -219,7 +219,7 @@ class WorksheetObject : public qv::DispatchObject {
   std::string TypeName() const override { return "Worksheet"; }
   Variant Invoke(const std::string& member, WORD flags, const Args& args) override {
     Log("Worksheet(" + sheet_->name + ")", member, args, flags);
-    if (IndexOf(*book_, sheet_.get()) == 0) Fail("Das Objekt wurde gel\xF6scht.", DISP_E_EXCEPTION);
+    if (IndexOfSheet(*book_, sheet_.get()) == 0) Fail("Das Objekt wurde gel\xF6scht.", DISP_E_EXCEPTION);
     if (SameMember(member, "Name")) {
       if (!IsPut(flags)) return Variant::Of(sheet_->name);
       const std::string name = Arg(args, args.size() - 1).ToText();
@@ -235,7 +235,7 @@ class WorksheetObject : public qv::DispatchObject {
       sheet_->visible = Arg(args, args.size() - 1).ToBool();
       return {};
     }
-    if (SameMember(member, "Index")) return Variant::Of(static_cast<long>(IndexOf(*book_, sheet_.get())));
+    if (SameMember(member, "Index")) return Variant::Of(static_cast<long>(IndexOfSheet(*book_, sheet_.get())));
     if (SameMember(member, "Select") || SameMember(member, "Activate")) {
       if (!sheet_->visible) Fail("Die Select-Methode des Worksheet-Objektes konnte nicht ausgef\xFChrt werden.");
       book_->active = sheet_;
@@ -259,7 +259,7 @@ class WorksheetObject : public qv::DispatchObject {
       copy->name = sheet_->name + " (" + std::to_string(n) + ")";
       if (!NameTaken(*book_, copy->name, nullptr)) break;
     }
-    const int at = IndexOf(*book_, targetSheet->sheet_.get()) - 1 + (before ? 0 : 1);
+    const int at = IndexOfSheet(*book_, targetSheet->sheet_.get()) - 1 + (before ? 0 : 1);
     book_->sheets.insert(book_->sheets.begin() + at, copy);
     book_->active = copy;
     return {};
@@ -304,7 +304,7 @@ class SheetsObject : public qv::DispatchObject {
         Fail("Die Add-Methode des Sheets-Objektes wird hier nur ohne Argumente unterst\xFCtzt.");
       }
       SheetPtr sheet = NewSheet(*book_, FreeSheetName(*book_));
-      const int at = std::max(IndexOf(*book_, book_->active.get()), 1) - 1;
+      const int at = std::max(IndexOfSheet(*book_, book_->active.get()), 1) - 1;
       book_->sheets.insert(book_->sheets.begin() + at, sheet);
       book_->active = sheet;
       return Variant::Of(DispatchPtr(std::make_shared<WorksheetObject>(book_, sheet)));
@@ -497,7 +497,7 @@ std::vector<SpreadsheetInstance> SpreadsheetInstances() {
       copy.path = book->path;
       copy.names = book->names;
       for (const SheetPtr& sheet : book->sheets) copy.sheets.push_back(Snapshot(*sheet));
-      copy.activeSheet = std::max(IndexOf(*book, book->active.get()), 1);
+      copy.activeSheet = std::max(IndexOfSheet(*book, book->active.get()), 1);
       instance.workbooks.push_back(std::move(copy));
     }
     all.push_back(std::move(instance));

@@ -27,7 +27,7 @@ std::string FileName(const char* folder, const char* prefix, UINT number) {
   return name + digits + ".TMP";
 }
 
-bool CopyOut(const std::string& name, char* out) {
+bool CopyNameOut(const std::string& name, char* out) {
   if (out == nullptr || name.size() >= kMaxPath) return false;
   std::memcpy(out, name.c_str(), name.size() + 1);
   return true;
@@ -48,7 +48,7 @@ DWORD GetTempPathA(DWORD size, char* buffer) {
 }
 
 UINT GetTempFileNameA(const char* folder, const char* prefix, UINT unique, char* name) {
-  if (unique != 0) return CopyOut(FileName(folder, prefix, unique), name) ? unique : 0;
+  if (unique != 0) return CopyNameOut(FileName(folder, prefix, unique), name) ? unique : 0;
   // Start from a number of this process's own, so that processes sharing the folder rarely meet.
   static UINT next = static_cast<UINT>(getpid());
   for (UINT tried = 0; tried < kNumbers; ++tried) {
@@ -62,7 +62,7 @@ UINT GetTempFileNameA(const char* folder, const char* prefix, UINT unique, char*
       return 0;
     }
     ::close(fd);
-    if (!CopyOut(candidate, name)) {
+    if (!CopyNameOut(candidate, name)) {
       ::unlink(file.c_str());
       return 0;
     }

@@ -13,26 +13,27 @@
 namespace {
 
 using qv::ControlKind;
-using C = CInsertView;
+using Iv = CInsertView;
 
-constexpr const char* kSection = "109";
-constexpr const char* kHelpTopic = "::/WordDocuments/ansichteneinfgen.htm";
-constexpr const char* kHostSettingsName = "quorvis.ini";
+constexpr const char* kInsertViewSection = "109";
+constexpr const char* kInsertViewHelpTopic = "::/WordDocuments/ansichteneinfgen.htm";
+constexpr const char* kSketchSettingsName = "quorvis.ini";
 
-const qv::DialogTemplate kTemplate{C::kTemplateId, "Ansichten einfügen", {0, 0, 287, 151}, {
-    {C::kViewLabel, ControlKind::Static, "Ansicht", 0, {7, 9, 40, 8}},
-    {C::kCaption, ControlKind::Edit, "", WS_TABSTOP, {50, 7, 230, 14}},
-    {C::kList, ControlKind::ListView, "", LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP, {7, 26, 140, 98}},
-    {C::kPreview, ControlKind::Picture, "", 0, {154, 26, 126, 98}},
+const qv::DialogTemplate kTemplate{Iv::kTemplateId, "Ansichten einfügen", {0, 0, 287, 151}, {
+    {Iv::kViewLabel, ControlKind::Static, "Ansicht", 0, {7, 9, 40, 8}},
+    {Iv::kCaption, ControlKind::Edit, "", WS_TABSTOP, {50, 7, 230, 14}},
+    {Iv::kList, ControlKind::ListView, "", LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP, {7, 26, 140, 98}},
+    {Iv::kPreview, ControlKind::Picture, "", 0, {154, 26, 126, 98}},
     {IDOK, ControlKind::PushButton, "Einfügen", BS_DEFPUSHBUTTON | WS_TABSTOP, {7, 130, 50, 14}},
     {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {118, 130, 50, 14}},
-    {C::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {230, 130, 50, 14}},
+    {Iv::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {230, 130, 50, 14}},
 }};
 
 // The texts of section "109" and the controls they go to (the caption is key "1", the column header key "3").
-constexpr gradivo::DialogText kTexts[] = {{C::kViewLabel, "2"}, {IDOK, "4"}, {IDCANCEL, "5"}, {C::kHelp, "6"}};
+constexpr gradivo::DialogText kInsertViewTexts[] = {
+    {Iv::kViewLabel, "2"}, {IDOK, "4"}, {IDCANCEL, "5"}, {Iv::kHelp, "6"}};
 
-CListCtrl& List(CDialog& dialog) { return *static_cast<CListCtrl*>(dialog.GetDlgItem(C::kList)); }
+CListCtrl& List(CDialog& dialog) { return *static_cast<CListCtrl*>(dialog.GetDlgItem(Iv::kList)); }
 
 }  // namespace
 
@@ -48,9 +49,9 @@ void CInsertView::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CInsertView::OnInitDialog() {
   CDialog::OnInitDialog();
-  gradivo::ShowDialogTexts(*this, kSection, kTexts);
+  gradivo::ShowDialogTexts(*this, kInsertViewSection, kInsertViewTexts);
   CListCtrl& list = List(*this);
-  list.InsertColumn(0, gradivo::LanguageText(kSection, "3").c_str(), LVCFMT_LEFT, kColumnWidth);
+  list.InsertColumn(0, gradivo::LanguageText(kInsertViewSection, "3").c_str(), LVCFMT_LEFT, kColumnWidth);
   const int views = gradivo::ViewCount(listFile);
   for (int view = 1; view <= views; ++view) {
     const int row = list.InsertItem(view - 1, gradivo::ViewCaption(listFile, view).c_str());
@@ -88,7 +89,7 @@ void CInsertView::DrawPreview() {
   const HWND window = frame != nullptr ? frame->m_hWnd : nullptr;
   // The device context is the frame's for this one drawing.
   const HDC dc = GetDC(window);
-  DrawStairSketch(window, dc, macroPath.c_str(), kHostSettingsName);
+  DrawStairSketch(window, dc, macroPath.c_str(), kSketchSettingsName);
   ReleaseDC(window, dc);
 }
 
@@ -99,5 +100,5 @@ BOOL CInsertView::OnHelpInfo(HELPINFO* helpInfo) {
 
 void CInsertView::OnHelp() {
   CConfigDateien help;
-  help.ShowHelp(kHelpTopic);
+  help.ShowHelp(kInsertViewHelpTopic);
 }

@@ -104,7 +104,7 @@ std::string RawText(const std::vector<uint8_t>& record, const ElementLayout& lay
   return text;
 }
 
-void WriteElement(std::ostringstream& out, const Element& e, int depth, const TextFormatOptions& options) {
+void WriteElementText(std::ostringstream& out, const Element& e, int depth, const TextFormatOptions& options) {
   const std::string indent(2 * depth, ' ');
   out << indent << TypeName(e.type);
   if (options.handles) out << " #" << e.handle;
@@ -399,7 +399,7 @@ std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options) 
   int depth = 0;
   drawing.ForEach([&](const Element& e) {
     if (e.type == kTypeGroupEnd && depth > 0) --depth;
-    WriteElement(out, e, depth, options);
+    WriteElementText(out, e, depth, options);
     if (e.type == kTypeGroupHeader) ++depth;
   });
   return out.str();

@@ -31,7 +31,7 @@ constexpr double kDimensionSettingTextHeight = 3.5;
 constexpr double kDimensionSettingSize32 = 0.5;
 
 // "%.2f" without trailing zeros and point: 100, 12.5, 0.33.
-std::string DimensionText(double value) {
+std::string DimensionValueText(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", value);
   std::string out = text;
@@ -48,7 +48,7 @@ std::string DimensionText(double value) {
 // the rise vector its height (+24) across the line, to the left of the line's direction.
 void PlaceDimensionText(DimensionData& d) {
   std::string text = BoundedText(d.text);
-  if (text.empty()) text = DimensionText(d.value);
+  if (text.empty()) text = DimensionValueText(d.value);
   const auto n = static_cast<double>(text.size());
   const double width = n * d.size16 + (n - 1) * d.size32;
   double ux = d.lineX2 - d.lineX1, uy = d.lineY2 - d.lineY1;
@@ -132,7 +132,7 @@ int32_t HostCodes::FormatDimensionValue(TestHost& host, ArgReader& args) {
   // The buffer holds the dimension's own prefix on entry; the number follows it, then the upper and the lower fit
   // text as the second and third string of the buffer (an empty one: no fit). All three fit its 255 bytes.
   const std::string prefix = BoundedText(text);
-  std::string composed = prefix + DimensionText(value);
+  std::string composed = prefix + DimensionValueText(value);
   const std::string upperFit = BoundedText(upper);
   const std::string lowerFit = BoundedText(lower);
   Record(host, kCodeFormatDimensionValue,

@@ -22,7 +22,7 @@ enum TableOperation : int32_t {
   kStoreAt = 14,
 };
 
-const char* TableName(int32_t table) { return table == kLayerTable ? "layers" : "groups"; }
+const char* TableKindName(int32_t table) { return table == kLayerTable ? "layers" : "groups"; }
 
 void ToRecord(const TableEntry& from, LayerGroupEntry* to) {
   std::memset(to, 0, sizeof *to);
@@ -88,7 +88,7 @@ int32_t HostCodes::LayerGroupTableEntry(TestHost& host, ArgReader& args) {
       return at;
     }
     default:
-      Events().Add("host", std::string("unknown operation on the ") + TableName(table) + " table: " +
+      Events().Add("host", std::string("unknown operation on the ") + TableKindName(table) + " table: " +
                                std::to_string(operation));
       return 0;
   }

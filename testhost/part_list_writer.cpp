@@ -15,7 +15,7 @@ constexpr const char* kSearch = "SEARCH:";
 
 std::string Number(int value) { return std::to_string(value); }
 
-std::string TableName(const std::vector<TableEntry>& table, int16_t number) {
+std::string TableEntryName(const std::vector<TableEntry>& table, int16_t number) {
   for (const TableEntry& entry : table) {
     if (entry.number == number) return entry.name;
   }
@@ -46,9 +46,9 @@ std::string HostVariable(const Drawing& drawing, const Element& part, const std:
   if (name == "$(ATTR:WIDTH)") return Number(a.width);
   if (name == "$(ATTR:COL)") return Number(a.colour);
   if (name == "$(ATTR:LAY)") return Number(a.layer);
-  if (name == "$(ATTR:LAY_BEZ)") return TableName(drawing.layers, a.layer);
+  if (name == "$(ATTR:LAY_BEZ)") return TableEntryName(drawing.layers, a.layer);
   if (name == "$(ATTR:GRP)") return Number(a.group);
-  if (name == "$(ATTR:GRP_BEZ)") return TableName(drawing.groups, a.group);
+  if (name == "$(ATTR:GRP_BEZ)") return TableEntryName(drawing.groups, a.group);
   if (name == "$(BG:NAME)") return AssemblyName(drawing, part);
   if (name == "$(QUOR_PARA:H1)" || name == "$(VARIABLE:Hoehe)") return "";
   return "0";

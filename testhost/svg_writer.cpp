@@ -21,7 +21,7 @@
 namespace qv {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kHalfTurn = 3.141592653589793;
 // The picture's default width in pixels; line widths, dashes, marks and labels are sized for it.
 constexpr double kPictureWidthPixels = 1000;
 // A hatch is drawn with at most this many lines per family; a finer pattern is drawn coarser.
@@ -80,13 +80,13 @@ std::string Stroke(const Element& e, const View& view) {
 }
 
 std::string ArcTo(const ArcPath& arc) {
-  if (std::fabs(arc.sweep) >= 2 * kPi - 1e-9) {
+  if (std::fabs(arc.sweep) >= 2 * kHalfTurn - 1e-9) {
     // A whole circle: two halves, since one arc command cannot end where it starts.
     const ArcPath half{arc.centre, arc.radius, arc.start, arc.sweep / 2};
     const ArcPath rest{arc.centre, arc.radius, arc.start + arc.sweep / 2, arc.sweep / 2};
     return ArcTo(half) + " " + ArcTo(rest);
   }
-  const int large = std::fabs(arc.sweep) > kPi ? 1 : 0;
+  const int large = std::fabs(arc.sweep) > kHalfTurn ? 1 : 0;
   const int sweep = arc.sweep < 0 ? 1 : 0;  // y flipped: counter-clockwise shows as the negative direction
   return "A" + N(arc.radius) + "," + N(arc.radius) + " 0 " + std::to_string(large) + " " + std::to_string(sweep) + " " +
          P(arc.EndPoint());
@@ -116,7 +116,7 @@ std::string TextAt(Point2 at, double height, double angle, const std::string& oe
   out << "<text x=\"" << N(at.x) << "\" y=\"" << N(-at.y) << "\" font-size=\"" << N(height)
       << "\" font-family=\"sans-serif\" fill=\"" << colour << "\"";
   if (angle != 0.0)
-    out << " transform=\"rotate(" << N(-angle * 180 / kPi) << " " << N(at.x) << " " << N(-at.y) << ")\"";
+    out << " transform=\"rotate(" << N(-angle * 180 / kHalfTurn) << " " << N(at.x) << " " << N(-at.y) << ")\"";
   out << ">" << Xml(OemToUtf8(oemText)) << "</text>";
   return out.str();
 }
@@ -143,12 +143,12 @@ std::string DimensionArrows(const DimensionData& d, double length, const std::st
 // A dimension's text as a drawing carries it: centred on the dimension line, just above it, and upright as a
 // drawing reads, from the bottom or from the right (a line drawn right to left or downwards reads the same as
 // one drawn the other way).
-std::string DimensionText(const DimensionData& d, double height, const std::string& oemText,
-                          const std::string& colour) {
+std::string SvgDimensionText(const DimensionData& d, double height, const std::string& oemText,
+                             const std::string& colour) {
   double angle = std::atan2(d.lineY2 - d.lineY1, d.lineX2 - d.lineX1);
   constexpr double kEpsilon = 1e-9;
-  if (angle > kPi / 2 + kEpsilon) angle -= kPi;
-  if (angle <= -kPi / 2 + kEpsilon) angle += kPi;
+  if (angle > kHalfTurn / 2 + kEpsilon) angle -= kHalfTurn;
+  if (angle <= -kHalfTurn / 2 + kEpsilon) angle += kHalfTurn;
   const Point2 mid{(d.lineX1 + d.lineX2) / 2, (d.lineY1 + d.lineY2) / 2};
   // The text's foot a fifth of its height above the line, on the reader's side.
   const double gap = height / 5;
@@ -157,7 +157,7 @@ std::string DimensionText(const DimensionData& d, double height, const std::stri
   out << "<text x=\"" << N(at.x) << "\" y=\"" << N(-at.y) << "\" font-size=\"" << N(height)
       << "\" font-family=\"sans-serif\" text-anchor=\"middle\" fill=\"" << colour << "\"";
   if (angle != 0.0)
-    out << " transform=\"rotate(" << N(-angle * 180 / kPi) << " " << N(at.x) << " " << N(-at.y) << ")\"";
+    out << " transform=\"rotate(" << N(-angle * 180 / kHalfTurn) << " " << N(at.x) << " " << N(-at.y) << ")\"";
   out << ">" << Xml(OemToUtf8(oemText)) << "</text>";
   return out.str();
 }
@@ -171,7 +171,7 @@ std::string HatchLines(const Element& e, const SvgHatchPattern& pattern, double 
   const Point2 corners[4] = {{box.x1, box.y1}, {box.x2, box.y1}, {box.x2, box.y2}, {box.x1, box.y2}};
   std::string d;
   for (double degrees : pattern.angles) {
-    const double a = degrees * kPi / 180;
+    const double a = degrees * kHalfTurn / 180;
     const Point2 along{std::cos(a), std::sin(a)};
     const Point2 across{-along.y, along.x};
     double lo = 1e300, hi = -1e300, first = 1e300, last = -1e300;
@@ -189,8 +189,8 @@ std::string HatchLines(const Element& e, const SvgHatchPattern& pattern, double 
   return d;
 }
 
-void WriteElement(std::ostringstream& out, const Element& e, const std::string& indent, const View& view,
-                  int& clipCount) {
+void WriteSvgElement(std::ostringstream& out, const Element& e, const std::string& indent, const View& view,
+                     int& clipCount) {
   const ElementLayout* layout = LayoutOf(e.type);
   const bool sized = layout != nullptr && e.record.size() == layout->recordBytes;
   if (e.type == kTypePolyline) {
@@ -269,8 +269,8 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
       double c[7];
       std::memcpy(c, v, std::min(e.record.size(), sizeof c));
       out << indent << "<ellipse cx=\"" << N(c[0]) << "\" cy=\"" << N(-c[1]) << "\" rx=\"" << N(std::fabs(c[2]))
-          << "\" ry=\"" << N(std::fabs(c[3])) << "\" transform=\"rotate(" << N(-c[4] * 180 / kPi) << " " << N(c[0])
-          << " " << N(-c[1]) << ")\" " << Stroke(e, view) << "/>\n";
+          << "\" ry=\"" << N(std::fabs(c[3])) << "\" transform=\"rotate(" << N(-c[4] * 180 / kHalfTurn) << " "
+          << N(c[0]) << " " << N(-c[1]) << ")\" " << Stroke(e, view) << "/>\n";
       break;
     }
     case kTypeTextLine: {
@@ -300,7 +300,7 @@ void WriteElement(std::ostringstream& out, const Element& e, const std::string& 
         // The dimension's own text without its fit texts, or its measured value when it has none.
         const std::string own = e.text.substr(0, e.text.find('\0'));
         const std::string text = own.empty() ? AnsiToOem(FormatNumber(d.value)) : own;
-        out << indent << "  " << DimensionText(d, label, text, colour) << "\n";
+        out << indent << "  " << SvgDimensionText(d, label, text, colour) << "\n";
         out << indent << "</g>\n";
       }
       break;
@@ -340,7 +340,7 @@ std::string DrawingToSvg(const Drawing& drawing) {
       if (depth > 1) --depth;
       out << std::string(2 * depth, ' ') << "</g>\n";
     } else {
-      WriteElement(out, e, std::string(2 * depth, ' '), view, clipCount);
+      WriteSvgElement(out, e, std::string(2 * depth, ' '), view, clipCount);
     }
   });
   // The drawing's extent in its own units in the lower left corner, for a sense of size.

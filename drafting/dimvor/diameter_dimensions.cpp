@@ -21,7 +21,7 @@
 namespace dimvor {
 namespace {
 
-constexpr double kDegrees = std::numbers::pi / 180.0;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr int kWalkInfoBytes = 32000;
 constexpr int32_t kMaskCircles = 16;
 constexpr int32_t kMaskArcs = 32;
@@ -77,7 +77,7 @@ void Build(double x1, double y1, double x2, double y2, double e, double f, Build
   std::memset(g_number.bytes, 0, sizeof g_number.bytes);
   std::memset(g_text.bytes, 0, sizeof g_text.bytes);
   d.text = g_number.bytes;
-  const double theta = State().angle * kDegrees;
+  const double theta = State().angle * kRadiansPerDegree;
   const PointXY mid{(x1 + x2) / 2, (y1 + y2) / 2};
   const double rho = (x2 - x1) / 2;
   const PointXY v{std::cos(theta), std::sin(theta)};
@@ -130,7 +130,7 @@ void Build(double x1, double y1, double x2, double y2, double e, double f, Build
     d.textY = centre.y + delta / 2 * v.y + std::cos(theta);
     d.runX = -delta * v.x;
     d.runY = -delta * v.y;
-    d.textAngle = (State().angle + 180.0) * kDegrees;
+    d.textAngle = (State().angle + 180.0) * kRadiansPerDegree;
     d.riseX = h * std::cos(theta);
     d.riseY = h * std::sin(theta);
     if (outside) {

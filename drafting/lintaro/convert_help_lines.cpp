@@ -6,7 +6,7 @@ namespace lintaro {
 namespace {
 
 // The built-in prompt in the OEM code page (850): "EDIT Lintaronien".
-constexpr const char* kPrompt = "EDIT Lintaronien";
+constexpr const char* kConvertPrompt = "EDIT Lintaronien";
 
 // Elements converted in the running selection.
 uint16_t g_converted = 0;
@@ -25,7 +25,7 @@ int32_t ConvertCallback(void* data) {
 
 void ConvertToHelpLines(const HelpLineSettings& settings) {
   g_converted = 0;
-  ShowSelectionTexts(settings, "H202", kPrompt);
+  ShowSelectionTexts(settings, "H202", kConvertPrompt);
 
   HostSetSelectionFilter(kMaskAllTypes, 0);
   ElementRecord record{};

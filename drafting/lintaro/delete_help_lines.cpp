@@ -6,7 +6,7 @@ namespace lintaro {
 namespace {
 
 // The built-in prompt in the OEM code page (850): "Elemente löschen".
-constexpr const char* kPrompt = "Elemente l\x94schen";
+constexpr const char* kDeletePrompt = "Elemente l\x94schen";
 
 // Deletes the element when all six attributes are the help-line set's; the walk always goes on.
 int32_t DeleteCallback(void* data) {
@@ -19,7 +19,7 @@ int32_t DeleteCallback(void* data) {
 }  // namespace
 
 void DeleteHelpLines(const HelpLineSettings& settings) {
-  ShowSelectionTexts(settings, "H201", kPrompt);
+  ShowSelectionTexts(settings, "H201", kDeletePrompt);
 
   ElementRecord record{};
   char info[kWalkInfoBytes] = {};

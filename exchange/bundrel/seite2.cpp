@@ -18,7 +18,7 @@ namespace {
 
 using qv::ControlKind;
 constexpr int kArchive = 15013, kChoose = 15014, kList = 15012, kAddPrt = 15015, kAddMac = 15018, kRemove = 15016,
-              kBack = 15017, kHelp = 15019;
+              kBack = 15017, kSeite2Help = 15019;
 // The host's path buffer.
 constexpr int kPathBytes = 256;
 constexpr int kStateBack = 2;
@@ -35,7 +35,7 @@ const qv::DialogTemplate kSeite2{15003, "Bundrel", {0, 0, 330, 220}, {
     {kBack, ControlKind::PushButton, "", 0, {40, 198, 60, 14}},
     {IDOK, ControlKind::PushButton, "", BS_DEFPUSHBUTTON, {104, 198, 70, 14}},
     {IDCANCEL, ControlKind::PushButton, "", 0, {178, 198, 60, 14}},
-    {kHelp, ControlKind::PushButton, "", 0, {242, 198, 60, 14}},
+    {kSeite2Help, ControlKind::PushButton, "", 0, {242, 198, 60, 14}},
 }};
 
 CListCtrl& List(CDialog& page) { return *static_cast<CListCtrl*>(page.GetDlgItem(kList)); }
@@ -49,7 +49,7 @@ CSeite_2::CSeite_2(CWnd* parent) : CDialog(kSeite2, parent) {
   MapClick(kRemove, &CSeite_2::OnRemove);
   MapClick(kChoose, &CSeite_2::OnChooseArchive);
   MapClick(kBack, &CSeite_2::OnBack);
-  MapClick(kHelp, &CSeite_2::OnHelp);
+  MapClick(kSeite2Help, &CSeite_2::OnHelp);
 }
 
 BOOL CSeite_2::OnInitDialog() {
@@ -62,7 +62,7 @@ BOOL CSeite_2::OnInitDialog() {
   SetDlgItemText(kBack, LanguageText("OVZIP2", "6", "<< zurück"));
   SetDlgItemText(IDOK, LanguageText("OVZIP2", "7", "Fertigstellen"));
   SetDlgItemText(IDCANCEL, LanguageText("Generell", "2", "Abbrechen"));
-  SetDlgItemText(kHelp, LanguageText("Generell", "4", "Hilfe"));
+  SetDlgItemText(kSeite2Help, LanguageText("Generell", "4", "Hilfe"));
   CListCtrl& list = List(*this);
   list.InsertColumn(0, LanguageText("OVZIP2", "8", "Datei").c_str());
   list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);

@@ -23,7 +23,7 @@ constexpr const char* kMainWindowClass = "XLMAIN";
 // The number of omitted arguments that follow the file name of Workbooks.Open.
 constexpr int kOpenOmittedArguments = 12;
 
-std::string Formatted(const char* format, int number) {
+std::string FormattedTransferKey(const char* format, int number) {
   char text[32];
   std::snprintf(text, sizeof text, format, number);
   return text;
@@ -109,7 +109,7 @@ void CExcelTransfer::FillTables(const std::string& profilePath, const std::strin
 }
 
 void CExcelTransfer::FillTable(const std::string& profile, const std::string& transfer, int table) {
-  const std::string section = Formatted("Tabelle %i", table);
+  const std::string section = FormattedTransferKey("Tabelle %i", table);
   const int spacing = ProfileInt(profile, section, "ZeilenAbstand", 1);
   const int sheetNumber = ProfileInt(profile, section, "Blatt", 1);
   const int fields = TableFieldCount(profile, section);
@@ -129,13 +129,13 @@ void CExcelTransfer::FillTable(const std::string& profile, const std::string& tr
 
   for (int i = 1; i <= fields; ++i) {
     TableField f;
-    f.dataRow = ProfileInt(profile, section, Formatted("Datenzeile_%i", i).c_str(), 1);
-    f.name = ProfileText(profile, section, Formatted("Feld_%i", i), "");
-    f.column = ProfileText(profile, section, Formatted("Spalte_%i", i), "");
-    f.header = ProfileText(profile, section, Formatted("Spaltenkopf_%i", i), "");
-    f.number = ProfileText(profile, section, Formatted("Feldtyp_%i", i), "Text") != textType;
-    f.format = NumberFormatOf(ProfileText(profile, section, Formatted("FeldFormat_%i", i), ""));
-    f.limit = ProfileText(profile, section, Formatted("AnzZeich_%i", i), "?");
+    f.dataRow = ProfileInt(profile, section, FormattedTransferKey("Datenzeile_%i", i).c_str(), 1);
+    f.name = ProfileText(profile, section, FormattedTransferKey("Feld_%i", i), "");
+    f.column = ProfileText(profile, section, FormattedTransferKey("Spalte_%i", i), "");
+    f.header = ProfileText(profile, section, FormattedTransferKey("Spaltenkopf_%i", i), "");
+    f.number = ProfileText(profile, section, FormattedTransferKey("Feldtyp_%i", i), "Text") != textType;
+    f.format = NumberFormatOf(ProfileText(profile, section, FormattedTransferKey("FeldFormat_%i", i), ""));
+    f.limit = ProfileText(profile, section, FormattedTransferKey("AnzZeich_%i", i), "?");
 
     if (headerRow > 0) {
       COleDispatchDriver range = write(CellAddress(f.column, headerRow), f.header);
@@ -155,7 +155,7 @@ void CExcelTransfer::FillTable(const std::string& profile, const std::string& tr
       if (f.number) value = NumberFieldValue(value);
       value = LimitCharacters(qv::OemToAnsi(value), f.limit);
       COleDispatchDriver range = write(CellAddress(f.column, CellRow(startRow, spacing, q, f.dataRow)), value);
-      range.SetProperty("Name", Variant::Of(Formatted("Pos_%i_", r) + std::to_string(i)));
+      range.SetProperty("Name", Variant::Of(FormattedTransferKey("Pos_%i_", r) + std::to_string(i)));
       range.SetProperty("NumberFormat", Variant::Of(f.number ? f.format : std::string("@")));
     }
   }

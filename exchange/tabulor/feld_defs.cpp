@@ -13,7 +13,7 @@ namespace {
 using qv::ControlKind;
 using F = CFeldDefs;
 
-const qv::DialogTemplate kTemplate{F::kTemplateId, "Felddefinitionen", {0, 0, 320, 240}, {
+const qv::DialogTemplate kFeldDefsTemplate{F::kTemplateId, "Felddefinitionen", {0, 0, 320, 240}, {
     {F::kNumberLabel, ControlKind::Static, "Nr.: "},
     {F::kNumber, ControlKind::Edit, "", WS_DISABLED},
     {F::kUnused, ControlKind::Edit, "", qv::kHidden},
@@ -43,7 +43,7 @@ const qv::DialogTemplate kTemplate{F::kTemplateId, "Felddefinitionen", {0, 0, 32
 }};
 
 // The language texts of section "3" by control; 0 is the caption.
-constexpr tabulor::ControlKey kTexts[] = {
+constexpr tabulor::ControlKey kFeldDefsTexts[] = {
     {0, "1"},  {F::kNumberLabel, "2"},   {F::kColumnLabel, "3"}, {F::kHeaderLabel, "4"},
     {F::kLimitLabel, "5"}, {F::kFieldNameLabel, "6"}, {F::kFormatLabel, "11"}, {IDOK, "7"},
     {IDCANCEL, "8"},       {F::kAutoPosition, "9"},    {F::kAutoQuantity, "10"},
@@ -75,7 +75,7 @@ const std::vector<std::string>& HostVariables() {
 
 }  // namespace tabulor
 
-CFeldDefs::CFeldDefs(CWnd* parent) : CDialog(kTemplate, parent) {
+CFeldDefs::CFeldDefs(CWnd* parent) : CDialog(kFeldDefsTemplate, parent) {
   MapClick(kAutoPosition, &CFeldDefs::OnAutoPosition);
   MapClick(kAutoQuantity, &CFeldDefs::OnAutoQuantity);
   MapClick(kTakeVariable, &CFeldDefs::OnTakeVariable);
@@ -107,7 +107,7 @@ BOOL CFeldDefs::OnInitDialog() {
     constexpr int kKinds[] = {kKindText, kKindPosition, kKindQuantity};
     CheckRadioButton(kKindText, kKindQuantity, kKinds[kind - 1]);
   }
-  tabulor::ShowTexts(*this, "3", kTexts);
+  tabulor::ShowTexts(*this, "3", kFeldDefsTexts);
   auto* names = static_cast<CComboBox*>(GetDlgItem(kFieldName));
   CQuorInfo info;
   info.CollectPlainFieldNames();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kHeader = "!Quorvis Partlist Format 2.0\n";
 
-std::string Formatted(const char* format, int number) {
+std::string FormattedFieldKey(const char* format, int number) {
   char text[32];
   std::snprintf(text, sizeof text, format, number);
   return text;
@@ -25,10 +25,10 @@ std::vector<std::string> ProfileFieldNames(const std::string& profilePath) {
   std::vector<std::string> names;
   const int tables = ProfileTableCount(profilePath, 0);
   for (int t = 1; t <= tables; ++t) {
-    const std::string section = Formatted("Tabelle %i", t);
+    const std::string section = FormattedFieldKey("Tabelle %i", t);
     const int fields = TableFieldCount(profilePath, section);
     for (int i = 1; i <= fields; ++i) {
-      names.push_back(qv::ReadProfileString(profilePath, section, Formatted("Feld_%i", i), ""));
+      names.push_back(qv::ReadProfileString(profilePath, section, FormattedFieldKey("Feld_%i", i), ""));
     }
   }
   return names;

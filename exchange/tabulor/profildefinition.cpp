@@ -22,7 +22,7 @@ namespace {
 using qv::ControlKind;
 using P = CProfildefinition;
 
-const qv::DialogTemplate kTemplate{P::kTemplateId, "Übergabeprofil definieren", {0, 0, 420, 300}, {
+const qv::DialogTemplate kProfildefinitionTemplate{P::kTemplateId, "Übergabeprofil definieren", {0, 0, 420, 300}, {
     {P::kWorkbookLabel, ControlKind::Static, "Excel-Datei"},
     {P::kWorkbook, ControlKind::Edit, ""},
     {P::kChooseWorkbook, ControlKind::PushButton, "..."},
@@ -47,7 +47,7 @@ const qv::DialogTemplate kTemplate{P::kTemplateId, "Übergabeprofil definieren",
 }};
 
 // The language texts of section "2" by control; 0 is the caption.
-constexpr tabulor::ControlKey kTexts[] = {
+constexpr tabulor::ControlKey kProfildefinitionTexts[] = {
     {0, "1"},  {P::kWorkbookLabel, "2"},   {P::kTableCountLabel, "3"}, {P::kSheetLabel, "4"},
     {P::kHeaderRowLabel, "5"}, {P::kStartRowLabel, "6"}, {P::kRowSpacingLabel, "19"}, {P::kAddField, "7"},
     {P::kDeleteField, "15"},   {IDOK, "8"},              {IDCANCEL, "9"},
@@ -70,7 +70,7 @@ constexpr const char* kWorkbookFilter =
     "Excel Dateien 97-2003 (*.xls)|*.xls|Excel Dateien 2007 (*.xlsx)|*.xlsx|Excel Vorlagen 97-2003 (*.xlt)|*.xlt|"
     "Excel Vorlagen 2007 (*.xltx)|*.xltx|Alle Dateien (*.*)|*.*||";
 
-std::string Formatted(const char* format, int number) {
+std::string FormattedProfileKey(const char* format, int number) {
   char text[64];
   std::snprintf(text, sizeof text, format, number);
   return text;
@@ -94,7 +94,7 @@ int SelectedByChange(NMHDR* header) {
 
 }  // namespace
 
-CProfildefinition::CProfildefinition(CWnd* parent) : CDialog(kTemplate, parent) {
+CProfildefinition::CProfildefinition(CWnd* parent) : CDialog(kProfildefinitionTemplate, parent) {
   MapKillFocus(kTableCount, &CProfildefinition::OnKillTableCount);
   MapKillFocus(kHeaderRow, &CProfildefinition::OnKillHeaderRow);
   MapKillFocus(kStartRow, &CProfildefinition::OnKillStartRow);
@@ -111,7 +111,7 @@ CProfildefinition::CProfildefinition(CWnd* parent) : CDialog(kTemplate, parent) 
 CListCtrl* CProfildefinition::TableList() const { return static_cast<CListCtrl*>(GetDlgItem(kTableList)); }
 CListCtrl* CProfildefinition::FieldList() const { return static_cast<CListCtrl*>(GetDlgItem(kFieldList)); }
 
-std::string CProfildefinition::Key(const char* format, int field) const { return Formatted(format, field); }
+std::string CProfildefinition::Key(const char* format, int field) const { return FormattedProfileKey(format, field); }
 
 std::string CProfildefinition::Read(const std::string& key, const char* def) const {
   return qv::ReadProfileString(profilePath, currentTable, key, def);
@@ -129,7 +129,7 @@ std::string CProfildefinition::ControlText(int id) const {
 
 BOOL CProfildefinition::OnInitDialog() {
   CDialog::OnInitDialog();
-  tabulor::ShowTexts(*this, "2", kTexts);
+  tabulor::ShowTexts(*this, "2", kProfildefinitionTexts);
   const int version = static_cast<int>(GetPrivateProfileIntA("Excel", "Version", 10, tabulor::kSettingsFile));
   const int sheets = tabulor::DefaultSheetCount(version);
   SetDlgItemText(kDefaultSheets, "(" + tabulor::Text("2", "18") + " " + std::to_string(sheets) + ")");

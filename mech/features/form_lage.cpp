@@ -37,7 +37,7 @@ const qv::DialogTemplate kFormLageTemplate{Form_Lage::IDD, "Form- und Lagetolera
     {Form_Lage::kOptions, K::PushButton, "O&ptionen", 0, {252, 170, 40, 14}},
 }};
 
-qv::DialogTemplate OptionsTemplate() {
+qv::DialogTemplate FormLageOptionsTemplate() {
   qv::DialogTemplate t{OptionenFormLage::IDD, "Optionen für Form-und Lagetoleranzen", {0, 0, 260, 120}, {
       {IDC_STATIC, K::Static, "Texthöhe", 0, {6, 8, 60, 8}},
       {OptionenFormLage::kTextHeight, K::Edit, "", 0, {70, 6, 40, 12}},
@@ -101,7 +101,7 @@ void Form_Lage::OnOptions() {
   options->DoModal();
 }
 
-OptionenFormLage::OptionenFormLage(CWnd* parent) : CDialog(OptionsTemplate(), parent) {}
+OptionenFormLage::OptionenFormLage(CWnd* parent) : CDialog(FormLageOptionsTemplate(), parent) {}
 
 void OptionenFormLage::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr const char* kGroupName = "QuorFreistich.mac";
+constexpr const char* kUndercutGroupName = "QuorFreistich.mac";
 // Placement: scale given, the user places the group.
-constexpr int32_t kPlaceByUser = 130;
+constexpr int32_t kUndercutPlaceByUser = 130;
 // A nominal diameter outside the table of DIN 76.
 constexpr const char* kNoThreadUndercutRow =
     "Für den Nenndurchmesser M = %g hat die Tabelle der Gewindefreistiche DIN 76 keine Zeile.";
@@ -102,8 +102,8 @@ void InsertContour(const std::vector<UndercutElement>& contour, double s) {
   }
   PlacementBlock placement{};
   placement.scale = 1.0;
-  placement.flags = kPlaceByUser;
-  elements.Insert(kGroupName, placement);
+  placement.flags = kUndercutPlaceByUser;
+  elements.Insert(kUndercutGroupName, placement);
 }
 
 // M from the picked axis line and the point: twice the distance across the axis.

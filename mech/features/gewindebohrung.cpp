@@ -15,10 +15,10 @@ using namespace hole_ids;
 
 namespace {
 
-constexpr const char* kSection = "Gewindebohrung";
-constexpr const char* kLanguage = "125";
+constexpr const char* kThreadSection = "Gewindebohrung";
+constexpr const char* kThreadLanguage = "125";
 constexpr const char* kThreadTypeShown = "Gewindebohrung DIN 13";
-constexpr int kPicture = 254;
+constexpr int kThreadPicture = 254;
 // The thread of a top view: three quarters of a circle, from 174 to 84 degrees.
 constexpr double kThreadArcStart = 3.036872898470133;
 constexpr double kThreadArcEnd = 1.4660765716752369;
@@ -33,7 +33,7 @@ qv::DialogTemplate GewindeTemplate() {
   t.controls.push_back({1091, ControlKind::Static, "Spitzenwinkel", 0, {145, 70, 50, 8}, {}});
   t.controls.push_back({1038, ControlKind::Static, "Auslauflänge       e", 0, {10, 85, 80, 8}, {}});
   t.controls.push_back({CGewindeBohrung::kRunOut, ControlKind::Edit, "", WS_TABSTOP, {100, 85, 40, 12}, {}});
-  t.controls.push_back({kPicture, ControlKind::Picture, "", 0, {200, 90, 50, 50}, {}});
+  t.controls.push_back({kThreadPicture, ControlKind::Picture, "", 0, {200, 90, 50, 50}, {}});
   return t;
 }
 
@@ -74,10 +74,10 @@ int32_t DrawTappedHolePreview(void* data) {
 }  // namespace
 
 CGewindeBohrung::CGewindeBohrung(CWnd* /*parent*/)
-    : CHoleDialog(GewindeTemplate(), kSection, kLanguage, "Gewindebohrungen", kelvrin_help::kGewindebohrung,
+    : CHoleDialog(GewindeTemplate(), kThreadSection, kThreadLanguage, "Gewindebohrungen", kelvrin_help::kGewindebohrung,
                   GewindeTexts(), {kPointAngle, kRunOut}) {
-  m_Auslauf = FeatureNumber(ReadString(kSection, "Auslauf", ""));
-  m_Gewindetyp = ReadString(kSection, "Gewindetyp", "");
+  m_Auslauf = FeatureNumber(ReadString(kThreadSection, "Auslauf", ""));
+  m_Gewindetyp = ReadString(kThreadSection, "Gewindetyp", "");
   MapSelChange(kSize, &CGewindeBohrung::UpdateRunOutLength);
   MapChange(kSize, &CGewindeBohrung::UpdateRunOutLength);
   MapCommand(kSize, CBN_EDITUPDATE, &CGewindeBohrung::UpdateRunOutLength);
@@ -90,7 +90,7 @@ BOOL CGewindeBohrung::OnInitDialog() {
   CDialog::OnInitDialog();
   ShowTexts();
   ShowStates();
-  ShowPicture(kPicture);
+  ShowPicture(kThreadPicture);
   table_ = HoleTablePath("");
   const std::string holeType = HoleTypeName(table_, "2", "Gewindebohrung");
   auto* types = static_cast<CComboBox*>(GetDlgItem(kThreadType));
@@ -125,24 +125,24 @@ void CGewindeBohrung::UpdateRunOutLength() {
 
 void CGewindeBohrung::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteInt(kSection, "Typ", m_Typ);
-  WriteInt(kSection, "Fase", m_Fase);
-  WriteString(kSection, "Durchmesser", m_Durchmesser);
-  WriteDouble(kSection, "Fasenbreite", m_Fasenbreite);
-  WriteString(kSection, "Spitzenwinkel", m_Spitzenwinkel);
-  WriteInt(kSection, "Sackloch", m_Sackloch);
-  WriteDouble(kSection, "Auslauf", m_Auslauf);
-  WriteInt(kSection, "Flaeche", m_Flaeche);
-  WriteInt(kSection, "FlaecheZeichnen", m_FlaecheZeichnen);
-  WriteInt(kSection, "Mittellinie", m_Mittellinie);
-  WriteString(kSection, "Gewindetyp", m_Gewindetyp);
+  WriteInt(kThreadSection, "Typ", m_Typ);
+  WriteInt(kThreadSection, "Fase", m_Fase);
+  WriteString(kThreadSection, "Durchmesser", m_Durchmesser);
+  WriteDouble(kThreadSection, "Fasenbreite", m_Fasenbreite);
+  WriteString(kThreadSection, "Spitzenwinkel", m_Spitzenwinkel);
+  WriteInt(kThreadSection, "Sackloch", m_Sackloch);
+  WriteDouble(kThreadSection, "Auslauf", m_Auslauf);
+  WriteInt(kThreadSection, "Flaeche", m_Flaeche);
+  WriteInt(kThreadSection, "FlaecheZeichnen", m_FlaecheZeichnen);
+  WriteInt(kThreadSection, "Mittellinie", m_Mittellinie);
+  WriteString(kThreadSection, "Gewindetyp", m_Gewindetyp);
   CDatenDat reader;
   if (FindSizeRecord(reader, table_, ThreadSection(m_Gewindetyp), m_Durchmesser)) {
     const double core = reader.GetDouble(1);
     Place(core, reader.GetDouble(2));
   } else {
     // A size the table does not hold has no core diameter to draw.
-    ShowIniMessage("Ausgewählte Werte-Kombination nicht hinterlegt!", kLanguage, "37", StringsFile().c_str());
+    ShowIniMessage("Ausgewählte Werte-Kombination nicht hinterlegt!", kThreadLanguage, "37", StringsFile().c_str());
   }
   EndDialog(IDOK);
 }
@@ -154,7 +154,7 @@ void CGewindeBohrung::Place(double coreDiameter, double nominalDiameter) {
   const bool chamfer = m_Fase == 2;
   const double c = s * DrawnChamferWidth();
   FeatureAttributes sets = ReadFeatureAttributes();
-  IniToHostPrompt("Gewindebohrungen", kLanguage, "1", StringsFile().c_str());
+  IniToHostPrompt("Gewindebohrungen", kThreadLanguage, "1", StringsFile().c_str());
 
   if (m_Typ == 1) {
     TappedHoleRecord record;
@@ -162,7 +162,7 @@ void CGewindeBohrung::Place(double coreDiameter, double nominalDiameter) {
     record.hole.chamfer = static_cast<int16_t>(m_Fase);
     record.hole.second.r = rk + s * m_Fasenbreite;
     record.thread = {0.0, 0.0, rn, kThreadArcStart, kThreadArcEnd};
-    const TopViewLoop loop{kLanguage, {"13", "Mittelpunkt", "14", "Neu ansetzen"}, &record.hole.centre,
+    const TopViewLoop loop{kThreadLanguage, {"13", "Mittelpunkt", "14", "Neu ansetzen"}, &record.hole.centre,
                            DrawTappedHolePreview, &record, "OrnivoBohrung.MAC", kPlaceHoleTopView};
     RunTopViewLoop(loop, [&](FeatureElements& elements) {
       FitTappedRecord(record);
@@ -174,9 +174,9 @@ void CGewindeBohrung::Place(double coreDiameter, double nominalDiameter) {
     return;
   }
 
-  const SideViewLoop loop{kLanguage, {"15", "1. Punkt", "16", "Abbrechen"}, {"17", "End.-Punkt", "16", "Abbrechen"},
-                          "OrnivoBohrung.Mac", m_Flaeche != 0, static_cast<uint8_t>(m_FlaecheZeichnen),
-                          m_Mittellinie != 0, s};
+  const SideViewLoop loop{kThreadLanguage, {"15", "1. Punkt", "16", "Abbrechen"},
+                          {"17", "End.-Punkt", "16", "Abbrechen"}, "OrnivoBohrung.Mac", m_Flaeche != 0,
+                          static_cast<uint8_t>(m_FlaecheZeichnen), m_Mittellinie != 0, s};
   // Where the 45 degree chamfer reaches the nominal diameter.
   const double threadStart = chamfer ? c - (rn - rk) : 0.0;
   const double runOut = s * m_Auslauf;

@@ -15,37 +15,36 @@
 
 namespace {
 
-constexpr const char* kCommand = "101";
-constexpr const char* kSection = "Kanten";
-constexpr const char* kMacroName = "Kantensymbol.MAC";
+constexpr const char* kEdgeCommand = "101";
+constexpr const char* kEdgeSection = "Kanten";
+constexpr const char* kEdgeMacroName = "Kantensymbol.MAC";
 constexpr int kLineLimit = 254;
-constexpr double kPi = std::numbers::pi;
 
-const SymbolMouseTexts kAnchorTexts{"8", "9", "Kante", "Abbrechen"};
+const SymbolMouseTexts kEdgeAnchorTexts{"8", "9", "Kante", "Abbrechen"};
 const SymbolMouseTexts kCornerTexts{"10", "9", "Eckpunkt", "Abbrechen"};
 
 using qv::ControlKind;
-using D = Kantenbemassung;
+using Kb = Kantenbemassung;
 
 qv::DialogTemplate EdgeTemplate() {
   constexpr DWORD kDropDown = CBS_DROPDOWN | WS_TABSTOP;
-  return qv::DialogTemplate{D::IDD, "Werkstückkanten", {0, 0, 260, 150}, {
-      {D::kLabel1, ControlKind::Static, "", 0, {6, 6, 100, 8}},
-      {D::kA1Oben, ControlKind::ComboBox, "", kDropDown, {110, 20, 60, 60}},
-      {D::kA1Unten, ControlKind::ComboBox, "", kDropDown, {110, 36, 60, 60}},
-      {D::kA2, ControlKind::ComboBox, "", kDropDown, {40, 4, 60, 60}},
-      {D::kA3, ControlKind::ComboBox, "", kDropDown, {150, 70, 60, 60}},
-      {D::kLabel2, ControlKind::Static, "", 0, {6, 90, 100, 8}},
-      {D::kPreview, ControlKind::Static, "", 0, {6, 20, 100, 66}},
+  return qv::DialogTemplate{Kb::IDD, "Werkstückkanten", {0, 0, 260, 150}, {
+      {Kb::kLabel1, ControlKind::Static, "", 0, {6, 6, 100, 8}},
+      {Kb::kA1Oben, ControlKind::ComboBox, "", kDropDown, {110, 20, 60, 60}},
+      {Kb::kA1Unten, ControlKind::ComboBox, "", kDropDown, {110, 36, 60, 60}},
+      {Kb::kA2, ControlKind::ComboBox, "", kDropDown, {40, 4, 60, 60}},
+      {Kb::kA3, ControlKind::ComboBox, "", kDropDown, {150, 70, 60, 60}},
+      {Kb::kLabel2, ControlKind::Static, "", 0, {6, 90, 100, 8}},
+      {Kb::kPreview, ControlKind::Static, "", 0, {6, 20, 100, 66}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {210, 6, 45, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {210, 24, 45, 14}},
-      {D::kOptions, ControlKind::PushButton, "O&ptionen", WS_TABSTOP, {210, 42, 45, 14}},
-      {D::kHelp, ControlKind::PushButton, "&Hilfe", WS_TABSTOP, {210, 60, 45, 14}},
+      {Kb::kOptions, ControlKind::PushButton, "O&ptionen", WS_TABSTOP, {210, 42, 45, 14}},
+      {Kb::kHelp, ControlKind::PushButton, "&Hilfe", WS_TABSTOP, {210, 60, 45, 14}},
   }};
 }
 
 AttributeSet EdgeSet(const char* prefix, int colour, uint16_t handle) {
-  return ReadSymbolAttributeSet(kSection, prefix, SymbolSetDefaults{colour, 1, 1, 1, 0, 0}, handle);
+  return ReadSymbolAttributeSet(kEdgeSection, prefix, SymbolSetDefaults{colour, 1, 1, 1, 0, 0}, handle);
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ EdgeSymbol& EdgeSymbolState() {
 void ComputeEdgeSymbol(EdgeSymbol& e) {
   const double c = std::atan2(e.p1.y - e.p0.y, e.p1.x - e.p0.x);
   const double u = c < 0 ? -1.0 : 1.0;
-  const bool right = !(c > kPi / 2 || c < -kPi / 2);
+  const bool right = !(c > std::numbers::pi / 2 || c < -std::numbers::pi / 2);
   const double H = e.height;
   const PointXY p = e.p1;
   e.verticalLeg = LineData{p.x, p.y, p.x, p.y + u * H};
@@ -92,7 +91,7 @@ int32_t DrawEdgeSymbolPreview(void* data) {
 }
 
 Kantenbemassung::Kantenbemassung(CWnd* parent)
-    : CSymbolDialog(EdgeTemplate(), kCommand, kSection, kelvrin_help::kWerkstueckkanten, parent) {
+    : CSymbolDialog(EdgeTemplate(), kEdgeCommand, kEdgeSection, kelvrin_help::kWerkstueckkanten, parent) {
   m_A2 = ProfileValue("Zeile a2", "");
   m_A1Unten = ProfileValue("Zeile a1unten", "");
   m_A1Oben = ProfileValue("Zeile a1oben", "");
@@ -175,10 +174,10 @@ void Kantenbemassung::OnOK() {
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
-  const uint16_t handle = RegisterSymbolAttributeText(kCommand, values);
+  const uint16_t handle = RegisterSymbolAttributeText(kEdgeCommand, values);
   AttributeSet text = EdgeSet("Text-", 12, handle);
   AttributeSet line = EdgeSet("Line-", 1, handle);
-  const SymbolTextStyle style = ReadSymbolTextStyle(kSection);
+  const SymbolTextStyle style = ReadSymbolTextStyle(kEdgeSection);
   const int arrowKind = std::atoi(ProfileValue("Pfeil", "1").c_str());
 
   EdgeSymbol& e = EdgeSymbolState();
@@ -188,7 +187,7 @@ void Kantenbemassung::OnOK() {
   e.a3 = SymbolText(m_A3, style, true);
   e.a1oben = SymbolText(m_A1Oben, style, true);
   e.a1unten = SymbolText(m_A1Unten, style, true);
-  const int placed = PlaceSymbols(kCommand, SymbolEditMode, kAnchorTexts, kCornerTexts, &DrawEdgeSymbolPreview,
+  const int placed = PlaceSymbols(kEdgeCommand, SymbolEditMode, kEdgeAnchorTexts, kCornerTexts, &DrawEdgeSymbolPreview,
                                   [&](const SymbolPlacement& placement) {
                                     e.p0 = placement.anchor;
                                     e.p1 = SymbolPreviewCursor();
@@ -203,7 +202,7 @@ void Kantenbemassung::OnOK() {
                                     for (const TextData* t : {&e.a2, &e.a3, &e.a1oben, &e.a1unten}) {
                                       macro.AddText(&text, *t, t->x, t->y);
                                     }
-                                    macro.Insert(kMacroName, PointXY{0.0, 0.0}, 0.0);
+                                    macro.Insert(kEdgeMacroName, PointXY{0.0, 0.0}, 0.0);
                                   });
   if (SymbolEditMode == 1 && placed == 0) EndDialog(IDCANCEL);
 }

@@ -18,57 +18,57 @@
 
 namespace {
 
-constexpr const char* kCommand = "100";
-constexpr const char* kSection = "Oberflaechen";
-constexpr const char* kMacroName = "Oberflaechensymbol.MAC";
-constexpr int kTextLimit = kSymbolTextChars;
-constexpr int32_t kInfoBytes = 32000;
+constexpr const char* kSurfaceCommand = "100";
+constexpr const char* kSurfaceSection = "Oberflaechen";
+constexpr const char* kSurfaceMacroName = "Oberflaechensymbol.MAC";
+constexpr int kSurfaceTextLimit = kSymbolTextChars;
+constexpr int32_t kSurfaceInfoBytes = 32000;
 constexpr const char* kNoSurfaceSymbol = "Hinweis:\n\nEs wurde kein Oberflächenzeichen angeklickt!";
 constexpr uint8_t kCharsetAnsi = 0;
 constexpr uint8_t kCharsetOem = 255;
 
-const SymbolMouseTexts kAnchorTexts{"23", "24", "Einfügepunkt", "Abbrechen"};
+const SymbolMouseTexts kSurfaceAnchorTexts{"23", "24", "Einfügepunkt", "Abbrechen"};
 const SymbolMouseTexts kDirectionTexts{"25", "24", "Richtung", "Abbrechen"};
 
 using qv::ControlKind;
-using D = Oberflaechen;
+using Ofl = Oberflaechen;
 
 qv::DialogTemplate SurfaceTemplate() {
   constexpr DWORD kDropDown = CBS_DROPDOWN | WS_TABSTOP;
-  return qv::DialogTemplate{D::IDD, "Oberflächentolerierung", {0, 0, 330, 200}, {
-      {D::kGroup, ControlKind::GroupBox, "", 0, {6, 6, 110, 70}},
-      {D::kTyp1, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {12, 18, 60, 10}},
-      {D::kTyp2, ControlKind::RadioButton, "", 0, {12, 36, 60, 10}},
-      {D::kTyp3, ControlKind::RadioButton, "", 0, {12, 54, 60, 10}},
+  return qv::DialogTemplate{Ofl::IDD, "Oberflächentolerierung", {0, 0, 330, 200}, {
+      {Ofl::kGroup, ControlKind::GroupBox, "", 0, {6, 6, 110, 70}},
+      {Ofl::kTyp1, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {12, 18, 60, 10}},
+      {Ofl::kTyp2, ControlKind::RadioButton, "", 0, {12, 36, 60, 10}},
+      {Ofl::kTyp3, ControlKind::RadioButton, "", 0, {12, 54, 60, 10}},
       {IDC_STATIC, ControlKind::Picture, "176", 0, {76, 16, 30, 14}},
       {IDC_STATIC, ControlKind::Picture, "177", 0, {76, 34, 30, 14}},
       {IDC_STATIC, ControlKind::Picture, "178", 0, {76, 52, 30, 14}},
-      {D::kLabelRaMax, ControlKind::Static, "", 0, {124, 8, 80, 8}},
-      {D::kRaMax, ControlKind::ComboBox, "", kDropDown, {210, 6, 70, 60}},
-      {D::kLabelRaMin, ControlKind::Static, "", 0, {124, 24, 80, 8}},
-      {D::kRaMin, ControlKind::ComboBox, "", kDropDown, {210, 22, 70, 60}},
-      {D::kLabelZugabe, ControlKind::Static, "", 0, {124, 40, 80, 8}},
-      {D::kZugabe, ControlKind::Edit, "", WS_TABSTOP, {210, 38, 70, 12}},
-      {D::kLabelVerfahren, ControlKind::Static, "", 0, {124, 56, 80, 8}},
-      {D::kVerfahren, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {210, 54, 70, 60}},
-      {D::kLabelRz, ControlKind::Static, "", 0, {124, 72, 80, 8}},
-      {D::kRz, ControlKind::ComboBox, "", kDropDown, {210, 70, 70, 60}},
-      {D::kRz2, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {210, 86, 70, 60}},
-      {D::kLabelRillen, ControlKind::Static, "", 0, {124, 104, 80, 8}},
-      {D::kRillen, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {210, 102, 70, 60},
+      {Ofl::kLabelRaMax, ControlKind::Static, "", 0, {124, 8, 80, 8}},
+      {Ofl::kRaMax, ControlKind::ComboBox, "", kDropDown, {210, 6, 70, 60}},
+      {Ofl::kLabelRaMin, ControlKind::Static, "", 0, {124, 24, 80, 8}},
+      {Ofl::kRaMin, ControlKind::ComboBox, "", kDropDown, {210, 22, 70, 60}},
+      {Ofl::kLabelZugabe, ControlKind::Static, "", 0, {124, 40, 80, 8}},
+      {Ofl::kZugabe, ControlKind::Edit, "", WS_TABSTOP, {210, 38, 70, 12}},
+      {Ofl::kLabelVerfahren, ControlKind::Static, "", 0, {124, 56, 80, 8}},
+      {Ofl::kVerfahren, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {210, 54, 70, 60}},
+      {Ofl::kLabelRz, ControlKind::Static, "", 0, {124, 72, 80, 8}},
+      {Ofl::kRz, ControlKind::ComboBox, "", kDropDown, {210, 70, 70, 60}},
+      {Ofl::kRz2, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {210, 86, 70, 60}},
+      {Ofl::kLabelRillen, ControlKind::Static, "", 0, {124, 104, 80, 8}},
+      {Ofl::kRillen, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {210, 102, 70, 60},
        {"=", "T", "X", "M", "C", "R", "P"}},
-      {D::kPreview, ControlKind::Static, "", 0, {6, 84, 110, 80}},
-      {D::kMitHaupt, ControlKind::PushButton, "OberflKlammer", BS_OWNERDRAW | WS_TABSTOP, {124, 124, 30, 20}},
-      {D::kNurNeben, ControlKind::PushButton, "OberflInKlammer", BS_OWNERDRAW | WS_TABSTOP, {158, 124, 30, 20}},
+      {Ofl::kPreview, ControlKind::Static, "", 0, {6, 84, 110, 80}},
+      {Ofl::kMitHaupt, ControlKind::PushButton, "OberflKlammer", BS_OWNERDRAW | WS_TABSTOP, {124, 124, 30, 20}},
+      {Ofl::kNurNeben, ControlKind::PushButton, "OberflInKlammer", BS_OWNERDRAW | WS_TABSTOP, {158, 124, 30, 20}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {286, 6, 40, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbruch", WS_TABSTOP, {286, 24, 40, 14}},
-      {D::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {286, 42, 40, 14}},
-      {D::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {286, 60, 40, 14}},
+      {Ofl::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {286, 42, 40, 14}},
+      {Ofl::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {286, 60, 40, 14}},
   }};
 }
 
 int ProfileInt(const char* key, int defaultValue) {
-  return static_cast<int>(GetPrivateProfileIntA(kSection, key, defaultValue, SymbolProfile().c_str()));
+  return static_cast<int>(GetPrivateProfileIntA(kSurfaceSection, key, defaultValue, SymbolProfile().c_str()));
 }
 
 // The file named by the key of [Standards], its lines cut to the list's limit; nothing when it cannot be read.
@@ -77,7 +77,7 @@ std::optional<std::vector<std::string>> ListFile(const char* key) {
   auto lines = qv::ReadTextLines(path.c_str());
   if (!lines) return std::nullopt;
   for (std::string& line : *lines) {
-    if (line.size() > static_cast<std::size_t>(kTextLimit)) line.resize(kTextLimit);
+    if (line.size() > static_cast<std::size_t>(kSurfaceTextLimit)) line.resize(kSurfaceTextLimit);
   }
   return lines;
 }
@@ -85,13 +85,13 @@ std::optional<std::vector<std::string>> ListFile(const char* key) {
 // The sets the symbol draws with, each carrying the block's handle.
 SurfaceSets ReadSurfaceSets(uint16_t handle) {
   SymbolSetDefaults defaults;
-  return SurfaceSets{ReadSymbolAttributeSet(kSection, "Line-", defaults, handle),
-                     ReadSymbolAttributeSet(kSection, "Text-", defaults, handle)};
+  return SurfaceSets{ReadSymbolAttributeSet(kSurfaceSection, "Line-", defaults, handle),
+                     ReadSymbolAttributeSet(kSurfaceSection, "Text-", defaults, handle)};
 }
 
 // A bracket beside the composed symbols: a vertical polyline of height 4h whose second vertex bows by rise.
 void DrawBracket(double x, double y, double h, double rise) {
-  AttributeSet line = ReadSymbolAttributeSet(kSection, "Line-", SymbolSetDefaults{}, 0);
+  AttributeSet line = ReadSymbolAttributeSet(kSurfaceSection, "Line-", SymbolSetDefaults{}, 0);
   PolylineVertex vertices[2] = {{0.0, x, y}, {rise, x, y + 4.0 * h}};
   PolylineData polyline{};
   polyline.vertexCount = 2;
@@ -113,8 +113,8 @@ int32_t DrawSurfaceSymbolPreview(void* data) {
 }
 
 Oberflaechen::Oberflaechen(CWnd* parent)
-    : CSymbolDialog(SurfaceTemplate(), kCommand, kSection, kelvrin_help::kOberflaechenzeichen, parent) {
-  const auto read = [](const char* key) { return qv::ReadProfileString(SymbolProfile(), kSection, key, ""); };
+    : CSymbolDialog(SurfaceTemplate(), kSurfaceCommand, kSurfaceSection, kelvrin_help::kOberflaechenzeichen, parent) {
+  const auto read = [](const char* key) { return qv::ReadProfileString(SymbolProfile(), kSurfaceSection, key, ""); };
   m_RAmax = read("RAmax");
   m_RAmin = read("RAmin");
   m_Zugabe = read("Bearbeitungszugabe");
@@ -293,8 +293,8 @@ void Oberflaechen::PlaceSurfaceSymbol(const SurfaceValues& values, const SymbolP
   }
   SurfaceSets sets = ReadSurfaceSets(handle);
   SymbolMacro macro;
-  BuildSurfaceSymbol(macro, values, ReadSymbolTextStyle(kSection), placement.angle, sets);
-  macro.Insert(kMacroName, placement.anchor, placement.angle);
+  BuildSurfaceSymbol(macro, values, ReadSymbolTextStyle(kSurfaceSection), placement.angle, sets);
+  macro.Insert(kSurfaceMacroName, placement.anchor, placement.angle);
 }
 
 void Oberflaechen::OnOK() {
@@ -317,8 +317,9 @@ void Oberflaechen::OnOK() {
   for (const SymbolValue& value : values.AttributeText()) {
     if (value.first != "Symboltyp") WriteProfileValue(value.first.c_str(), value.second);
   }
-  const uint16_t handle = RegisterSymbolAttributeText(kCommand, values.AttributeText());
-  const int placed = PlaceSymbols(kCommand, SymbolEditMode, kAnchorTexts, kDirectionTexts, &DrawSurfaceSymbolPreview,
+  const uint16_t handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
+  const int placed = PlaceSymbols(kSurfaceCommand, SymbolEditMode, kSurfaceAnchorTexts, kDirectionTexts,
+                                  &DrawSurfaceSymbolPreview,
                                   [&](const SymbolPlacement& placement) {
                                     PlaceSurfaceSymbol(values, placement, handle);
                                   });
@@ -346,17 +347,17 @@ void Oberflaechen::ComposeSymbols(bool secondaryOnly) {
   HostSetMouseTexts("Symbol", "Abbrechen", 0);
   HostSetTextCharset(kCharsetOem);
 
-  const double h = ReadSymbolTextStyle(kSection).height;
+  const double h = ReadSymbolTextStyle(kSurfaceSection).height;
   m_Counter = secondaryOnly ? 1 : 0;
   if (secondaryOnly) m_BracketOffset = 2.0 * h;
   auto record = std::make_unique<ElementRecord>();
-  auto info = std::make_unique<char[]>(kInfoBytes);
+  auto info = std::make_unique<char[]>(kSurfaceInfoBytes);
   auto block = std::make_unique<ParameterBlock>();
   for (;;) {
     std::memset(record.get(), 0, sizeof(ElementRecord));
     PointXY pick{};
     if (static_cast<int16_t>(HostPickElement(kMaskAllTypes, kMaskAllTypes, &pick, 0, 0, record.get(), info.get(),
-                                             static_cast<int16_t>(kInfoBytes), 0, 0)) == 0) {
+                                             static_cast<int16_t>(kSurfaceInfoBytes), 0, 0)) == 0) {
       break;
     }
     std::memset(block.get(), 0, sizeof(ParameterBlock));
@@ -378,18 +379,18 @@ void Oberflaechen::ComposeSymbols(bool secondaryOnly) {
 }
 
 void Oberflaechen::DrawComposedSymbol(PointXY& p) {
-  const SymbolTextStyle style = ReadSymbolTextStyle(kSection);
+  const SymbolTextStyle style = ReadSymbolTextStyle(kSurfaceSection);
   const SurfaceMeasures m(style.height);
   if (m_Counter == 1) {
     DrawBracket(p.x - m_BracketOffset, p.y, m.h, m.h);
     p.x += 2.0 * m.h;
   }
   const SurfaceValues values = SurfaceValues::FromEditFile();
-  const uint16_t handle = RegisterSymbolAttributeText(kCommand, values.AttributeText());
+  const uint16_t handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
   SurfaceSets sets = ReadSurfaceSets(handle);
   SymbolMacro macro;
   const SurfaceExtent extent = BuildSurfaceSymbol(macro, values, style, 0.0, sets);
-  macro.Insert(kMacroName, p, 0.0);
+  macro.Insert(kSurfaceMacroName, p, 0.0);
   p.x += m.b / m.t;
   if (extent.topLine) p.x += m.b / m.t + extent.topLength;
   p.x += extent.allowanceWidth + 3.0 * m.h;

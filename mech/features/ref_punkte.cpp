@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr const char* kSection = "RefPunkte";
-constexpr const char* kLanguage = "133";
+constexpr const char* kRefPointSection = "RefPunkte";
+constexpr const char* kRefPointLanguage = "133";
 constexpr const char* kTitle = "Referenz- und Nullpunkte";
 constexpr const char* kFillSection = "Schraffur";
 constexpr const char* kThinSection = "VODADOZ-VOLLLINIE";
 constexpr const char* kFillPattern = "_SOLID_";
 // Placement: scale given, the user places the symbol at its centre.
-constexpr int32_t kPlaceByUser = 138;
+constexpr int32_t kRefPointPlaceByUser = 138;
 constexpr int kDecimals = 6;
 constexpr const char* kGroupNames[] = {"Koordinatennullpunkt.MAC", "Werkstuecknullpunkt.MAC", "Referenzpunkt.MAC"};
 
@@ -91,17 +91,17 @@ void DrawReferenceSymbol(int symbol, double d1, double d2, double s) {
   elements.AddLine(thin, {r2, 0.0, -r2, 0.0});
   PlacementBlock placement{};
   placement.scale = 1.0;
-  placement.flags = kPlaceByUser;
+  placement.flags = kRefPointPlaceByUser;
   elements.Insert(kGroupNames[symbol - 1], placement);
 }
 
 CRefPunkte::CRefPunkte(CWnd* /*parent*/)
-    : CFeatureDialog(RefPunkteTemplate(), kLanguage, kTitle, kelvrin_help::kRefPunkte, RefPunkteTexts()) {
-  storedD1_ = ReadString(kSection, "D1", "10");
-  storedD2_ = ReadString(kSection, "D2", "12");
+    : CFeatureDialog(RefPunkteTemplate(), kRefPointLanguage, kTitle, kelvrin_help::kRefPunkte, RefPunkteTexts()) {
+  storedD1_ = ReadString(kRefPointSection, "D1", "10");
+  storedD2_ = ReadString(kRefPointSection, "D2", "12");
   m_D1 = FeatureNumber(storedD1_);
   m_D2 = FeatureNumber(storedD2_);
-  m_Typ = KnownSymbol(static_cast<int>(FeatureNumber(ReadString(kSection, "Typ", "3"))));
+  m_Typ = KnownSymbol(static_cast<int>(FeatureNumber(ReadString(kRefPointSection, "Typ", "3"))));
   MapClickRange(kZeroPoint, kReferencePoint, &CRefPunkte::OnSymbolChosen);
   MapEvent(kDiameter1, qv::ControlEvent::KillFocus, [this] { OnDiameterLeft(kDiameter1); });
   MapEvent(kDiameter2, qv::ControlEvent::KillFocus, [this] { OnDiameterLeft(kDiameter2); });
@@ -130,14 +130,14 @@ void CRefPunkte::OnDiameterLeft(UINT id) { ReformatNumberField(m_hWnd, static_ca
 
 void CRefPunkte::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteDouble(kSection, "D1", m_D1);
-  WriteDouble(kSection, "D2", m_D2);
-  WriteInt(kSection, "Typ", m_Typ);
+  WriteDouble(kRefPointSection, "D1", m_D1);
+  WriteDouble(kRefPointSection, "D2", m_D2);
+  WriteInt(kRefPointSection, "Typ", m_Typ);
   EndDialog(IDOK);
 }
 
 int16_t RunRefPunkteCommand() {
-  IniToHostPrompt(kTitle, kLanguage, "1", CFeatureDialog::StringsFile().c_str());
+  IniToHostPrompt(kTitle, kRefPointLanguage, "1", CFeatureDialog::StringsFile().c_str());
   const double s = GetDrawingUnitScale();
   auto dialog = std::make_unique<CRefPunkte>();
   if (dialog->DoModal() == IDCANCEL) return 1;

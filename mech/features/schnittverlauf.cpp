@@ -19,10 +19,9 @@
 
 namespace {
 
-constexpr const char* kCommand = "104";
-constexpr const char* kSection = "Schnitt";
-constexpr const char* kMacroName = "Schnittsymbol.MAC";
-constexpr double kPi = std::numbers::pi;
+constexpr const char* kSectionLineCommand = "104";
+constexpr const char* kSectionLineSection = "Schnitt";
+constexpr const char* kSectionLineMacroName = "Schnittsymbol.MAC";
 // Q lies this far from M.
 constexpr double kViewDistance = 50.0;
 // A divisor of 0 (a vertical last dash) is replaced by this.
@@ -32,22 +31,22 @@ constexpr double kSmallDivisor = 0.000001;
 constexpr int16_t kPreviewPath = 1040;
 constexpr int16_t kPreviewLetter = 1024;
 constexpr int16_t kPreviewViewPath = 272;
-constexpr int16_t kPreviewPlain = 0;
+constexpr int16_t kSectionPreviewPlain = 0;
 
 using qv::ControlKind;
-using D = Schnittverlauf;
+using Sv = Schnittverlauf;
 
 qv::DialogTemplate SectionTemplate() {
   constexpr DWORD kDropDown = CBS_DROPDOWN | WS_TABSTOP;
-  return qv::DialogTemplate{D::IDD, "Schnittverlauf", {0, 0, 200, 80}, {
-      {D::kLabel1, ControlKind::Static, "", 0, {6, 8, 60, 8}},
-      {D::kBuchstabe1, ControlKind::ComboBox, "", kDropDown, {70, 6, 50, 80}},
-      {D::kLabel2, ControlKind::Static, "", 0, {6, 26, 60, 8}},
-      {D::kBuchstabe2, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {70, 24, 50, 80}},
+  return qv::DialogTemplate{Sv::IDD, "Schnittverlauf", {0, 0, 200, 80}, {
+      {Sv::kLabel1, ControlKind::Static, "", 0, {6, 8, 60, 8}},
+      {Sv::kBuchstabe1, ControlKind::ComboBox, "", kDropDown, {70, 6, 50, 80}},
+      {Sv::kLabel2, ControlKind::Static, "", 0, {6, 26, 60, 8}},
+      {Sv::kBuchstabe2, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {70, 24, 50, 80}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {146, 6, 45, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {146, 24, 45, 14}},
-      {D::kOptions, ControlKind::PushButton, "&Optionen", WS_TABSTOP, {146, 42, 45, 14}},
-      {D::kHelp, ControlKind::PushButton, "&Hilfe", WS_TABSTOP, {146, 60, 45, 14}},
+      {Sv::kOptions, ControlKind::PushButton, "&Optionen", WS_TABSTOP, {146, 42, 45, 14}},
+      {Sv::kHelp, ControlKind::PushButton, "&Hilfe", WS_TABSTOP, {146, 60, 45, 14}},
   }};
 }
 
@@ -110,7 +109,7 @@ int32_t DrawSectionViewPreview(void* /*data*/) {
   DrawPathPreview(*preview.path, kPreviewViewPath);
   for (TextData* letter : {&preview.letter1, &preview.letter2}) {
     letter->text = letter->buffer;
-    HostDrawPreview(kTypeTextLine, letter, kPreviewPlain, kTypeTextLine);
+    HostDrawPreview(kTypeTextLine, letter, kSectionPreviewPlain, kTypeTextLine);
   }
   const PointXY m = preview.path->ViewAnchor();
   preview.q = preview.path->ViewPoint(SymbolPreviewCursor());
@@ -119,12 +118,12 @@ int32_t DrawSectionViewPreview(void* /*data*/) {
 }
 
 double ProfileNumber(const char* key, const char* defaultText) {
-  return std::atof(qv::ReadProfileString(SymbolProfile(), kSection, key, defaultText).c_str());
+  return std::atof(qv::ReadProfileString(SymbolProfile(), kSectionLineSection, key, defaultText).c_str());
 }
 
 // The letter as the profile holds it: one character.
 std::string ProfileLetter(const char* key) {
-  return qv::ReadProfileString(SymbolProfile(), kSection, key, "A").substr(0, 1);
+  return qv::ReadProfileString(SymbolProfile(), kSectionLineSection, key, "A").substr(0, 1);
 }
 
 }  // namespace
@@ -239,13 +238,14 @@ LineData SectionPath::StartArrow(const PointXY& endTip) const {
   const PointXY startOuter = Start(lengths_.o);
   const PointXY startFar = Start(lengths_.L3());
   const double a0 = std::atan2(startFar.y - startOuter.y, startFar.x - startOuter.x);
-  const double t = d > 0 ? a0 - kPi / 2 : d < 0 ? a0 + kPi / 2 : a0;
+  const double t = d > 0 ? a0 - std::numbers::pi / 2 : d < 0 ? a0 + std::numbers::pi / 2 : a0;
   const PointXY from{(startOuter.x + startFar.x) / 2.0, (startOuter.y + startFar.y) / 2.0};
   return LineData{from.x, from.y, from.x + lengths_.a * std::cos(t), from.y + lengths_.a * std::sin(t)};
 }
 
 Schnittverlauf::Schnittverlauf(CWnd* parent)
-    : CSymbolDialog(SectionTemplate(), kCommand, kSection, kelvrin_help::kSchnittverlauf, parent) {
+    : CSymbolDialog(SectionTemplate(), kSectionLineCommand, kSectionLineSection, kelvrin_help::kSchnittverlauf,
+                    parent) {
   m_Buchstabe1 = ProfileLetter("Schnittbuchstabe1");
   m_Buchstabe2 = ProfileLetter("Schnittbuchstabe2");
   MapClick(kOptions, &Schnittverlauf::ShowOptions<OptionenSchnittverlauf>);
@@ -292,14 +292,15 @@ void Schnittverlauf::OnOK() {
   EndDialog(IDOK);
   RegisterHelp();
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
-  const uint16_t handle = RegisterSymbolAttributeText(kCommand, values);
+  const uint16_t handle = RegisterSymbolAttributeText(kSectionLineCommand, values);
   const int placed = Draw(handle);
   if (SymbolEditMode == 1 && placed == 0) EndDialog(IDCANCEL);
 }
 
 int Schnittverlauf::Draw(uint16_t handle) {
-  AttributeSet text = ReadSymbolAttributeSet(kSection, "Text-", SymbolSetDefaults{12, 1, 1, 1, 0, 0}, handle);
-  AttributeSet line = ReadSymbolAttributeSet(kSection, "Line-", SymbolSetDefaults{1, 1, 1, 1, 0, 0}, handle);
+  AttributeSet text =
+      ReadSymbolAttributeSet(kSectionLineSection, "Text-", SymbolSetDefaults{12, 1, 1, 1, 0, 0}, handle);
+  AttributeSet line = ReadSymbolAttributeSet(kSectionLineSection, "Line-", SymbolSetDefaults{1, 1, 1, 1, 0, 0}, handle);
   SymbolTextStyle style;
   style.height = ProfileNumber("Texthoehe", "7");
   // The letters keep the masking of the host's current text settings.
@@ -310,7 +311,7 @@ int Schnittverlauf::Draw(uint16_t handle) {
   lengths.g = ProfileNumber("Luecke", "1");
   lengths.d = ProfileNumber("AbsLuecke", "1");
   lengths.o = ProfileNumber("Ueberstand", "1");
-  const int arrowKind = std::atoi(qv::ReadProfileString(SymbolProfile(), kSection, "Pfeil", "1").c_str());
+  const int arrowKind = std::atoi(qv::ReadProfileString(SymbolProfile(), kSectionLineSection, "Pfeil", "1").c_str());
   SectionPreview& preview = Preview();
   preview = SectionPreview{};
   preview.letter1 = SymbolText(m_Buchstabe1, style, false);
@@ -320,7 +321,7 @@ int Schnittverlauf::Draw(uint16_t handle) {
 
   const std::string strings = KelvrinStringsFile();
   const auto mouseTexts = [&](const char* left, const char* leftDefault) {
-    IniToHostButtonTexts(leftDefault, "Abbrechen", kCommand, left, "5", strings.c_str());
+    IniToHostButtonTexts(leftDefault, "Abbrechen", kSectionLineCommand, left, "5", strings.c_str());
   };
   int placed = 0;
   PointXY first{};
@@ -376,7 +377,7 @@ int Schnittverlauf::Draw(uint16_t handle) {
       macro.AddPolyline(&line, arrow, {{start.x1, start.y1}, {start.x2, start.y2}}, false);
       macro.AddText(&text, preview.letter1, preview.letter1.x, preview.letter1.y);
       macro.AddText(&text, preview.letter2, preview.letter2.x, preview.letter2.y);
-      macro.Insert(kMacroName, PointXY{0.0, 0.0}, 0.0);
+      macro.Insert(kSectionLineMacroName, PointXY{0.0, 0.0}, 0.0);
       ++placed;
       if (SymbolEditMode == 1) break;
     }

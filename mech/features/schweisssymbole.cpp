@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr const char* kCommand = "102";
-constexpr const char* kSection = "Schweisssymbol";
-constexpr const char* kMacroName = "Schweisssymbol.MAC";
+constexpr const char* kWeldCommand = "102";
+constexpr const char* kWeldSection = "Schweisssymbol";
+constexpr const char* kWeldMacroName = "Schweisssymbol.MAC";
 constexpr const char* kNoSurface = "keine Angabe";
-constexpr int kTextLimit = kSymbolTextChars;
+constexpr int kWeldTextLimit = kSymbolTextChars;
 // The weld types: item 0 is blank, items 1 to 24 take the texts of keys "18" to "41".
 constexpr int kWeldTypes = 25;
 constexpr int kFirstTypeKey = 18;
@@ -38,58 +38,58 @@ const SymbolMouseTexts kTipTexts{"44", "45", "Pfeilspitze", "Abbrechen"};
 const SymbolMouseTexts kElbowTexts{"46", "45", "Knickpunkt", "Abbrechen"};
 
 using qv::ControlKind;
-using D = Schweisssymbole;
+using Sws = Schweisssymbole;
 
 qv::DialogTemplate WeldTemplate() {
   constexpr DWORD kDropDown = CBS_DROPDOWN | WS_TABSTOP;
   constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_TABSTOP;
   constexpr DWORD kList = LVS_SMALLICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP;
-  return qv::DialogTemplate{D::IDD, "Schweißnähte", {0, 0, 400, 250}, {
-      {D::kGroupBezug, ControlKind::GroupBox, "", 0, {6, 4, 190, 150}},
-      {D::kGroupGegen, ControlKind::GroupBox, "", 0, {200, 4, 190, 150}},
-      {D::kLabelTyp, ControlKind::Static, "", 0, {10, 16, 60, 8}},
-      {D::kTypBezug, ControlKind::Edit, "", ES_READONLY, {70, 14, 120, 12}},
-      {D::kListeBezug, ControlKind::ListView, "", kList, {10, 28, 180, 50}},
-      {D::kTypGegen, ControlKind::Edit, "", ES_READONLY, {264, 14, 120, 12}},
-      {D::kListeGegen, ControlKind::ListView, "", kList, {204, 28, 180, 50}},
-      {D::kLabelDicke, ControlKind::Static, "", 0, {10, 82, 60, 8}},
-      {D::kDickeBezug, ControlKind::Edit, "", WS_TABSTOP, {70, 80, 120, 12}},
-      {D::kDickeGegen, ControlKind::Edit, "", WS_TABSTOP, {264, 80, 120, 12}},
-      {D::kLabelFolge, ControlKind::Static, "", 0, {10, 96, 60, 8}},
-      {D::kFolgeBezug, ControlKind::Edit, "", WS_TABSTOP, {70, 94, 120, 12}},
-      {D::kFolgeGegen, ControlKind::Edit, "", WS_TABSTOP, {264, 94, 120, 12}},
-      {D::kLabelOberflaeche, ControlKind::Static, "", 0, {10, 110, 60, 8}},
-      {D::kOberflaecheBezug, ControlKind::ComboBox, "", kDropList, {70, 108, 120, 60}},
-      {D::kOberflaecheGegen, ControlKind::ComboBox, "", kDropList, {264, 108, 120, 60}},
-      {D::kLabelVerfahren, ControlKind::Static, "", 0, {10, 124, 60, 8}},
-      {D::kVerfahrenBezug, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {70, 122, 120, 60}},
-      {D::kVerfahrenGegen, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {264, 122, 120, 60}},
-      {D::kLabelMitte, ControlKind::Static, "", 0, {10, 160, 60, 8}},
-      {D::kVerfahrenMitte, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {70, 158, 120, 60}},
-      {D::kLabelZusatz, ControlKind::Static, "", 0, {10, 178, 60, 8}},
-      {D::kKein, ControlKind::RadioButton, "", WS_TABSTOP, {70, 178, 40, 10}},
-      {D::kKreis, ControlKind::CheckBox, "", WS_TABSTOP, {114, 178, 40, 10}},
-      {D::kFahne, ControlKind::CheckBox, "", WS_TABSTOP, {158, 178, 40, 10}},
-      {D::kHiddenKreis, ControlKind::RadioButton, "", 0, {114, 190, 40, 10}},
-      {D::kHiddenFahne, ControlKind::RadioButton, "", 0, {158, 190, 40, 10}},
+  return qv::DialogTemplate{Sws::IDD, "Schweißnähte", {0, 0, 400, 250}, {
+      {Sws::kGroupBezug, ControlKind::GroupBox, "", 0, {6, 4, 190, 150}},
+      {Sws::kGroupGegen, ControlKind::GroupBox, "", 0, {200, 4, 190, 150}},
+      {Sws::kLabelTyp, ControlKind::Static, "", 0, {10, 16, 60, 8}},
+      {Sws::kTypBezug, ControlKind::Edit, "", ES_READONLY, {70, 14, 120, 12}},
+      {Sws::kListeBezug, ControlKind::ListView, "", kList, {10, 28, 180, 50}},
+      {Sws::kTypGegen, ControlKind::Edit, "", ES_READONLY, {264, 14, 120, 12}},
+      {Sws::kListeGegen, ControlKind::ListView, "", kList, {204, 28, 180, 50}},
+      {Sws::kLabelDicke, ControlKind::Static, "", 0, {10, 82, 60, 8}},
+      {Sws::kDickeBezug, ControlKind::Edit, "", WS_TABSTOP, {70, 80, 120, 12}},
+      {Sws::kDickeGegen, ControlKind::Edit, "", WS_TABSTOP, {264, 80, 120, 12}},
+      {Sws::kLabelFolge, ControlKind::Static, "", 0, {10, 96, 60, 8}},
+      {Sws::kFolgeBezug, ControlKind::Edit, "", WS_TABSTOP, {70, 94, 120, 12}},
+      {Sws::kFolgeGegen, ControlKind::Edit, "", WS_TABSTOP, {264, 94, 120, 12}},
+      {Sws::kLabelOberflaeche, ControlKind::Static, "", 0, {10, 110, 60, 8}},
+      {Sws::kOberflaecheBezug, ControlKind::ComboBox, "", kDropList, {70, 108, 120, 60}},
+      {Sws::kOberflaecheGegen, ControlKind::ComboBox, "", kDropList, {264, 108, 120, 60}},
+      {Sws::kLabelVerfahren, ControlKind::Static, "", 0, {10, 124, 60, 8}},
+      {Sws::kVerfahrenBezug, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {70, 122, 120, 60}},
+      {Sws::kVerfahrenGegen, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {264, 122, 120, 60}},
+      {Sws::kLabelMitte, ControlKind::Static, "", 0, {10, 160, 60, 8}},
+      {Sws::kVerfahrenMitte, ControlKind::ComboBox, "", kDropDown | CBS_SORT, {70, 158, 120, 60}},
+      {Sws::kLabelZusatz, ControlKind::Static, "", 0, {10, 178, 60, 8}},
+      {Sws::kKein, ControlKind::RadioButton, "", WS_TABSTOP, {70, 178, 40, 10}},
+      {Sws::kKreis, ControlKind::CheckBox, "", WS_TABSTOP, {114, 178, 40, 10}},
+      {Sws::kFahne, ControlKind::CheckBox, "", WS_TABSTOP, {158, 178, 40, 10}},
+      {Sws::kHiddenKreis, ControlKind::RadioButton, "", 0, {114, 190, 40, 10}},
+      {Sws::kHiddenFahne, ControlKind::RadioButton, "", 0, {158, 190, 40, 10}},
       {IDC_STATIC, ControlKind::Picture, "193", 0, {70, 202, 20, 14}},
       {IDC_STATIC, ControlKind::Picture, "194", 0, {114, 202, 20, 14}},
       {IDC_STATIC, ControlKind::Picture, "195", 0, {158, 202, 20, 14}},
-      {D::kLabelStrich, ControlKind::Static, "", 0, {204, 178, 60, 8}},
-      {D::kStrichKeine, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {264, 178, 40, 10}},
-      {D::kStrichOben, ControlKind::RadioButton, "", 0, {264, 192, 40, 10}},
-      {D::kStrichUnten, ControlKind::RadioButton, "", 0, {264, 206, 40, 10}},
+      {Sws::kLabelStrich, ControlKind::Static, "", 0, {204, 178, 60, 8}},
+      {Sws::kStrichKeine, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {264, 178, 40, 10}},
+      {Sws::kStrichOben, ControlKind::RadioButton, "", 0, {264, 192, 40, 10}},
+      {Sws::kStrichUnten, ControlKind::RadioButton, "", 0, {264, 206, 40, 10}},
       {IDC_STATIC, ControlKind::Picture, "196", 0, {308, 192, 20, 14}},
       {IDC_STATIC, ControlKind::Picture, "197", 0, {308, 206, 20, 14}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {100, 230, 45, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {150, 230, 45, 14}},
-      {D::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {200, 230, 45, 14}},
-      {D::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {250, 230, 45, 14}},
+      {Sws::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {200, 230, 45, 14}},
+      {Sws::kHelp, ControlKind::PushButton, "Hilfe", WS_TABSTOP, {250, 230, 45, 14}},
   }};
 }
 
 std::string ReadProfile(const char* key, const char* defaultText) {
-  return qv::ReadProfileString(SymbolProfile(), kSection, key, defaultText);
+  return qv::ReadProfileString(SymbolProfile(), kWeldSection, key, defaultText);
 }
 
 // The index of the text among the list's texts, compared exactly; 0 when it is none of them.
@@ -103,7 +103,7 @@ int IndexOf(const std::vector<std::string>& texts, const std::string& text) {
 std::vector<std::string> TypeTexts() {
   std::vector<std::string> texts{kBlankType};
   for (int key = kFirstTypeKey; key < kFirstTypeKey + kWeldTypes - 1; ++key) {
-    texts.push_back(SymbolLanguageText(kCommand, std::to_string(key).c_str()));
+    texts.push_back(SymbolLanguageText(kWeldCommand, std::to_string(key).c_str()));
   }
   return texts;
 }
@@ -111,7 +111,7 @@ std::vector<std::string> TypeTexts() {
 std::vector<std::string> SurfaceTexts() {
   std::vector<std::string> texts;
   for (int key = kFirstSurfaceKey; key < kFirstSurfaceKey + kSurfaces; ++key) {
-    texts.push_back(SymbolLanguageText(kCommand, std::to_string(key).c_str()));
+    texts.push_back(SymbolLanguageText(kWeldCommand, std::to_string(key).c_str()));
   }
   return texts;
 }
@@ -179,7 +179,7 @@ void AddEntries(SymbolMacro& macro, WeldSets& sets, const WeldPlacement& state, 
 }  // namespace
 
 Schweisssymbole::Schweisssymbole(CWnd* parent)
-    : CSymbolDialog(WeldTemplate(), kCommand, kSection, kelvrin_help::kSchweissnaht, parent) {
+    : CSymbolDialog(WeldTemplate(), kWeldCommand, kWeldSection, kelvrin_help::kSchweissnaht, parent) {
   m_Zusatzsymbol = std::atoi(ReadProfile("Zusatzsymbol", "0").c_str());
   m_Zusatzsymbol1 = std::atoi(ReadProfile("Zusatzsymbol1", "0").c_str());
   m_Zusatzsymbol2 = std::atoi(ReadProfile("Zusatzsymbol2", "0").c_str());
@@ -248,7 +248,7 @@ BOOL Schweisssymbole::OnInitDialog() {
   for (int id : {kVerfahrenBezug, kVerfahrenGegen, kVerfahrenMitte}) {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
     for (std::string line : *processes) {
-      if (line.size() > static_cast<std::size_t>(kTextLimit)) line.resize(kTextLimit);
+      if (line.size() > static_cast<std::size_t>(kWeldTextLimit)) line.resize(kWeldTextLimit);
       combo->AddString(line);
     }
   }
@@ -399,18 +399,18 @@ void Schweisssymbole::OnOK() {
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
-  const uint16_t handle = RegisterSymbolAttributeText(kCommand, values);
+  const uint16_t handle = RegisterSymbolAttributeText(kWeldCommand, values);
   const int placed = Draw(handle);
   // A re-edit that placed nothing keeps the old symbol: the shell deletes it only after an accepted dialog.
   if (SymbolEditMode == 1 && placed == 0) EndDialog(IDCANCEL);
 }
 
 int Schweisssymbole::Draw(uint16_t handle) {
-  WeldSets sets{ReadSymbolAttributeSet(kSection, "Line-", SymbolSetDefaults{1, 1, 1, 1, 0, 0}, handle),
-                ReadSymbolAttributeSet(kSection, "SLine-", SymbolSetDefaults{1, 2, 1, 1, 0, 0}, handle),
-                ReadSymbolAttributeSet(kSection, "Text-", SymbolSetDefaults{12, 1, 1, 1, 0, 0}, handle),
-                ReadSymbolAttributeSet(kSection, "SymbolLine-", SymbolSetDefaults{1, 2, 1, 1, 0, 0}, handle)};
-  const SymbolTextStyle style = ReadSymbolTextStyle(kSection);
+  WeldSets sets{ReadSymbolAttributeSet(kWeldSection, "Line-", SymbolSetDefaults{1, 1, 1, 1, 0, 0}, handle),
+                ReadSymbolAttributeSet(kWeldSection, "SLine-", SymbolSetDefaults{1, 2, 1, 1, 0, 0}, handle),
+                ReadSymbolAttributeSet(kWeldSection, "Text-", SymbolSetDefaults{12, 1, 1, 1, 0, 0}, handle),
+                ReadSymbolAttributeSet(kWeldSection, "SymbolLine-", SymbolSetDefaults{1, 2, 1, 1, 0, 0}, handle)};
+  const SymbolTextStyle style = ReadSymbolTextStyle(kWeldSection);
   const int arrowKind = std::atoi(ReadProfile("Pfeil", "1").c_str());
 
   WeldPlacement& state = WeldPlacementState();
@@ -457,10 +457,10 @@ int Schweisssymbole::Draw(uint16_t handle) {
   const std::string strings = KelvrinStringsFile();
   int placed = 0;
   for (;;) {
-    IniToHostButtonTexts(kTipTexts.leftDefault, kTipTexts.rightDefault, kCommand, kTipTexts.leftKey,
+    IniToHostButtonTexts(kTipTexts.leftDefault, kTipTexts.rightDefault, kWeldCommand, kTipTexts.leftKey,
                          kTipTexts.rightKey, strings.c_str());
     if (HostInputPoint(&state.p1, 0, 1) != 1) break;
-    IniToHostButtonTexts(kElbowTexts.leftDefault, kElbowTexts.rightDefault, kCommand, kElbowTexts.leftKey,
+    IniToHostButtonTexts(kElbowTexts.leftDefault, kElbowTexts.rightDefault, kWeldCommand, kElbowTexts.leftKey,
                          kElbowTexts.rightKey, strings.c_str());
     state.length = kWeldReferenceLength;
     PointXY& cursor = SymbolPreviewCursor();
@@ -473,7 +473,7 @@ int Schweisssymbole::Draw(uint16_t handle) {
     ComputeWeldSymbol(state);
     SymbolMacro macro;
     AddEntries(macro, sets, state, arrowKind);
-    macro.Insert(kMacroName, state.p1, 0.0);
+    macro.Insert(kWeldMacroName, state.p1, 0.0);
     ++placed;
     if (SymbolEditMode == 1) break;
   }

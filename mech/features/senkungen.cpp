@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr const char* kSection = "Senkung";
-constexpr const char* kLanguage = "124";
+constexpr const char* kCountersinkSection = "Senkung";
+constexpr const char* kCountersinkLanguage = "124";
 constexpr const char* kGroupName = "OrnivoSenkung.mac";
-constexpr int kEntryBytes = 255;
+constexpr int kCountersinkEntryBytes = 255;
 constexpr int kExplanation1 = 1041;
 constexpr int kExplanation2 = 1042;
-constexpr int kHidingArea = 1076;
-constexpr int kOutlineNotRedrawn = 1020;
-constexpr int kCentreLine = 1077;
+constexpr int kCountersinkHidingArea = 1076;
+constexpr int kCountersinkOutlineNotRedrawn = 1020;
+constexpr int kCountersinkCentreLine = 1077;
 constexpr int kPreviewPictures = 4;
 
 qv::DialogTemplate SenkungTemplate() {
@@ -48,9 +48,10 @@ qv::DialogTemplate SenkungTemplate() {
       {1040, ControlKind::Static, "Erläuterung", 0, {110, 100, 60, 8}, {}},
       {kExplanation1, ControlKind::Static, "", 0, {110, 110, 160, 8}, {}},
       {kExplanation2, ControlKind::Static, "", 0, {110, 120, 160, 8}, {}},
-      {kHidingArea, ControlKind::CheckBox, "mit Verdeckungsfläche", WS_TABSTOP, {10, 130, 100, 10}, {}},
-      {kOutlineNotRedrawn, ControlKind::CheckBox, "Kontur nicht nachzeichnen", WS_TABSTOP, {20, 142, 100, 10}, {}},
-      {kCentreLine, ControlKind::CheckBox, "mit Mittellinie", WS_TABSTOP, {10, 154, 100, 10}, {}},
+      {kCountersinkHidingArea, ControlKind::CheckBox, "mit Verdeckungsfläche", WS_TABSTOP, {10, 130, 100, 10}, {}},
+      {kCountersinkOutlineNotRedrawn, ControlKind::CheckBox, "Kontur nicht nachzeichnen", WS_TABSTOP,
+       {20, 142, 100, 10}, {}},
+      {kCountersinkCentreLine, ControlKind::CheckBox, "mit Mittellinie", WS_TABSTOP, {10, 154, 100, 10}, {}},
   }};
 }
 
@@ -58,8 +59,9 @@ std::vector<FeatureText> SenkungTexts() {
   return {{1037, "2", "Form"},          {1038, "3", "Ausführung"},       {1039, "4", "Gewinde"},
           {1044, "5", "Ansicht"},       {CSenkungen::kTopView, "6", "Draufsicht"},
           {CSenkungen::kSideView, "7", "Seitenansicht"}, {1043, "8", "Vorschau"}, {1040, "9", "Erläuterung"},
-          {kHidingArea, "28", "mit Verdeckungsfläche"}, {kOutlineNotRedrawn, "28a", "Kontur nicht nachzeichnen"},
-          {kCentreLine, "29", "mit Mittellinie"}};
+          {kCountersinkHidingArea, "28", "mit Verdeckungsfläche"},
+          {kCountersinkOutlineNotRedrawn, "28a", "Kontur nicht nachzeichnen"},
+          {kCountersinkCentreLine, "29", "mit Mittellinie"}};
 }
 
 // The top view's record and the step circle, which no top view shows yet (its flag stays 0).
@@ -90,11 +92,11 @@ int32_t DrawCounterborePreview(void* data) {
 }  // namespace
 
 CSenkungen::CSenkungen(CWnd* /*parent*/)
-    : CFeatureDialog(SenkungTemplate(), kLanguage, "Senkungen", kelvrin_help::kSenkungen, SenkungTexts()) {
-  m_Form = ReadString(kSection, "Form", "");
-  m_Ausfuehrung = ReadString(kSection, "Ausfuehrung", "");
-  m_Gewinde = ReadString(kSection, "Gewinde", "");
-  m_FlaecheZeichnen = ReadInt(kSection, "FlaecheZeichnen", 1);
+    : CFeatureDialog(SenkungTemplate(), kCountersinkLanguage, "Senkungen", kelvrin_help::kSenkungen, SenkungTexts()) {
+  m_Form = ReadString(kCountersinkSection, "Form", "");
+  m_Ausfuehrung = ReadString(kCountersinkSection, "Ausfuehrung", "");
+  m_Gewinde = ReadString(kCountersinkSection, "Gewinde", "");
+  m_FlaecheZeichnen = ReadInt(kCountersinkSection, "FlaecheZeichnen", 1);
   MapCommand(kForm, CBN_CLOSEUP, &CSenkungen::FillCounterboreThreads);
   MapChange(kForm, &CSenkungen::FillCounterboreThreads);
   MapCommand(kForm, CBN_EDITUPDATE, &CSenkungen::FillCounterboreThreads);
@@ -124,11 +126,11 @@ BOOL CSenkungen::OnInitDialog() {
     combo->SetCurSel(0);
     combo->SelectString(-1, stored.c_str());
   };
-  fill(kForm, ReadTableList(table_, holeType + "_Norm", 0, "Fehler", kEntryBytes), m_Form);
-  fill(kExecution, ReadTableList(table_, holeType + "_Ausführung", 0, "Fehler", kEntryBytes), m_Ausfuehrung);
+  fill(kForm, ReadTableList(table_, holeType + "_Norm", 0, "Fehler", kCountersinkEntryBytes), m_Form);
+  fill(kExecution, ReadTableList(table_, holeType + "_Ausführung", 0, "Fehler", kCountersinkEntryBytes), m_Ausfuehrung);
   fill(kThread, ReadRecordSizes(table_, SizeSection()), m_Gewinde);
   ShowPicture(kTopViewPicture);
-  m_Ansicht = ReadInt(kSection, "Ansicht", 2);
+  m_Ansicht = ReadInt(kCountersinkSection, "Ansicht", 2);
   CheckRadioButton(kTopView, kSideView, m_Ansicht == 1 ? kTopView : kSideView);
   UpdateCounterborePreview();
   return TRUE;
@@ -138,9 +140,9 @@ void CSenkungen::DoDataExchange(CDataExchange* pDX) {
   DDX_CBString(pDX, kForm, m_Form);
   DDX_CBString(pDX, kExecution, m_Ausfuehrung);
   DDX_CBString(pDX, kThread, m_Gewinde);
-  DDX_Check(pDX, kHidingArea, m_Flaeche);
-  DDX_Check(pDX, kOutlineNotRedrawn, m_FlaecheZeichnen);
-  DDX_Check(pDX, kCentreLine, m_Mittellinie);
+  DDX_Check(pDX, kCountersinkHidingArea, m_Flaeche);
+  DDX_Check(pDX, kCountersinkOutlineNotRedrawn, m_FlaecheZeichnen);
+  DDX_Check(pDX, kCountersinkCentreLine, m_Mittellinie);
 }
 
 std::string CSenkungen::SizeSection() const { return ControlText(kForm) + "-" + ControlText(kExecution); }
@@ -184,18 +186,19 @@ void CSenkungen::OnSideView() {
 
 void CSenkungen::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteString(kSection, "Form", m_Form);
-  WriteString(kSection, "Ausfuehrung", m_Ausfuehrung);
-  WriteString(kSection, "Gewinde", m_Gewinde);
-  WriteInt(kSection, "Ansicht", m_Ansicht);
-  WriteInt(kSection, "Flaeche", m_Flaeche);
-  WriteInt(kSection, "FlaecheZeichnen", m_FlaecheZeichnen);
-  WriteInt(kSection, "Mittellinie", m_Mittellinie);
+  WriteString(kCountersinkSection, "Form", m_Form);
+  WriteString(kCountersinkSection, "Ausfuehrung", m_Ausfuehrung);
+  WriteString(kCountersinkSection, "Gewinde", m_Gewinde);
+  WriteInt(kCountersinkSection, "Ansicht", m_Ansicht);
+  WriteInt(kCountersinkSection, "Flaeche", m_Flaeche);
+  WriteInt(kCountersinkSection, "FlaecheZeichnen", m_FlaecheZeichnen);
+  WriteInt(kCountersinkSection, "Mittellinie", m_Mittellinie);
 
   const std::string section = m_Form + "-" + m_Ausfuehrung;
   CDatenDat reader;
   if (!FindSizeRecord(reader, table_, section, m_Gewinde)) {
-    ShowIniMessage("Ausgewählte Werte-Kombination nicht hinterlegt!", kLanguage, "37", StringsFile().c_str());
+    ShowIniMessage("Ausgewählte Werte-Kombination nicht hinterlegt!", kCountersinkLanguage, "37",
+                   StringsFile().c_str());
     EndDialog(IDOK);
     return;
   }
@@ -212,14 +215,14 @@ void CSenkungen::OnOK() {
 void CSenkungen::Place(const Recess& recess) {
   const double s = GetDrawingUnitScale();
   FeatureAttributes sets = ReadFeatureAttributes();
-  IniToHostPrompt("Senkungen", kLanguage, "1", StringsFile().c_str());
+  IniToHostPrompt("Senkungen", kCountersinkLanguage, "1", StringsFile().c_str());
 
   if (m_Ansicht == 1) {
     CounterboreRecord record;
     record.hole.r = recess.d1 / 2.0 * s;
     record.hole.second.r = recess.d2 / 2.0 * s;
     record.third.r = recess.d3 / 2.0 * s;
-    const TopViewLoop loop{kLanguage, {"35", "Mittelpunkt", "36", "neu ansetzen"}, &record.hole.centre,
+    const TopViewLoop loop{kCountersinkLanguage, {"35", "Mittelpunkt", "36", "neu ansetzen"}, &record.hole.centre,
                            DrawCounterborePreview, &record, kGroupName, kPlaceHoleAtAxis};
     RunTopViewLoop(loop, [&](FeatureElements& elements) {
       FitCounterboreRecord(record);
@@ -230,8 +233,9 @@ void CSenkungen::Place(const Recess& recess) {
     return;
   }
 
-  const SideViewLoop loop{kLanguage, {"30", "1. Punkt", "31", "Abbrechen"}, {"32", "End.-Punkt", "31", "Abbrechen"},
-                          kGroupName, m_Flaeche != 0, static_cast<uint8_t>(m_FlaecheZeichnen), m_Mittellinie != 0, s};
+  const SideViewLoop loop{kCountersinkLanguage, {"30", "1. Punkt", "31", "Abbrechen"},
+                          {"32", "End.-Punkt", "31", "Abbrechen"}, kGroupName, m_Flaeche != 0,
+                          static_cast<uint8_t>(m_FlaecheZeichnen), m_Mittellinie != 0, s};
   RunSideViewLoop(loop, sets, [&](double depth) { return SideView(recess, sets, s, depth); });
 }
 
@@ -295,7 +299,8 @@ std::optional<SideViewHole> CSenkungen::SideView(const Recess& recess, FeatureAt
 int16_t RunSenkungenCommand() {
   auto dialog = std::make_unique<CSenkungen>();
   const std::string profile = CFeatureDialog::Profile();
-  dialog->m_Flaeche = static_cast<int>(GetPrivateProfileIntA(kSection, "Flaeche", 0, profile.c_str()));
-  dialog->m_Mittellinie = static_cast<int>(GetPrivateProfileIntA(kSection, "Mittellinie", 0, profile.c_str()));
+  dialog->m_Flaeche = static_cast<int>(GetPrivateProfileIntA(kCountersinkSection, "Flaeche", 0, profile.c_str()));
+  dialog->m_Mittellinie =
+      static_cast<int>(GetPrivateProfileIntA(kCountersinkSection, "Mittellinie", 0, profile.c_str()));
   return dialog->DoModal() == IDCANCEL ? 1 : 0;
 }

@@ -9,7 +9,6 @@
 #include "platform/profile.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 // Ra maximum stands one drawing unit above the text height over Ra minimum.
 constexpr double kRaLineGap = 1.0;
 // The turned Ra texts stand this far left of the short leg's end.
@@ -17,7 +16,7 @@ constexpr double kTurnedRaShift = 0.5;
 }  // namespace
 
 SurfaceMeasures::SurfaceMeasures(double height)
-    : h(height), a(10.0 / 7.0 * height), b(20.0 / 7.0 * height), t(std::tan(kPi / 3.0)) {}
+    : h(height), a(10.0 / 7.0 * height), b(20.0 / 7.0 * height), t(std::tan(std::numbers::pi / 3.0)) {}
 
 std::vector<SymbolValue> SurfaceValues::AttributeText() const {
   return {{"Symboltyp", std::to_string(symbolTyp)},
@@ -49,7 +48,7 @@ bool SurfaceValues::HasTexts() const {
   return !verfahren.empty() || !rz.empty() || !zugabe.empty() || !rillenrichtung.empty();
 }
 
-bool SurfaceDirectionWarns(double angle) { return angle > kPi / 2.0 || angle <= -kPi / 4.0; }
+bool SurfaceDirectionWarns(double angle) { return angle > std::numbers::pi / 2.0 || angle <= -std::numbers::pi / 4.0; }
 
 SurfaceExtent BuildSurfaceSymbol(SymbolMacro& macro, const SurfaceValues& values, const SymbolTextStyle& style,
                                  double angle, SurfaceSets& sets) {
@@ -85,7 +84,7 @@ SurfaceExtent BuildSurfaceSymbol(SymbolMacro& macro, const SurfaceValues& values
     const TextData text = SymbolText(values.rillenrichtung, style, false);
     // "T" turned upside down reads as the perpendicular sign.
     if (values.rillenrichtung == "T") {
-      macro.AddText(&sets.text, text, 2.0 * h, 1.5 * h, kPi);
+      macro.AddText(&sets.text, text, 2.0 * h, 1.5 * h, std::numbers::pi);
     } else {
       macro.AddText(&sets.text, text, 1.15 * h, -0.1 * h);
     }
@@ -98,12 +97,12 @@ SurfaceExtent BuildSurfaceSymbol(SymbolMacro& macro, const SurfaceValues& values
   }
 
   // Ra texts turn with a symbol placed leftwards, as long as no other text reads along it.
-  const bool turned = !values.HasTexts() && (angle > kPi / 2.0 || angle <= -kPi / 2.0);
+  const bool turned = !values.HasTexts() && (angle > std::numbers::pi / 2.0 || angle <= -std::numbers::pi / 2.0);
   const auto addRa = [&](const std::string& value, double y) {
     if (value.empty()) return;
     const TextData text = SymbolText(value, style, false);
     if (turned) {
-      macro.AddText(&sets.text, text, m.a / m.t - kTurnedRaShift, y + 1.5 * h, kPi);
+      macro.AddText(&sets.text, text, m.a / m.t - kTurnedRaShift, y + 1.5 * h, std::numbers::pi);
     } else {
       macro.AddText(&sets.text, text, m.a / m.t - text.width, y);
     }

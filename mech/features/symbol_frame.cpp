@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kTextBytes = 256;
+constexpr int kFrameTextBytes = 256;
 // A parameter block holds at most this many bytes of text.
 constexpr int32_t kBlockTextBytes = 6000;
 // OK refuses values whose attribute text would not fit the tag.
@@ -32,8 +32,8 @@ constexpr const char* kTextsTooLong =
 constexpr int32_t kPlaceAbsolute = 218;
 
 std::string ReadKey(const char* file, const char* section, const char* key, const char* defaultText) {
-  char text[kTextBytes] = {};
-  GetPrivateProfileStringA(section, key, defaultText, text, kTextBytes, file);
+  char text[kFrameTextBytes] = {};
+  GetPrivateProfileStringA(section, key, defaultText, text, kFrameTextBytes, file);
   return text;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTextBytes = 256;
+constexpr int kOptionsTextBytes = 256;
 
 using qv::ControlKind;
 
@@ -77,7 +77,7 @@ const SymbolOptionsLayout kSectionLayout{OptionenSchnittverlauf::IDD,
                                          "Exec  pw,notepad %s",
                                          "::/WordDocuments/optionenfrschnittverlauf.htm"};
 
-qv::DialogTemplate EdgeTemplate() {
+qv::DialogTemplate EdgeOptionsTemplate() {
   using D = OptionenKantenbemassung;
   return OptionsTemplate(kEdgeLayout,
                          {{1037, ControlKind::Static, "", 0, {6, 10, 70, 8}},
@@ -91,7 +91,7 @@ qv::DialogTemplate EdgeTemplate() {
                          1042, {1040, 1041});
 }
 
-qv::DialogTemplate SectionTemplate() {
+qv::DialogTemplate SectionOptionsTemplate() {
   using D = OptionenSchnittverlauf;
   std::vector<qv::ControlTemplate> own{
       {D::kPfeil, ControlKind::CheckBox, "gefüllt", WS_TABSTOP, {250, 8, 70, 10}},
@@ -105,7 +105,7 @@ qv::DialogTemplate SectionTemplate() {
   return OptionsTemplate(kSectionLayout, std::move(own), 1054, {1060, 1061});
 }
 
-qv::DialogTemplate SurfaceTemplate() {
+qv::DialogTemplate SurfaceOptionsTemplate() {
   using D = OptionenSchweissSymbole;
   return OptionsTemplate(kSurfaceLayout,
                          {{1037, ControlKind::Static, "", 0, {6, 10, 70, 8}},
@@ -123,7 +123,7 @@ qv::DialogTemplate SurfaceTemplate() {
                          1042, {1039, 1040});
 }
 
-qv::DialogTemplate WeldTemplate() {
+qv::DialogTemplate WeldOptionsTemplate() {
   using D = OptionenSchweissnahtbemassung;
   return OptionsTemplate(kWeldLayout,
                          {{1037, ControlKind::Static, "", 0, {6, 10, 70, 8}},
@@ -191,20 +191,20 @@ void CSymbolOptionsDialog::OnGridButton(UINT id) { m_Grid.Click(*this, static_ca
 
 void CSymbolOptionsDialog::OpenListFile(const char* standardsKey) const {
   const std::string file = qv::ReadProfileString(SymbolProfile(), "Standards", standardsKey, "");
-  char command[2 * kTextBytes] = {};
+  char command[2 * kOptionsTextBytes] = {};
   std::snprintf(command, sizeof command, layout_.notepadCommand, file.c_str());
   HostExecuteCommand(command);
   HostExecuteCommand("RegenAll");
 }
 
 void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, double value) const {
-  char text[kTextBytes] = {};
+  char text[kOptionsTextBytes] = {};
   std::snprintf(text, sizeof text, format, value);
   WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
 }
 
 void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, int value) const {
-  char text[kTextBytes] = {};
+  char text[kOptionsTextBytes] = {};
   std::snprintf(text, sizeof text, format, value);
   WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
 }
@@ -237,7 +237,7 @@ void CSymbolOptionsDialog::StartGridRow(int row, const char* lineStyle, const ch
 }
 
 OptionenSchweissSymbole::OptionenSchweissSymbole(CWnd* parent)
-    : CSymbolOptionsDialog(SurfaceTemplate(), kSurfaceLayout, parent) {
+    : CSymbolOptionsDialog(SurfaceOptionsTemplate(), kSurfaceLayout, parent) {
   m_TextVerdeckung = StartInt("TextVerdeckung", "0");
   m_Switch = StartInt("IsoNorm", "0");
   for (int r = 0; r < 2; ++r) {
@@ -279,7 +279,7 @@ void OptionenSchweissSymbole::DoDataExchange(CDataExchange* pDX) {
 
 
 OptionenSchweissnahtbemassung::OptionenSchweissnahtbemassung(CWnd* parent)
-    : CSymbolOptionsDialog(WeldTemplate(), kWeldLayout, parent) {
+    : CSymbolOptionsDialog(WeldOptionsTemplate(), kWeldLayout, parent) {
   m_TextVerdeckung = StartInt("TextVerdeckung", "1");
   m_Switch = StartInt("Pfeil", "1");
   for (int r = 0; r < 4; ++r) {
@@ -318,7 +318,7 @@ void OptionenSchweissnahtbemassung::DoDataExchange(CDataExchange* pDX) {
 
 
 OptionenKantenbemassung::OptionenKantenbemassung(CWnd* parent)
-    : CSymbolOptionsDialog(EdgeTemplate(), kEdgeLayout, parent) {
+    : CSymbolOptionsDialog(EdgeOptionsTemplate(), kEdgeLayout, parent) {
   m_TextVerdeckung = StartInt("TextVerdeckung", "1");
   m_Switch = StartInt("Pfeil", "1");
   StartGridRow(0, "1", "1");
@@ -356,7 +356,7 @@ void OptionenKantenbemassung::DoDataExchange(CDataExchange* pDX) {
 }
 
 OptionenSchnittverlauf::OptionenSchnittverlauf(CWnd* parent)
-    : CSymbolOptionsDialog(SectionTemplate(), kSectionLayout, parent) {
+    : CSymbolOptionsDialog(SectionOptionsTemplate(), kSectionLayout, parent) {
   const auto start = [this](const char* key) {
     return std::atof(qv::ReadProfileString(SymbolProfile(), layout_.section, key, "1").c_str());
   };

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int16_t kInfoBytes = 32000;
+constexpr int16_t kListInfoBytes = 32000;
 // The dimension's three strings lie in this many bytes.
-constexpr std::size_t kDimensionTextBytes = 255;
+constexpr std::size_t kListDimensionTextBytes = 255;
 // A fit gives an entry when its first character, as a signed byte, is at least "A".
 constexpr signed char kFirstFitCharacter = 'A';
 // A line of the table is this many text heights high: 1.6 x 1.375.
@@ -23,9 +23,9 @@ constexpr double kRowHeights = 2.2;
 constexpr double kTextInset = 5.0;
 
 // The n-th of the dimension's three strings.
-std::string DimensionString(const char* strings, int n) {
+std::string ListDimensionString(const char* strings, int n) {
   const char* at = strings;
-  const char* end = strings + kDimensionTextBytes;
+  const char* end = strings + kListDimensionTextBytes;
   for (int i = 0; i < n && at < end; ++i) at += strnlen(at, static_cast<std::size_t>(end - at)) + 1;
   return at < end ? std::string(at, strnlen(at, static_cast<std::size_t>(end - at))) : std::string();
 }
@@ -34,7 +34,7 @@ bool GivesEntry(const std::string& fit) {
   return !fit.empty() && static_cast<signed char>(fit[0]) >= kFirstFitCharacter;
 }
 
-std::string Number(double value) {
+std::string DeviationText(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", value);
   return text;
@@ -53,12 +53,12 @@ int32_t CollectToleranceDimension(ElementRecord* record) {
   if (record == nullptr) return 0;
   const auto& d = record->As<DimensionData>();
   if (d.textGiven == 0 || d.text == nullptr) return 0;
-  const std::string text = DimensionString(d.text, 0);
+  const std::string text = ListDimensionString(d.text, 0);
   const std::size_t digit = text.find_first_of("0123456789");
   if (digit == std::string::npos) return 0;
   const std::string number = text.substr(digit, kToleranceEntryChars);
   for (int fit = 1; fit <= 2; ++fit) {
-    const std::string zone = DimensionString(d.text, fit);
+    const std::string zone = ListDimensionString(d.text, fit);
     if (!GivesEntry(zone)) continue;
     if (list.size() >= kMaxToleranceEntries) return 2;
     list.push_back({number, zone.substr(0, kToleranceEntryChars), std::atof(number.c_str()), 0.0, 0.0, false});
@@ -74,9 +74,9 @@ int32_t CollectCallback(void* data) { return CollectToleranceDimension(static_ca
 void CollectToleranceList() {
   ToleranceList().clear();
   auto record = std::make_unique<ElementRecord>();
-  auto info = std::make_unique<char[]>(kInfoBytes);
+  auto info = std::make_unique<char[]>(kListInfoBytes);
   HostForEachElement(kMaskDimensions, kMaskDimensions, &CollectCallback, record.get(), info.get(), nullptr,
-                     kInfoBytes);
+                     kListInfoBytes);
 }
 
 void SortToleranceList() {
@@ -118,11 +118,11 @@ ToleranceTableLayout LayOutToleranceTable(const std::vector<ToleranceListEntry>&
     layout.columns[0].lines.push_back(e.text + " " + e.zone);
     if (deviations) {
       layout.columns[0].lines.push_back("");
-      layout.columns[1].lines.push_back(e.deviationsFound ? Number(e.upperDeviation) : "?");
-      layout.columns[1].lines.push_back(e.deviationsFound ? Number(e.lowerDeviation) : "?");
+      layout.columns[1].lines.push_back(e.deviationsFound ? DeviationText(e.upperDeviation) : "?");
+      layout.columns[1].lines.push_back(e.deviationsFound ? DeviationText(e.lowerDeviation) : "?");
     } else {
-      layout.columns[1].lines.push_back(e.deviationsFound ? Number(e.nominalSize + e.lowerDeviation) : "?");
-      layout.columns[2].lines.push_back(e.deviationsFound ? Number(e.nominalSize + e.upperDeviation) : "?");
+      layout.columns[1].lines.push_back(e.deviationsFound ? DeviationText(e.nominalSize + e.lowerDeviation) : "?");
+      layout.columns[2].lines.push_back(e.deviationsFound ? DeviationText(e.nominalSize + e.upperDeviation) : "?");
     }
   }
   layout.textY = middle + r / 2 - textHeight;

@@ -38,7 +38,7 @@ struct Picked {
 };
 
 // The n-th of the three strings (0 text, 1 upper fit, 2 lower fit).
-std::string DimensionString(const Picked& picked, int n) {
+std::string PickedDimensionString(const Picked& picked, int n) {
   const char* at = picked.strings;
   const char* end = picked.strings + kDimensionTextBytes;
   for (int i = 0; i < n && at < end; ++i) at += strnlen(at, static_cast<std::size_t>(end - at)) + 1;
@@ -195,9 +195,9 @@ int16_t RunToleranzberechnungCommand() {
   char nominal[64];
   std::snprintf(nominal, sizeof nominal, "%f", d.value);
   dialog->m_Nominal = nominal;
-  dialog->m_Prefix = DimensionString(*picked, 0).substr(0, d.prefixLength);
-  SplitFit(DimensionString(*picked, 1), dialog->m_HoleLetters, dialog->m_HoleGrade);
-  SplitFit(DimensionString(*picked, 2), dialog->m_ShaftLetters, dialog->m_ShaftGrade);
+  dialog->m_Prefix = PickedDimensionString(*picked, 0).substr(0, d.prefixLength);
+  SplitFit(PickedDimensionString(*picked, 1), dialog->m_HoleLetters, dialog->m_HoleGrade);
+  SplitFit(PickedDimensionString(*picked, 2), dialog->m_ShaftLetters, dialog->m_ShaftGrade);
   dialog->m_EnterHoleFit = dialog->m_HoleLetters.empty() ? FALSE : TRUE;
   dialog->m_EnterShaftFit = dialog->m_ShaftLetters.empty() ? FALSE : TRUE;
   LookUpSide(d.value, dialog->m_HoleLetters + dialog->m_HoleGrade, dialog->m_HoleMaximum, dialog->m_HoleMinimum,

@@ -17,9 +17,9 @@
 
 namespace {
 
-using D = ToleranzberechnungsDLG;
+using Tb = ToleranzberechnungsDLG;
 
-constexpr const char* kSection = "134";
+constexpr const char* kCalculationDialogSection = "134";
 // The labels' controls.
 constexpr int kFirstLabel = 1040;
 // The list's own text that a side's refresh takes: at most this many characters.
@@ -46,7 +46,7 @@ const Label kLabels[] = {
     {kFirstLabel + 10, "11", "Unteres Abmaß"}, {kFirstLabel + 11, "11", "Unteres Abmaß"},
     {kFirstLabel + 12, "12", "Abmaße"},        {kFirstLabel + 13, "12", "Abmaße"},
     {kFirstLabel + 14, "13", "Toleranzklasse"},
-    {D::kEnterHoleFit, "14", "Eintragen"},     {D::kEnterShaftFit, "14", "Eintragen"},
+    {Tb::kEnterHoleFit, "14", "Eintragen"},     {Tb::kEnterShaftFit, "14", "Eintragen"},
     {kFirstLabel + 15, "15", "zu paarende Toleranz"},
     {kFirstLabel + 16, "16", "Bohrung"},
     {kFirstLabel + 17, "17", "Welle"},
@@ -54,9 +54,9 @@ const Label kLabels[] = {
     {kFirstLabel + 19, "19", "Maximales Spiel / Minimales Übermaß"},
     {kFirstLabel + 20, "20", "Minimales Spiel / Maximales Übermaß"},
     {kFirstLabel + 21, "21", "Positive Werte bedeuten Spiel, negative Werte Übermaß in der Passung"},
-    {D::kCalculate, "22", "Berechnen"},
-    {D::kInsertHoleLimits, "23", "Einfügen"},  {D::kInsertHoleDeviations, "23", "Einfügen"},
-    {D::kInsertShaftLimits, "23", "Einfügen"}, {D::kInsertShaftDeviations, "23", "Einfügen"},
+    {Tb::kCalculate, "22", "Berechnen"},
+    {Tb::kInsertHoleLimits, "23", "Einfügen"},  {Tb::kInsertHoleDeviations, "23", "Einfügen"},
+    {Tb::kInsertShaftLimits, "23", "Einfügen"}, {Tb::kInsertShaftDeviations, "23", "Einfügen"},
     {IDOK, "24", "&Zuweisen"},
 };
 
@@ -66,33 +66,33 @@ const std::vector<std::string> kGrades{"01", "0", "1", "2", "3", "4", "5", "6", 
 qv::DialogTemplate MakeTemplate() {
   using K = qv::ControlKind;
   std::vector<qv::ControlTemplate> controls{
-      {D::kNominal, K::Edit},
-      {D::kPrefix, K::Edit, "", qv::kHidden},
-      {D::kHoleLetters, K::ComboBox, "", CBS_DROPDOWN | CBS_SORT, {},
+      {Tb::kNominal, K::Edit},
+      {Tb::kPrefix, K::Edit, "", qv::kHidden},
+      {Tb::kHoleLetters, K::ComboBox, "", CBS_DROPDOWN | CBS_SORT, {},
        {"A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G", "H", "JS", "J", "K", "M", "N", "P", "R", "S", "T",
         "U", "V", "X", "Y", "Z", "ZA", "ZB", "ZC"}},
-      {D::kHoleGrade, K::ComboBox, "", CBS_DROPDOWN, {}, kGrades},
-      {D::kHoleMaximum, K::Edit}, {D::kHoleMinimum, K::Edit}, {D::kHoleUpper, K::Edit}, {D::kHoleLower, K::Edit},
-      {D::kEnterHoleFit, K::CheckBox, "Eintragen"},
-      {D::kShaftLetters, K::ComboBox, "", CBS_DROPDOWN | CBS_SORT, {},
+      {Tb::kHoleGrade, K::ComboBox, "", CBS_DROPDOWN, {}, kGrades},
+      {Tb::kHoleMaximum, K::Edit}, {Tb::kHoleMinimum, K::Edit}, {Tb::kHoleUpper, K::Edit}, {Tb::kHoleLower, K::Edit},
+      {Tb::kEnterHoleFit, K::CheckBox, "Eintragen"},
+      {Tb::kShaftLetters, K::ComboBox, "", CBS_DROPDOWN | CBS_SORT, {},
        {"a", "b", "c", "cd", "d", "e", "ef", "f", "fg", "g", "h", "js", "j", "k", "m", "n", "p", "r", "s", "t",
         "u", "v", "x", "y", "z", "za", "zb", "zc"}},
-      {D::kShaftGrade, K::ComboBox, "", CBS_DROPDOWN, {}, kGrades},
-      {D::kShaftMaximum, K::Edit}, {D::kShaftMinimum, K::Edit}, {D::kShaftUpper, K::Edit},
-      {D::kShaftLower, K::Edit},
-      {D::kEnterShaftFit, K::CheckBox, "Eintragen"},
-      {D::kMaximumClearance, K::Edit}, {D::kMinimumClearance, K::Edit},
-      {D::kInsertHoleLimits, K::CheckBox, "Einfügen"}, {D::kInsertHoleDeviations, K::CheckBox, "Einfügen"},
-      {D::kInsertShaftLimits, K::CheckBox, "Einfügen"}, {D::kInsertShaftDeviations, K::CheckBox, "Einfügen"},
-      {D::kCalculate, K::PushButton, "Berechnen"},
+      {Tb::kShaftGrade, K::ComboBox, "", CBS_DROPDOWN, {}, kGrades},
+      {Tb::kShaftMaximum, K::Edit}, {Tb::kShaftMinimum, K::Edit}, {Tb::kShaftUpper, K::Edit},
+      {Tb::kShaftLower, K::Edit},
+      {Tb::kEnterShaftFit, K::CheckBox, "Eintragen"},
+      {Tb::kMaximumClearance, K::Edit}, {Tb::kMinimumClearance, K::Edit},
+      {Tb::kInsertHoleLimits, K::CheckBox, "Einfügen"}, {Tb::kInsertHoleDeviations, K::CheckBox, "Einfügen"},
+      {Tb::kInsertShaftLimits, K::CheckBox, "Einfügen"}, {Tb::kInsertShaftDeviations, K::CheckBox, "Einfügen"},
+      {Tb::kCalculate, K::PushButton, "Berechnen"},
       {IDOK, K::PushButton, "&Zuweisen", BS_DEFPUSHBUTTON},
       {IDCANCEL, K::PushButton, "Abbrechen"},
-      {D::kHelp, K::PushButton, "Hilfe"},
+      {Tb::kHelp, K::PushButton, "Hilfe"},
   };
   for (const Label& label : kLabels) {
     if (label.id >= kFirstLabel) controls.push_back({label.id, K::Static, label.text});
   }
-  return qv::DialogTemplate{D::IDD, "Toleranzberechnung", {0, 0, 380, 260}, controls};
+  return qv::DialogTemplate{Tb::IDD, "Toleranzberechnung", {0, 0, 380, 260}, controls};
 }
 
 std::string ProfileCaption() {
@@ -104,7 +104,7 @@ std::string ProfileCaption() {
 }
 
 // The text as a number, as the C library reads it.
-double Number(const CString& text) { return std::atof(text.c_str()); }
+double ParsedNumber(const CString& text) { return std::atof(text.c_str()); }
 
 std::string Limit(double nominal, const char* deviation) {
   char text[64];
@@ -120,15 +120,15 @@ const ToleranzberechnungsDLG::Side ToleranzberechnungsDLG::kShaft{
     kShaftLetters, kShaftGrade, kShaftMaximum, kShaftMinimum, kShaftUpper, kShaftLower, kEnterShaftFit};
 
 ToleranzberechnungsDLG::ToleranzberechnungsDLG(CWnd* parent) : CDialog(MakeTemplate(), parent) {
-  MapChange(kNominal, &D::OnChangeNominal);
-  MapKillFocus(kNominal, &D::OnKillNominal);
-  MapListChanges(kHoleLetters, &D::OnHoleLetters);
-  MapListChanges(kHoleGrade, &D::OnHoleGrade);
-  MapListChanges(kShaftLetters, &D::OnShaftLetters);
-  MapListChanges(kShaftGrade, &D::OnShaftGrade);
-  MapClick(kCalculate, &D::Calculate);
-  MapClick(kHelp, &D::OnHelp);
-  MapClickRange(kInsertHoleLimits, kInsertShaftDeviations, &D::OnInsert);
+  MapChange(kNominal, &Tb::OnChangeNominal);
+  MapKillFocus(kNominal, &Tb::OnKillNominal);
+  MapListChanges(kHoleLetters, &Tb::OnHoleLetters);
+  MapListChanges(kHoleGrade, &Tb::OnHoleGrade);
+  MapListChanges(kShaftLetters, &Tb::OnShaftLetters);
+  MapListChanges(kShaftGrade, &Tb::OnShaftGrade);
+  MapClick(kCalculate, &Tb::Calculate);
+  MapClick(kHelp, &Tb::OnHelp);
+  MapClickRange(kInsertHoleLimits, kInsertShaftDeviations, &Tb::OnInsert);
 }
 
 // A list's refresh runs on every change of it: a choice, the list closing, typing, leaving it.
@@ -178,10 +178,10 @@ BOOL ToleranzberechnungsDLG::OnInitDialog() {
 void ToleranzberechnungsDLG::ShowTexts() {
   const std::string strings = KelvrinStringsFile();
   char title[kCaptionBytes] = {};
-  GetPrivateProfileStringA(kSection, "1", "Toleranzberechnung", title, kCaptionBytes, strings.c_str());
+  GetPrivateProfileStringA(kCalculationDialogSection, "1", "Toleranzberechnung", title, kCaptionBytes, strings.c_str());
   SetWindowText(ProfileCaption() + "- " + title);
   for (const Label& label : kLabels) {
-    IniToDlgItemText(m_hWnd, label.id, label.text, kSection, label.key, strings.c_str());
+    IniToDlgItemText(m_hWnd, label.id, label.text, kCalculationDialogSection, label.key, strings.c_str());
   }
   IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());
   IniToDlgItemText(m_hWnd, kHelp, "Hilfe", "Generell", "4", strings.c_str());
@@ -224,7 +224,7 @@ void ToleranzberechnungsDLG::Refresh(const Side& side, int changed) {
   const std::string zone = changed == side.letters ? chosen + otherText : otherText + chosen;
   CString nominalText;
   GetDlgItemText(kNominal, nominalText);
-  const double nominal = Number(nominalText);
+  const double nominal = ParsedNumber(nominalText);
   char upper[kDeviationTextBytes] = {};
   char lower[kDeviationTextBytes] = {};
   CToleranzsuche search;

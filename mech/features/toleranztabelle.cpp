@@ -13,10 +13,10 @@
 namespace {
 
 // The walk's information buffer.
-constexpr int16_t kInfoBytes = 32000;
+constexpr int16_t kSearchInfoBytes = 32000;
 
 struct Search {
-  char info[kInfoBytes];
+  char info[kSearchInfoBytes];
   int32_t handle = 0;
   bool found = false;
 };
@@ -50,7 +50,7 @@ int16_t FindToleranztabelle() {
   auto record = std::make_unique<ElementRecord>();
   std::memset(search->info, 0, sizeof search->info);
   g_search = search.get();
-  HostForEachElementFrom(kMaskAllTypes, kMaskAllTypes, 0, &AtElement, record.get(), search->info, 0, kInfoBytes);
+  HostForEachElementFrom(kMaskAllTypes, kMaskAllTypes, 0, &AtElement, record.get(), search->info, 0, kSearchInfoBytes);
   g_search = nullptr;
   g_lastHandle = search->handle;
   return search->found ? 1 : 0;

@@ -27,19 +27,19 @@ using K = qv::ControlKind;
 using T = Toleranztabellen;
 using O = OptionenToleranztabelle;
 
-constexpr const char* kCommand = "105";
-constexpr const char* kSection = "TolTab";
+constexpr const char* kToleranceTableCommand = "105";
+constexpr const char* kToleranceTableSection = "TolTab";
 constexpr const char* kOptionsHelpTopic = "::/WordDocuments/optionenfrtoleranztabelle.htm";
 // The parameter block's lines and the group's information lines: at most this many bytes.
 constexpr int32_t kBlockBytes = 6000;
 constexpr int32_t kInformationBytes = 5000;
-constexpr int32_t kPlaceByUser = 202;
+constexpr int32_t kTablePlaceByUser = 202;
 constexpr int32_t kPlaceAt = 218;
 // Text blocks: their line spacing, and that of a block converted to the OEM code page.
 constexpr double kLineSpacing = 1.375;
 constexpr double kOemLineSpacing = 1.5;
 constexpr uint8_t kOemCharset = 255;
-constexpr int kTextBytes = 256;
+constexpr int kTableTextBytes = 256;
 
 // The text block of one column, with the line buffer its text pointer addresses.
 struct ColumnBlock {
@@ -58,15 +58,15 @@ const char* const kOptionsWidthDefaults[5] = {"22", "29", "30", "22", "29"};
 
 std::string Profile() { return SymbolProfile(); }
 std::string ProfileText(const char* key, const char* defaultText) {
-  return qv::ReadProfileString(Profile(), kSection, key, defaultText);
+  return qv::ReadProfileString(Profile(), kToleranceTableSection, key, defaultText);
 }
 void WriteProfile(const char* key, const char* format, double value) {
-  char text[kTextBytes];
+  char text[kTableTextBytes];
   std::snprintf(text, sizeof text, format, value);
-  WritePrivateProfileStringA(kSection, key, text, Profile().c_str());
+  WritePrivateProfileStringA(kToleranceTableSection, key, text, Profile().c_str());
 }
 void WriteProfileInt(const char* key, int value) {
-  WritePrivateProfileStringA(kSection, key, std::to_string(value).c_str(), Profile().c_str());
+  WritePrivateProfileStringA(kToleranceTableSection, key, std::to_string(value).c_str(), Profile().c_str());
 }
 
 const qv::DialogTemplate kTableTemplate{T::IDD, "Toleranztabelle", {0, 0, 220, 130}, {
@@ -149,18 +149,19 @@ void ShowFileFailure(bool firstColumn) {
   const char* caption = firstColumn ? "Fehler: Konnte Datei nicht \x94" "ffnen!"
                                     : "Schwerer Fehler: Konnte Datei nicht \x94" "ffnen!";
   const char* text = firstColumn ? "Die Datei ist evtl. bereits in Benutzung" : "ie Datei ist evtl. bereits in Benutzung";
-  char captionRead[kTextBytes] = {};
-  char textRead[kTextBytes] = {};
+  char captionRead[kTableTextBytes] = {};
+  char textRead[kTableTextBytes] = {};
   const std::string strings = KelvrinStringsFile();
-  GetPrivateProfileStringA("Generell", "5", caption, captionRead, kTextBytes, strings.c_str());
-  GetPrivateProfileStringA("Generell", "6", text, textRead, kTextBytes, strings.c_str());
+  GetPrivateProfileStringA("Generell", "5", caption, captionRead, kTableTextBytes, strings.c_str());
+  GetPrivateProfileStringA("Generell", "6", text, textRead, kTableTextBytes, strings.c_str());
   HostMessageBox(captionRead, textRead, nullptr, nullptr, "OK", 3);
 }
 
 }  // namespace
 
 Toleranztabellen::Toleranztabellen(CWnd* parent)
-    : CSymbolDialog(kTableTemplate, kCommand, kSection, kelvrin_help::kToleranztabelle, parent) {
+    : CSymbolDialog(kTableTemplate, kToleranceTableCommand, kToleranceTableSection, kelvrin_help::kToleranztabelle,
+                    parent) {
   MapClickRange(kForm1, kForm2, &T::OnForm);
   MapClickRange(kTopLeft, kBottomRight, &T::OnCorner);
   MapClick(kOptions, &T::ShowOptions<OptionenToleranztabelle>);
@@ -210,10 +211,10 @@ void Toleranztabellen::DrawTable() {
 
   SymbolInformation information;
   const uint16_t block = RegisterSymbolAttributeText(
-      kCommand, {{"Form", std::to_string(m_Form)}, {"Lage", std::to_string(m_Corner)}}, &information,
+      kToleranceTableCommand, {{"Form", std::to_string(m_Form)}, {"Lage", std::to_string(m_Corner)}}, &information,
       kInformationBytes);
-  AttributeSet textSet = ReadSymbolAttributeSet(kSection, "Text-", defaults, block);
-  AttributeSet lineSet = ReadSymbolAttributeSet(kSection, "Line-", defaults, block);
+  AttributeSet textSet = ReadSymbolAttributeSet(kToleranceTableSection, "Text-", defaults, block);
+  AttributeSet lineSet = ReadSymbolAttributeSet(kToleranceTableSection, "Line-", defaults, block);
 
   CollectToleranceList();
   SortToleranceList();
@@ -251,7 +252,7 @@ void Toleranztabellen::DrawTable() {
   MacroHeaderData name{kToleranztabelleMacro, 0, information.lines, information.text.data()};
   PlacementBlock placement{};
   placement.scale = 1.0;
-  placement.flags = kPlaceByUser;
+  placement.flags = kTablePlaceByUser;
   if (m_EditFlag == 1) {
     SideBlock side = IdentitySideBlock();
     PointXYZ point{};
@@ -271,7 +272,7 @@ void Toleranztabellen::DrawTable() {
 
 namespace {
 
-qv::DialogTemplate OptionsTemplate() {
+qv::DialogTemplate ToleranztabelleOptionsTemplate() {
   qv::DialogTemplate t{O::IDD, "Optionen für Toleranztabellen", {0, 0, 330, 220}, {
       {O::kTextHeight, K::Edit, "", 0, {80, 8, 40, 12}},
       {IDOK, K::PushButton, "OK", BS_DEFPUSHBUTTON, {160, 200, 50, 14}},
@@ -290,7 +291,7 @@ qv::DialogTemplate OptionsTemplate() {
 
 }  // namespace
 
-OptionenToleranztabelle::OptionenToleranztabelle(CWnd* parent) : CDialog(OptionsTemplate(), parent) {
+OptionenToleranztabelle::OptionenToleranztabelle(CWnd* parent) : CDialog(ToleranztabelleOptionsTemplate(), parent) {
   MapClickRange(SymbolAttributeGrid::kFirstButton, m_Grid.LastButton(), &O::OnGridButton);
   m_TextHeight = std::atof(ProfileText("Texthoehe", "3.5").c_str());
   for (int i = 0; i < 5; ++i) {
@@ -337,8 +338,12 @@ void OptionenToleranztabelle::DoDataExchange(CDataExchange* pDX) {
 void OptionenToleranztabelle::OnOK() {
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);
-  for (int i = 0; i < 5; ++i) WritePrivateProfileStringA(kSection, kTitleKeys[i], m_Titles[i].c_str(), Profile().c_str());
-  for (int i = 0; i < 5; ++i) WritePrivateProfileStringA(kSection, kWidthKeys[i], m_Widths[i].c_str(), Profile().c_str());
+  for (int i = 0; i < 5; ++i) {
+    WritePrivateProfileStringA(kToleranceTableSection, kTitleKeys[i], m_Titles[i].c_str(), Profile().c_str());
+  }
+  for (int i = 0; i < 5; ++i) {
+    WritePrivateProfileStringA(kToleranceTableSection, kWidthKeys[i], m_Widths[i].c_str(), Profile().c_str());
+  }
   WriteProfile("Texthoehe", "%f", m_TextHeight);
   const char* prefixes[2] = {"Text-", "Line-"};
   for (int r = 0; r < 2; ++r) {

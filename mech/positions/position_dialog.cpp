@@ -25,7 +25,7 @@ using kelvrin::MacrosFile;
 
 constexpr const char* kHelpTopic = "::/WordDocuments/dbinfoerzeugen.htm";
 // The caption prefix of the module profile is read with this many characters at most.
-constexpr int kCaptionBytes = 128;
+constexpr int kDialogCaptionBytes = 128;
 // The step between numbers is checked on OK.
 constexpr int kLowestStep = 1;
 constexpr int kHighestStep = 9999;
@@ -63,7 +63,7 @@ qv::DialogTemplate PositionTemplate() {
   return t;
 }
 
-std::string Number(int value) {
+std::string CellNumberText(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%i", value);
   return text;
@@ -117,14 +117,14 @@ void CPosition::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPosition::OnInitDialog() {
   CDialog::OnInitDialog();
-  char caption[kCaptionBytes] = {};
-  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kCaptionBytes, kelvrin::ModuleProfile().c_str());
+  char caption[kDialogCaptionBytes] = {};
+  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kDialogCaptionBytes, kelvrin::ModuleProfile().c_str());
   SetWindowText(std::string(caption) + "- " + kelvrin::PositionText("116", "1", ""));
   const int buttons[][2] = {{kEdit, 2},      {kSwapUp, 3},      {kSwapDown, 4}, {kShift, 5},
                             {kRenumber, 6},  {kQuantities, 7},  {1037, 8},      {kAutoQuantity, 9},
                             {1038, 10},      {1039, 11}};
   for (const auto& b : buttons) {
-    const std::string key = Number(b[1]);
+    const std::string key = CellNumberText(b[1]);
     SetDlgItemText(b[0], kelvrin::PositionText("116", key.c_str(), key.c_str()));
   }
   SetDlgItemText(kHelp, kelvrin::PositionText("Generell", "4", "Hilfe"));
@@ -134,7 +134,7 @@ BOOL CPosition::OnInitDialog() {
   CheckDlgButton(kAutoQuantity, autoQuantity == 1 ? BST_CHECKED : BST_UNCHECKED);
 
   for (int column = 0; column < kelvrin::kPositionColumns; ++column) {
-    const std::string key = Number(12 + column);
+    const std::string key = CellNumberText(12 + column);
     list.InsertColumn(column, kelvrin::PositionText("116", key.c_str(), key.c_str()).c_str());
   }
   if (const auto order = kelvrin::ReadColumnOrder(kelvrin::WorkFilePath(kelvrin::kColumnFile))) {
@@ -212,9 +212,9 @@ void CPosition::EditRow(bool withLock) {
   file.Set(section, "IDNR", edit->articleNumber);
   if (withLock) file.SetInt(section, "Gesperrt-1", edit->locked);
 
-  const std::string cells[] = {edit->position, Number(edit->quantity), edit->unit,     edit->name,
-                               edit->norm,     edit->articleNumber,    edit->material, edit->weight,
-                               edit->remark,   edit->drawing,          edit->partsList, edit->level,
+  const std::string cells[] = {edit->position, CellNumberText(edit->quantity), edit->unit,     edit->name,
+                               edit->norm,     edit->articleNumber,            edit->material, edit->weight,
+                               edit->remark,   edit->drawing,                  edit->partsList, edit->level,
                                edit->productType};
   for (int column = 0; column <= kelvrin::kColType; ++column) {
     list.SetItemText(row, column, cells[column]);
@@ -251,8 +251,8 @@ void CPosition::SwapRows(int direction) {
 void CPosition::StoreStartAndStep() {
   startValue = static_cast<int32_t>(GetDlgItemInt(kStart));
   stepValue = static_cast<int32_t>(GetDlgItemInt(kStep));
-  WriteSetting("Startwert", Number(startValue));
-  WriteSetting("Schrittweite", Number(stepValue));
+  WriteSetting("Startwert", CellNumberText(startValue));
+  WriteSetting("Schrittweite", CellNumberText(stepValue));
 }
 
 void CPosition::OnRenumber() {
@@ -260,7 +260,7 @@ void CPosition::OnRenumber() {
   const MacrosFile file(macrosPath_);
   const qv::ProfileWriteBatch batch = file.Batch();
   for (int row = 0; row < list.GetItemCount(); ++row) {
-    const std::string number = Number(startValue + row * stepValue);
+    const std::string number = CellNumberText(startValue + row * stepValue);
     list.SetItemText(row, kelvrin::kColPos, number);
     file.Set(static_cast<int>(list.GetItemData(row)), "POS", number);
   }
@@ -276,7 +276,7 @@ void CPosition::OnShift() {
   const qv::ProfileWriteBatch batch = file.Batch();
   for (int row = std::max(selectedRow, 0); row < list.GetItemCount(); ++row) {
     const int section = static_cast<int>(list.GetItemData(row));
-    const std::string number = Number(std::atoi(file.Get(section, "POS").c_str()) + by);
+    const std::string number = CellNumberText(std::atoi(file.Get(section, "POS").c_str()) + by);
     file.Set(section, "POS", number);
     list.SetItemText(row, kelvrin::kColPos, number);
   }
@@ -370,7 +370,7 @@ void CPosition::OnOK() {
                            kelvrin::PositionText("116", "26", "Konnte column.cfg nicht \x94" "ffnen!"));
     return;
   }
-  WriteSetting("Startwert", Number(startValue));
-  WriteSetting("Schrittweite", Number(stepValue));
+  WriteSetting("Startwert", CellNumberText(startValue));
+  WriteSetting("Schrittweite", CellNumberText(stepValue));
   kelvrin::WriteBackParts(MacrosFile(macrosPath_));
 }

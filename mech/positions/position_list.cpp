@@ -15,52 +15,52 @@ namespace kelvrin {
 namespace {
 
 // "Größe" in code page 1252.
-constexpr const char* kSize = "Gr\xF6\xDF" "e";
-constexpr const char* kBalloonName = "POSNUM.MAC";
+constexpr const char* kListSize = "Gr\xF6\xDF" "e";
+constexpr const char* kListBalloonName = "POSNUM.MAC";
 // A key shorter than this is no key: the group's name stands in.
 constexpr std::size_t kShortestKey = 3;
 // Equal-part sections are named by this and the key, so that no key ("2", "Anzahl") can name a part section or
 // the count section.
 constexpr const char* kEqualPartPrefix = "Gleichteil:";
 
-std::string Number(int value) {
+std::string IntText(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%i", value);
   return text;
 }
 
-std::string MacKey(int m) { return "mac_" + Number(m); }
+std::string MacKey(int m) { return "mac_" + IntText(m); }
 
 }  // namespace
 
 MacrosFile::MacrosFile(const std::string& windowsPath) : path_(qv::MapSettingsFile(windowsPath)) {}
 
 std::string MacrosFile::Get(int section, const char* key, const char* def) const {
-  return Get(Number(section), key, def);
+  return Get(IntText(section), key, def);
 }
 
 std::string MacrosFile::Get(const std::string& section, const char* key, const char* def) const {
   return qv::ReadProfileString(path_, section, key, def);
 }
 
-int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(Number(section), key, def); }
+int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(IntText(section), key, def); }
 
 int MacrosFile::GetInt(const std::string& section, const char* key, int def) const {
   return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key, def, path_.c_str()));
 }
 
 void MacrosFile::Set(int section, const char* key, const std::string& value) const {
-  Set(Number(section), key, value);
+  Set(IntText(section), key, value);
 }
 
 void MacrosFile::Set(const std::string& section, const char* key, const std::string& value) const {
   WritePrivateProfileStringA(section.c_str(), key, value.c_str(), path_.c_str());
 }
 
-void MacrosFile::SetInt(int section, const char* key, int value) const { Set(section, key, Number(value)); }
+void MacrosFile::SetInt(int section, const char* key, int value) const { Set(section, key, IntText(value)); }
 
 void MacrosFile::SetInt(const std::string& section, const char* key, int value) const {
-  Set(section, key, Number(value));
+  Set(section, key, IntText(value));
 }
 
 int PartCount(const MacrosFile& file) {
@@ -90,7 +90,7 @@ std::string SectionNameOf(std::string_view text) {
 }
 
 std::string EqualPartKey(const MacrosFile& file, int section) {
-  std::string key = file.Get(section, "Bezeichnung") + " " + file.Get(section, "Norm") + file.Get(section, kSize) +
+  std::string key = file.Get(section, "Bezeichnung") + " " + file.Get(section, "Norm") + file.Get(section, kListSize) +
                     file.Get(section, "Bemerkung") + file.Get(section, "Werkstoff") + file.Get(section, "IDNR");
   if (key.size() < kShortestKey) key = file.Get(section, "Name");
   return kEqualPartPrefix + SectionNameOf(key);
@@ -100,7 +100,7 @@ void RunEqualPartPass(const MacrosFile& file, int count) {
   const qv::ProfileWriteBatch batch = file.Batch();
   for (int i = 1; i <= count; ++i) {
     const std::string key = EqualPartKey(file, i);
-    if (file.Get(i, "Name") == kBalloonName) {
+    if (file.Get(i, "Name") == kListBalloonName) {
       file.Set(i, "Doppel", "1");
     } else {
       const int k = file.GetInt(key, "Anzahlgez") + 1;
@@ -196,14 +196,14 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
   c[kColPos] = file.Get(section, "POS");
   const int quantity = file.GetInt(section, "Anzahl");
   const int counted = file.GetInt(section, "Anzahlgez");
-  c[kColQuantity] = Number(quantity != 0 ? quantity : counted);
+  c[kColQuantity] = IntText(quantity != 0 ? quantity : counted);
   c[kColUnit] = file.Get(section, "Einheit", "Stck");
   c[kColDesignation] = file.Get(section, "Bezeichnung");
   // The walk writes the group's name as the host keeps it (OEM); the dialog and the write-back work in ANSI.
   if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(file.Get(section, "Name"));
   c[kColNorm] = file.Get(section, "Norm");
   c[kColIdnr] = file.Get(section, "IDNR");
-  if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kSize);
+  if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kListSize);
   c[kColMaterial] = file.Get(section, "Werkstoff");
   c[kColWeight] = file.Get(section, "Gewicht");
   c[kColRemark] = file.Get(section, "Bemerkung");
@@ -211,7 +211,7 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
   c[kColPartsList] = file.Get(section, "Stueckliste");
   c[kColLevel] = file.Get(section, "Ebene");
   c[kColType] = file.Get(section, "Typ");
-  c[kColCounted] = Number(counted);
+  c[kColCounted] = IntText(counted);
   return row;
 }
 
@@ -236,10 +236,10 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
     const int quantity = file.GetInt(i, "Anzahl");
     const int counted = file.GetInt(i, "Anzahlgez");
     if (autoQuantity == 1 || quantity == 0) {
-      c[kColQuantity] = Number(counted);
+      c[kColQuantity] = IntText(counted);
       file.SetInt(i, "Anzahl", counted);
     } else {
-      c[kColQuantity] = Number(quantity);
+      c[kColQuantity] = IntText(quantity);
     }
     rows.push_back(std::move(row));
   }
@@ -274,7 +274,7 @@ PositionValues WriteBackValues(const MacrosFile& file, int section) {
   v.level = file.Get(section, "Ebene");
   v.designation = file.Get(section, "Bezeichnung");
   v.norm = file.Get(section, "Norm");
-  v.size = file.Get(section, kSize);
+  v.size = file.Get(section, kListSize);
   v.material = file.Get(section, "Werkstoff");
   v.weight = file.Get(section, "Gewicht");
   v.remark = file.Get(section, "Bemerkung");

@@ -18,7 +18,7 @@ namespace {
 
 // The lines of "dbinf.tmp" are read back in a buffer that holds a whole information block.
 constexpr int32_t kLinesBytes = static_cast<int32_t>(kInfoBlockBytes);
-constexpr const char* kBalloonName = "POSNUM.MAC";
+constexpr const char* kWriteBackBalloonName = "POSNUM.MAC";
 
 // What the walk of one group writes: the number text of its balloon and whether it is still to be written.
 std::string g_newNumber;
@@ -70,7 +70,7 @@ int32_t UpdatePartGroupCallback(void* data) {
     header.infoCount = static_cast<int16_t>(g_dbInf.count);
     header.infoText = lines;
     HostUpdateElement(&record, nullptr);
-    if (header.name == nullptr || std::strcmp(header.name, kBalloonName) != 0) return 2;
+    if (header.name == nullptr || std::strcmp(header.name, kWriteBackBalloonName) != 0) return 2;
     g_numberPending = true;
     return 0;
   }

@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CPositionsverschiebung, CDialog)
 namespace {
 
 // The caption prefix of the module profile is read with this many characters at most.
-constexpr int kCaptionBytes = 128;
+constexpr int kShiftCaptionBytes = 128;
 
 const qv::DialogTemplate kTemplate{CPositionsverschiebung::kTemplateId, "Verschieben um", {0, 0, 122, 47}, {
     {1037, qv::ControlKind::Static, "Verschiebung:", 0, {7, 10, 66, 8}},
@@ -27,8 +27,8 @@ CPositionsverschiebung::CPositionsverschiebung(CWnd* parent) : CDialog(kTemplate
 
 BOOL CPositionsverschiebung::OnInitDialog() {
   CDialog::OnInitDialog();
-  char caption[kCaptionBytes] = {};
-  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kCaptionBytes, kelvrin::ModuleProfile().c_str());
+  char caption[kShiftCaptionBytes] = {};
+  GetPrivateProfileStringA("VERSION", "Caption", "", caption, kShiftCaptionBytes, kelvrin::ModuleProfile().c_str());
   SetWindowText(std::string(caption) + "- " + kelvrin::PositionText("116", "28", "28"));
   SetDlgItemText(1037, kelvrin::PositionText("116", "29", "29"));
   SetDlgItemText(IDOK, kelvrin::PositionText("Generell", "1", "OK"));

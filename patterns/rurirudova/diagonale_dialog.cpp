@@ -11,15 +11,15 @@ IMPLEMENT_DYNAMIC(CDiagonaleDlg1, CDialog)
 
 namespace {
 
-constexpr int kDiagonale = 15000;
+constexpr int kDiagonaleEdit = 15000;
 // The most characters of the edit the host evaluates.
-constexpr int kEvaluatedChars = 255;
+constexpr int kDiagonaleChars = 255;
 
 qv::DialogTemplate DiagonaleTemplate() {
   using qv::ControlKind;
   return qv::DialogTemplate{CDiagonaleDlg1::kTemplateId, "Eingabe", {0, 0, 150, 62}, {
       {IDC_STATIC, ControlKind::Static, "Diagonale", 0, {7, 9, 50, 8}},
-      {kDiagonale, ControlKind::Edit, "", WS_TABSTOP, {60, 7, 80, 12}},
+      {kDiagonaleEdit, ControlKind::Edit, "", WS_TABSTOP, {60, 7, 80, 12}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {7, 40, 60, 14}},
       {IDCANCEL, ControlKind::PushButton, "Abbrechen", WS_TABSTOP, {80, 40, 60, 14}},
   }};
@@ -36,23 +36,23 @@ std::string Formatted(int decimals, double value) {
 
 CDiagonaleDlg1::CDiagonaleDlg1(double diagonal, int decimals, CWnd* parent)
     : CDialog(DiagonaleTemplate(), parent), m_Diagonale(diagonal), m_Nachkomma(decimals) {
-  MapKillFocus(kDiagonale, &CDiagonaleDlg1::OnKillDiagonale);
+  MapKillFocus(kDiagonaleEdit, &CDiagonaleDlg1::OnKillDiagonale);
 }
 
-void CDiagonaleDlg1::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kDiagonale, m_Diagonale); }
+void CDiagonaleDlg1::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kDiagonaleEdit, m_Diagonale); }
 
 BOOL CDiagonaleDlg1::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetDlgItemText(kDiagonale, Formatted(m_Nachkomma, m_Diagonale));
+  SetDlgItemText(kDiagonaleEdit, Formatted(m_Nachkomma, m_Diagonale));
   return TRUE;
 }
 
 void CDiagonaleDlg1::OnKillDiagonale() {
-  char text[kEvaluatedChars + 1] = {};
-  GetDlgItemText(kDiagonale, text, sizeof text);
+  char text[kDiagonaleChars + 1] = {};
+  GetDlgItemText(kDiagonaleEdit, text, sizeof text);
   // A text the host cannot evaluate keeps the diagonal as it was.
   double value = m_Diagonale;
   HostEvaluateNumber(text, &value);
-  SetDlgItemText(kDiagonale, Formatted(m_Nachkomma, value));
+  SetDlgItemText(kDiagonaleEdit, Formatted(m_Nachkomma, value));
   UpdateData(TRUE);
 }

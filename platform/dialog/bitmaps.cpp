@@ -8,13 +8,13 @@ namespace {
 
 // Handles are the id itself in a range of their own, so that the same id gives the same handle.
 constexpr uintptr_t kBitmapHandleBase = 0xB0000000u;
-constexpr uintptr_t kMaxResourceId = 0xFFFF;
+constexpr uintptr_t kMaxBitmapId = 0xFFFF;
 
 }  // namespace
 
 HBITMAP LoadBitmapA(HINSTANCE, LPCSTR name) {
   const uintptr_t id = reinterpret_cast<uintptr_t>(name);
-  if (id == 0 || id > kMaxResourceId) return nullptr;
+  if (id == 0 || id > kMaxBitmapId) return nullptr;
   return reinterpret_cast<HBITMAP>(kBitmapHandleBase + id);
 }
 
@@ -27,7 +27,7 @@ namespace qv {
 
 int BitmapResourceId(HBITMAP bitmap) {
   const uintptr_t value = reinterpret_cast<uintptr_t>(bitmap);
-  if (value <= kBitmapHandleBase || value > kBitmapHandleBase + kMaxResourceId) return 0;
+  if (value <= kBitmapHandleBase || value > kBitmapHandleBase + kMaxBitmapId) return 0;
   return static_cast<int>(value - kBitmapHandleBase);
 }
 

@@ -15,7 +15,7 @@ std::string CheckText(UINT check) {
   return "[ ]";
 }
 
-std::string ValueOf(const WindowState& control) {
+std::string ControlValue(const WindowState& control) {
   switch (control.kind) {
     case ControlKind::Edit: return Quoted(control.text);
     case ControlKind::CheckBox:
@@ -56,7 +56,7 @@ std::string ValueOf(const WindowState& control) {
 std::string ControlValues(const WindowState& dialogWindow) {
   std::string out;
   for (const auto& child : dialogWindow.children) {
-    const std::string value = ValueOf(*child);
+    const std::string value = ControlValue(*child);
     if (value.empty()) continue;
     out += std::to_string(child->id) + ": " + value + "\n";
   }

@@ -37,7 +37,7 @@ DcRegistry& Dcs() {
   return registry;
 }
 
-DeviceContext* Find(HDC dc) {
+DeviceContext* FindContext(HDC dc) {
   auto& live = Dcs().live;
   const auto found = live.find(reinterpret_cast<uintptr_t>(dc));
   return found == live.end() ? nullptr : &found->second;
@@ -60,7 +60,7 @@ LONG ToDevice(LONG logical, LONG viewportOrigin, LONG windowOrigin, LONG windowE
   return static_cast<LONG>(offset * viewportExtent / windowExtent + viewportOrigin);
 }
 
-BOOL Record(HDC dc, std::string operation, std::vector<double> numbers, std::string text = {}) {
+BOOL RecordOperation(HDC dc, std::string operation, std::vector<double> numbers, std::string text = {}) {
   return qv::RecordDrawing(dc, std::move(operation), std::move(numbers), std::move(text));
 }
 
@@ -92,14 +92,14 @@ HDC GetDC(HWND window) { return NewContext(window, false); }
 HDC CreateCompatibleDC(HDC) { return NewContext(nullptr, true); }
 
 BOOL DeleteDC(HDC dc) {
-  const DeviceContext* context = Find(dc);
+  const DeviceContext* context = FindContext(dc);
   if (context == nullptr || !context->memory) return FALSE;
   Dcs().live.erase(reinterpret_cast<uintptr_t>(dc));
   return TRUE;
 }
 
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr || !context->memory || bitmap == nullptr) return nullptr;
   const HBITMAP previous = context->bitmap != nullptr ? context->bitmap : kDefaultBitmap;
   context->bitmap = bitmap == kDefaultBitmap ? nullptr : bitmap;
@@ -109,12 +109,12 @@ HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
 int ReleaseDC(HWND, HDC dc) { return Dcs().live.erase(reinterpret_cast<uintptr_t>(dc)) > 0 ? 1 : 0; }
 
 HWND WindowFromDC(HDC dc) {
-  const DeviceContext* context = Find(dc);
+  const DeviceContext* context = FindContext(dc);
   return context != nullptr ? context->window : nullptr;
 }
 
 int SetMapMode(HDC dc, int mode) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr || (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC)) return 0;
   const int previous = context->mapMode;
   context->mapMode = mode;
@@ -122,7 +122,7 @@ int SetMapMode(HDC dc, int mode) {
 }
 
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr) return FALSE;
   if (previous != nullptr) *previous = context->windowOrigin;
   context->windowOrigin = {x, y};
@@ -130,7 +130,7 @@ BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
 }
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr) return FALSE;
   if (previous != nullptr) *previous = context->viewportOrigin;
   context->viewportOrigin = {x, y};
@@ -138,7 +138,7 @@ BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
 }
 
 BOOL SetWindowExtEx(HDC dc, int cx, int cy, SIZE* previous) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr || !Scaled(*context) || cx == 0 || cy == 0) return FALSE;
   if (previous != nullptr) *previous = context->windowExtent;
   context->windowExtent = {cx, cy};
@@ -146,7 +146,7 @@ BOOL SetWindowExtEx(HDC dc, int cx, int cy, SIZE* previous) {
 }
 
 BOOL SetViewportExtEx(HDC dc, int cx, int cy, SIZE* previous) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr || !Scaled(*context) || cx == 0 || cy == 0) return FALSE;
   if (previous != nullptr) *previous = context->viewportExtent;
   context->viewportExtent = {cx, cy};
@@ -154,7 +154,7 @@ BOOL SetViewportExtEx(HDC dc, int cx, int cy, SIZE* previous) {
 }
 
 BOOL DPtoLP(HDC dc, POINT* points, int count) {
-  const DeviceContext* context = Find(dc);
+  const DeviceContext* context = FindContext(dc);
   if (context == nullptr || (points == nullptr && count > 0)) return FALSE;
   const bool scaled = Scaled(*context);
   for (int i = 0; i < count; ++i) {
@@ -167,7 +167,7 @@ BOOL DPtoLP(HDC dc, POINT* points, int count) {
 }
 
 BOOL LPtoDP(HDC dc, POINT* points, int count) {
-  const DeviceContext* context = Find(dc);
+  const DeviceContext* context = FindContext(dc);
   if (context == nullptr || (points == nullptr && count > 0)) return FALSE;
   const bool scaled = Scaled(*context);
   for (int i = 0; i < count; ++i) {
@@ -180,41 +180,41 @@ BOOL LPtoDP(HDC dc, POINT* points, int count) {
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr) return FALSE;
   if (previous != nullptr) *previous = context->current;
   context->current = {x, y};
-  return Record(dc, "MoveToEx", {double(x), double(y)});
+  return RecordOperation(dc, "MoveToEx", {double(x), double(y)});
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
-  DeviceContext* context = Find(dc);
+  DeviceContext* context = FindContext(dc);
   if (context == nullptr) return FALSE;
   const qv::DibPixels pixels = PixelsOf(context);
   if (pixels.bits != nullptr) {
     qv::RasterLine(pixels, Device(dc, context->current.x, context->current.y), Device(dc, x, y), qv::kBlack);
   }
   context->current = {x, y};
-  return Record(dc, "LineTo", {double(x), double(y)});
+  return RecordOperation(dc, "LineTo", {double(x), double(y)});
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
-  const qv::DibPixels pixels = PixelsOf(Find(dc));
+  const qv::DibPixels pixels = PixelsOf(FindContext(dc));
   if (pixels.bits != nullptr) {
     // The default pen (black, one pixel) and brush (white).
     const POINT from = Device(dc, left, top), to = Device(dc, right, bottom);
     qv::RasterRectangle(pixels, RECT{from.x, from.y, to.x, to.y}, qv::kBlack, qv::kWhite);
   }
-  return Record(dc, "Rectangle", {double(left), double(top), double(right), double(bottom)});
+  return RecordOperation(dc, "Rectangle", {double(left), double(top), double(right), double(bottom)});
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
-  return Record(dc, "Ellipse", {double(left), double(top), double(right), double(bottom)});
+  return RecordOperation(dc, "Ellipse", {double(left), double(top), double(right), double(bottom)});
 }
 
 BOOL Polyline(HDC dc, const POINT* points, int count) {
   if (points == nullptr || count < 2) return FALSE;
-  const qv::DibPixels pixels = PixelsOf(Find(dc));
+  const qv::DibPixels pixels = PixelsOf(FindContext(dc));
   if (pixels.bits != nullptr) {
     for (int i = 1; i < count; ++i) {
       qv::RasterLine(pixels, Device(dc, points[i - 1].x, points[i - 1].y), Device(dc, points[i].x, points[i].y),
@@ -226,23 +226,23 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
     numbers.push_back(points[i].x);
     numbers.push_back(points[i].y);
   }
-  return Record(dc, "Polyline", std::move(numbers));
+  return RecordOperation(dc, "Polyline", std::move(numbers));
 }
 
 BOOL TextOutA(HDC dc, int x, int y, const char* text, int length) {
   if (text == nullptr || length < 0) return FALSE;
-  const qv::DibPixels pixels = PixelsOf(Find(dc));
+  const qv::DibPixels pixels = PixelsOf(FindContext(dc));
   if (pixels.bits != nullptr) {
     const POINT at = Device(dc, x, y);
     qv::RasterTextBox(pixels, at.x, at.y, length, qv::kBlack);
   }
-  return Record(dc, "TextOut", {double(x), double(y)}, std::string(text, static_cast<std::size_t>(length)));
+  return RecordOperation(dc, "TextOut", {double(x), double(y)}, std::string(text, static_cast<std::size_t>(length)));
 }
 
 namespace qv {
 
 BOOL RecordDrawing(HDC dc, std::string operation, std::vector<double> numbers, std::string text) {
-  const DeviceContext* context = Find(dc);
+  const DeviceContext* context = FindContext(dc);
   if (context == nullptr) return FALSE;
   auto& journal = Dcs().journal;
   if (journal.size() >= kDrawingJournalLimit) journal.erase(journal.begin(), journal.begin() + journal.size() / 2);

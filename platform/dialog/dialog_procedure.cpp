@@ -22,7 +22,7 @@ std::mutex& RegistryLock() {
   return lock;
 }
 
-std::map<ResourceKey, qv::DialogTemplate>& Registry() {
+std::map<ResourceKey, qv::DialogTemplate>& DialogTemplates() {
   static std::map<ResourceKey, qv::DialogTemplate> templates;
   return templates;
 }
@@ -73,7 +73,7 @@ namespace qv {
 
 void RegisterDialogTemplate(HINSTANCE module, const DialogTemplate& dialogTemplate) {
   const std::lock_guard<std::mutex> hold(RegistryLock());
-  Registry()[{module, dialogTemplate.id}] = dialogTemplate;
+  DialogTemplates()[{module, dialogTemplate.id}] = dialogTemplate;
 }
 
 }  // namespace qv
@@ -85,8 +85,8 @@ INT_PTR DialogBoxParamA(HINSTANCE module, LPCSTR templateName, HWND owner, DLGPR
   qv::DialogTemplate dialogTemplate;
   {
     const std::lock_guard<std::mutex> hold(RegistryLock());
-    const auto found = Registry().find({module, static_cast<int>(name)});
-    if (found == Registry().end()) return -1;
+    const auto found = DialogTemplates().find({module, static_cast<int>(name)});
+    if (found == DialogTemplates().end()) return -1;
     dialogTemplate = found->second;
   }
   ProcedureDialog dialog(dialogTemplate, owner != nullptr ? CWnd::FromHandle(owner) : nullptr, procedure, parameter);

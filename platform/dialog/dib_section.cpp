@@ -17,10 +17,10 @@ struct Section {
 // Handles of their own ranges, counting up and never reused.
 constexpr uintptr_t kFirstSection = 0xD1B00000u;
 constexpr uintptr_t kFirstPalette = 0xA1E00000u;
-constexpr uintptr_t kHandleStep = 4;
+constexpr uintptr_t kDibHandleStep = 4;
 constexpr WORD kMaxPaletteEntries = 256;
 
-struct Registry {
+struct DibRegistry {
   std::mutex lock;
   std::map<uintptr_t, Section> sections;
   std::map<uintptr_t, std::vector<PALETTEENTRY>> palettes;
@@ -28,8 +28,8 @@ struct Registry {
   uintptr_t nextPalette = kFirstPalette;
 };
 
-Registry& Objects() {
-  static Registry registry;
+DibRegistry& Objects() {
+  static DibRegistry registry;
   return registry;
 }
 
@@ -59,10 +59,10 @@ HBITMAP CreateDIBSection(HDC /*dc*/, const BITMAPINFO* info, UINT usage, void** 
   if (created.memory == nullptr) return nullptr;
   created.pixels = {created.memory.get(), static_cast<int>(width), static_cast<int>(height), header.biHeight > 0,
                     header.biBitCount, static_cast<std::size_t>(stride)};
-  Registry& registry = Objects();
+  DibRegistry& registry = Objects();
   std::lock_guard guard(registry.lock);
   const uintptr_t handle = registry.nextSection;
-  registry.nextSection += kHandleStep;
+  registry.nextSection += kDibHandleStep;
   if (bits != nullptr) *bits = created.memory.get();
   registry.sections.emplace(handle, std::move(created));
   return reinterpret_cast<HBITMAP>(handle);
@@ -75,16 +75,16 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
   }
   // The entries run on past the record's declared one, as the caller allocated them.
   std::vector<PALETTEENTRY> entries(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
-  Registry& registry = Objects();
+  DibRegistry& registry = Objects();
   std::lock_guard guard(registry.lock);
   const uintptr_t handle = registry.nextPalette;
-  registry.nextPalette += kHandleStep;
+  registry.nextPalette += kDibHandleStep;
   registry.palettes.emplace(handle, std::move(entries));
   return reinterpret_cast<HPALETTE>(handle);
 }
 
 BOOL DeleteObject(HPALETTE palette) {
-  Registry& registry = Objects();
+  DibRegistry& registry = Objects();
   std::lock_guard guard(registry.lock);
   return registry.palettes.erase(reinterpret_cast<uintptr_t>(palette)) > 0 ? TRUE : FALSE;
 }
@@ -92,21 +92,21 @@ BOOL DeleteObject(HPALETTE palette) {
 namespace qv {
 
 DibPixels DibSectionPixels(HBITMAP bitmap) {
-  Registry& registry = Objects();
+  DibRegistry& registry = Objects();
   std::lock_guard guard(registry.lock);
   const auto found = registry.sections.find(reinterpret_cast<uintptr_t>(bitmap));
   return found == registry.sections.end() ? DibPixels{} : found->second.pixels;
 }
 
 std::vector<PALETTEENTRY> PaletteEntries(HPALETTE palette) {
-  Registry& registry = Objects();
+  DibRegistry& registry = Objects();
   std::lock_guard guard(registry.lock);
   const auto found = registry.palettes.find(reinterpret_cast<uintptr_t>(palette));
   return found == registry.palettes.end() ? std::vector<PALETTEENTRY>{} : found->second;
 }
 
 bool DeleteDibSection(HBITMAP bitmap) {
-  Registry& registry = Objects();
+  DibRegistry& registry = Objects();
   std::lock_guard guard(registry.lock);
   return registry.sections.erase(reinterpret_cast<uintptr_t>(bitmap)) > 0;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<qv::FileDialogRecord>& Records() {
+std::vector<qv::FileDialogRecord>& FileDialogRecords() {
   static std::vector<qv::FileDialogRecord> records;
   return records;
 }
@@ -85,7 +85,7 @@ INT_PTR CFileDialog::DoModal() {
   for (;;) {
     const std::optional<nlohmann::json> step = qv::UserScript::Instance().Take("file");
     if (!step) {
-      Records().push_back({open_, filter_, {}, title, initialFolder});
+      FileDialogRecords().push_back({open_, filter_, {}, title, initialFolder});
       qv::Events().Add("file dialog", shown + " -> cancelled");
       return IDCANCEL;
     }
@@ -112,7 +112,7 @@ INT_PTR CFileDialog::DoModal() {
     if (!defaultExtension_.empty() && !qv::AnsiEqualNoCase(Extension(chosen), defaultExtension_)) {
       m_ofn.Flags |= OFN_EXTENSIONDIFFERENT;
     }
-    Records().push_back({open_, filter_, chosen, title, initialFolder});
+    FileDialogRecords().push_back({open_, filter_, chosen, title, initialFolder});
     if (!(m_ofn.Flags & OFN_NOCHANGEDIR) && slash != std::string::npos) {
       SetCurrentDirectoryA(chosen.substr(0, slash == 2 ? 3 : slash).c_str());
     }
@@ -135,8 +135,8 @@ std::string CFileDialog::GetFileTitle() const {
 }
 
 namespace qv {
-const std::vector<FileDialogRecord>& FileDialogs() { return Records(); }
-void ClearFileDialogs() { Records().clear(); }
+const std::vector<FileDialogRecord>& FileDialogs() { return FileDialogRecords(); }
+void ClearFileDialogs() { FileDialogRecords().clear(); }
 
 bool ConfirmReplace(const std::string& windowsPath, const char* caption) {
   // A path without a backslash is its own name.

@@ -89,7 +89,7 @@ std::vector<std::string> SplitCells(const std::string& text) {
   return cells;
 }
 
-bool ValidRow(const qv::detail::WindowState* grid, long row) {
+bool ValidGridRow(const qv::detail::WindowState* grid, long row) {
   return grid != nullptr && row >= 0 && row < static_cast<long>(grid->rows.size());
 }
 
@@ -211,7 +211,7 @@ long CGridCtrl::InsertRow(const std::string& text, long row) {
 
 BOOL CGridCtrl::DeleteRow(long row) {
   qv::detail::WindowState* grid = Grid(m_hWnd);
-  if (!ValidRow(grid, row)) return FALSE;
+  if (!ValidGridRow(grid, row)) return FALSE;
   grid->rows.erase(grid->rows.begin() + row);
   if (grid->curSel >= static_cast<int>(grid->rows.size())) grid->curSel = static_cast<int>(grid->rows.size()) - 1;
   return TRUE;
@@ -219,7 +219,7 @@ BOOL CGridCtrl::DeleteRow(long row) {
 
 BOOL CGridCtrl::SetCellText(long row, short column, const std::string& text) {
   qv::detail::WindowState* grid = Grid(m_hWnd);
-  if (!ValidRow(grid, row) || column < 0) return FALSE;
+  if (!ValidGridRow(grid, row) || column < 0) return FALSE;
   auto& cells = grid->rows[static_cast<std::size_t>(row)].cells;
   if (static_cast<std::size_t>(column) >= cells.size()) cells.resize(static_cast<std::size_t>(column) + 1);
   cells[static_cast<std::size_t>(column)] = text;
@@ -228,7 +228,7 @@ BOOL CGridCtrl::SetCellText(long row, short column, const std::string& text) {
 
 CString CGridCtrl::GetRowText(long row) const {
   const qv::detail::WindowState* grid = Grid(m_hWnd);
-  if (!ValidRow(grid, row)) return {};
+  if (!ValidGridRow(grid, row)) return {};
   std::string text;
   for (const std::string& cell : grid->rows[static_cast<std::size_t>(row)].cells) text += cell + "\n";
   return text;
@@ -236,22 +236,22 @@ CString CGridCtrl::GetRowText(long row) const {
 
 long CGridCtrl::GetRowData(long row) const {
   const qv::detail::WindowState* grid = Grid(m_hWnd);
-  return ValidRow(grid, row) ? static_cast<long>(grid->rows[static_cast<std::size_t>(row)].data) : 0;
+  return ValidGridRow(grid, row) ? static_cast<long>(grid->rows[static_cast<std::size_t>(row)].data) : 0;
 }
 
 void CGridCtrl::SetRowData(long row, long data) {
   qv::detail::WindowState* grid = Grid(m_hWnd);
-  if (ValidRow(grid, row)) grid->rows[static_cast<std::size_t>(row)].data = static_cast<DWORD_PTR>(data);
+  if (ValidGridRow(grid, row)) grid->rows[static_cast<std::size_t>(row)].data = static_cast<DWORD_PTR>(data);
 }
 
 BOOL CGridCtrl::GetRowMarked(long row) const {
   const qv::detail::WindowState* grid = Grid(m_hWnd);
-  return ValidRow(grid, row) && grid->rows[static_cast<std::size_t>(row)].marked ? TRUE : FALSE;
+  return ValidGridRow(grid, row) && grid->rows[static_cast<std::size_t>(row)].marked ? TRUE : FALSE;
 }
 
 void CGridCtrl::SetRowMarked(long row, BOOL marked) {
   qv::detail::WindowState* grid = Grid(m_hWnd);
-  if (ValidRow(grid, row)) grid->rows[static_cast<std::size_t>(row)].marked = marked != FALSE;
+  if (ValidGridRow(grid, row)) grid->rows[static_cast<std::size_t>(row)].marked = marked != FALSE;
 }
 
 long CGridCtrl::GetColumnProperty(DISPID property, short column) const {

@@ -8,13 +8,13 @@ namespace {
 // Handles are the id itself in a range of their own (apart from the bitmaps'), so that the same id gives the
 // same handle.
 constexpr uintptr_t kIconHandleBase = 0xC0000000u;
-constexpr uintptr_t kMaxResourceId = 0xFFFF;
+constexpr uintptr_t kMaxIconId = 0xFFFF;
 
 }  // namespace
 
 HICON LoadIconA(HINSTANCE, LPCSTR name) {
   const uintptr_t id = reinterpret_cast<uintptr_t>(name);
-  if (id == 0 || id > kMaxResourceId) return nullptr;
+  if (id == 0 || id > kMaxIconId) return nullptr;
   return reinterpret_cast<HICON>(kIconHandleBase + id);
 }
 
@@ -22,7 +22,7 @@ namespace qv {
 
 int IconResourceId(HICON icon) {
   const uintptr_t value = reinterpret_cast<uintptr_t>(icon);
-  if (value <= kIconHandleBase || value > kIconHandleBase + kMaxResourceId) return 0;
+  if (value <= kIconHandleBase || value > kIconHandleBase + kMaxIconId) return 0;
   return static_cast<int>(value - kIconHandleBase);
 }
 

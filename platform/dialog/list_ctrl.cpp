@@ -25,7 +25,7 @@ WindowState* ListOf(HWND handle) {
   return window != nullptr && window->kind == qv::ControlKind::ListView ? window : nullptr;
 }
 
-bool ValidRow(const WindowState& list, int item) {
+bool ValidListRow(const WindowState& list, int item) {
   return item >= 0 && static_cast<std::size_t>(item) < list.rows.size();
 }
 
@@ -48,7 +48,7 @@ void NotifyStateChange(WindowState& list, int item, UINT oldState, UINT newState
 // a handler may change the list or end the dialog.
 void ChangeRow(HWND handle, int item, UINT state, UINT mask) {
   WindowState* list = ListOf(handle);
-  if (list == nullptr || !ValidRow(*list, item)) return;
+  if (list == nullptr || !ValidListRow(*list, item)) return;
   UINT& rowState = list->rows[static_cast<std::size_t>(item)].state;
   const UINT oldState = rowState;
   const UINT newState = (oldState & ~mask) | (state & mask);
@@ -96,12 +96,12 @@ bool SetRowState(WindowState& list, int item, UINT state, UINT mask) {
   if (item == -1) {
     for (int row = 0; row < static_cast<int>(list.rows.size()); ++row) {
       WindowState* still = ListOf(handle);
-      if (still == nullptr || !ValidRow(*still, row)) break;
+      if (still == nullptr || !ValidListRow(*still, row)) break;
       SetRowState(*still, row, state, mask);
     }
     return true;
   }
-  if (!ValidRow(list, item)) return false;
+  if (!ValidListRow(list, item)) return false;
   const bool selects = (mask & state & LVIS_SELECTED) != 0;
   const bool focuses = (mask & state & LVIS_FOCUSED) != 0;
   if (selects && (list.style & LVS_SINGLESEL) != 0) ClearOthers(handle, item, LVIS_SELECTED);
@@ -112,7 +112,7 @@ bool SetRowState(WindowState& list, int item, UINT state, UINT mask) {
 
 void ClickRow(WindowState& list, int row, bool withCtrl) {
   const HWND handle = list.handle;
-  if (ValidRow(list, row)) {
+  if (ValidListRow(list, row)) {
     if (withCtrl) {
       const UINT selected = list.rows[static_cast<std::size_t>(row)].state & LVIS_SELECTED;
       ClearOthers(handle, row, LVIS_FOCUSED);
@@ -126,10 +126,10 @@ void ClickRow(WindowState& list, int row, bool withCtrl) {
   }
   WindowState* still = ListOf(handle);
   if (still == nullptr) return;
-  if (ValidRow(*still, row)) still->selectionMark = row;
+  if (ValidListRow(*still, row)) still->selectionMark = row;
   NMITEMACTIVATE click{};
   click.hdr.code = NM_CLICK;
-  click.iItem = ValidRow(*still, row) ? row : -1;
+  click.iItem = ValidListRow(*still, row) ? row : -1;
   NotifyParent(*still, click.hdr);
 }
 
@@ -140,7 +140,7 @@ void DoubleClickRow(WindowState& list, int row) {
   if (still == nullptr) return;
   NMITEMACTIVATE click{};
   click.hdr.code = NM_DBLCLK;
-  click.iItem = ValidRow(*still, row) ? row : -1;
+  click.iItem = ValidListRow(*still, row) ? row : -1;
   NotifyParent(*still, click.hdr);
 }
 
@@ -283,7 +283,7 @@ int CListCtrl::InsertItem(int item, const char* text, int image) {
 
 int CListCtrl::GetItemImage(int item) const {
   const WindowState* list = ListOf(m_hWnd);
-  return list != nullptr && ValidRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].image : -1;
+  return list != nullptr && ValidListRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].image : -1;
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
@@ -327,7 +327,7 @@ COLORREF CListCtrl::GetTextBkColor() const {
 
 BOOL CListCtrl::DeleteItem(int item) {
   WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr || !ValidRow(*list, item)) return FALSE;
+  if (list == nullptr || !ValidListRow(*list, item)) return FALSE;
   list->rows.erase(list->rows.begin() + item);
   if (list->hotItem == item) {
     list->hotItem = -1;
@@ -355,7 +355,7 @@ int CListCtrl::GetItemCount() const {
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const char* text) {
   WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr || !ValidRow(*list, item) || !ValidColumn(*list, subItem)) return FALSE;
+  if (list == nullptr || !ValidListRow(*list, item) || !ValidColumn(*list, subItem)) return FALSE;
   auto& cells = list->rows[static_cast<std::size_t>(item)].cells;
   if (static_cast<std::size_t>(subItem) >= cells.size()) cells.resize(static_cast<std::size_t>(subItem) + 1);
   cells[static_cast<std::size_t>(subItem)] = text != nullptr ? text : "";
@@ -364,7 +364,7 @@ BOOL CListCtrl::SetItemText(int item, int subItem, const char* text) {
 
 CString CListCtrl::GetItemText(int item, int subItem) const {
   const WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr || !ValidRow(*list, item) || subItem < 0) return {};
+  if (list == nullptr || !ValidListRow(*list, item) || subItem < 0) return {};
   const auto& cells = list->rows[static_cast<std::size_t>(item)].cells;
   return static_cast<std::size_t>(subItem) < cells.size() ? cells[static_cast<std::size_t>(subItem)] : CString();
 }
@@ -380,14 +380,14 @@ int CListCtrl::GetItemText(int item, int subItem, char* buffer, int size) const 
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
   WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr || !ValidRow(*list, item)) return FALSE;
+  if (list == nullptr || !ValidListRow(*list, item)) return FALSE;
   list->rows[static_cast<std::size_t>(item)].data = data;
   return TRUE;
 }
 
 DWORD_PTR CListCtrl::GetItemData(int item) const {
   const WindowState* list = ListOf(m_hWnd);
-  return list != nullptr && ValidRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].data : 0;
+  return list != nullptr && ValidListRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].data : 0;
 }
 
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
@@ -397,7 +397,7 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
 
 UINT CListCtrl::GetItemState(int item, UINT mask) const {
   const WindowState* list = ListOf(m_hWnd);
-  return list != nullptr && ValidRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].state & mask : 0;
+  return list != nullptr && ValidListRow(*list, item) ? list->rows[static_cast<std::size_t>(item)].state & mask : 0;
 }
 
 int CListCtrl::GetNextItem(int start, int flags) const {
@@ -430,7 +430,7 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
   WindowState* list = ListOf(m_hWnd);
-  if (list == nullptr || !ValidRow(*list, item)) return FALSE;
+  if (list == nullptr || !ValidListRow(*list, item)) return FALSE;
   const int pixels = qv::DialogUnitsToPixelsY(list->rect.cy) - kHeaderPixels;
   const int page = std::max(pixels / kRowPixels, 1);
   if (item < list->topIndex) list->topIndex = item;
@@ -447,7 +447,7 @@ int CListCtrl::SetHotItem(int item) {
   WindowState* list = ListOf(m_hWnd);
   if (list == nullptr) return -1;
   const int previous = list->hotItem;
-  list->hotItem = ValidRow(*list, item) ? item : -1;
+  list->hotItem = ValidListRow(*list, item) ? item : -1;
   return previous;
 }
 

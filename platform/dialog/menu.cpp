@@ -9,10 +9,10 @@ namespace qv {
 
 namespace {
 
-MenuItem* Find(std::vector<MenuItem>& items, int id) {
+MenuItem* FindItem(std::vector<MenuItem>& items, int id) {
   for (MenuItem& item : items) {
     if (item.id == id && id != 0) return &item;
-    if (MenuItem* inner = Find(item.items, id)) return inner;
+    if (MenuItem* inner = FindItem(item.items, id)) return inner;
   }
   return nullptr;
 }
@@ -31,7 +31,7 @@ bool Remove(std::vector<MenuItem>& items, int id) {
 }  // namespace
 
 const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, int id) {
-  return Find(const_cast<std::vector<MenuItem>&>(items), id);
+  return FindItem(const_cast<std::vector<MenuItem>&>(items), id);
 }
 
 std::vector<MenuItem> DialogMenu(HWND dialog) {
@@ -57,7 +57,7 @@ BOOL CMenu::DestroyMenu() {
 BOOL CMenu::RemoveMenu(UINT id, UINT) { return qv::Remove(items, static_cast<int>(id)) ? TRUE : FALSE; }
 
 BOOL CMenu::ModifyMenu(UINT id, UINT, UINT_PTR newId, const char* text) {
-  qv::MenuItem* item = qv::Find(items, static_cast<int>(id));
+  qv::MenuItem* item = qv::FindItem(items, static_cast<int>(id));
   if (item == nullptr) return FALSE;
   item->id = static_cast<int>(newId);
   if (text != nullptr) item->text = text;
@@ -65,7 +65,7 @@ BOOL CMenu::ModifyMenu(UINT id, UINT, UINT_PTR newId, const char* text) {
 }
 
 UINT CMenu::CheckMenuItem(UINT id, UINT check) {
-  qv::MenuItem* item = qv::Find(items, static_cast<int>(id));
+  qv::MenuItem* item = qv::FindItem(items, static_cast<int>(id));
   if (item == nullptr) return static_cast<UINT>(-1);
   const UINT previous = item->checked ? MF_CHECKED : MF_UNCHECKED;
   item->checked = (check & MF_CHECKED) != 0;
@@ -73,7 +73,7 @@ UINT CMenu::CheckMenuItem(UINT id, UINT check) {
 }
 
 UINT CMenu::EnableMenuItem(UINT id, UINT enable) {
-  qv::MenuItem* item = qv::Find(items, static_cast<int>(id));
+  qv::MenuItem* item = qv::FindItem(items, static_cast<int>(id));
   if (item == nullptr) return static_cast<UINT>(-1);
   const UINT previous = item->enabled ? 0 : MF_GRAYED;
   item->enabled = (enable & (MF_GRAYED | MF_DISABLED)) == 0;

@@ -29,7 +29,7 @@ struct PopupState {
   std::map<HWND, int> redraws;
 };
 
-PopupState& State() {
+PopupState& Popups() {
   static PopupState state;
   return state;
 }
@@ -89,10 +89,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 
 BOOL DestroyWindow(HWND window) {
   WindowState* state = Lookup(window);
-  if (state == nullptr || !state->popup || window == State().mainWindow) return FALSE;
+  if (state == nullptr || !state->popup || window == Popups().mainWindow) return FALSE;
   const std::string title = state->text;
   qv::detail::DestroyPopupWindow(*state);
-  if (State().foreground == window) State().foreground = nullptr;
+  if (Popups().foreground == window) Popups().foreground = nullptr;
   qv::Events().Add("window closed", title);
   return TRUE;
 }
@@ -139,7 +139,7 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT f
 BOOL RedrawWindow(HWND window, const RECT*, void*, UINT flags) {
   WindowState* state = Lookup(window);
   if (state == nullptr) return FALSE;
-  ++State().redraws[window];
+  ++Popups().redraws[window];
   if ((flags & RDW_ERASE) != 0 && state->popup) {
     const HDC dc = ::GetDC(window);
     ::SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
@@ -150,18 +150,18 @@ BOOL RedrawWindow(HWND window, const RECT*, void*, UINT flags) {
 
 BOOL SetForegroundWindow(HWND window) {
   if (Lookup(window) == nullptr) return FALSE;
-  State().foreground = window;
+  Popups().foreground = window;
   return TRUE;
 }
 
-HWND GetForegroundWindow() { return Lookup(State().foreground) != nullptr ? State().foreground : nullptr; }
+HWND GetForegroundWindow() { return Lookup(Popups().foreground) != nullptr ? Popups().foreground : nullptr; }
 
 CWnd* AfxGetMainWnd() { return CWnd::FromHandle(qv::HostMainWindow()); }
 
 namespace qv {
 
 HWND HostMainWindow() {
-  PopupState& state = State();
+  PopupState& state = Popups();
   if (Lookup(state.mainWindow) == nullptr) {
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     state.mainWindow =
@@ -172,8 +172,8 @@ HWND HostMainWindow() {
 }
 
 int RedrawCount(HWND window) {
-  const auto found = State().redraws.find(window);
-  return found != State().redraws.end() ? found->second : 0;
+  const auto found = Popups().redraws.find(window);
+  return found != Popups().redraws.end() ? found->second : 0;
 }
 
 namespace detail {
@@ -205,7 +205,7 @@ SIZE FrameSize(const WindowState& popup) {
 
 HWND WindowAtPoint(POINT point) {
   for (WindowState* popup : PopupWindows()) {
-    if (!popup->visible || popup->handle == State().mainWindow || !Inside(popup->windowRect, point)) continue;
+    if (!popup->visible || popup->handle == Popups().mainWindow || !Inside(popup->windowRect, point)) continue;
     for (const auto& child : popup->children) {
       RECT rect{};
       if (child->visible && ::GetWindowRect(child->handle, &rect) && Inside(rect, point)) return child->handle;
@@ -216,12 +216,12 @@ HWND WindowAtPoint(POINT point) {
 }
 
 void NoteEnabled(const WindowState& window, bool wasEnabled) {
-  if (window.handle != State().mainWindow || wasEnabled == window.enabled) return;
+  if (window.handle != Popups().mainWindow || wasEnabled == window.enabled) return;
   Events().Add("main window", window.enabled ? "enabled" : "disabled");
 }
 
 void NoteTitle(const WindowState& window, const std::string& before) {
-  if (window.popup && window.handle != State().mainWindow && window.text != before) {
+  if (window.popup && window.handle != Popups().mainWindow && window.text != before) {
     Events().Add("window title", window.text);
   }
 }

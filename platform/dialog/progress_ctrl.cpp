@@ -14,7 +14,7 @@ BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 namespace qv::detail {
 
 namespace {
-int Clamped(const WindowState& bar, long long position) {
+int ClampedProgress(const WindowState& bar, long long position) {
   const int low = std::min(bar.progressLower, bar.progressUpper);
   const int high = std::max(bar.progressLower, bar.progressUpper);
   return static_cast<int>(std::clamp<long long>(position, low, high));
@@ -24,14 +24,14 @@ int Clamped(const WindowState& bar, long long position) {
 LRESULT ProgressMessage(WindowState& bar, UINT message, WPARAM wParam, LPARAM lParam) {
   const int previous = bar.progressPosition;
   switch (message) {
-    case PBM_SETPOS: bar.progressPosition = Clamped(bar, static_cast<int>(wParam)); return previous;
+    case PBM_SETPOS: bar.progressPosition = ClampedProgress(bar, static_cast<int>(wParam)); return previous;
     case PBM_DELTAPOS:
-      bar.progressPosition = Clamped(bar, static_cast<long long>(previous) + static_cast<int>(wParam));
+      bar.progressPosition = ClampedProgress(bar, static_cast<long long>(previous) + static_cast<int>(wParam));
       return previous;
     case PBM_STEPIT: {
       long long next = static_cast<long long>(previous) + bar.progressStep;
       if (next > bar.progressUpper) next = bar.progressLower + (next - bar.progressUpper);
-      bar.progressPosition = Clamped(bar, next);
+      bar.progressPosition = ClampedProgress(bar, next);
       return previous;
     }
     case PBM_SETSTEP: {
@@ -44,7 +44,7 @@ LRESULT ProgressMessage(WindowState& bar, UINT message, WPARAM wParam, LPARAM lP
                                                              static_cast<unsigned>(bar.progressUpper)));
       bar.progressLower = static_cast<int>(wParam);
       bar.progressUpper = static_cast<int>(lParam);
-      bar.progressPosition = Clamped(bar, bar.progressPosition);
+      bar.progressPosition = ClampedProgress(bar, bar.progressPosition);
       return before;
     }
     case PBM_GETPOS: return previous;

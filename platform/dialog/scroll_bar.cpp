@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 namespace {
 
-int Clamped(const qv::detail::WindowState& bar, int position) {
+int ClampedScrollPos(const qv::detail::WindowState& bar, int position) {
   const int low = std::min(bar.scrollMin, bar.scrollMax);
   const int high = std::max(bar.scrollMin, bar.scrollMax);
   return std::clamp(position, low, high);
@@ -22,7 +22,7 @@ void CScrollBar::SetScrollRange(int minimum, int maximum, BOOL) {
   if (bar == nullptr) return;
   bar->scrollMin = minimum;
   bar->scrollMax = maximum;
-  bar->scrollPos = Clamped(*bar, bar->scrollPos);
+  bar->scrollPos = ClampedScrollPos(*bar, bar->scrollPos);
 }
 
 void CScrollBar::GetScrollRange(int* minimum, int* maximum) const {
@@ -35,7 +35,7 @@ int CScrollBar::SetScrollPos(int position, BOOL) {
   qv::detail::WindowState* bar = qv::detail::Lookup(m_hWnd);
   if (bar == nullptr) return 0;
   const int previous = bar->scrollPos;
-  bar->scrollPos = Clamped(*bar, position);
+  bar->scrollPos = ClampedScrollPos(*bar, position);
   return previous;
 }
 

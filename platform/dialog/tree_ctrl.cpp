@@ -27,7 +27,7 @@ uintptr_t Raw(HTREEITEM item) { return reinterpret_cast<uintptr_t>(item); }
 HTREEITEM Handle(uintptr_t item) { return reinterpret_cast<HTREEITEM>(item); }
 
 // The item's index in display order; -1 when the tree does not hold it.
-int IndexOf(const WindowState& tree, uintptr_t item) {
+int IndexOfItem(const WindowState& tree, uintptr_t item) {
   if (item == 0) return -1;
   for (std::size_t i = 0; i < tree.treeItems.size(); ++i) {
     if (tree.treeItems[i].handle == item) return static_cast<int>(i);
@@ -36,7 +36,7 @@ int IndexOf(const WindowState& tree, uintptr_t item) {
 }
 
 // The index after the item's last descendant.
-std::size_t SubtreeEnd(const WindowState& tree, std::size_t index) {
+std::size_t TreeSubtreeEnd(const WindowState& tree, std::size_t index) {
   std::unordered_set<uintptr_t> inside{tree.treeItems[index].handle};
   std::size_t end = index + 1;
   while (end < tree.treeItems.size() && inside.count(tree.treeItems[end].parent) != 0) {
@@ -56,7 +56,7 @@ std::vector<std::size_t> ChildrenOf(const WindowState& tree, uintptr_t parent) {
 
 TreeItem* Item(WindowState* tree, HTREEITEM item) {
   if (tree == nullptr) return nullptr;
-  const int index = IndexOf(*tree, Raw(item));
+  const int index = IndexOfItem(*tree, Raw(item));
   return index < 0 ? nullptr : &tree->treeItems[static_cast<std::size_t>(index)];
 }
 
@@ -68,7 +68,7 @@ TVITEMA Describe(const WindowState& tree, uintptr_t item) {
   TVITEMA described{};
   described.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
   described.hItem = Handle(item);
-  const int index = IndexOf(tree, item);
+  const int index = IndexOfItem(tree, item);
   if (index >= 0) {
     described.lParam = static_cast<LPARAM>(tree.treeItems[static_cast<std::size_t>(index)].data);
     described.state = item == tree.treeSelection ? TVIS_SELECTED : 0;
@@ -78,7 +78,7 @@ TVITEMA Describe(const WindowState& tree, uintptr_t item) {
 
 // The sibling at an offset from the item (+1 next, -1 previous); 0 when none.
 uintptr_t Sibling(const WindowState& tree, uintptr_t item, int offset) {
-  const int index = IndexOf(tree, item);
+  const int index = IndexOfItem(tree, item);
   if (index < 0) return 0;
   const std::vector<std::size_t> siblings = ChildrenOf(tree, tree.treeItems[static_cast<std::size_t>(index)].parent);
   const auto at = std::find(siblings.begin(), siblings.end(), static_cast<std::size_t>(index));
@@ -92,7 +92,7 @@ uintptr_t Sibling(const WindowState& tree, uintptr_t item, int offset) {
 namespace qv::detail {
 
 bool SelectTreeItem(WindowState& tree, uintptr_t item, UINT action) {
-  if (item != 0 && IndexOf(tree, item) < 0) return false;
+  if (item != 0 && IndexOfItem(tree, item) < 0) return false;
   if (tree.treeSelection == item) return true;
   NMTREEVIEWA change{};
   change.hdr.code = TVN_SELCHANGED;
@@ -120,7 +120,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
   WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return nullptr;
   const uintptr_t parentItem = parent == nullptr || parent == TVI_ROOT ? 0 : Raw(parent);
-  const int parentIndex = IndexOf(*tree, parentItem);
+  const int parentIndex = IndexOfItem(*tree, parentItem);
   if (parentItem != 0 && parentIndex < 0) return nullptr;
   TreeItem item;
   item.handle = g_nextItem++;
@@ -131,7 +131,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
   if ((mask & TVIF_PARAM) != 0) item.data = static_cast<DWORD_PTR>(param);
 
   const std::size_t childrenEnd =
-      parentItem == 0 ? tree->treeItems.size() : SubtreeEnd(*tree, static_cast<std::size_t>(parentIndex));
+      parentItem == 0 ? tree->treeItems.size() : TreeSubtreeEnd(*tree, static_cast<std::size_t>(parentIndex));
   std::size_t at = childrenEnd;
   if (after == TVI_FIRST) {
     at = parentItem == 0 ? 0 : static_cast<std::size_t>(parentIndex) + 1;
@@ -143,11 +143,11 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
       }
     }
   } else if (after != nullptr && after != TVI_LAST) {
-    const int siblingIndex = IndexOf(*tree, Raw(after));
+    const int siblingIndex = IndexOfItem(*tree, Raw(after));
     if (siblingIndex < 0 || tree->treeItems[static_cast<std::size_t>(siblingIndex)].parent != parentItem) {
       return nullptr;
     }
-    at = SubtreeEnd(*tree, static_cast<std::size_t>(siblingIndex));
+    at = TreeSubtreeEnd(*tree, static_cast<std::size_t>(siblingIndex));
   }
   tree->treeItems.insert(tree->treeItems.begin() + static_cast<std::ptrdiff_t>(at), item);
   return Handle(item.handle);
@@ -157,9 +157,9 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
   WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return FALSE;
   if (item == TVI_ROOT) return DeleteAllItems();
-  const int index = IndexOf(*tree, Raw(item));
+  const int index = IndexOfItem(*tree, Raw(item));
   if (index < 0) return FALSE;
-  const std::size_t end = SubtreeEnd(*tree, static_cast<std::size_t>(index));
+  const std::size_t end = TreeSubtreeEnd(*tree, static_cast<std::size_t>(index));
   const bool selectedInside = std::any_of(tree->treeItems.begin() + index, tree->treeItems.begin() + static_cast<std::ptrdiff_t>(end),
                                           [&](const TreeItem& each) { return each.handle == tree->treeSelection; });
   uintptr_t next = 0;
@@ -201,7 +201,7 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
   const WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return nullptr;
   const uintptr_t parent = item == nullptr || item == TVI_ROOT ? 0 : Raw(item);
-  if (parent != 0 && IndexOf(*tree, parent) < 0) return nullptr;
+  if (parent != 0 && IndexOfItem(*tree, parent) < 0) return nullptr;
   const std::vector<std::size_t> children = ChildrenOf(*tree, parent);
   return children.empty() ? nullptr : Handle(tree->treeItems[children.front()].handle);
 }
@@ -240,7 +240,7 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
 
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
   const WindowState* tree = TreeOf(m_hWnd);
-  if (tree == nullptr || IndexOf(*tree, Raw(item)) < 0) return FALSE;
+  if (tree == nullptr || IndexOfItem(*tree, Raw(item)) < 0) return FALSE;
   return ChildrenOf(*tree, Raw(item)).empty() ? FALSE : TRUE;
 }
 
@@ -323,7 +323,7 @@ std::vector<std::string> TreeOutline(HWND handle) {
     int depth = 0;
     for (uintptr_t parent = item.parent; parent != 0;) {
       ++depth;
-      const int index = IndexOf(*tree, parent);
+      const int index = IndexOfItem(*tree, parent);
       parent = index < 0 ? 0 : tree->treeItems[static_cast<std::size_t>(index)].parent;
     }
     lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + item.text + " [" +

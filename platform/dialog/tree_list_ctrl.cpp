@@ -31,12 +31,12 @@ qv::detail::ListViewColumn* ColumnOf(WindowState* list, short column) {
   return &list->columns[static_cast<std::size_t>(column)];
 }
 
-void Record(const WindowState& list, const std::string& what) {
+void RecordListCall(const WindowState& list, const std::string& what) {
   qv::Events().Add("tree list", "control " + std::to_string(list.id) + ": " + what);
 }
 
 // The index after the row's last child.
-std::size_t SubtreeEnd(const WindowState& list, std::size_t row) {
+std::size_t ListSubtreeEnd(const WindowState& list, std::size_t row) {
   const int level = list.treeListRows[row].level;
   std::size_t end = row + 1;
   while (end < list.treeListRows.size() && list.treeListRows[end].level > level) ++end;
@@ -107,14 +107,14 @@ short CTreeListCtrl::RowLevel(long row) const {
 long CTreeListCtrl::Operation142() {
   WindowState* list = TreeListOf(m_hWnd);
   if (list == nullptr) return 0;
-  Record(*list, "142");
+  RecordListCall(*list, "142");
   return static_cast<long>(list->treeListRows.size());
 }
 
 long CTreeListCtrl::RemoveRow(long row) {
   WindowState* list = TreeListOf(m_hWnd);
   if (RowOf(list, row) == nullptr) return 0;
-  const std::size_t end = SubtreeEnd(*list, static_cast<std::size_t>(row));
+  const std::size_t end = ListSubtreeEnd(*list, static_cast<std::size_t>(row));
   list->treeListRows.erase(list->treeListRows.begin() + row, list->treeListRows.begin() + static_cast<std::ptrdiff_t>(end));
   const long removed = static_cast<long>(end) - row;
   if (list->curSel >= static_cast<int>(end)) {
@@ -150,7 +150,7 @@ long CTreeListCtrl::Operation156(long row) const {
 }
 
 void CTreeListCtrl::Operation161(long row) {
-  if (const WindowState* list = TreeListOf(m_hWnd)) Record(*list, "161 " + std::to_string(row));
+  if (const WindowState* list = TreeListOf(m_hWnd)) RecordListCall(*list, "161 " + std::to_string(row));
 }
 
 short CTreeListCtrl::AddColumn(const std::string& title, short width) {
@@ -163,7 +163,7 @@ short CTreeListCtrl::AddColumn(const std::string& title, short width) {
 BOOL CTreeListCtrl::Operation170() {
   const WindowState* list = TreeListOf(m_hWnd);
   if (list == nullptr) return FALSE;
-  Record(*list, "170");
+  RecordListCall(*list, "170");
   return TRUE;
 }
 

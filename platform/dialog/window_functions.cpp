@@ -17,7 +17,7 @@ using qv::detail::WindowState;
 
 namespace {
 
-int CopyText(const std::string& text, char* buffer, int size) {
+int CopyWindowText(const std::string& text, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   const std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, text.data(), count);
@@ -126,10 +126,10 @@ BOOL SetWindowTextA(HWND window, const char* text) {
 int GetWindowTextA(HWND window, char* buffer, int size) {
   const WindowState* state = Lookup(window);
   if (state == nullptr) {
-    CopyText("", buffer, size);
+    CopyWindowText("", buffer, size);
     return 0;
   }
-  return CopyText(state->text, buffer, size);
+  return CopyWindowText(state->text, buffer, size);
 }
 
 int GetWindowTextLengthA(HWND window) {

@@ -28,13 +28,13 @@ namespace {
 // Handles count up and are never reused, so a handle kept past its window's end finds nothing rather than
 // another window.
 constexpr uintptr_t kFirstHandle = 0x10000;
-constexpr uintptr_t kHandleStep = 4;
+constexpr uintptr_t kWindowHandleStep = 4;
 
 // Change handlers that write fields run nested; a chain this deep is a loop in a dialog's handlers, and stopping
 // it with an error beats overflowing the stack.
 constexpr int kMaxNotificationDepth = 100;
 
-struct Registry {
+struct WindowRegistry {
   std::map<uintptr_t, WindowState*> windows;
   std::vector<std::unique_ptr<WindowState>> dialogWindows;
   std::vector<std::unique_ptr<WindowState>> popupWindows;
@@ -44,15 +44,15 @@ struct Registry {
   int notificationDepth = 0;
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
+WindowRegistry& TheRegistry() {
+  static WindowRegistry registry;
   return registry;
 }
 
 void Register(WindowState& window) {
-  Registry& registry = TheRegistry();
+  WindowRegistry& registry = TheRegistry();
   const uintptr_t value = registry.nextHandle;
-  registry.nextHandle += kHandleStep;
+  registry.nextHandle += kWindowHandleStep;
   window.handle = reinterpret_cast<HWND>(value);
   registry.windows[value] = &window;
 }
@@ -215,7 +215,7 @@ WindowState& CreateChildWindow(WindowState& popup, ControlKind kind, std::string
 }
 
 void DestroyPopupWindow(WindowState& popup) {
-  Registry& registry = TheRegistry();
+  WindowRegistry& registry = TheRegistry();
   if (registry.popupFocus != nullptr && Lookup(registry.popupFocus) != nullptr &&
       DialogWindowOf(*Lookup(registry.popupFocus)) == &popup) {
     registry.popupFocus = nullptr;
