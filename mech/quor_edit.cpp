@@ -130,9 +130,10 @@ std::optional<EditCatalogueFiles> CatalogueFilesUsable() {
   return files;
 }
 
-// A catalogue import of a re-edit: nothing when no part was made or the import plug-in says "EDIT" 2.
-Step ImportPart(const char* tag, int editFlag) {
-  if (ImportCataloguePart(tag, editFlag) != 0) return Step::Nothing;
+// The catalogue program and the import of its part: nothing when no part was made or the import plug-in says
+// "EDIT" 2.
+Step RunCatalogueStep(const std::string& command, const char* tag, int editFlag) {
+  if (RunCatalogueForPart(command, tag, editFlag) != 0) return Step::Nothing;
   if (editFlag == 1 && GetPrivateProfileIntA("VODADOZ", "EDIT", 0, EditSettingsFile().c_str()) == 2) {
     return Step::Nothing;
   }
@@ -164,8 +165,7 @@ Step RunPartViewerStep(int editFlag, bool repeat) {
     return Step::Nothing;
   }
   HostShowPrompt(EditStringsText("109", "2", repeat ? kWaitForPart : "").c_str());
-  HostExecuteCommand(vodadoz_text::ViewerAttributeCommand(files->pstart, exchange).c_str());
-  return ImportPart("[109]", editFlag);
+  return RunCatalogueStep(vodadoz_text::ViewerAttributeCommand(files->pstart, exchange), "[109]", editFlag);
 }
 
 // Steps B1 to B4; the repeat first makes the connection server ready and keeps the value as "LastPlane".
@@ -186,8 +186,7 @@ Step RunConnectionStep(int editFlag, bool repeat) {
   }
   HostShowPrompt(EditStringsText("110", "2", "").c_str());
   const std::optional<std::string> poke = longForm ? std::optional<std::string>(aufbau) : std::nullopt;
-  HostExecuteCommand(vodadoz_text::ConnectionCommand(files->pstart, files->metadatei, poke).c_str());
-  return ImportPart("[110]", editFlag);
+  return RunCatalogueStep(vodadoz_text::ConnectionCommand(files->pstart, files->metadatei, poke), "[110]", editFlag);
 }
 
 // "[111]" and "[112]".
@@ -198,8 +197,7 @@ Step RunCatalogueProgramStep(const char* tag, int editFlag, bool repeat) {
   HostShowPrompt(repeat ? EditStringsText(assembly ? "111" : "112", "2", "").c_str() : kWaitForPart);
   const std::string command = assembly ? vodadoz_text::AssemblyCommand(files->pstart, files->metadatei)
                                        : vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei);
-  HostExecuteCommand(command.c_str());
-  return ImportPart(tag, editFlag);
+  return RunCatalogueStep(command, tag, editFlag);
 }
 
 struct StepResult {

@@ -10,6 +10,7 @@
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/app.h"
+#include "platform/file_copy.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
@@ -22,6 +23,9 @@ constexpr const char* kNotInstalled = "Vodadoz wurde auf den Rechner nicht gefun
 constexpr const char* kNoPartMarker = "000 No File\n";
 constexpr const char* kDefaultImport = ".\\kelvrin\\vodadoz.dll";
 constexpr const char* kUnsafePath = "Der Eintrag \"%s\" enth\xE4lt ein Anf\xFChrungszeichen oder Steuerzeichen:\n%s";
+constexpr const char* kEarlierMetafileStays =
+    "Die Bauteildatei eines fr\xFChheren Aufrufs l\xE4sst sich nicht l\xF6schen:\n%s\n"
+    "Der Katalog wird nicht gestartet.";
 
 std::string CatalogueSettingsFile() {
   const CWinApp* app = AfxGetApp();
@@ -61,8 +65,7 @@ std::optional<CatalogueFiles> ReadCatalogueFiles() {
 int16_t RunCatalogueProgram(const std::string& command, const char* section, const char* promptDefault,
                             const char* tag) {
   HostShowPrompt(CatalogueStringsText(section, "2", promptDefault).c_str());
-  HostExecuteCommand(command.c_str());
-  ImportCataloguePart(tag, 0);
+  RunCatalogueForPart(command, tag, 0);
   return 0;
 }
 
@@ -176,6 +179,19 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
   const std::string text = CatalogueStringsText("VODADOZ", "3", "Es wurde kein Bauteil erzeugt");
   HostMessageBox(caption.c_str(), text.c_str(), nullptr, nullptr, "OK", 3);
   return 1;
+}
+
+bool ClearEarlierMetafile() {
+  const std::string metafile = ReadVodadozSetting("Metadatei");
+  if (metafile.empty() || DeleteFileA(metafile.c_str()) || !qv::FileExists(metafile)) return true;
+  AfxMessageBox(Format(kEarlierMetafileStays, metafile.c_str()).c_str(), MB_OK);
+  return false;
+}
+
+int16_t RunCatalogueForPart(const std::string& command, const char* tag, int editFlag) {
+  if (!ClearEarlierMetafile()) return 1;
+  HostExecuteCommand(command.c_str());
+  return ImportCataloguePart(tag, editFlag);
 }
 
 int16_t RunPartViewerCommand() {

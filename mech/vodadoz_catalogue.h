@@ -53,6 +53,14 @@ bool MetafileHoldsPart(const std::string& metafile);
 // 0 when the part was handed to the host, 1 when no part was made (after the no-part message).
 int16_t ImportCataloguePart(const char* tag, int editFlag);
 
+// Removes the metafile an earlier run left, before a catalogue program is started: only a part this run made is
+// imported. False after a message when it cannot be removed; then the program is not started.
+bool ClearEarlierMetafile();
+
+// ClearEarlierMetafile, the catalogue program through the host (which returns when the program has ended), and
+// ImportCataloguePart; 1 (no part) when the program was not started.
+int16_t RunCatalogueForPart(const std::string& command, const char* tag, int editFlag);
+
 // Commands 109, 111 and 112, each after the presence check; 0.
 int16_t RunPartViewerCommand();
 int16_t RunPartAssemblyCommand();

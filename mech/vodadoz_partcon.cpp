@@ -176,6 +176,7 @@ int16_t RunVodadozPartCon() {
   const bool walls = dialog->m_WallS != 0.0 || dialog->m_WallM != 0.0;
   const std::string command =
       vodadoz_text::WallConnectionCommand(pstart, metadatei, walls ? std::optional<std::string>(plane) : std::nullopt);
+  if (!ClearEarlierMetafile()) return 0;
   HostExecuteCommand(command.c_str());
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   ImportCataloguePart("[110]", 0);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/input_functions.h"
 #include "foundation/time_text.h"
@@ -34,6 +35,17 @@ constexpr const char* kNoProjectFolder =
 std::string BadProjectNumberMessage(const std::string& lastNumber) {
   return "Die letzte Projektnummer \"" + lastNumber + "\" ist ungültig: erlaubt sind 0 bis " +
          std::to_string(kMaxProjectNumber - 1) + ".\nBitte im Gradivo-Setup (110) die letzte Projektnummer berichtigen.";
+}
+
+std::string EarlierViewsStayMessage(const std::vector<std::string>& files) {
+  std::string text = "Die Ansichten der vorigen Treppe lassen sich nicht löschen:";
+  for (const std::string& file : files) text += "\n" + file;
+  return text + "\nDas Treppenprogramm wird nicht gestartet.";
+}
+
+std::string NoViewsMessage(const std::string& listFile) {
+  return "Das Treppenprogramm hat keine Ansichten geschrieben (die Liste \"" + listFile +
+         "\" fehlt).\nEs werden keine Ansichten eingefügt.";
 }
 
 std::string ProjectNotWrittenMessage(const std::string& projectFile) {
@@ -96,6 +108,18 @@ bool FindProjectPlace(ProjectPlace& place, const std::string& program) {
   return true;
 }
 
+// The previous stair's results go before the program starts, its views' macros and the coupling list, so that the
+// list and the views found after the program are the ones it wrote now. False after a message naming what stays.
+bool ClearPreviousViews() {
+  std::vector<std::string> staying = DeletePreviousViewMacros();
+  // The list stays while a macro it names does, so that the next run finds that macro again.
+  const std::string list = gradivo::CouplingListFile();
+  if (staying.empty() && !DeleteFileA(list.c_str()) && qv::FileExists(list)) staying.push_back(list);
+  if (staying.empty()) return true;
+  AfxMessageBox(EarlierViewsStayMessage(staying), MB_OK);
+  return false;
+}
+
 // The row of the dialog whose "..." ended it with the code.
 const StairDialogRow* RowOfCode(const StairDialogDesign& design, int code) {
   for (const StairDialogRow& row : design.rows) {
@@ -145,20 +169,22 @@ double MeasureStairValue(double currentValue) {
                                 cancel.c_str());
 }
 
-void DeletePreviousViewMacros() {
+std::vector<std::string> DeletePreviousViewMacros() {
   const std::string list = gradivo::CouplingListFile();
   const int count = gradivo::ViewCount(list);
+  std::vector<std::string> staying;
   for (int i = 1; i <= count; ++i) {
     const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
     if (!view || !EndsWithDxf(*view)) continue;
     const std::string macro = gradivo::MacroPathOf(*view);
     if (gradivo::LiesBesideList(list, *view)) {
-      DeleteFileA(macro.c_str());
+      if (!DeleteFileA(macro.c_str()) && qv::FileExists(macro)) staying.push_back(macro);
     } else {
       const std::string notice = "Makrodatei außerhalb des Ordners der Kopplungsliste nicht gelöscht: " + macro;
       HostShowPrompt(qv::AnsiToOem(notice).c_str());
     }
   }
+  return staying;
 }
 
 void RunStairCommand(const char* number) {
@@ -172,7 +198,7 @@ void RunStairCommand(const char* number) {
   const std::string program = gradivo::ProfileText("Standards", "Gradivo", "");
   ProjectPlace place;
   if (!FindProjectPlace(place, program)) return;
-  DeletePreviousViewMacros();
+  if (!ClearPreviousViews()) return;
   if (grating) prototype = gradivo::ProfileText("Prototypen", (std::string(type->number) + "G").c_str(), "");
   // A missing prototype leaves a project with the entries written below only.
   const bool copied = CopyFileA(prototype.c_str(), place.file.c_str(), FALSE) != FALSE;
@@ -186,6 +212,12 @@ void RunStairCommand(const char* number) {
 
   const std::string command = "Exec wcg,\"" + program + "\" \"" + place.file + "\"";
   HostExecuteCommand(command.c_str());
+  // The list was removed before the start: one that is there now is this run's, and so are the views it names.
+  const std::string list = gradivo::CouplingListFile();
+  if (!IsFile(list)) {
+    AfxMessageBox(NoViewsMessage(list), MB_OK);
+    return;
+  }
   gradivo::ConvertAndInsertViews();
   gradivo::WriteProfileText("Last", "Nr", std::to_string(place.number));
 }

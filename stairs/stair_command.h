@@ -3,6 +3,9 @@
 // project number counted up.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The highest project number; a last number outside 0 to this is refused as damaged.
 constexpr int kMaxProjectNumber = 999999;
 
@@ -14,5 +17,6 @@ double MeasureStairValue(double currentValue);
 
 // Deletes the macro files saved beside the views of the previous stair: for each "DXF_%i" of the coupling list
 // that names a ".dxf" file in the list file's folder or below it, the ".mac" of the same name. A ".dxf" elsewhere
-// keeps its macro, said on the prompt line; missing keys and failures are passed over.
-void DeletePreviousViewMacros();
+// keeps its macro, said on the prompt line; missing keys are passed over. Returns the macros that are there and
+// could not be deleted.
+std::vector<std::string> DeletePreviousViewMacros();

@@ -10,6 +10,7 @@
 #include "exchange/bundrel/bundrel_texts.h"
 #include "exchange/bundrel/ib_zip.h"
 #include "hostapi/host_functions.h"
+#include "platform/file_copy.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr std::size_t kTextChars = 255;
 constexpr int kListLineBytes = 255;
 constexpr const char* kListFile = ".\\zipListe.txt";
+constexpr const char* kEarlierListStays =
+    "Die Dateiliste eines früheren Laufs lässt sich nicht löschen: .\\zipListe.txt\n"
+    "Die Mail wird nicht gesendet.";
+constexpr const char* kNoList =
+    "Die Liste der Dateien im Archiv wurde nicht erstellt (.\\zipListe.txt).\nDie Mail wird nicht gesendet.";
 // MAPI_DIALOG and MAPI_NEW_SESSION: the user completes the mail in the mail program's dialog.
 constexpr FLAGS kMailFlags = 10;
 
@@ -33,8 +39,15 @@ std::vector<char> Buffer(const std::string& text) {
 
 std::string Ovzip2(const char* key, const char* def) { return LanguageText("OVZIP2", key, def); }
 
-// The report of IB_Zip's result, naming the files left out because the host could not load them.
-void Report(int result, const std::vector<std::string>& notLoaded) {
+// The files of mode 2 left out of the archive: those the host could not load, and those whose conversion this run
+// did not write.
+struct LeftOut {
+  std::vector<std::string> notLoaded;
+  std::vector<std::string> notConverted;
+};
+
+// The report of IB_Zip's result, naming the files left out.
+void Report(int result, const LeftOut& leftOut) {
   char text[3 * kTextChars + 32];
   if (result >= 0) {
     std::snprintf(text, sizeof text, "%i %s", result, Ovzip2("10", "Datei(en) komprimiert").c_str());
@@ -43,9 +56,13 @@ void Report(int result, const std::vector<std::string>& notLoaded) {
                   Ovzip2("12", "Fehlernummer").c_str(), result, Ovzip2("13", "ist aufgetreten").c_str());
   }
   std::string report = text;
-  if (!notLoaded.empty()) {
+  if (!leftOut.notLoaded.empty()) {
     report += "\n\nNicht geladen, daher weder konvertiert noch gepackt:";
-    for (const std::string& file : notLoaded) report += "\n" + file;
+    for (const std::string& file : leftOut.notLoaded) report += "\n" + file;
+  }
+  if (!leftOut.notConverted.empty()) {
+    report += "\n\nKonvertierung nicht geschrieben, daher nicht gepackt:";
+    for (const std::string& file : leftOut.notConverted) report += "\n" + file;
   }
   AfxMessageBox(report);
 }
@@ -59,6 +76,20 @@ bool FileExists(const std::string& windowsPath) {
 void RemoveFile(const std::string& windowsPath) {
   std::error_code error;
   std::filesystem::remove(qv::MapToFileSystem(windowsPath), error);
+}
+
+// Removes what an earlier run left where this run's result goes; false when something stays there.
+bool ClearForResult(const std::string& windowsPath) {
+  return DeleteFileA(windowsPath.c_str()) || !qv::FileExists(windowsPath);
+}
+
+// Converts the drawing the host has loaded into the file of that name; true when the converter answers that it
+// wrote it. A file of that name that an earlier run or the user left stays as it is when the conversion fails: it
+// is neither packed as this run's conversion nor deleted after packing.
+bool ConvertLoadedDrawing(const std::string& name) {
+  char command[2 * kTextChars];
+  std::snprintf(command, sizeof command, "LoadDll .\\convert\\konvrix.dll /SaveAs \"%s\" ", name.c_str());
+  return HostExecuteCommand(command) != 0 && FileExists(name);
 }
 
 // What packing did: IB_Zip's result, or nothing when the archive was not packed now.
@@ -115,7 +146,7 @@ PackOutcome Pack(const FinishingRequest& request) {
   // the host does not load is left out: converting would write the drawing loaded before it under its name.
   std::vector<std::string> packed;
   std::vector<std::string> converted;
-  std::vector<std::string> notLoaded;
+  LeftOut leftOut;
   for (const std::string& file : request.files) {
     std::string name = file;
     if (request.mode == 2) {
@@ -125,12 +156,14 @@ PackOutcome Pack(const FinishingRequest& request) {
         std::snprintf(command, sizeof command, kind == DrawingKind::Drawing ? "PrtLoad \"%s\" " : "MacLoad \"%s\" ",
                       file.c_str());
         if (HostExecuteCommand(command) == 0) {
-          notLoaded.push_back(file);
+          leftOut.notLoaded.push_back(file);
           continue;
         }
         name = ConvertedName(file, request.format);
-        std::snprintf(command, sizeof command, "LoadDll .\\convert\\konvrix.dll /SaveAs \"%s\" ", name.c_str());
-        HostExecuteCommand(command);
+        if (!ConvertLoadedDrawing(name)) {
+          leftOut.notConverted.push_back(file);
+          continue;
+        }
         converted.push_back(name);
       }
     }
@@ -138,7 +171,7 @@ PackOutcome Pack(const FinishingRequest& request) {
   }
   if (packed.empty()) {
     // Nothing left to pack: no archive is written now.
-    Report(0, notLoaded);
+    Report(0, leftOut);
     zip.Unload();
     return outcome;
   }
@@ -165,13 +198,20 @@ PackOutcome Pack(const FinishingRequest& request) {
       if (FileExists(name)) RemoveFile(name);
     }
   }
-  Report(result, notLoaded);
+  Report(result, leftOut);
   zip.Unload();
   return outcome;
 }
 
 // Step 4: the archive's list into the mail body, and the mail.
 FinishingEnd Mail(const std::string& archivePath, std::string body) {
+  // A list an earlier run left would name other files than this archive's: it goes before the new one is asked
+  // for, so that a list found afterwards is this run's.
+  if (!ClearForResult(kListFile)) {
+    AfxMessageBox(kEarlierListStays, MB_OK | MB_ICONEXCLAMATION);
+    HostCancelCommand();
+    return FinishingEnd::StayOpen;
+  }
   {
     CIbZip zip;
     if (zip.Load()) {
@@ -181,8 +221,9 @@ FinishingEnd Mail(const std::string& archivePath, std::string body) {
       zip.Unload();
     }
   }
-  FILE* list = qv::OpenFile(kListFile, "r");
+  FILE* list = FileExists(kListFile) ? qv::OpenFile(kListFile, "r") : nullptr;
   if (list == nullptr) {
+    AfxMessageBox(kNoList, MB_OK | MB_ICONEXCLAMATION);
     HostCancelCommand();
     return FinishingEnd::StayOpen;
   }

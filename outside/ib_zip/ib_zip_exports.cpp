@@ -2,6 +2,7 @@
 // settings a caller makes are kept until IB_Zip packs; the error mode, the language and the progress window are
 // only recorded, one line each in ".\ib-zip.log".
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,9 @@ IB_EXPORT int IB_Zip(int /*mode*/) {
 }
 
 // The archive's member names into the list file, one a line; nothing is written for an archive that cannot be
-// read.
+// read, nor when the environment variable IB_ZIP_FAILS names this function (a list the library could not write).
 IB_EXPORT void IB_PrfZipFiles(char* archive, char* listFile) {
+  if (const char* fails = std::getenv("IB_ZIP_FAILS"); fails != nullptr && Text(fails) == "IB_PrfZipFiles") return;
   const auto names = ibzip::MemberNamesOfFile(qv::MapToFileSystem(Text(archive)));
   if (!names) return;
   FILE* list = qv::OpenFile(Text(listFile), "w");

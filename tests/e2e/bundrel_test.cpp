@@ -301,6 +301,55 @@ TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
   EXPECT_TRUE(Exists("prt/kaputt.prt"));
 }
 
+// Mode 2 where a folder stands at the name "plan.prt" converts to: the converter cannot write there, so that drawing
+// is left out and named in the report; what stands there is neither packed nor deleted. The other drawing is
+// converted, packed, moved into the archive and mailed.
+TEST_F(BundrelTest, AConversionNotWrittenIsLeftOutAndNeverDeleted) {
+  WriteWorkFile("prt/plan.DXF/alt.DXF", "an older conversion");
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"},
+            R"(, {"message": "ok"})");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert\n\nKonvertierung nicht geschrieben, daher "
+                                                 "nicht gepackt:\nC:\\QUORVIS\\prt\\plan.prt"});
+  EXPECT_NE(Events().ToUtf8Text().find("konvrix.dll: could not write C:\\QUORVIS\\prt\\plan.DXF"), std::string::npos);
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/Plan2.DXF\n");
+  EXPECT_EQ(ReadWorkFile("prt/plan.DXF/alt.DXF"), "an older conversion");
+  EXPECT_FALSE(Exists("prt/Plan2.DXF")) << "the conversion written now was moved into the archive";
+  EXPECT_EQ(MailsSent().size(), 1u);
+}
+
+// Mailing where an earlier run's list ".\zipListe.txt" names other files: the old list is removed before the zip
+// library is asked for the new one, so when the library writes none (told to fail) the old names are not mailed;
+// a list that cannot be removed (a folder stands there) keeps the mail back too. Either is said, the page stays.
+TEST_F(BundrelTest, AnEarlierRunsFileListIsNeverMailed) {
+  struct Case {
+    bool folder;
+    const char* said;
+  } cases[] = {{false, "wurde nicht erstellt"}, {true, "lässt sich nicht löschen"}};
+  for (const Case& c : cases) {
+    fs::remove_all(work() / "zipListe.txt");
+    fs::remove(work() / "prt" / "projekt.zip");
+    ClearMessageBoxes();
+    if (c.folder) {
+      WriteWorkFile("zipListe.txt/alt.txt", "alt/Angebot_Kunde_X.prt\n");
+    } else {
+      WriteWorkFile("zipListe.txt", "alt/Angebot_Kunde_X.prt\nalt/vertraulich.prt\n");
+      setenv("IB_ZIP_FAILS", "IB_PrfZipFiles", 1);
+    }
+    RunWizard(R"({"check": 15011, "value": true}, {"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
+              R"(, {"message": "ok"}, {"message": "ok"}, {"cancel": true})");
+    unsetenv("IB_ZIP_FAILS");
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << c.said << ": the page stayed open for the cancel";
+    ASSERT_EQ(Messages().size(), 2u) << c.said;
+    EXPECT_EQ(Messages()[0], "1 Datei(en) komprimiert");
+    EXPECT_NE(Messages()[1].find(c.said), std::string::npos) << Messages()[1];
+    EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt\n");
+    EXPECT_TRUE(MailsSent().empty()) << c.said;
+    EXPECT_FALSE(Exists("outbox")) << c.said;
+    EXPECT_TRUE(host().Called(75)) << c.said;
+  }
+  EXPECT_EQ(ReadWorkFile("zipListe.txt/alt.txt"), "alt/Angebot_Kunde_X.prt\n");
+}
+
 // The archive typed over a file: one of the chosen files (also through ".." and in other letters), the name a
 // file converts to, or any other file that is no zip archive. The wizard refuses it and stays on its page, where
 // the user cancels; nothing is loaded, converted, packed or deleted. An existing archive is replaced as before.

@@ -179,9 +179,10 @@ TEST_F(GradivoStairs, OnlyTheListedDxfViewsLoseTheirMacros) {
   Run("100");
   EXPECT_FALSE(std::filesystem::exists(work() / "views/a.mac"));
   EXPECT_FALSE(std::filesystem::exists(work() / "views/c.mac"));
-  for (const char* kept : {"b.mac", "b.txt", "d.mac", "list.inf"}) {
+  for (const char* kept : {"b.mac", "b.txt", "d.mac"}) {
     EXPECT_TRUE(std::filesystem::exists(work() / "views" / kept)) << kept;
   }
+  EXPECT_FALSE(std::filesystem::exists(work() / "views/list.inf")) << "the previous stair's list goes too";
   EXPECT_TRUE(ProjectExists(1));
 }
 
@@ -218,6 +219,57 @@ TEST_F(GradivoStairs, MacrosOfViewsOutsideTheListsFolderAreKept) {
     EXPECT_NE(prompts[i].find(kept[i][1]), std::string::npos) << prompts[i];
   }
   EXPECT_TRUE(ProjectExists(1));
+}
+
+// Project 1 is made, its views converted; for project 2 (another height) the stair program is not there. Project
+// 1's views are neither offered nor inserted into it: the command says that the program wrote no views, and the
+// number is not counted up.
+TEST_F(GradivoStairs, AStairProgramThatWroteNoViewsOffersNoneOfTheLastStair) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                       {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+  Run("100");
+  ASSERT_EQ(Profile("Last", "Nr"), "1");
+  ASSERT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.dxf"));
+
+  SetProfile("Standards", "Gradivo", R"(C:\QUORVIS\Gradivo\Fehlt.exe)");
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15001, "text": "3000"}, {"ok": true}]},
+                       {"dialog": 15018, "actions": [{"select": 15008, "row": 1}, {"ok": true}]},
+                       {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+  Run("100");
+  EXPECT_EQ(Project(2, "Geb\xE4udedaten", "gh"), "3000");
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << "no view offered";
+  for (const std::string& command : host().Commands()) {
+    EXPECT_NE(command.rfind("MacIns", 0), 0u) << command;
+  }
+  EXPECT_TRUE(MessageMentions("keine Ansichten"));
+  EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/quorvis_dxf.inf")) << "the last stair's list";
+  EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.mac")) << "and its macros are gone";
+  EXPECT_EQ(Profile("Last", "Nr"), "1");
+}
+
+// What the previous stair left cannot be removed (a folder stands where its macro or the list is): the command
+// ends with a message naming it before the project is written or the program started.
+TEST_F(GradivoStairs, PreviousViewsThatCannotBeRemovedEndTheCommand) {
+  SetProfile("Standards", "Gradivo_Conv", R"(C:\QUORVIS\views\list.inf)");
+  struct Case {
+    const char* folder;
+    const char* named;
+  } cases[] = {{"views/a.mac/x", R"(C:\QUORVIS\views\a.mac)"}, {"views/list.inf/x", R"(C:\QUORVIS\views\list.inf)"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(work() / "views");
+    WriteWorkFile("views/list.inf", "[Dateien]\r\nAnz=1\r\nDXF_1=C:\\QUORVIS\\views\\a.dxf\r\n");
+    if (std::string(c.folder).rfind("views/list.inf", 0) == 0) std::filesystem::remove(work() / "views/list.inf");
+    std::filesystem::create_directories(work() / c.folder);
+    qv::ClearMessageBoxes();
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})");
+    Run("100");
+    EXPECT_TRUE(MessageMentions(std::string("nicht l\xF6schen:\n") + c.named)) << c.named;
+    EXPECT_FALSE(ProjectExists(1)) << c.named;
+    EXPECT_EQ(Profile("Last", "Nr"), "0") << c.named;
+    EXPECT_TRUE(std::filesystem::is_directory(work() / c.folder)) << c.named;
+  }
+  EXPECT_FALSE(Commanded(kProgramCommand));
 }
 
 // A project folder that is not there: the project cannot be written, with or without a prototype to copy. That is

@@ -135,6 +135,36 @@ TEST_F(KelvrinCatalogue, UnsafePathsAreRefused) {
   EXPECT_EQ(EventsWith("Metadatei"), 1);
 }
 
+// The metafile of an earlier run holds "Flansch_ALT" and the catalogue's program is not there: every catalogue
+// command ends with the no-part message and imports nothing.
+TEST_F(KelvrinCatalogue, APartOfAnEarlierRunIsNeverImported) {
+  WritePrivateProfileStringA("VODADOZ", "Pstart", ".\\vodadoz\\Fehlt.exe", "C:\\QUORVIS\\Kelvrin.ini");
+  for (const char* command : {"109", "111", "112", "1095", "110"}) {
+    WriteWorkFile("kelvrin/Vodadoz.met", "metav2\r\nname=Flansch_ALT\r\nLINE 0,0,99,0\r\n");
+    qv::Events().Clear();
+    if (std::string(command) == "110") Script(R"({"steps": [{"dialog": 212, "actions": [{"ok": true}]}]})");
+    Run(command);
+    EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 1) << command;
+    EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "Vodadoz.met")) << command;
+  }
+  EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+  EXPECT_EQ(Setting("VODADOZ", "Applikenn"), "(none)");
+  EXPECT_EQ(host().Dump(false).find("Flansch_ALT"), std::string::npos);
+}
+
+// A folder stands where the metafile is written: what lies there cannot be removed, so the catalogue is not started
+// and nothing is imported; the message names the file.
+TEST_F(KelvrinCatalogue, AMetafileThatCannotBeRemovedStartsNoCatalogue) {
+  std::filesystem::create_directories(work() / "kelvrin" / "Vodadoz.met" / "alt");
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"ok": true}]}]})");
+  for (const char* command : {"109", "112", "110"}) Run(command);
+  EXPECT_EQ(ExecCommands(), 0);
+  EXPECT_EQ(EventsWith(std::string("nicht l\xF6schen:\n") + kMetadatei), 3);
+  EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(work() / "kelvrin" / "Vodadoz.met" / "alt"));
+}
+
 TEST_F(KelvrinCatalogue, WallsTypedGoIntoThePlaneText) {
   Script(R"({"steps": [{"dialog": 212, "actions": [{"set": 1001, "text": "4"}, {"set": 1002, "text": "6"},
              {"ok": true}]}]})");

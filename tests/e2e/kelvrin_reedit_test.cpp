@@ -165,6 +165,25 @@ TEST_F(KelvrinReEdit, CatalogueReEditCancelledByThePlugIn) {
   EXPECT_FALSE(host().Called(54)) << "EDIT 2: the old part stays";
 }
 
+// The catalogue's program is not there, and the metafile of an earlier run still holds "Flansch_ALT": that part is
+// neither imported nor put in place of the one picked, whose group stays; the user is told that no part was made.
+TEST_F(KelvrinReEdit, APartOfAnEarlierCatalogueRunNeverReplacesThePickedOne) {
+  WritePrivateProfileStringA("VODADOZ", "Pstart", ".\\vodadoz\\Fehlt.exe", "C:\\QUORVIS\\Kelvrin.ini");
+  WriteWorkFile("kelvrin/Vodadoz.met", "metav2\r\nname=Flansch_ALT\r\nLINE 0,0,99,0\r\n");
+  Drawing("parameter 1\n  \"[111]\"\nelements\ngroup #1 a=1,0,1,1,0,0 \"Baugruppe.mac\"\n"
+          "  line #2 a=1,0,0,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\nend #3 a=1,0,1,1,0,0\n");
+  Script(R"({"steps": [{"pick": {"handle": 2}}]})");
+  EXPECT_EQ(Run("106"), 0);
+  EXPECT_FALSE(host().Called(54)) << "nothing deleted";
+  EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 1);
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(dump.find("Flansch_ALT"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"Baugruppe.mac\""), std::string::npos) << dump;
+  EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "Vodadoz.met")) << "removed before the start";
+  EXPECT_TRUE(ExchangeFileExists()) << "a step that made nothing leaves the exchange file";
+}
+
 TEST_F(KelvrinReEdit, ConnectionPartWaitsForTheServerItStarted) {
   Drawing("parameter 1\n  \"[110]\"\n  \"Aufbau=    2,  4.0,  6.0,   -1\"\nelements\n"
           "line #1 a=1,0,1,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\n");
