@@ -78,7 +78,13 @@ void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSetting
     AfxMessageBox("CSV-Schreiben fertig", MB_OK);
     return;
   }
-  HostExecuteCommand(ConverterCommand(settings).c_str());
+  // The host answers 0 when it could not start the program: then no spreadsheet file will come.
+  if (HostExecuteCommand(ConverterCommand(settings).c_str()) == 0) {
+    AfxMessageBox("Das Programm \"" + settings.converter + "\" kann nicht gestartet werden;\n"
+                  "die Datei \"" + settings.xls + "\" wird nicht geschrieben.",
+                  MB_OK);
+    return;
+  }
   AfxMessageBox("XLS-Schreiben fertig", MB_OK);
 }
 

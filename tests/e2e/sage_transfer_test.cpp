@@ -1,6 +1,6 @@
 // "SAGE HWP" (menu 40023) of the parts list through the stand-in host: layout 1 read back by python3's csv,
-// layout 0 in OEM with the converter's workbook, the HWP-WIN file with the import program; and the tree's
-// transfer through the qvhost program, checked by xmllint.
+// layout 0 in OEM with the converter's workbook or a converter that is not there, the HWP-WIN file with the
+// import program; and the tree's transfer through the qvhost program, checked by xmllint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +89,16 @@ TEST_F(SageTransfer, LayoutZeroIsOemAndTheConverterMakesAWorkbook) {
              "print(''.join(z.read(n).decode() for n in z.namelist() if n.startswith('xl/')))\" '" +
              workbook.string() + "'");
   EXPECT_NE(cells.find("Schraube^^DIN 933^^L= 40"), std::string::npos) << cells;
+}
+
+// A converter the host cannot start writes no workbook: the transfer says so instead of "XLS-Schreiben fertig".
+TEST_F(SageTransfer, AConverterThatIsNotThereIsReportedNotFinished) {
+  SetSage("Transfertyp=0\r\nSHEETFORGE=NOSHEET.EXE\r\n");
+  RunMenu(R"({"message": "ok"})");
+  EXPECT_TRUE(Sent("Exec   wc,NOSHEET.EXE \"test.csv\" \"c:\\excel.xls\" 0"));
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Programm \"NOSHEET.EXE\" kann nicht gestartet werden;\n"
+                                        "die Datei \"c:\\excel.xls\" wird nicht geschrieben.");
 }
 
 TEST_F(SageTransfer, AnUmlautGoesToTheConverterInOem) {
