@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/file_replace.h"
 #include "platform/settings_cache.h"
 
 BOOL CopyFileA(const char* source, const char* target, BOOL failIfExists) {
@@ -20,13 +21,12 @@ BOOL CopyFileA(const char* source, const char* target, BOOL failIfExists) {
   if (failIfExists && access(to.c_str(), F_OK) == 0) return FALSE;
   // The target may be a settings file the profile functions keep parsed: the copy replaces what they read.
   qv::SettingsCache::Instance().Forget(to);
+  // A target that exists is replaced only whole: a copy that fails half way leaves it as it was.
+  qv::FileReplacement replacement = qv::FileReplacement::AtPath(to, "wb");
+  FILE* out = replacement.Stream();
+  if (out == nullptr) return FALSE;
   FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) return FALSE;
-  FILE* out = std::fopen(to.c_str(), "wb");
-  if (out == nullptr) {
-    std::fclose(in);
-    return FALSE;
-  }
   char buffer[65536];
   bool ok = true;
   for (std::size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
@@ -34,9 +34,7 @@ BOOL CopyFileA(const char* source, const char* target, BOOL failIfExists) {
   }
   ok = ok && std::ferror(in) == 0;
   std::fclose(in);
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok) std::remove(to.c_str());
-  return ok ? TRUE : FALSE;
+  return ok && replacement.Commit() ? TRUE : FALSE;
 }
 
 BOOL DeleteFileA(const char* path) {

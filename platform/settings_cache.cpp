@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 
 namespace qv {
@@ -44,13 +45,6 @@ std::optional<std::string> ReadBytes(const std::string& path) {
   while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, count);
   std::fclose(in);
   return bytes;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return std::fclose(out) == 0 && written;
 }
 
 }  // namespace
@@ -99,7 +93,7 @@ bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocu
     return true;
   }
   std::string bytes = document->Serialize();
-  if (!WriteBytes(path, bytes)) {
+  if (!ReplaceFileAtPath(path, bytes)) {
     entries_->byPath.erase(path);
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include "platform/paths.h"
 #include "platform/settings_cache.h"
+#include "platform/text_stream.h"
 
 namespace {
 
@@ -84,8 +85,14 @@ FILE* OpenFile(const std::string& windowsPath, const char* mode) {
 
   FILE* raw = std::fopen(path.c_str(), (streamMode + "b").c_str());
   if (raw == nullptr) return nullptr;
+  return detail::TextModeStream(raw, streamMode.c_str());
+}
+
+namespace detail {
+
+FILE* TextModeStream(FILE* raw, const char* mode) {
   auto* file = new TextFile{raw};
-  FILE* stream = fopencookie(file, streamMode.c_str(), {ReadText, WriteText, SeekText, CloseText});
+  FILE* stream = fopencookie(file, mode, {ReadText, WriteText, SeekText, CloseText});
   if (stream == nullptr) {
     const int error = errno;
     std::fclose(raw);
@@ -94,6 +101,8 @@ FILE* OpenFile(const std::string& windowsPath, const char* mode) {
   }
   return stream;
 }
+
+}  // namespace detail
 
 bool RewriteFile(const std::string& windowsPath, std::string_view bytes) {
   const std::string path = MapToFileSystem(windowsPath);

@@ -1,0 +1,167 @@
+// Files the user keeps replaced only whole: written beside the old file, then renamed over it.
+#include "platform/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/paths.h"
+#include "platform/settings_cache.h"
+#include "platform/text_stream.h"
+
+namespace {
+
+// The new file's name beside the old one: hidden, unique in the process, short enough for any folder.
+std::string NewFileBeside(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return folder + "/." + name.substr(0, 64) + "~" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// The file a link names, so that the link stays a link; the path itself when it names no file yet.
+std::string Resolved(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return path;
+  std::string resolved = real;
+  std::free(real);
+  return resolved;
+}
+
+}  // namespace
+
+namespace qv {
+
+FileReplacement::FileReplacement(const std::string& windowsPath, const char* mode) {
+  const std::string path = MapToFileSystem(windowsPath);
+  if (path.empty()) {
+    error_ = ENOENT;
+    return;
+  }
+  // The file may be a settings file the profile functions keep parsed.
+  SettingsCache::Instance().Forget(path);
+  Open(path, mode);
+}
+
+FileReplacement::FileReplacement(FileSystemPath path, const char* mode) { Open(path.path, mode); }
+
+FileReplacement FileReplacement::AtPath(const std::string& path, const char* mode) {
+  return FileReplacement(FileSystemPath{path}, mode);
+}
+
+FileReplacement::~FileReplacement() { Abandon(); }
+
+void FileReplacement::Open(const std::string& path, const char* mode) {
+  if (mode == nullptr || path.empty()) {
+    error_ = EINVAL;
+    return;
+  }
+  const bool binary = std::strchr(mode, 'b') != nullptr;
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  target_ = exists ? Resolved(path) : path;
+  if (exists && S_ISDIR(old.st_mode)) {
+    error_ = EISDIR;
+    return;
+  }
+  // A file that may not be written is not replaced either, though its folder would let a new one in.
+  if (exists && ::access(target_.c_str(), W_OK) != 0) {
+    error_ = errno;
+    return;
+  }
+  int descriptor = -1;
+  if (!exists || S_ISREG(old.st_mode)) {
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+      temporary_ = NewFileBeside(target_);
+      descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (descriptor < 0 && errno != EEXIST) break;
+    }
+    if (descriptor < 0) {
+      temporary_.clear();
+      // A folder that admits no new file: the file is written in place, as it always was.
+      if (errno != EACCES && errno != EPERM) {
+        error_ = errno;
+        return;
+      }
+    } else if (exists) {
+      // The new file takes the old one's rights and, where the process may give it, its owner.
+      ::fchmod(descriptor, old.st_mode & 07777);
+      if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) errno = 0;
+    }
+  }
+  FILE* raw = descriptor >= 0 ? ::fdopen(descriptor, "wb") : std::fopen(target_.c_str(), "wb");
+  if (raw == nullptr) {
+    error_ = errno;
+    if (descriptor >= 0) ::close(descriptor);
+    Abandon();
+    return;
+  }
+  stream_ = binary ? raw : detail::TextModeStream(raw, "w");
+  if (stream_ == nullptr) {
+    error_ = errno;
+    Abandon();
+  }
+}
+
+bool FileReplacement::Commit() {
+  if (stream_ == nullptr) {
+    errno = error_ != 0 ? error_ : EIO;
+    Abandon();
+    return false;
+  }
+  FILE* stream = stream_;
+  stream_ = nullptr;
+  // A write that failed before left the stream's error set and errno saying why.
+  bool ok = std::ferror(stream) == 0 && std::fflush(stream) == 0 && std::ferror(stream) == 0;
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (std::fclose(stream) != 0 && ok) {
+    ok = false;
+    error = errno != 0 ? errno : EIO;
+  }
+  if (ok && !temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (ok) temporary_.clear();
+  Abandon();
+  if (!ok) errno = error;
+  return ok;
+}
+
+void FileReplacement::Abandon() {
+  if (stream_ != nullptr) std::fclose(stream_);
+  stream_ = nullptr;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+namespace {
+
+// A short write leaves the stream's error set, which Commit finds: the new file is then removed.
+bool WriteWhole(FileReplacement& replacement, std::string_view bytes) {
+  if (FILE* stream = replacement.Stream(); stream != nullptr && !bytes.empty()) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  }
+  return replacement.Commit();
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& windowsPath, std::string_view bytes) {
+  FileReplacement replacement(windowsPath, "wb");
+  return WriteWhole(replacement, bytes);
+}
+
+bool ReplaceFileAtPath(const std::string& path, std::string_view bytes) {
+  FileReplacement replacement = FileReplacement::AtPath(path, "wb");
+  return WriteWhole(replacement, bytes);
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+// Files the user keeps are replaced only whole: a new file is written beside the old one and renamed over it, so
+// a write that fails half way (a full disk, a quota, a device error) leaves the old file byte for byte.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/platform_api.h"
+
+namespace qv {
+
+// A new content for one file, written through a stream and put in place by Commit. The stream writes into a
+// new file in the same folder (permissions of the old file, or 0666 less the umask for a new one); Commit
+// flushes and closes it, checking every result, and renames it over the old file. Where the folder admits no new
+// file but the file itself may be written, or the file is no regular file (a device), the stream writes in
+// place as fopen "w" would. A writer dropped without Commit, or a Commit that fails, removes the new file and
+// leaves the old one as it was.
+class QV_PLATFORM_API FileReplacement {
+ public:
+  // mode "w" (Windows text mode: "\n" written as CR LF) or "wb"; the path is a Windows path (platform/paths.h).
+  FileReplacement(const std::string& windowsPath, const char* mode);
+  // The same for a path of the file system (the settings files, which the profile functions have mapped already),
+  // leaving the settings cache to its caller.
+  static FileReplacement AtPath(const std::string& path, const char* mode);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Null, with errno set, when the file cannot be written (a read-only file, a missing folder).
+  FILE* Stream() const { return stream_; }
+  // True when every byte reached the file and it now stands in place of the old one; false with errno set.
+  bool Commit();
+
+ private:
+  struct FileSystemPath {
+    const std::string& path;
+  };
+  FileReplacement(FileSystemPath path, const char* mode);
+  void Open(const std::string& path, const char* mode);
+  void Abandon();
+  FILE* stream_ = nullptr;
+  std::string target_;     // the file-system path of the file
+  std::string temporary_;  // the new file beside it; empty when writing in place
+  int error_ = 0;          // why the stream could not be opened
+};
+
+// The bytes as the file's whole content, replaced as FileReplacement does ("wb"); false with errno set and the
+// old file as it was when they could not be written.
+QV_PLATFORM_API bool ReplaceFile(const std::string& windowsPath, std::string_view bytes);
+// The same for a path of the file system (the settings files, which the profile functions have mapped already).
+QV_PLATFORM_API bool ReplaceFileAtPath(const std::string& path, std::string_view bytes);
+
+}  // namespace qv
