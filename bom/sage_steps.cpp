@@ -7,8 +7,8 @@
 #include "bom/list_exports.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/message_box.h"
-#include "platform/text_file.h"
 
 namespace qv::bom {
 
@@ -59,8 +59,9 @@ void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSetting
       }
     }
   }
-  FILE* file = OpenFile(settings.csv, "w");  // text mode: each line ends with CR LF
-  if (file == nullptr) {
+  // Text mode: each line ends with CR LF. The file is replaced only whole: a write that fails leaves it as it was.
+  FileReplacement file(settings.csv, "w");
+  if (file.Stream() == nullptr) {
     AfxMessageBox("Die Datei \"" + settings.csv + "\" kann nicht angelegt werden.", MB_OK);
     return;
   }
@@ -69,8 +70,8 @@ void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSetting
   for (const CMyStkListe* entry : rows) {
     text += (forConverter ? AnsiToOem(SageCsvLine0(*entry, settings)) : SageCsvLine1(*entry, settings)) + "\n";
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) {
+  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  if (!file.Commit()) {
     AfxMessageBox("Die Datei \"" + settings.csv + "\" kann nicht geschrieben werden.", MB_OK);
     return;
   }
@@ -78,7 +79,13 @@ void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSetting
     AfxMessageBox("CSV-Schreiben fertig", MB_OK);
     return;
   }
-  HostExecuteCommand(ConverterCommand(settings).c_str());
+  // The host answers 0 when it could not start the program: then no spreadsheet file will come.
+  if (HostExecuteCommand(ConverterCommand(settings).c_str()) == 0) {
+    AfxMessageBox("Das Programm \"" + settings.converter + "\" kann nicht gestartet werden;\n"
+                  "die Datei \"" + settings.xls + "\" wird nicht geschrieben.",
+                  MB_OK);
+    return;
+  }
   AfxMessageBox("XLS-Schreiben fertig", MB_OK);
 }
 

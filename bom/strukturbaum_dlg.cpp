@@ -450,7 +450,13 @@ void CStrukturbaumDlg::OnExternBearbeiten() {
 void CStrukturbaumDlg::OnZeichnungNeuLaden() {
   char name[260] = {};
   HostGetDrawingFileName(name);
-  HostExecuteCommand("PrtSave");
+  // Loading the file again after a save that failed would throw away every change made since it was written.
+  if (HostExecuteCommand("PrtSave") == 0) {
+    AfxMessageBox("Die Zeichnung \"" + qv::OemToAnsi(name) + "\" kann nicht gespeichert werden;\n"
+                  "sie wird nicht neu geladen.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   const std::string load = std::string("PrtLoad ") + name;
   HostExecuteCommand(load.c_str());
   // The entries hold the handles of the drawing as it was: the command collects the reloaded drawing anew.

@@ -1,6 +1,9 @@
 // The article export: the chosen manufacturer's articles, one data line each, behind a modal progress window.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
@@ -13,7 +16,9 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/dialog/popup_window.h"
+#include "platform/file_replace.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -63,7 +68,33 @@ ArticleValues ValuesOf(const CDatenbank_RuvaroDazizoru& set) {
           set.m_Seite};
 }
 
-// The records from the current one on, written with the progress shown; false when the user cancelled.
+// The article file is in Windows text mode: each line break is CR LF on disk.
+void PutArticleLine(const std::string& line, FILE* file) {
+  std::string bytes;
+  bytes.reserve(line.size() + 1);
+  for (const char c : line) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+// Appending keeps the file's bytes as they are in front of the new lines; a file not yet there has none. False
+// when the file is there but cannot be read.
+bool CopyOldArticles(const std::string& path, FILE* into) {
+  std::error_code error;
+  // Only a file holds lines to keep (a device would be read without end).
+  if (!std::filesystem::is_regular_file(qv::MapToFileSystem(path), error)) return true;
+  const ArticleFilePtr old(qv::OpenFile(path, "rb"));
+  if (!old) return false;
+  char buffer[65536];
+  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, old.get())) > 0;) {
+    std::fwrite(buffer, 1, read, into);
+  }
+  return std::ferror(old.get()) == 0;
+}
+
+// The records from the current one on, written with the progress shown, until the user cancels.
 void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   CProgressWnd progress(AfxGetMainWnd(), kExportProgressTitle, TRUE);
   int count = 0;
@@ -72,7 +103,7 @@ void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   BeginArticleProgress(progress, kExportProgressTitle, count);
 
   for (int number = 1; !set.IsEOF(); ++number) {
-    std::fputs(ArticleDataLine(ValuesOf(set)).c_str(), file);
+    PutArticleLine(ArticleDataLine(ValuesOf(set)), file);
     progress.Step();
     progress.SetText("%i /%i :\nArtikel: %s\nBezeichnung: %s", number, count, set.m_Herstellerartikelnummer.c_str(),
                      set.m_Bezeichnung.c_str());
@@ -95,10 +126,20 @@ void ExportArticles(CWnd* parent) {
     set.Open();
     MoveFirstIgnoringErrors(set);
 
-    const ArticleFilePtr file = ChooseArticleFile(choice.m_Anhaengen ? "a" : "w");
-    if (!file) return;
-    if (!choice.m_Anhaengen) std::fputs(ArticleHeaderLine().c_str(), file.get());
-    WriteArticles(set, file.get());
+    const std::string path = ChooseArticlePath();
+    if (path.empty()) return;
+    // The file is replaced only whole, appending too: a write that fails leaves it as it was.
+    qv::FileReplacement file(path, "wb");
+    if (file.Stream() == nullptr || (choice.m_Anhaengen && !CopyOldArticles(path, file.Stream()))) {
+      ShowArticleFileError(kArticleFileNotOpened);
+      return;
+    }
+    if (!choice.m_Anhaengen) PutArticleLine(ArticleHeaderLine(), file.Stream());
+    WriteArticles(set, file.Stream());
+    if (!file.Commit()) {
+      ShowArticleFileError(kArticleFileNotWritten);
+      return;
+    }
   } catch (CException* e) {
     // The data source was refused: the framework's report of the driver's message.
     e->ReportError();

@@ -9,18 +9,27 @@ namespace {
 
 constexpr const char* kFileTitle = "Name der Artikeldatenbank";
 constexpr const char* kDefaultFile = "c:\\Export.adb";
-constexpr const char* kCannotOpen = "Konnte Datei nicht öffnen";
 constexpr int kPathChars = 256;
 
 }  // namespace
 
-ArticleFilePtr ChooseArticleFile(const char* mode) {
+std::string ChooseArticlePath() {
   char path[kPathChars] = {};
   std::snprintf(path, sizeof path, "%s", kDefaultFile);
-  if (HostSelectFile(kFileTitle, path) != 1) return nullptr;
+  if (HostSelectFile(kFileTitle, path) != 1) return {};
   // The host hands the chosen path in OEM.
-  ArticleFilePtr file(qv::OpenFile(qv::OemToAnsi(path), mode));
-  // The host shows its message box in OEM, as every text handed to it.
-  if (!file) HostMessageBox("Fehler", qv::AnsiToOem(kCannotOpen).c_str(), nullptr, nullptr, "OK", 3);
+  return qv::OemToAnsi(path);
+}
+
+ArticleFilePtr ChooseArticleFile(const char* mode) {
+  const std::string path = ChooseArticlePath();
+  if (path.empty()) return nullptr;
+  ArticleFilePtr file(qv::OpenFile(path, mode));
+  if (!file) ShowArticleFileError(kArticleFileNotOpened);
   return file;
+}
+
+void ShowArticleFileError(const char* text) {
+  // The host shows its message box in OEM, as every text handed to it.
+  HostMessageBox("Fehler", qv::AnsiToOem(text).c_str(), nullptr, nullptr, "OK", 3);
 }

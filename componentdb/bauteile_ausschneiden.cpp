@@ -1,8 +1,9 @@
 // The cut-out: elements the user selects in the drawing become a new component. The reference point is asked
-// before anything is written; then the macro file is written, the record stored, and in the drawing the elements
-// are replaced by the macro inserted at the point.
+// before anything is written; then the macro file is written and, only when it was, the record stored and in the
+// drawing the elements replaced by the macro inserted at the point.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "componentdb/bauteile_dialog.h"
@@ -28,6 +29,7 @@ constexpr int16_t kSelectionInfoSize = 0x7fff;
 
 constexpr const char* kCutEmptyScale = "1";
 constexpr const char* kSaved = "Baugruppe gespeichert!";
+constexpr const char* kMacroNotSaved = "Fehler beim Speichern der Baugruppe\n";
 // Texts for the host in the OEM code page (850): "ü" is 0x81, "ä" is 0x84.
 constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
 constexpr const char* kReferencePrompt = "Baugruppe ausschneiden";
@@ -102,7 +104,12 @@ void CBauteileDialog::OnAusschneiden() {
   header.name = m_Datei.c_str();
   header.infoCount = static_cast<int16_t>(info.Count());
   header.infoText = info.Text();
-  HostSaveElementsAsMacro(&header, &reference, handles.data(), g_selectedCount, 0);
+  // Without its macro file the component must not replace the elements, nor a record point at a file that may be
+  // an older one of that name: the new record is dropped with the record set.
+  if (HostSaveElementsAsMacro(&header, &reference, handles.data(), g_selectedCount, 0) == 0) {
+    AfxMessageBox(std::string(kMacroNotSaved) + m_Datei);
+    return;
+  }
 
   set.m_Klasse = m_Klasse;
   set.m_Bezeichnung = m_Bezeichnung;

@@ -1,12 +1,9 @@
 // Host codes of macro files and the state of groups and elements: elements saved as a macro file, a group tied
 // to its macro file, shown and hidden elements, and the host's 2D mode.
 #include <cstring>
-#include <fstream>
 
 #include "hostapi/host_codes.h"
-#include "platform/event_log.h"
 #include "platform/paths.h"
-#include "testhost/drawing_text.h"
 #include "testhost/element_records.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_save.h"
@@ -22,18 +19,6 @@ constexpr int32_t kHideElements = 9;
 std::string MacroPath(const std::string& name) {
   if (name.find_first_of("\\:") != std::string::npos) return name;
   return Paths().workFolder + "\\" + name;
-}
-
-// Writes a drawing in the text form to a Windows path; false when the file cannot be written.
-bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath) {
-  const std::string posixPath = MapToFileSystem(windowsPath);
-  std::ofstream file(posixPath, std::ios::binary);
-  file << WriteDrawingText(drawing);
-  if (posixPath.empty() || !file) {
-    Events().Add("host", "cannot write " + windowsPath);
-    return false;
-  }
-  return true;
 }
 
 std::vector<int32_t> Listed(const int32_t* handles, int32_t count) {

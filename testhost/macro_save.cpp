@@ -1,8 +1,13 @@
 // A macro drawing made of copies of elements of the drawing.
 #include "testhost/macro_save.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
+
+#include "platform/event_log.h"
+#include "platform/paths.h"
+#include "testhost/drawing_text.h"
 
 namespace qv {
 
@@ -43,6 +48,18 @@ Drawing MacroOf(const Drawing& source, const std::vector<int32_t>& handles) {
     }
   });
   return macro;
+}
+
+bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath) {
+  const std::string posixPath = MapToFileSystem(windowsPath);
+  const std::string text = WriteDrawingText(drawing);
+  FILE* file = posixPath.empty() ? nullptr : std::fopen(posixPath.c_str(), "wb");
+  const bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file == nullptr || std::fclose(file) != 0 || !written) {
+    Events().Add("host", "cannot write " + windowsPath);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace qv

@@ -14,4 +14,8 @@ namespace qv {
 // parameter blocks they carry; handles the source does not hold are passed over.
 Drawing MacroOf(const Drawing& source, const std::vector<int32_t>& handles);
 
+// Writes a drawing in the text form to a Windows path; false, and "cannot write <path>" in the transcript, when
+// the file cannot be opened or a write or the close fails (a full disk shows only at the close of a short file).
+bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath);
+
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include "testhost/element_types.h"
 #include "testhost/host_codes.h"
 #include "testhost/macro_insert.h"
+#include "testhost/macro_save.h"
 #include "testhost/odbc_setup.h"
 #include "testhost/plugin_library.h"
 #include "testhost/svg_writer.h"
@@ -173,11 +174,7 @@ std::string TestHost::Dump(bool withHandles) const {
 }
 
 bool TestHost::Save(const std::string& windowsPath) {
-  const std::string posixPath = MapToFileSystem(windowsPath);
-  if (posixPath.empty()) return false;
-  std::ofstream file(posixPath, std::ios::binary);
-  file << WriteDrawingText(drawing_);
-  if (!file) return false;
+  if (!WriteDrawingFile(drawing_, windowsPath)) return false;
   drawing_.fileName = windowsPath;
   return true;
 }

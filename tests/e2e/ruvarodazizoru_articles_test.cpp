@@ -1,10 +1,11 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the article export and import behind the options dialog
-// (toolbar item 8): the file written for a manufacturer against the table as sqlite3 reads it, appending, an
-// import updating and adding articles and registering manufacturers and classes, and a cancel by Escape. The
-// import's last line and its refused rows on both data sources: ruvarodazizoru_import_test.cpp.
+// (toolbar item 8): the file written for a manufacturer against the table as sqlite3 reads it, appending, writes
+// that fail, an import updating and adding articles and registering manufacturers and classes, and a cancel by
+// Escape. The import's last line and its refused rows on both data sources: ruvarodazizoru_import_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "testhost/odbc_setup.h"
 #include "tests/e2e/ruvarodazizoru_database.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace qv::test {
 namespace ruvarodazizoru_articles_test {
@@ -134,6 +136,44 @@ TEST_F(RuvarodazizoruArticles, AManufacturerWithoutArticlesGivesTheHeaderOnly) {
   std::fclose(file);
   EXPECT_EQ(bytes, kArticleFileHeader);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
+}
+
+// Writes that fail (a full disk as a file-size limit of the process, which holds as root too, or a link to a full
+// device) leave the file as it was, rewritten or appended to, and end with the "Fehler" box instead of "Fertig!".
+TEST_F(RuvarodazizoruArticles, AnExportWhoseWritesFailSaysSoAndLeavesTheFile) {
+  const std::string old = std::string(kArticleFileHeader) + "alt-1\tA\t\t\tAlt\t\r\n";
+  struct Case {
+    const char* way;
+    bool append;
+    bool fullDevice;
+  } cases[] = {{"rewritten on a full disk", false, false},
+               {"appended to on a full disk", true, false},
+               {"onto a full device", false, true}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(work() / "Export.adb");
+    if (c.fullDevice) {
+      std::filesystem::create_symlink("/dev/full", work() / "Export.adb");
+    } else {
+      WriteWorkFile("Export.adb", old);
+    }
+    ClearMessageBoxes();
+    host().ClearCalls();
+    {
+      // Room for the settings the dialogs write, not for the old file and the manufacturer's two lines.
+      const FileSizeLimit fullDisk(c.fullDevice ? RLIM_INFINITY : old.size() + 64);
+      Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "X"}, )" +
+              std::string(c.append ? R"({"click": 15044}, )" : "") + R"({"ok": true}]}, {"file": ")" +
+              kArticleFile + R"("}, {"message": "OK"}, {"cancel": true})");
+    }
+    EXPECT_TRUE(host().Called(7, "caption=Fehler text=Konnte Datei nicht schreiben")) << c.way;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << c.way << ": no \"Fertig!\"";
+    if (!c.fullDevice) {
+      EXPECT_EQ(ReadWorkFile("Export.adb"), old) << c.way;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(work())) {
+      EXPECT_NE(entry.path().filename().string().rfind(".Export.adb", 0), 0u) << c.way << ": the new file is removed";
+    }
+  }
 }
 
 TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndRegistersTheirMakers) {

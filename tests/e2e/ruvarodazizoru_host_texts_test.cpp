@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ std::string Options(const std::string& actions) {
 TEST_F(RuvarodazizoruHostTexts, EveryTextReachesTheHostInOem) {
   WriteWorkFile("Import.adb", "Kopf\r\nB-1\tTeile\t\t\tBlech\t\t\t\t\t\t\t\tNordblech\t\r\n");
   const std::string missing = R"({"file": "C:\\QUORVIS\\fehlt\\Export.adb"}, {"message": "OK"})";
+  std::filesystem::create_symlink("/dev/full", work() / "voll.adb");
   struct Case {
     const char* way;
     std::string script;
@@ -81,6 +83,11 @@ TEST_F(RuvarodazizoruHostTexts, EveryTextReachesTheHostInOem) {
                   {"ok": true}]}, )" + missing),
        "100",
        {"file: Name der Artikeldatenbank", "message: [Fehler] Konnte Datei nicht öffnen"}},
+      {"export onto a full device",
+       Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "Nordblech"},
+                  {"ok": true}]}, {"file": "C:\\QUORVIS\\voll.adb"}, {"message": "OK"})"),
+       "100",
+       {"file: Name der Artikeldatenbank", "message: [Fehler] Konnte Datei nicht schreiben"}},
       {"import of a file that is not there", Options(R"({"click": 15027}, )" + missing), "100",
        {"file: Name der Artikeldatenbank", "message: [Fehler] Konnte Datei nicht öffnen"}},
       {"import of one line", Options(R"({"click": 15027}, {"file": "C:\\QUORVIS\\Import.adb"})"), "100",

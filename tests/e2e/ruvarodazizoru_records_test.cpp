@@ -1,9 +1,11 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the browser's toolbar stores the record shown as a changed
 // version of itself (one transaction: a refused removal takes the copy back), stores it as a new record, removes
-// it after a question, and cuts a new component out of the drawing; the options dialog behind item 8.
+// it after a question, and cuts a new component out of the drawing (and leaves it when its macro file cannot be
+// written); the options dialog behind item 8.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/codepage.h"
@@ -226,6 +228,19 @@ TEST_F(RuvarodazizoruCutOut, AnEmptyScaleFieldReadsOneAndTheCutOutGoesOn) {
   EXPECT_TRUE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
   ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
   EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+}
+
+// The macro file cannot be written (a folder stands where it goes, which holds as root too): the user is told, the
+// elements stay, nothing is inserted and no record names the file.
+TEST_F(RuvarodazizoruCutOut, AMacroFileThatCannotBeWrittenLeavesTheElementsAndNoRecord) {
+  std::filesystem::create_directories(work() / "Mac" / "Neu.mac");
+  CutOut(R"({"point": [10, 20]})");
+  for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+  EXPECT_EQ(host().drawing().Size(), 3u);
+  EXPECT_TRUE(ArgsOf(27).empty()) << "nothing inserted";
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+  ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+  EXPECT_EQ(MessageBoxes()[0].text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
 }
 
 TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {

@@ -1,6 +1,7 @@
 // "SAGE HWP" (menu 40023) of the parts list through the stand-in host: layout 1 read back by python3's csv,
-// layout 0 in OEM with the converter's workbook, the HWP-WIN file with the import program; and the tree's
-// transfer through the qvhost program, checked by xmllint.
+// layout 0 in OEM with the converter's workbook or a converter that is not there, a CSV file that cannot be
+// written, the HWP-WIN file with the import program; and the tree's transfer through the qvhost program, checked
+// by xmllint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace sage_transfer_test {
@@ -89,6 +91,32 @@ TEST_F(SageTransfer, LayoutZeroIsOemAndTheConverterMakesAWorkbook) {
              "print(''.join(z.read(n).decode() for n in z.namelist() if n.startswith('xl/')))\" '" +
              workbook.string() + "'");
   EXPECT_NE(cells.find("Schraube^^DIN 933^^L= 40"), std::string::npos) << cells;
+}
+
+// A converter the host cannot start writes no workbook: the transfer says so instead of "XLS-Schreiben fertig".
+TEST_F(SageTransfer, AConverterThatIsNotThereIsReportedNotFinished) {
+  SetSage("Transfertyp=0\r\nSHEETFORGE=NOSHEET.EXE\r\n");
+  RunMenu(R"({"message": "ok"})");
+  EXPECT_TRUE(Sent("Exec   wc,NOSHEET.EXE \"test.csv\" \"c:\\excel.xls\" 0"));
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Programm \"NOSHEET.EXE\" kann nicht gestartet werden;\n"
+                                        "die Datei \"c:\\excel.xls\" wird nicht geschrieben.");
+}
+
+// A full disk (a file-size limit of the process, which holds as root too): the CSV file of the last transfer stays
+// as it was, the user is told, and the converter is not started.
+TEST_F(SageTransfer, ACsvFileThatCannotBeWrittenStaysAsItWas) {
+  const std::string old = "1;M;;Alt;1;Stck;\r\n";
+  WriteWorkFile("test.csv", old);
+  SetSage("Transfertyp=0\r\n");
+  {
+    const qv::test::FileSizeLimit fullDisk(old.size() + 8);
+    RunMenu(R"({"message": "ok"})");
+  }
+  EXPECT_EQ(ReadWorkFile("test.csv"), old);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Datei \"test.csv\" kann nicht geschrieben werden.");
+  for (const std::string& command : host().Commands()) EXPECT_EQ(command.find("SHEETFORGE"), std::string::npos);
 }
 
 TEST_F(SageTransfer, AnUmlautGoesToTheConverterInOem) {

@@ -1,10 +1,11 @@
 // Command 102 of Pormeda.dll through the stand-in host: the tree's rows and pictures, the structure list with
 // and without a quantity column, rename with both exclusive checks, "extern bearbeiten", the reload with a later
-// delete, and the Sage HWP transfer of the tree.
+// delete and after a save that failed, and the Sage HWP transfer of the tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/clock.h"
@@ -173,6 +174,32 @@ TEST_F(StructureTree, ReloadCollectsTheDrawingAnewSoALaterDeleteHitsTheRightGrou
   EXPECT_EQ(dump.find("\"E\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("\"A\""), std::string::npos);
   EXPECT_NE(dump.find("\"POSNUM.MAC\""), std::string::npos);
+}
+
+// The drawing's file cannot be written (a folder stands where it lay, which holds as root too): the reload says so
+// and loads nothing, so the rename made in the tree stays in the drawing; the dialog stays open.
+TEST_F(StructureTree, ReloadAfterAFailedSaveSaysSoAndKeepsTheChanges) {
+  Load("structure.qvd");
+  std::filesystem::remove(work() / "structure.qvd");
+  std::filesystem::create_directory(work() / "structure.qvd");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"select": 15038, "row": 0}, {"click": 1020},
+      {"dialog": 15015, "actions": [{"set": 15002, "text": "Getriebe neu"}, {"ok": true}]},
+      {"click": 1021}, {"message": "ok"},
+      {"treelist": 15038, "row": 0, "text": "Getriebe neu"},
+      {"ok": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(Sent("PrtSave"));
+  const auto& commands = host().Commands();
+  EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
+                          [](const std::string& command) { return command.rfind("PrtLoad", 0) == 0; }),
+            1)
+      << "only the test's own load";
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Die Zeichnung \"C:\\QUORVIS\\structure.qvd\" kann nicht "
+                                                      "gespeichert werden;\nsie wird nicht neu geladen."}));
+  EXPECT_NE(host().Dump(false).find("\"Getriebe neu\""), std::string::npos) << host().Dump(false);
 }
 
 TEST_F(StructureTree, SageTransferOfTheTreeWritesHwpWinAndStartsTheImportProgram) {

@@ -280,6 +280,26 @@ TEST_F(CommandsTest, DrawingFileCommands) {
   EXPECT_EQ(host->Dump(false), drawing);
 }
 
+// A save the file system refuses answers 0, also when only the close finds it out (a short file onto a full
+// device), so that a library can tell its user; the drawing keeps its own file name.
+TEST_F(CommandsTest, ASaveThatFailsAnswersZero) {
+  BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host.get()));
+  DrawEveryKind(*host);
+  ASSERT_EQ(host->Execute("PrtSave C:\\QUORVIS\\Tor.qvd"), 1);
+  std::filesystem::create_symlink("/dev/full", work.path() + "/voll.qvd");
+  std::filesystem::create_directory(work.path() + "/Ordner.qvd");
+  for (const char* target : {"C:\\QUORVIS\\voll.qvd", "C:\\QUORVIS\\Ordner.qvd"}) {
+    EXPECT_EQ(host->Execute(std::string("PrtSave ") + target), 0) << target;
+    EXPECT_EQ(host->Execute(std::string("MacSave ") + target), 0) << target;
+    int32_t handles[] = {host->drawing().Handles().front()};
+    MacroHeaderData header{target, 0, 0, nullptr};
+    PointXYZ reference{};
+    EXPECT_EQ(HostSaveElementsAsMacro(&header, &reference, handles, 1, 0), 0) << target;
+  }
+  EXPECT_EQ(host->drawing().fileName, "C:\\QUORVIS\\Tor.qvd");
+  EXPECT_NE(Events().ToUtf8Text().find("cannot write C:\\QUORVIS\\voll.qvd"), std::string::npos);
+}
+
 TEST_F(CommandsTest, MacInsInsertsAMacroFileAsAGroup) {
   BindHost(&TestHost::Callback, reinterpret_cast<intptr_t>(host.get()));
   DrawEveryKind(*host);
