@@ -5,7 +5,6 @@
 // Runs on PostgreSQL when QV_TEST_POSTGRES names a server (bench/component_table.h).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/bench_host.h"
 #include "bench/component_table.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
@@ -34,10 +32,6 @@ constexpr const char* kHeader =
     "Artikelnummer_gespiegelt\tPreis\tWaehrungseinheit\tgesperrt\tID\tAnsicht\tMassstabfaktor\tEditID\tTiefe\t"
     "Breite\tHoehe\tSeite\r\n";
 
-double WallMilliseconds() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // The article file: "h-1".."h-<lines>" of maker X in class K.
 std::string ArticleFile(int lines) {
   std::string text = kHeader;
@@ -48,31 +42,24 @@ std::string ArticleFile(int lines) {
   return text;
 }
 
-// One work folder for the whole run, whose host has bound the library: the ODBC driver manager keeps what it read
-// of a data source's settings for a while, so a second work folder's data source of the same name would not be
-// found.
 class Bench {
  public:
-  Bench() {
-    connection_ = qv::bench::PrepareComponentTable(folder_.Work(), kSettings);
-    folder_.Host().Execute("CallDll \"C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\"");
-  }
+  Bench() : host_(kSettings) {}
 
   void Prepare(int lines) {
     lines_ = lines;
-    std::ofstream(folder_.Work() / "Export.adb", std::ios::binary) << ArticleFile(lines);
+    std::ofstream(host_.Work() / "Export.adb", std::ios::binary) << ArticleFile(lines);
   }
 
   struct Figures {
-    double ms = 0.0;     // wall time
-    double cpuMs = 0.0;  // processor time of this thread
-    long records = 0;    // records of maker X after the import
+    qv::bench::CommandTimes times;
+    long records = 0;  // records of maker X after the import
     std::size_t messages = 0;
   };
 
   // The table back to the first half of the articles, then one import.
   Figures Run() {
-    qv::bench::RunOnComponentTable(connection_,
+    qv::bench::RunOnComponentTable(host_.Connection(),
                                    {"DELETE FROM Baugruppen", qv::bench::ArticlesStatement(1, lines_ / 2)});
     qv::UserScript::Instance().Load(nlohmann::json::parse(
         R"({"steps": [{"dialog": 15000, "actions": [{"toolbar": 15046, "item": 8}, {"dialog": 15004, "actions": [)"
@@ -80,12 +67,9 @@ class Bench {
     qv::Events().Clear();
     qv::ClearMessageBoxes();
     Figures figures;
-    const double cpu = qv::bench::CpuMilliseconds();
-    const double wall = WallMilliseconds();
-    folder_.Host().Execute("CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100");
-    figures.ms = WallMilliseconds() - wall;
-    figures.cpuMs = qv::bench::CpuMilliseconds() - cpu;
-    const qv::OdbcTable count = qv::OdbcQuery(connection_, "SELECT COUNT(*) FROM Baugruppen WHERE Hersteller = 'X'");
+    figures.times = host_.Run("100");
+    const qv::OdbcTable count =
+        qv::OdbcQuery(host_.Connection(), "SELECT COUNT(*) FROM Baugruppen WHERE Hersteller = 'X'");
     figures.records = count.ok && !count.rows.empty() ? std::stol(count.rows[0][0]) : -1;
     figures.messages = qv::MessageBoxes().size();
     for (const auto& box : qv::MessageBoxes()) std::fprintf(stderr, "message: %s\n", box.text.c_str());
@@ -93,8 +77,7 @@ class Bench {
   }
 
  private:
-  qv::bench::HostOnTempFolder folder_;
-  std::string connection_;
+  qv::bench::ComponentDatabaseHost host_;
   int lines_ = 0;
 };
 
@@ -105,7 +88,7 @@ Bench::Figures BestOf(int lines, int runs) {
   Bench::Figures best = bench->Run();
   for (int i = 1; i < runs; ++i) {
     const Bench::Figures run = bench->Run();
-    if (run.ms < best.ms) best = run;
+    if (run.times.ms < best.times.ms) best = run;
   }
   return best;
 }
@@ -126,12 +109,12 @@ int main(int argc, char** argv) {
   for (const int lines : kSizes) {
     const Bench::Figures figures = BestOf(lines, 2);
     std::printf("backend=%s lines=%d records=%ld messages=%zu ms=%.1f cpu_ms=%.1f",
-                qv::bench::ComponentTableBackendName(), lines, figures.records, figures.messages, figures.ms,
-                figures.cpuMs);
-    if (previous > 0.0) std::printf(" ratio=%.1f", figures.ms / previous);
+                qv::bench::ComponentTableBackendName(), lines, figures.records, figures.messages,
+                figures.times.ms, figures.times.cpuMs);
+    if (previous > 0.0) std::printf(" ratio=%.1f", figures.times.ms / previous);
     std::printf("\n");
     std::fflush(stdout);
-    previous = figures.ms;
+    previous = figures.times.ms;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

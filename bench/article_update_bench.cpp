@@ -5,13 +5,11 @@
 // QV_TEST_POSTGRES names a server (bench/component_table.h).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "bench/bench_host.h"
 #include "bench/component_table.h"
 #include "platform/event_log.h"
 
@@ -27,10 +25,6 @@ constexpr const char* kSettings =
     "[Standards]\r\nPfad=C:\\QUORVIS\\Mac\\\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
     "[Hersteller]\r\nAnz=1\r\n1=X\r\n[Klassen_X]\r\nAnz=1\r\n1=K\r\n";
 
-double WallMilliseconds() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // A drawing of `groups` groups placed from the macros "H-1.mac".."H-<articles>.mac" in turn.
 std::string Drawing(const Size& size) {
   std::string text = "quorvis-drawing 1\nelements\n";
@@ -41,48 +35,35 @@ std::string Drawing(const Size& size) {
   return text;
 }
 
-// One work folder for the whole run, whose data source holds the articles and whose host has loaded the drawing
-// and bound the library: the ODBC driver manager keeps what it read of a data source's settings for a while, so a
-// second work folder's data source of the same name would not be found.
 class Bench {
  public:
-  Bench() {
-    connection_ = qv::bench::PrepareComponentTable(folder_.Work(), kSettings);
-    folder_.Host().Execute("CallDll \"C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\"");
-  }
-  ~Bench() { qv::Events().SetSink(nullptr); }
+  Bench() : host_(kSettings) {}
 
   // The table of the size's articles only and the size's drawing loaded.
   void Prepare(const Size& size) {
-    qv::bench::RunOnComponentTable(connection_,
+    qv::bench::RunOnComponentTable(host_.Connection(),
                                    {"DELETE FROM Baugruppen", qv::bench::ArticlesStatement(1, size.articles)});
-    std::ofstream(folder_.Work() / "parts.qvd", std::ios::binary) << Drawing(size);
-    if (folder_.Host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd") != 1) std::fprintf(stderr, "drawing not loaded\n");
+    std::ofstream(host_.Work() / "parts.qvd", std::ios::binary) << Drawing(size);
+    if (host_.Host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd") != 1) std::fprintf(stderr, "drawing not loaded\n");
   }
 
   struct Figures {
-    double ms = 0.0;     // wall time of the command
-    double cpuMs = 0.0;  // processor time of this thread
-    int updated = 0;     // groups whose information the command rewrote
+    qv::bench::CommandTimes times;
+    int updated = 0;  // groups whose information the command rewrote
   };
 
   Figures Run() {
-    folder_.Host().ClearCalls();
+    host_.Host().ClearCalls();
     qv::Events().Clear();
     Figures figures;
-    const double cpu = qv::bench::CpuMilliseconds();
-    const double wall = WallMilliseconds();
-    folder_.Host().Execute("CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 103");
-    figures.ms = WallMilliseconds() - wall;
-    figures.cpuMs = qv::bench::CpuMilliseconds() - cpu;
-    for (const qv::HostCall& call : folder_.Host().Calls()) figures.updated += call.code == 11 ? 1 : 0;
+    figures.times = host_.Run("103");
+    for (const qv::HostCall& call : host_.Host().Calls()) figures.updated += call.code == 11 ? 1 : 0;
     if (figures.updated == 0) std::fprintf(stderr, "%s\n", qv::Events().ToUtf8Text().c_str());
     return figures;
   }
 
  private:
-  qv::bench::HostOnTempFolder folder_;
-  std::string connection_;
+  qv::bench::ComponentDatabaseHost host_;
 };
 
 Bench* bench = nullptr;
@@ -92,7 +73,7 @@ Bench::Figures BestOf(const Size& size, int runs) {
   Bench::Figures best = bench->Run();  // the first run also loads the library's settings
   for (int i = 1; i < runs; ++i) {
     const Bench::Figures run = bench->Run();
-    if (run.ms < best.ms) best = run;
+    if (run.times.ms < best.times.ms) best = run;
   }
   return best;
 }
@@ -114,12 +95,12 @@ int main(int argc, char** argv) {
   for (const Size& size : kSizes) {
     const Bench::Figures figures = BestOf(size, 3);
     std::printf("backend=%s groups=%d articles=%d updated=%d ms=%.1f cpu_ms=%.1f",
-                qv::bench::ComponentTableBackendName(), size.groups, size.articles, figures.updated, figures.ms,
-                figures.cpuMs);
-    if (previous > 0.0) std::printf(" ratio=%.1f", figures.ms / previous);
+                qv::bench::ComponentTableBackendName(), size.groups, size.articles, figures.updated,
+                figures.times.ms, figures.times.cpuMs);
+    if (previous > 0.0) std::printf(" ratio=%.1f", figures.times.ms / previous);
     std::printf("\n");
     std::fflush(stdout);
-    previous = figures.ms;
+    previous = figures.times.ms;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

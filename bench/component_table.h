@@ -5,12 +5,14 @@
 // Username=<user>" build/bench/bench_<name>.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_host.h"
 #include "platform/odbc.h"
 #include "testhost/odbc_setup.h"
 #include "tests/support/catalogue_backends.h"
@@ -62,5 +64,46 @@ inline std::string ArticlesStatement(int first, int last) {
          "SELECT 'Bauteil ' || i, 'Stk', 'K', 'X', 'H-' || i, 'A-' || i, "
          "'S235JR', '1.5', 'DIN 580', '\\Teile\\T' || i || '.mac', 0, '9.90', 'EUR', '1' FROM n";
 }
+
+// Wall time in ms: what the data source spends syncing its files counts too.
+inline double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct CommandTimes {
+  double ms = 0.0;     // wall time
+  double cpuMs = 0.0;  // processor time of this thread
+};
+
+// The work folder of a whole run, with the component database's settings and data source, and a host that has
+// bound the library. One for the run: the ODBC driver manager keeps what it read of a data source's settings for a
+// while, so the data source of a second work folder, of the same name, would not be found.
+class ComponentDatabaseHost {
+ public:
+  explicit ComponentDatabaseHost(const std::string& settings)
+      : connection_(PrepareComponentTable(folder_.Work(), settings)) {
+    folder_.Host().Execute("CallDll \"C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\"");
+  }
+
+  TestHost& Host() { return folder_.Host(); }
+  std::filesystem::path Work() const { return folder_.Work(); }
+  // How the benchmark itself reaches the table.
+  const std::string& Connection() const { return connection_; }
+
+  // Runs a command of the library ("100", "103"), timed.
+  CommandTimes Run(const std::string& command) {
+    CommandTimes times;
+    const double cpu = CpuMilliseconds();
+    const double wall = WallMilliseconds();
+    folder_.Host().Execute("CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll " + command);
+    times.ms = WallMilliseconds() - wall;
+    times.cpuMs = CpuMilliseconds() - cpu;
+    return times;
+  }
+
+ private:
+  HostOnTempFolder folder_;
+  std::string connection_;
+};
 
 }  // namespace qv::bench
