@@ -108,13 +108,9 @@ int main(int argc, char** argv) {
   double previous = 0.0;
   for (const int lines : kSizes) {
     const Bench::Figures figures = BestOf(lines, 2);
-    std::printf("backend=%s lines=%d records=%ld messages=%zu ms=%.1f cpu_ms=%.1f",
-                qv::bench::ComponentTableBackendName(), lines, figures.records, figures.messages,
-                figures.times.ms, figures.times.cpuMs);
-    if (previous > 0.0) std::printf(" ratio=%.1f", figures.times.ms / previous);
-    std::printf("\n");
-    std::fflush(stdout);
-    previous = figures.times.ms;
+    qv::bench::PrintSize("lines=" + std::to_string(lines) + " records=" + std::to_string(figures.records) +
+                             " messages=" + std::to_string(figures.messages),
+                         figures.times, &previous);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -94,13 +94,9 @@ int main(int argc, char** argv) {
   double previous = 0.0;
   for (const Size& size : kSizes) {
     const Bench::Figures figures = BestOf(size, 3);
-    std::printf("backend=%s groups=%d articles=%d updated=%d ms=%.1f cpu_ms=%.1f",
-                qv::bench::ComponentTableBackendName(), size.groups, size.articles, figures.updated,
-                figures.times.ms, figures.times.cpuMs);
-    if (previous > 0.0) std::printf(" ratio=%.1f", figures.times.ms / previous);
-    std::printf("\n");
-    std::fflush(stdout);
-    previous = figures.times.ms;
+    qv::bench::PrintSize("groups=" + std::to_string(size.groups) + " articles=" + std::to_string(size.articles) +
+                             " updated=" + std::to_string(figures.updated),
+                         figures.times, &previous);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

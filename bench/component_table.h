@@ -75,6 +75,16 @@ struct CommandTimes {
   double cpuMs = 0.0;  // processor time of this thread
 };
 
+// Prints one size's line: the backend, what the size holds (`what`), its times and, after the first size, the ratio
+// of its wall time to the one before (`previous`, which it then takes).
+inline void PrintSize(const std::string& what, const CommandTimes& times, double* previous) {
+  std::printf("backend=%s %s ms=%.1f cpu_ms=%.1f", ComponentTableBackendName(), what.c_str(), times.ms, times.cpuMs);
+  if (*previous > 0.0) std::printf(" ratio=%.1f", times.ms / *previous);
+  std::printf("\n");
+  std::fflush(stdout);
+  *previous = times.ms;
+}
+
 // The work folder of a whole run, with the component database's settings and data source, and a host that has
 // bound the library. One for the run: the ODBC driver manager keeps what it read of a data source's settings for a
 // while, so the data source of a second work folder, of the same name, would not be found.
