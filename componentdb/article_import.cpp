@@ -8,6 +8,8 @@
 #include "componentdb/article_exchange.h"
 #include "componentdb/article_file.h"
 #include "componentdb/article_file_choice.h"
+#include "componentdb/article_import_transaction.h"
+#include "componentdb/article_number_index.h"
 #include "componentdb/article_progress.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
@@ -16,6 +18,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/database.h"
 #include "platform/dialog/popup_window.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -174,9 +177,12 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
   CProgressWnd progress(AfxGetMainWnd(), kImportProgressTitle, TRUE);
   BeginArticleProgress(progress, kImportProgressTitle, kBarSteps);
   try {
-    CDatenbank_RuvaroDazizoru set;
+    CDatabase database;
+    CDatenbank_RuvaroDazizoru set(&database);
     SetFilter(set, BuildFilter(kFilterNone, {}));
     set.Open();
+    EnsureArticleNumberIndexes(database);
+    ArticleImportTransaction transaction(database);
 
     ArticleLineReader reader;
     ArticleValues last;
@@ -188,7 +194,10 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
       count.cutValues += line.cutValues;
       const ArticleValues& v = line.values;
       met.SetAtGrow(met.GetSize(), v[kHersteller] + "\t" + v[kKlasse] + "\t" + v[kKlasse2] + "\t");
-      if (!v[kHerstellerartikelnummer].empty() && !StoreArticle(set, v, withArticleNumbers)) ++count.notStored;
+      if (!v[kHerstellerartikelnummer].empty() &&
+          !transaction.StoreLine([&] { return StoreArticle(set, v, withArticleNumbers); })) {
+        ++count.notStored;
+      }
       if (steps > kBarSteps) {
         progress.SetPosition(0);
         steps = 0;
@@ -211,9 +220,10 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
     HostShowPrompt(prompt);
     progress.Clear();
     progress.DestroyWindow();
+    transaction.Commit();
     set.Close();
   } catch (CException* e) {
-    // The data source could not be opened: the framework's report of the driver's message.
+    // The data source could not be opened, or not commit the lines: the framework's report of the driver's message.
     e->ReportError();
     e->Delete();
   }

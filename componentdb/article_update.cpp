@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "componentdb/article_number_index.h"
 #include "componentdb/component_info.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "foundation/info_block.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
+#include "platform/database.h"
 
 namespace {
 
@@ -108,8 +110,10 @@ void UpdateArticleInfo() {
   HostForEachElementFrom(kMaskAllTypes, 0, 0, &CollectGroupHeader, &record, info.data(), 0, kGroupInfoBytes);
 
   try {
-    CDatenbank_RuvaroDazizoru set;
+    CDatabase database;
+    CDatenbank_RuvaroDazizoru set(&database);
     set.Open();
+    EnsureArticleNumberIndexes(database);
     for (int i = 0; i < groups.count; ++i) {
       try {
         UpdateGroup(set, groups.handles[i], info.data());

@@ -175,38 +175,39 @@ class BoundValues {
   std::vector<SQLLEN> lengths_;
 };
 
-// Runs a query on an open connection and reads its whole result.
-OdbcTable QueryOn(const Connection& connection, const std::string& sql,
-                  const std::vector<OdbcParameter>& parameters = {}) {
-  OdbcTable table;
-  Statement statement = NewStatement(connection, &table.error);
-  BoundValues bound(parameters);
-  if (!statement || !bound.Bind(statement.get(), &table.error) || !Run(statement.get(), sql, &table.error)) {
-    return table;
-  }
+// Reads the whole result of a statement that has run into the table.
+void ReadResult(SQLHSTMT statement, OdbcTable* table) {
   SQLSMALLINT count = 0;
-  SQLNumResultCols(statement.get(), &count);
+  SQLNumResultCols(statement, &count);
   for (SQLSMALLINT column = 1; column <= count; ++column) {
     SQLCHAR name[256] = {};
     SQLSMALLINT length = 0;
-    SQLDescribeCol(statement.get(), static_cast<SQLUSMALLINT>(column), name, static_cast<SQLSMALLINT>(sizeof name),
+    SQLDescribeCol(statement, static_cast<SQLUSMALLINT>(column), name, static_cast<SQLSMALLINT>(sizeof name),
                    &length, nullptr, nullptr, nullptr, nullptr);
-    table.columns.push_back(reinterpret_cast<const char*>(name));
+    table->columns.push_back(reinterpret_cast<const char*>(name));
   }
   for (;;) {
-    const SQLRETURN rc = SQLFetch(statement.get());
+    const SQLRETURN rc = SQLFetch(statement);
     if (rc == SQL_NO_DATA) break;
     if (!SQL_SUCCEEDED(rc)) {
-      table.error = Diagnostics(SQL_HANDLE_STMT, statement.get());
-      return table;
+      table->error = Diagnostics(SQL_HANDLE_STMT, statement);
+      return;
     }
     std::vector<std::string> row;
     for (SQLSMALLINT column = 1; column <= count; ++column) {
-      row.push_back(CellText(statement.get(), static_cast<SQLUSMALLINT>(column)));
+      row.push_back(CellText(statement, static_cast<SQLUSMALLINT>(column)));
     }
-    table.rows.push_back(std::move(row));
+    table->rows.push_back(std::move(row));
   }
-  table.ok = true;
+  table->ok = true;
+}
+
+// Runs a query on an open connection and reads its whole result.
+OdbcTable QueryOn(const Connection& connection, const std::string& sql) {
+  OdbcTable table;
+  Statement statement = NewStatement(connection, &table.error);
+  if (!statement || !Run(statement.get(), sql, &table.error)) return table;
+  ReadResult(statement.get(), &table);
   return table;
 }
 
@@ -236,6 +237,33 @@ std::string OdbcExecuteUtf8(const std::string& connectionText, const std::vector
 struct OdbcSession::Impl {
   explicit Impl(const std::string& text) : connection(text) {}
   Connection connection;
+  // The last query, prepared once: a query run again with other values (a lookup per line or per element) runs
+  // the same statement again rather than having the data source read its text anew each time.
+  std::string preparedSql;
+  Statement prepared;
+
+  // The prepared statement of the query, its last result closed and its values unbound; null with the message
+  // when the data source refused to prepare it.
+  SQLHSTMT Prepared(const std::string& sql, std::string* error) {
+    if (prepared && preparedSql == sql) {
+      SQLFreeStmt(prepared.get(), SQL_CLOSE);
+      SQLFreeStmt(prepared.get(), SQL_RESET_PARAMS);
+      return prepared.get();
+    }
+    prepared.reset();
+    preparedSql.clear();
+    Statement statement = NewStatement(connection, error);
+    if (!statement) return nullptr;
+    std::string text = sql;
+    if (!SQL_SUCCEEDED(SQLPrepare(statement.get(), reinterpret_cast<SQLCHAR*>(text.data()),
+                                  static_cast<SQLINTEGER>(text.size())))) {
+      *error = Diagnostics(SQL_HANDLE_STMT, statement.get());
+      return nullptr;
+    }
+    prepared = std::move(statement);
+    preparedSql = sql;
+    return prepared.get();
+  }
 };
 
 OdbcSession::OdbcSession(const std::string& connection) : impl_(std::make_unique<Impl>(connection)) {}
@@ -247,7 +275,24 @@ bool OdbcSession::ok() const { return impl_->connection.ok(); }
 const std::string& OdbcSession::error() const { return impl_->connection.error(); }
 
 OdbcTable OdbcSession::Query(const std::string& sql, const std::vector<OdbcParameter>& parameters) {
-  return QueryOn(impl_->connection, sql, parameters);
+  OdbcTable table;
+  const SQLHSTMT statement = impl_->Prepared(sql, &table.error);
+  if (statement == SQL_NULL_HANDLE) return table;
+  BoundValues bound(parameters);
+  if (bound.Bind(statement, &table.error)) {
+    ++statementCount;
+    const SQLRETURN rc = SQLExecute(statement);
+    if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) {
+      ReadResult(statement, &table);
+    } else {
+      table.error = Diagnostics(SQL_HANDLE_STMT, statement);
+    }
+  }
+  // No cursor stays open (on SQLite it would keep other connections from writing), no value stays bound to the
+  // values going out of scope here.
+  SQLFreeStmt(statement, SQL_CLOSE);
+  SQLFreeStmt(statement, SQL_RESET_PARAMS);
+  return table;
 }
 
 std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters,

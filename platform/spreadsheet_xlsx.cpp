@@ -3,9 +3,14 @@
 // defined names. Texts are 1252 inside and UTF-8 in the file.
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
@@ -24,6 +29,47 @@ std::string FileNameOf(const std::string& workbookName) {
   }
   if (name.empty() || name == "." || name == "..") name = "Mappe";
   return name;
+}
+
+// A defined name as the writer takes it: its text in UTF-8 and its formula.
+struct WriterName {
+  std::string name;
+  std::string formula;
+};
+
+// The writer keeps the defined names sorted by their text in lower case and walks its list from the front to
+// insert each one, unless it sorts before the first: names handed over from the last to the first each go to the
+// front at once, and the list comes out as from any other order. That order is the writer's for plain names only;
+// a sheet-local name ("Tabelle1!Name"), a reserved one ("_xlnm."), one longer than the writer keeps or two alike
+// but for case are sorted or refused by the writer as they come, so then the names go in the workbook's own order,
+// as they always did.
+std::vector<WriterName> NamesForTheWriter(const std::map<std::string, std::string>& names) {
+  constexpr std::size_t kWriterNameBytes = 127;  // LXW_DEFINED_NAME_LENGTH less its terminating zero
+  std::vector<WriterName> ordered;
+  std::vector<std::pair<std::string, std::size_t>> keys;  // the text in lower case, the name's place in `ordered`
+  bool plain = true;
+  for (const auto& [name, target] : names) {
+    const std::size_t bang = target.find('!');
+    WriterName entry{qv::AnsiToUtf8(name),
+                     "='" + qv::AnsiToUtf8(target.substr(0, bang)) + "'" + target.substr(bang)};
+    std::string key = entry.name.c_str();  // the writer reads up to the first zero
+    for (char& c : key) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    plain = plain && key.size() < kWriterNameBytes && key.find('!') == std::string::npos &&
+            entry.name.find("_xlnm.") == std::string::npos;
+    keys.emplace_back(std::move(key), ordered.size());
+    ordered.push_back(std::move(entry));
+  }
+  if (!plain) return ordered;
+  std::sort(keys.begin(), keys.end(), std::greater<>());
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i - 1].first == keys[i].first) return ordered;
+  }
+  std::vector<WriterName> lastFirst;
+  lastFirst.reserve(ordered.size());
+  for (const auto& [key, at] : keys) lastFirst.push_back(std::move(ordered[at]));
+  return lastFirst;
 }
 
 bool WriteWorkbook(const qv::SpreadsheetWorkbook& book, const std::string& path) {
@@ -58,10 +104,8 @@ bool WriteWorkbook(const qv::SpreadsheetWorkbook& book, const std::string& path)
                              text.c_str(), formatOf(cell.format));
     }
   }
-  for (const auto& [name, target] : book.names) {
-    const std::size_t bang = target.find('!');
-    const std::string formula = "='" + qv::AnsiToUtf8(target.substr(0, bang)) + "'" + target.substr(bang);
-    workbook_define_name(workbook, qv::AnsiToUtf8(name).c_str(), formula.c_str());
+  for (const WriterName& name : NamesForTheWriter(book.names)) {
+    workbook_define_name(workbook, name.name.c_str(), name.formula.c_str());
   }
   return workbook_close(workbook) == LXW_NO_ERROR;
 }

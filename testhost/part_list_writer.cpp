@@ -1,8 +1,10 @@
 // The part-list generator: parts of the drawing and the value of each SEARCH text for a part.
 #include "testhost/part_list_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "hostapi/records.h"
 #include "platform/codepage.h"
@@ -79,7 +81,19 @@ bool IsPart(const Element& element, uint8_t flags) {
   return element.type != kTypeGroupEnd && (flags & kPartListElements) != 0 && !element.info.empty();
 }
 
-bool SamePart(const Element& a, const Element& b) { return a.text == b.text && a.info == b.info; }
+// Parts are equal when their names and information are: ordered by both, equal parts are neighbours.
+struct PartOrder {
+  bool operator()(const Element* a, const Element* b) const {
+    return std::tie(a->text, a->info) < std::tie(b->text, b->info);
+  }
+};
+
+// How many parts are equal to each part, counted in one pass over them.
+std::map<const Element*, int, PartOrder> EqualPartCounts(const std::vector<const Element*>& parts) {
+  std::map<const Element*, int, PartOrder> counts;
+  for (const Element* part : parts) ++counts[part];
+  return counts;
+}
 
 }  // namespace
 
@@ -118,6 +132,8 @@ std::vector<std::string> PartListLines(const Drawing& drawing, const std::vector
   drawing.ForEach([&](const Element& element) {
     if (IsPart(element, flags)) parts.push_back(&element);
   });
+  std::map<const Element*, int, PartOrder> equalCounts;
+  if (std::find(searches.begin(), searches.end(), "%n") != searches.end()) equalCounts = EqualPartCounts(parts);
   std::vector<std::string> lines;
   for (std::size_t p = 0; p < parts.size(); ++p) {
     const Element& part = *parts[p];
@@ -125,9 +141,7 @@ std::vector<std::string> PartListLines(const Drawing& drawing, const std::vector
       if (search == "%i") {
         lines.push_back(Number(static_cast<int>(p + 1)));
       } else if (search == "%n") {
-        int equal = 0;
-        for (const Element* other : parts) equal += SamePart(part, *other) ? 1 : 0;
-        lines.push_back(Number(equal));
+        lines.push_back(Number(equalCounts.at(&part)));
       } else if (IsHostVariable(search)) {
         lines.push_back(HostVariable(drawing, part, search));
       } else if (!search.empty() && (search.back() == ':' || search.back() == '=')) {

@@ -128,6 +128,30 @@ TEST_P(RuvarodazizoruImport, LinesTheDataSourceRefusesAreCountedAndReported) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Nicht gespeicherte Zeilen: 2 von 5"});
 }
 
+// The import makes the article number indexes on a table set up without them; where one cannot be made (a table
+// holds its name), the lines are looked up without it, and the user is told nothing.
+TEST_P(RuvarodazizoruImport, ATableWithoutTheArticleNumberIndexesGetsThemWhereItMay) {
+  const std::vector<std::string> dropIndexes = {"DROP INDEX IF EXISTS Baugruppen_Herstellerartikelnummer",
+                                                "DROP INDEX IF EXISTS Baugruppen_Herstellerartikelnummer_klein",
+                                                "DROP TABLE IF EXISTS Baugruppen_Herstellerartikelnummer_klein"};
+  const std::string indexes =
+      GetParam() == Backend::Sqlite
+          ? "SELECT LOWER(name) FROM sqlite_master WHERE type = 'index' AND name LIKE 'baugruppen_h%' ORDER BY 1"
+          : "SELECT indexname FROM pg_indexes WHERE indexname LIKE 'baugruppen_h%' ORDER BY 1";
+  Run(dropIndexes);
+  Import(kArticleFileHeader + Article("X-1", "Winkel neu"));
+  EXPECT_EQ(Articles(), (Rows2{{"X-1", "Winkel neu"}}));
+  EXPECT_EQ(Rows(indexes), (Rows2{{"baugruppen_herstellerartikelnummer"}, {"baugruppen_herstellerartikelnummer_klein"}}));
+
+  Run(dropIndexes);
+  Run({"CREATE TABLE Baugruppen_Herstellerartikelnummer_klein (Nummer INTEGER)"});
+  Import(kArticleFileHeader + Article("x-1", "Winkel alt"));
+  EXPECT_EQ(Articles(), (Rows2{{"x-1", "Winkel alt"}})) << "found in any case without the index";
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 1"});
+  EXPECT_TRUE(MessageTexts().empty());
+  Run({"DROP TABLE Baugruppen_Herstellerartikelnummer_klein"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruImport, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          BackendName);
 

@@ -203,6 +203,23 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing)
   EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// A data source set up before the table had its article number indexes gets them from the update.
+TEST_F(RuvarodazizoruInsert, ArticleUpdateMakesTheArticleNumberIndexesOnAnOlderTable) {
+  const std::filesystem::path database = work() / "kelvrin" / "Ruvarodazizoru.db";
+  SqliteRun(database, {"DROP INDEX IF EXISTS Baugruppen_Herstellerartikelnummer",
+                       "DROP INDEX IF EXISTS Baugruppen_Herstellerartikelnummer_klein"});
+  const int32_t group = host().Insert("C:\\QUORVIS\\Mac\\A4711.mac", 1, 0, 0, 0);
+  ASSERT_GT(group, 0);
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+  EXPECT_EQ(host().drawing().Find(group)->info, InOem(EntriesOfA4711(false)));
+  EXPECT_EQ(OdbcQuery(SqliteConnection(database),
+                      "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'Baugruppen_H%' ORDER BY 1")
+                .rows,
+            (std::vector<std::vector<std::string>>{{"Baugruppen_Herstellerartikelnummer"},
+                                                   {"Baugruppen_Herstellerartikelnummer_klein"}}));
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
 // The drawing keeps a group's name in OEM, the table its article numbers in the Windows code page: a macro named
 // outside ASCII finds its article.
 TEST_F(RuvarodazizoruInsert, ArticleUpdateFindsTheArticleOfAMacroNamedOutsideAscii) {

@@ -167,6 +167,38 @@ TEST_F(Spreadsheet, CellsLoggedAsWrittenAndSavedAsXlsxWithFormatsNamesAndSheets)
                   "name\tSumme\t'Tabelle1'!$AB$7\n");
 }
 
+// The writer sorts the defined names by their text in lower case; names alike but for case, a sheet-local name or
+// a reserved one it takes in the workbook's order, refusing the ones it cannot place.
+TEST_F(Spreadsheet, DefinedNamesAreSavedInTheWritersOrder) {
+  struct Case {
+    std::vector<std::string> names;  // given to cells A1, A2, ... in this order
+    std::vector<std::string> saved;
+  } cases[] = {
+      {{"b_2", "B_10", "A", "a_1", "Pos_10_1", "Pos_9_1", "pos_1_1", "\xC4rger"},
+       {"A", "a_1", "B_10", "b_2", "Pos_10_1", "pos_1_1", "Pos_9_1", "\xC3\x84rger"}},
+      {{"x", "Dup", "DUP"}, {"Dup", "DUP", "x"}},
+      {{"Tabelle1!Lokal", "Global", "_xlnm.Print_Area"}, {"Global", "Lokal", "_xlnm.Print_Area"}},
+  };
+  for (const Case& c : cases) {
+    qv::ConfigureSpreadsheet({});
+    COleDispatchDriver sheets = NewSheets();
+    COleDispatchDriver sheet(sheets.GetObject("Item", {Variant::Of(1)}));
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      const std::string cell = "A" + std::to_string(i + 1);
+      COleDispatchDriver(sheet.GetObject("Range", {Variant::Of(cell)})).SetProperty("Name", Variant::Of(c.names[i]));
+    }
+    qv::test::TempFolder folder;
+    const auto written = qv::SaveOpenWorkbooks(folder.path().string());
+    ASSERT_EQ(written.size(), 1u);
+    std::vector<std::string> saved;
+    const std::string read = qv::test::ReadXlsx(written[0]);
+    for (std::size_t at = read.find("name\t"); at != std::string::npos; at = read.find("name\t", at + 1)) {
+      saved.push_back(read.substr(at + 5, read.find('\t', at + 5) - at - 5));
+    }
+    EXPECT_EQ(saved, c.saved) << read;
+  }
+}
+
 TEST_F(Spreadsheet, OpenNamesTheWorkbookAfterTheFile) {
   ASSERT_TRUE(app.CreateDispatch("Excel.Application.9"));
   COleDispatchDriver books(app.GetObject("Workbooks"));

@@ -40,3 +40,7 @@ CREATE TABLE Baugruppen (
   Werkstoff_Verlaengerung VARCHAR(255),       -- 35
   Durchmesser_Verlaengerung VARCHAR(255)      -- 36
 );
+-- An article is found by the manufacturer's article number: as stored (the update of the drawing's components) and
+-- in any case of letters (the article import). The libraries make these on a table that lacks them, where they may.
+CREATE INDEX Baugruppen_Herstellerartikelnummer ON Baugruppen (Herstellerartikelnummer);
+CREATE INDEX Baugruppen_Herstellerartikelnummer_klein ON Baugruppen (LOWER(Herstellerartikelnummer));
