@@ -301,6 +301,20 @@ TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
   EXPECT_TRUE(Exists("prt/kaputt.prt"));
 }
 
+// A drawing whose coordinate DXF cannot hold: its conversion fails with the converter's line naming the element,
+// the host keeps running, and no DXF file of it is left to be packed or mistaken for the drawing.
+TEST_F(BundrelTest, ADrawingTheConverterCannotWriteLeavesNoDxf) {
+  WriteWorkFile("prt/riesig.prt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=1e240 y2=0\n");
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\riesig.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"});
+  const std::string transcript = Events().ToUtf8Text();
+  EXPECT_NE(transcript.find("konvrix.dll: cannot write C:\\QUORVIS\\prt\\riesig.DXF: line #"), std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find(" holds 1e+240, a number DXF cannot hold"), std::string::npos) << transcript;
+  EXPECT_FALSE(Exists("prt/riesig.DXF"));
+  EXPECT_EQ(Output("unzip -Z1 " + Zip() + " 2>/dev/null").find("riesig.DXF"), std::string::npos);
+  EXPECT_TRUE(Exists("prt/riesig.prt")) << "the original stays";
+}
+
 // The archive typed over a file: one of the chosen files (also through ".." and in other letters), the name a
 // file converts to, or any other file that is no zip archive. The wizard refuses it and stays on its page, where
 // the user cancels; nothing is loaded, converted, packed or deleted. An existing archive is replaced as before.
