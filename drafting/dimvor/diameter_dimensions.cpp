@@ -12,6 +12,7 @@
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
 #include "drafting/dimvor/drawing_scale.h"
+#include "drafting/dimvor/finite_dimension.h"
 #include "drafting/dimvor/input_field.h"
 #include "drafting/dimvor/select_and_apply.h"
 #include "drafting/dimvor/text_direction.h"
@@ -141,6 +142,7 @@ void Build(double x1, double y1, double x2, double y2, double e, double f, Build
   }
   HostLayoutDimension(kTypeDimDiameter, 0, &d);
   d.layoutFlag270 = 3;
+  if (!FiniteOrRefused(d)) return;
   HostCreateElement(kTypeDimDiameter, nullptr, &d, nullptr, nullptr, 0);
   HostFinishChanges();
 }
