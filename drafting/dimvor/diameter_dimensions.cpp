@@ -12,7 +12,6 @@
 #include "drafting/dimvor/dimvor_state.h"
 #include "drafting/dimvor/dimvor_texts.h"
 #include "drafting/dimvor/drawing_scale.h"
-#include "drafting/dimvor/finite_dimension.h"
 #include "drafting/dimvor/input_field.h"
 #include "drafting/dimvor/select_and_apply.h"
 #include "drafting/dimvor/text_direction.h"
