@@ -74,4 +74,11 @@ double Cos(double x) {
   return Guarded(&::cos, x);
 }
 
+bool AllFinite(std::initializer_list<double> values) {
+  for (double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
 }  // namespace qv

@@ -1,6 +1,8 @@
 // Math functions of the suite that yield 0.0 on a domain or range error once the library asked for it.
 #pragma once
 
+#include <initializer_list>
+
 // From now on, a math function below with a domain error (a NaN result from arguments that are no NaN: a square
 // root of a negative number, an arc cosine outside -1 to 1, a sine of infinity) or a range error (an infinite
 // result from finite arguments: an overflow, a logarithm of 0) returns 0.0, and none of them sets errno.
@@ -23,5 +25,9 @@ double Exp(double x);
 double Tan(double x);
 double Sin(double x);
 double Cos(double x);
+
+// Whether every value is a finite number. The host keeps whatever number it is given, so a result that overflowed
+// to infinity or became NaN is refused before anything is drawn or deleted.
+bool AllFinite(std::initializer_list<double> values);
 
 }  // namespace qv

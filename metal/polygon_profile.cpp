@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/baugruppe.h"
 #include "foundation/info_block.h"
 #include "hostapi/host_functions.h"
+#include "hostapi/math_errors.h"
 #include "hostapi/shared_buffer.h"
 #include "metal/polygon_profil_dialog.h"
 #include "metal/polygon_profile_geometry.h"
@@ -37,6 +39,9 @@ constexpr int kSettingChars = 255;
 constexpr const char* kNotAPolylineMessage = "Das gewählte Element ist kein Polygonzug.";
 constexpr const char* kPathTooLongMessage = "Der Polygonzug hat mehr als 500 Punkte.";
 constexpr const char* kTooManyCornersMessage = "Das Biegeteil hat zu viele Ecken (höchstens 500 Punkte).";
+constexpr const char* kPathWithoutLengthMessage = "Der Pfad hat keine Länge und lässt sich nicht versetzen.";
+constexpr const char* kOutOfRangeMessage =
+    "Das Profil überschreitet den Zahlenbereich der Zeichnung und wird nicht gezeichnet.";
 
 using Path = std::vector<PolylineVertex>;
 
@@ -105,6 +110,38 @@ int32_t CreatePolyline(Path& path) {
 
 PointXY PathPoint(const Path& path, std::size_t i) { return {path[i].x, path[i].y}; }
 
+// Whether the path has a side to be offset to: some vertex lies apart from the first.
+bool PathHasLength(const Path& path) {
+  for (const PolylineVertex& v : path) {
+    if (v.x != path.front().x || v.y != path.front().y) return true;
+  }
+  return false;
+}
+
+bool PathFinite(const Path& path) {
+  for (const PolylineVertex& v : path) {
+    if (!qv::AllFinite({v.x, v.y, v.segment})) return false;
+  }
+  return true;
+}
+
+// The numbers of a piece's parts-list entries.
+struct PieceFigures {
+  double length;
+  double weight;
+  double price;
+};
+
+PieceFigures FiguresOf(const PolygonProfileParts& parts, double length) {
+  const double weight = parts.weightPerMetre * length / 1000.0;
+  return {length, weight, parts.pricePerKilogram * weight};
+}
+
+bool FiguresFinite(const PolygonProfileParts& parts, double length) {
+  const PieceFigures figures = FiguresOf(parts, length);
+  return qv::AllFinite({figures.length, figures.weight, figures.price});
+}
+
 // The entry added for the first piece and replaced for every later one.
 void PutEntry(CQuorInfo* info, bool first, const char* name, const std::string& value) {
   if (first) {
@@ -116,12 +153,12 @@ void PutEntry(CQuorInfo* info, bool first, const char* name, const std::string& 
 
 void PutPartsEntries(const PolygonProfileParts& parts, bool first, double length, const std::string& mitreStart,
                      const std::string& mitreEnd) {
-  const double weight = parts.weightPerMetre * length / 1000.0;
-  PutEntry(parts.info, first, "Laenge", Format("%.2f", length));
+  const PieceFigures figures = FiguresOf(parts, length);
+  PutEntry(parts.info, first, "Laenge", Format("%.2f", figures.length));
   PutEntry(parts.info, first, "GehrWinkel1", mitreStart);
   PutEntry(parts.info, first, "GehrWinkel2", mitreEnd);
-  PutEntry(parts.info, first, "Gewicht", Format("%.3f", weight));
-  PutEntry(parts.info, first, "Preis", Format("%.2f", parts.pricePerKilogram * weight));
+  PutEntry(parts.info, first, "Gewicht", Format("%.3f", figures.weight));
+  PutEntry(parts.info, first, "Preis", Format("%.2f", figures.price));
 }
 
 // A builder drawing with the body-edge attributes of the settings file.
@@ -136,21 +173,42 @@ void Insert(CBaugruppe& builder, const PolygonProfileParts& parts) {
   builder.PlaceAt(0, 0, 0);
 }
 
-// One group per piece of the band between the reference path and the first offset. Returns the pieces built.
-int BuildStraightPieces(const Path& path, const Path& firstOffset, double height, int alignment,
-                        const PolygonProfileParts& parts) {
+// A path too far out for the drawing's numbers has no profile; the user is told, and nothing changes.
+void RefuseOutOfRange() { AfxMessageBox(kOutOfRangeMessage, MB_OK); }
+
+// The pieces of the band between the reference path and the first offset.
+std::vector<qv::StraightPiece> StraightPieces(const Path& path, const Path& firstOffset, double height,
+                                              int alignment) {
   const bool reference = alignment == qv::kAlignCentre || alignment == qv::kAlignOffset;
   const Path r = reference ? Offset(firstOffset, -height) : path;
   // The pieces pair the vertices of both paths by index, as far as both reach.
   const std::size_t count = std::min(r.size(), firstOffset.size());
-  int built = 0;
+  std::vector<qv::StraightPiece> pieces;
   for (std::size_t k = 1; k < count; ++k) {
-    const qv::StraightPiece piece =
-        qv::BuildStraightPiece(PathPoint(r, k - 1), PathPoint(r, k), PathPoint(firstOffset, k - 1),
-                               PathPoint(firstOffset, k));
+    pieces.push_back(qv::BuildStraightPiece(PathPoint(r, k - 1), PathPoint(r, k), PathPoint(firstOffset, k - 1),
+                                            PathPoint(firstOffset, k)));
+  }
+  return pieces;
+}
+
+bool PiecesFinite(const std::vector<qv::StraightPiece>& pieces, const PolygonProfileParts& parts) {
+  for (const qv::StraightPiece& piece : pieces) {
+    for (const LineData& l : piece.lines) {
+      if (!qv::AllFinite({l.x1, l.y1, l.x2, l.y2})) return false;
+    }
+    if (!qv::AllFinite({piece.mitreStart, piece.mitreEnd}) || !FiguresFinite(parts, piece.length)) return false;
+  }
+  return true;
+}
+
+// One group per piece. Returns the pieces built.
+int DrawStraightPieces(const std::vector<qv::StraightPiece>& pieces, const PolygonProfileParts& parts) {
+  int built = 0;
+  for (const qv::StraightPiece& piece : pieces) {
+    const bool first = built == 0;
     auto builder = NewBuilder();
     for (const LineData& line : piece.lines) builder->AddLine(line.x1, line.y1, line.x2, line.y2);
-    PutPartsEntries(parts, k == 1, piece.length, Format("%.2f", piece.mitreStart), Format("%.2f", piece.mitreEnd));
+    PutPartsEntries(parts, first, piece.length, Format("%.2f", piece.mitreStart), Format("%.2f", piece.mitreEnd));
     Insert(*builder, parts);
     HostFinishChanges();
     ++built;
@@ -178,18 +236,36 @@ Path BentPath(const Path& firstOffset, bool closed, int alignment, double bendin
   return storage;
 }
 
-// One group of the two edges of the bent band and its end lines. False when the path has no room for its corners.
-bool BuildBentPart(const Path& firstOffset, bool closed, double height, int alignment, double bendingRadius,
-                   const PolygonProfileParts& parts) {
-  const Path f = BentPath(firstOffset, closed, alignment, bendingRadius, height);
-  if (f.empty()) return false;
-  const double signedHeight = qv::SignedHeight(alignment, height);
-  const Path e = Offset(f, -signedHeight);
-  Path m = Offset(f, -signedHeight / 2.0);
+// The bent band: its path F, the other edge E and the length of its centre line.
+struct BentBand {
+  Path f;
+  Path e;
   double length = 0;
-  HostComputePolylineLength(0, static_cast<int16_t>(m.size()), m.data(), &length);
+};
+
+// None when the path has no room for its corners (after the message).
+std::optional<BentBand> BentBandOf(const Path& firstOffset, bool closed, double height, int alignment,
+                                   double bendingRadius) {
+  BentBand band;
+  band.f = BentPath(firstOffset, closed, alignment, bendingRadius, height);
+  if (band.f.empty()) return std::nullopt;
+  const double signedHeight = qv::SignedHeight(alignment, height);
+  band.e = Offset(band.f, -signedHeight);
+  Path m = Offset(band.f, -signedHeight / 2.0);
+  HostComputePolylineLength(0, static_cast<int16_t>(m.size()), m.data(), &band.length);
+  return band;
+}
+
+bool BandFinite(const BentBand& band, const PolygonProfileParts& parts) {
+  return PathFinite(band.f) && PathFinite(band.e) && FiguresFinite(parts, band.length);
+}
+
+// One group of the two edges of the bent band and its end lines.
+void DrawBentBand(const BentBand& band, bool closed, const PolygonProfileParts& parts) {
+  const Path& e = band.e;
+  const Path& f = band.f;
   // A bent part is cut square at both ends.
-  PutPartsEntries(parts, true, length, "90", "90");
+  PutPartsEntries(parts, true, band.length, "90", "90");
 
   auto builder = NewBuilder();
   for (const Path* edge : {&e, &f}) {
@@ -202,6 +278,27 @@ bool BuildBentPart(const Path& firstOffset, bool closed, double height, int alig
     builder->AddLine(e.front().x, e.front().y, f.front().x, f.front().y);
   }
   Insert(*builder, parts);
+}
+
+// The straight pieces or the bent band along the path and its first offset, each checked before anything is drawn.
+// False when nothing was drawn.
+bool DrawProfile(const Path& path, const Path& firstOffset, bool closed, double height, int alignment, int bent,
+                 double bendingRadius, const PolygonProfileParts& parts) {
+  if (bent == 0) {
+    const std::vector<qv::StraightPiece> pieces = StraightPieces(path, firstOffset, height, alignment);
+    if (!PiecesFinite(pieces, parts)) {
+      RefuseOutOfRange();
+      return false;
+    }
+    return DrawStraightPieces(pieces, parts) > 0;
+  }
+  const std::optional<BentBand> band = BentBandOf(firstOffset, closed, height, alignment, bendingRadius);
+  if (!band) return false;
+  if (!BandFinite(*band, parts)) {
+    RefuseOutOfRange();
+    return false;
+  }
+  DrawBentBand(*band, closed, parts);
   return true;
 }
 
@@ -220,21 +317,19 @@ int16_t BuildProfileAlongPolyline(double height, int alignment, double offset, i
     AfxMessageBox(kPathTooLongMessage, MB_OK);
     return 0;
   }
+  if (!PathHasLength(path)) {
+    AfxMessageBox(kPathWithoutLengthMessage, MB_OK);
+    return 0;
+  }
   if (path.size() < 3) bent = 0;
 
   const Path firstOffset = Offset(path, qv::FirstOffsetDistance(alignment, height, offset));
   const bool closed = qv::IsClosedPath(firstOffset.data(), static_cast<int>(firstOffset.size()));
   // The profile replaces the polyline: it goes only when a profile took its place.
-  if (bent == 0) {
-    if (BuildStraightPieces(path, firstOffset, height, alignment, parts) == 0) return 0;
-    HostDeleteElement(handle);
-    HostExecuteCommand("RegenAll");
-    return 0;
-  }
-  if (!BuildBentPart(firstOffset, closed, height, alignment, bendingRadius, parts)) return 0;
+  if (!DrawProfile(path, firstOffset, closed, height, alignment, bent, bendingRadius, parts)) return 0;
   HostDeleteElement(handle);
   HostExecuteCommand("RegenAll");
-  HostFinishChanges();
+  if (bent != 0) HostFinishChanges();
   return 0;
 }
 
@@ -244,15 +339,20 @@ int16_t BuildProfileAlongContour(double height, int alignment, double offset, in
   const int32_t picked = HostPickContour(outline.data(), qv::kMaxProfilePathVertices, kContourPickMode, nullptr);
   if (picked < 1) return 1;
   outline.resize(static_cast<std::size_t>(std::min(picked, qv::kMaxProfilePathVertices)));
+  if (!PathHasLength(outline)) {
+    AfxMessageBox(kPathWithoutLengthMessage, MB_OK);
+    return 0;
+  }
   const bool closed = qv::IsClosedPath(outline.data(), static_cast<int>(outline.size()));
   if (outline.size() < 3) bent = 0;
   const double firstDistance = qv::FirstOffsetDistance(alignment, height, offset);
 
+  // The temporary polyline goes again whether a profile was drawn or not.
   if (bent == 0) {
     const int32_t element = CreatePolyline(outline);
     Path path;
     ReadPolyline(element, &path);
-    BuildStraightPieces(path, Offset(path, firstDistance), height, alignment, parts);
+    DrawProfile(path, Offset(path, firstDistance), closed, height, alignment, 0, bendingRadius, parts);
     HostDeleteElement(element);
     HostExecuteCommand("RegenAll");
     return 0;
@@ -260,7 +360,7 @@ int16_t BuildProfileAlongContour(double height, int alignment, double offset, in
   Path firstOffset = Offset(outline, firstDistance);
   const int32_t element = CreatePolyline(firstOffset);
   ReadPolyline(element, &firstOffset);
-  BuildBentPart(firstOffset, closed, height, alignment, bendingRadius, parts);
+  DrawProfile(firstOffset, firstOffset, closed, height, alignment, 1, bendingRadius, parts);
   HostDeleteElement(element);
   HostExecuteCommand("RegenAll");
   HostFinishChanges();

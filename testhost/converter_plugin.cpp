@@ -92,7 +92,12 @@ int32_t RunConverterPlugin(Drawing& drawing, const std::string& parameter) {
   const std::string extension = ExtensionOf(name);
   bool written = false;
   if (AnsiEqualNoCase(extension, "DXF")) {
-    written = WriteDxfFile(drawing, posix);
+    const DxfWriteResult result = WriteDxfFile(drawing, posix);
+    if (!result.refusal.empty()) {
+      Events().Add("host", "konvrix.dll: cannot write " + name + ": " + result.refusal + ", a number DXF cannot hold");
+      return 0;
+    }
+    written = result.written;
   } else if (AnsiEqualNoCase(extension, "DWG")) {
     std::ofstream file(posix, std::ios::binary);
     file << "DWG placeholder of " << (drawing.fileName.empty() ? std::string("an unnamed drawing") : drawing.fileName)

@@ -4,6 +4,8 @@
 #include <dxflib/dl_dxf.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -20,6 +22,33 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr const char* kTextStyle = "Standard";
+// dxflib prints every number with "%.16lf" into a buffer of 256 bytes: a sign, 237 digits before the point, the
+// point and 16 decimals are all it holds. Numbers at or above this magnitude are refused, not written.
+constexpr double kMaxDxfMagnitude = 1e236;
+
+// dxflib's writer with each number checked before it is printed: a number the format cannot hold is written as 0
+// and remembered, and the file is not kept.
+class CheckedDxfWriter : public DL_WriterA {
+ public:
+  CheckedDxfWriter(const char* path, DL_Codes::version version) : DL_WriterA(path, version) {}
+
+  void dxfReal(int gc, double value) const override {
+    if (std::isfinite(value) && std::fabs(value) < kMaxDxfMagnitude) {
+      DL_WriterA::dxfReal(gc, value);
+      return;
+    }
+    if (!refused_) refusedValue_ = value;
+    refused_ = true;
+    DL_WriterA::dxfReal(gc, 0.0);
+  }
+
+  bool Refused() const { return refused_; }
+  double RefusedValue() const { return refusedValue_; }
+
+ private:
+  mutable bool refused_ = false;
+  mutable double refusedValue_ = 0.0;
+};
 
 std::string LayerName(int16_t layer) { return std::to_string(layer); }
 
@@ -156,14 +185,22 @@ void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Element& e) {
   }
 }
 
+// "line #7 holds 1e+240": the element by its type word and handle, as the text form names them.
+std::string RefusalOf(const Element& e, double value) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%.10g", value);
+  return TypeName(e.type) + " #" + std::to_string(e.handle) + " holds " + number;
+}
+
 }  // namespace
 
-bool WriteDxfFile(const Drawing& drawing, const std::string& posixPath) {
+DxfWriteResult WriteDxfFile(const Drawing& drawing, const std::string& posixPath) {
+  DxfWriteResult result;
   std::set<int16_t> layers = {0};
   drawing.ForEach([&](const Element& e) { layers.insert(e.attributes.layer); });
   DL_Dxf dxf;
-  std::unique_ptr<DL_WriterA> dw(dxf.out(posixPath.c_str(), DL_Codes::AC1015));
-  if (!dw || dw->openFailed()) return false;
+  auto dw = std::make_unique<CheckedDxfWriter>(posixPath.c_str(), DL_Codes::AC1015);
+  if (dw->openFailed()) return result;
   dxf.writeHeader(*dw);
   dw->dxfString(9, "$DWGCODEPAGE");
   dw->dxfString(3, "ANSI_1252");
@@ -172,14 +209,24 @@ bool WriteDxfFile(const Drawing& drawing, const std::string& posixPath) {
   WriteBlocks(dxf, *dw);
   dw->sectionEntities();
   drawing.ForEach([&](const Element& e) {
-    if (!e.hidden) WriteEntity(dxf, *dw, e);
+    if (e.hidden || dw->Refused()) return;
+    WriteEntity(dxf, *dw, e);
+    if (dw->Refused()) result.refusal = RefusalOf(e, dw->RefusedValue());
   });
+  if (dw->Refused()) {
+    // A file with a number left out is no copy of the drawing: none stays behind.
+    dw->close();
+    std::error_code error;
+    std::filesystem::remove(posixPath, error);
+    return result;
+  }
   dw->sectionEnd();
   dxf.writeObjects(*dw);
   dxf.writeObjectsEnd(*dw);
   dw->dxfEOF();
   dw->close();
-  return true;
+  result.written = true;
+  return result;
 }
 
 }  // namespace qv

@@ -8,7 +8,14 @@
 
 namespace qv {
 
-// False when the file cannot be written.
-bool WriteDxfFile(const Drawing& drawing, const std::string& posixPath);
+struct DxfWriteResult {
+  bool written = false;
+  // The first element holding a number DXF cannot hold (not finite, or too large for dxflib's format), as
+  // "line #7 holds 1e+240"; the file is then not kept. Empty otherwise.
+  std::string refusal;
+};
+
+// `written` false when the file cannot be written or a number is refused.
+DxfWriteResult WriteDxfFile(const Drawing& drawing, const std::string& posixPath);
 
 }  // namespace qv

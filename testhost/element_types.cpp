@@ -17,8 +17,9 @@ std::vector<ElementLayout> BuildLayouts() {
                      kPointRecordBytes,
                      {{"x", 0, F::F64, true},
                       {"y", 8, F::F64, true},
-                      {"style", kPointStyleOffset, F::I32, false},
-                      {"size", kPointSizeOffset, F::F64, false}},
+                      {"style", kPointStyleOffset, F::I16, false},
+                      {"size", kPointSizeOffset, F::F64, false},
+                      {"flag27", kPointLastByteOffset, F::U8, false}},
                      {}});
   layouts.push_back(
       {kTypeLine,

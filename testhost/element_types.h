@@ -9,9 +9,12 @@
 
 namespace qv {
 
-// A point's record: x and y, then the 12 bytes of point style the host fills (code 57): style number, size.
-constexpr std::size_t kPointStyleOffset = 16;
-constexpr std::size_t kPointSizeOffset = 20;
+// A point's record: x and y, then the 12 bytes of its point part, as the libraries write them and code 57 fills
+// them: the size (a double), the style number (16 bits), a spare byte and a last byte of its own.
+constexpr std::size_t kPointPartOffset = 16;
+constexpr std::size_t kPointSizeOffset = 16;
+constexpr std::size_t kPointStyleOffset = 24;
+constexpr std::size_t kPointLastByteOffset = 27;
 constexpr std::size_t kPointRecordBytes = 28;
 
 // The value of a text's charset flags (+80, +82) for a text in the host's own OEM character set; 0 is ANSI.

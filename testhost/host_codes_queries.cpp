@@ -8,6 +8,7 @@
 #include "hostapi/host_codes.h"
 #include "testhost/element_extent.h"
 #include "testhost/element_records.h"
+#include "testhost/element_types.h"
 #include "testhost/expression.h"
 #include "testhost/host_codes.h"
 #include "testhost/host_geometry.h"
@@ -16,8 +17,8 @@
 namespace qv {
 namespace {
 
-// The point style the host hands out for new points: style number and size.
-constexpr int32_t kPointStyle = 1;
+// The point part the host hands out for new points: style number and size (its spare and last byte 0).
+constexpr int16_t kPointStyle = 1;
 constexpr double kPointSize = 1.0;
 
 // Layout mode of a dimension whose points and text are set.
@@ -235,8 +236,10 @@ int32_t HostCodes::GetPointStyle(TestHost& host, ArgReader& args) {
   auto* style = args.Ptr<uint8_t>();
   Record(host, kCodeGetPointStyle, "");
   if (style != nullptr) {
-    std::memcpy(style, &kPointStyle, sizeof kPointStyle);
-    std::memcpy(style + sizeof kPointStyle, &kPointSize, sizeof kPointSize);
+    uint8_t part[kPointRecordBytes - kPointPartOffset] = {};
+    std::memcpy(part + (kPointSizeOffset - kPointPartOffset), &kPointSize, sizeof kPointSize);
+    std::memcpy(part + (kPointStyleOffset - kPointPartOffset), &kPointStyle, sizeof kPointStyle);
+    std::memcpy(style, part, sizeof part);
   }
   return 0;
 }

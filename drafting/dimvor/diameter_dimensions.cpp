@@ -141,6 +141,7 @@ void Build(double x1, double y1, double x2, double y2, double e, double f, Build
   }
   HostLayoutDimension(kTypeDimDiameter, 0, &d);
   d.layoutFlag270 = 3;
+  if (!FiniteOrRefused(d)) return;
   HostCreateElement(kTypeDimDiameter, nullptr, &d, nullptr, nullptr, 0);
   HostFinishChanges();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drafting/lintaro/help_line_settings.h"
+#include "hostapi/records.h"
 
 namespace lintaro {
 
@@ -20,7 +21,8 @@ void RunUnderHelpLineAttributes(const char* parameter);
 // The walk of command 202 stops after this many elements: the host's selection is ended with 2.
 constexpr int kMaxConvertedElements = 500;
 
-// Information buffer handed to the host by the walks of commands 201 and 202.
-constexpr int kWalkInfoBytes = 3200;
+// Information buffer handed to the host by the walks of commands 201 and 202: as large as the host's own limit,
+// since 202 writes each record back with its information and a shorter buffer would cut a group's entries.
+constexpr int kWalkInfoBytes = static_cast<int>(kInfoBlockBytes);
 
 }  // namespace lintaro

@@ -30,7 +30,7 @@ bool WriteViewDxf(const StairView& view, const std::string& posixPath) {
   qv::Drawing drawing;
   for (const ViewLine& l : view.lines) drawing.Add(ElementOf(kTypeLine, LineData{l.x1, l.y1, l.x2, l.y2}, l.lineStyle));
   for (const ViewCircle& c : view.circles) drawing.Add(ElementOf(kTypeCircle, CircleData{c.cx, c.cy, c.r}, c.lineStyle));
-  return qv::WriteDxfFile(drawing, posixPath);
+  return qv::WriteDxfFile(drawing, posixPath).written;
 }
 
 }  // namespace gradivo_program

@@ -350,6 +350,24 @@ TEST_F(BundrelTest, AnEarlierRunsFileListIsNeverMailed) {
   EXPECT_EQ(ReadWorkFile("zipListe.txt/alt.txt"), "alt/Angebot_Kunde_X.prt\n");
 }
 
+// A drawing whose coordinate DXF cannot hold: its conversion fails with the converter's line naming the element,
+// the host keeps running, no DXF file of it is left to be packed or mistaken for the drawing, and the report names
+// it among the conversions not written.
+TEST_F(BundrelTest, ADrawingTheConverterCannotWriteLeavesNoDxf) {
+  WriteWorkFile("prt/riesig.prt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=1e240 y2=0\n");
+  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\riesig.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"},
+            R"(, {"message": "ok"})");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert\n\nKonvertierung nicht geschrieben, daher "
+                                                 "nicht gepackt:\nC:\\QUORVIS\\prt\\riesig.prt"});
+  const std::string transcript = Events().ToUtf8Text();
+  EXPECT_NE(transcript.find("konvrix.dll: cannot write C:\\QUORVIS\\prt\\riesig.DXF: line #"), std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find(" holds 1e+240, a number DXF cannot hold"), std::string::npos) << transcript;
+  EXPECT_FALSE(Exists("prt/riesig.DXF"));
+  EXPECT_EQ(Output("unzip -Z1 " + Zip() + " 2>/dev/null").find("riesig.DXF"), std::string::npos);
+  EXPECT_TRUE(Exists("prt/riesig.prt")) << "the original stays";
+}
+
 // The archive typed over a file: one of the chosen files (also through ".." and in other letters), the name a
 // file converts to, or any other file that is no zip archive. The wizard refuses it and stays on its page, where
 // the user cancels; nothing is loaded, converted, packed or deleted. An existing archive is replaced as before.

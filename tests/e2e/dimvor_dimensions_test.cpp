@@ -194,6 +194,36 @@ TEST_F(DimvorDimensions, ThreadDimensionsOnArcsWithAConcentricCircle) {
   }
 }
 
+// A circle or thread whose centre plus radius passes the largest number: its dimension would hold "inf" and "nan",
+// so it is refused with a message and nothing is drawn; a finite neighbour is still dimensioned.
+TEST_F(DimvorDimensions, ADimensionBeyondTheNumbersIsRefusedWithAMessage) {
+  struct Case {
+    const char* parameter;
+    const char* elements;
+    const char* dialog;
+  } cases[] = {
+      {"109",
+       "arc a=1,0,1,1,0,0 cx=1.7e308 cy=5 r=1e308 start=0 end=4.7\ncircle a=1,0,1,1,0,0 cx=1.7e308 cy=5 r=0.9e308\n"
+       "arc a=1,0,1,1,0,0 cx=5 cy=5 r=5 start=0 end=4.7\ncircle a=1,0,1,1,0,0 cx=5 cy=5 r=4.2\n",
+       "Gewindebemassung"},
+      {"108", "circle a=1,0,1,1,0,0 cx=1.7e308 cy=5 r=1e308\ncircle a=1,0,1,1,0,0 cx=5 cy=5 r=5\n",
+       "Durchmesserbemassung"},
+  };
+  for (const Case& c : cases) {
+    LoadDrawing(c.elements);
+    SelectAll(std::string("{\"dialog\":\"") + c.dialog + "\",\"actions\":[{\"click\":4}]},");
+    qv::ClearMessageBoxes();
+    EXPECT_EQ(Run(c.parameter), 0);
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.parameter;
+    EXPECT_EQ(qv::MessageBoxes()[0].caption, "Bemaßung");
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Das Maß überschreitet den Zahlenbereich der Zeichnung und wird nicht gezeichnet.");
+    const auto dims = OfType(kTypeDimDiameter);
+    ASSERT_EQ(dims.size(), 1u) << c.parameter << ": only the finite one\n" << host().Dump(false);
+    EXPECT_NEAR(dims[0]->As<DimensionData>().value, 10, 1e-9) << c.parameter;
+  }
+}
+
 TEST_F(DimvorDimensions, ThreadDimensionsWithoutRecognitionDimensionNothing) {
   LoadDrawing("arc a=1,0,1,1,0,0 cx=5 cy=5 r=5 start=0 end=4.7\ncircle a=1,0,1,1,0,0 cx=5 cy=5 r=4.2\n");
   SelectAll("{\"dialog\":\"Gewindebemassung\",\"actions\":[{\"click\":3}]},"

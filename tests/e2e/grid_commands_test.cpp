@@ -435,6 +435,25 @@ namespace {
 
 constexpr const char* kHandOver = "C:\\QUORVIS\\kelvrin\\Zierstabuebergabe.ini";
 
+// Without bars an arch marks each bar's place with a point of the host's point part, read back as the host gave it.
+TEST_F(GridCommands, ArchWithoutBarsMarksThemWithPointsOfTheHostsPointPart) {
+  Script(R"({"steps": [{"dialog": 4002, "actions": [{"type": 4012, "text": "3"}, {"check": 4015, "value": false},
+                                                   {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 101");
+  ExpectNoErrors();
+  const std::string dump = host().Dump(false);
+  std::size_t points = 0;
+  for (std::size_t at = dump.find("point "); at != std::string::npos; at = dump.find("point ", at + 1)) {
+    const std::string line = dump.substr(at, dump.find('\n', at) - at);
+    EXPECT_NE(line.find(" style=1 size=1"), std::string::npos) << line;
+    EXPECT_EQ(line.find("raw="), std::string::npos) << line;
+    EXPECT_EQ(line.find("flag27="), std::string::npos) << line;
+    ++points;
+  }
+  EXPECT_EQ(points, 3u) << dump;
+  EXPECT_TRUE(host().Called(57));
+}
+
 TEST_F(GridCommands, DecorativeBarsChosenInTheDialogReplaceEveryOtherBar) {
   Script(R"({"steps": [{"dialog": 4000, "actions": [
       {"check": 4034, "value": true}, {"type": 4012, "text": "12"}, {"click": 4053},

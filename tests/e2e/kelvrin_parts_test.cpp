@@ -41,7 +41,7 @@ TEST_F(KelvrinParts, CaptureMakesANamedGroupOfTheSelectedElements) {
                       "  info \"Ebene: \"\n  info \"Bezeichnung: Welle 1\"\n  info \"Norm: \"\n"
                       "  info \"IDNR: 4711 \"\n  info \"Werkstoff: Stahl \xC3\xA4\"\n  info \"Gewicht: \"\n"
                       "  info \"Bemerkung: \"\n  info \"Zeichnung: \"\n  info \"Stueckliste: \"\n"
-                      "  point a=1,0,1,1,0,0 x=0 y=0"),
+                      "  point a=1,0,1,1,0,0 x=0 y=0 style=2 size=0.0001 flag27=1\n"),
             std::string::npos)
       << dump;
   // The point carries its own point part: 0.0001, 2 and a last byte 1.

@@ -219,6 +219,33 @@ TEST_F(Lintaro, ConvertStopsAfterThe500thSelectedElement) {
   EXPECT_TRUE(host().Called(kCodeFinishChanges));
 }
 
+// A selected group keeps its information whole: the conversion changes only the six attributes, also for a
+// block at the host's limit.
+TEST_F(Lintaro, ConvertKeepsAGroupsInformationWhole) {
+  const auto group = [](int32_t handle, int entries, std::size_t valueChars) {
+    std::string text = "group #" + std::to_string(handle) + " a=1,2,3,4,5,6 \"G" + std::to_string(handle) + "\"\n";
+    for (int i = 0; i < entries; ++i) {
+      text += "  info \"Eintrag" + std::to_string(1000 + i) + ":" + std::string(valueChars, 'x') + "\"\n";
+    }
+    return text + "  line #" + std::to_string(handle + 1) + " a=1,2,3,4,5,6 x1=0 y1=0 x2=10 y2=0\nend #" +
+           std::to_string(handle + 2) + " a=1,2,3,4,5,6\n";
+  };
+  // About 4,000 bytes; and 163 entries of 94 bytes, 15,322 of the host's 15,360.
+  LoadDrawing("", group(1, 23, 160) + group(4, 163, 81));
+  const std::vector<std::string> before = {host().drawing().Find(1)->info.begin(), host().drawing().Find(1)->info.end()};
+  const std::vector<std::string> full = {host().drawing().Find(4)->info.begin(), host().drawing().Find(4)->info.end()};
+  ASSERT_EQ(full.size(), 163u);
+  qv::UserScript::Instance().Load(nlohmann::json{{"steps", {{{"pick", {{"handles", {1, 4}}}}}}}});
+  EXPECT_EQ(Run("202"), 0);
+  for (const auto& [handle, info] : {std::pair{1, before}, std::pair{4, full}}) {
+    const qv::Element* header = host().drawing().Find(handle);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->info.size(), info.size()) << handle;
+    EXPECT_TRUE(header->info == info) << handle;
+    EXPECT_EQ(header->attributes.layer, 216) << handle << ": the help-line attributes";
+  }
+}
+
 TEST_F(Lintaro, MissingLayerAndGroupEntriesAreAddedShownByShowAndHiddenByHide) {
   struct Case {
     const char* parameter;

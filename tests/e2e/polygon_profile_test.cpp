@@ -286,5 +286,45 @@ TEST_F(PolygonProfile, BentPartWithMoreCornersThanItsPathHoldsIsRefused) {
   EXPECT_EQ(host().drawing().Size(), 1u);
 }
 
+// A path whose profile leaves the drawing's numbers, or one without a length to offset, is refused with a message
+// before anything is drawn or deleted: the polyline stays, and no "Profil" group holds "inf" or "nan".
+TEST_F(PolygonProfile, AProfileThatCannotBeComputedIsRefusedAndThePolylineStays) {
+  constexpr const char* kOutOfRange = "Das Profil überschreitet den Zahlenbereich der Zeichnung und wird nicht gezeichnet.";
+  constexpr const char* kNoLength = "Der Pfad hat keine Länge und lässt sich nicht versetzen.";
+  const std::vector<std::pair<double, double>> huge = {{0, 0}, {1e200, 0}, {1e200, 1e200}};
+  const std::vector<std::pair<double, double>> onePlace = {{5, 5}, {5, 5}, {5, 5}};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+    const char* dialog;
+    const char* said;
+  } cases[] = {
+      {"straight", huge, R"({"click": 4024})", kOutOfRange},
+      {"bent", huge, R"({"click": 4015}, {"set": 4008, "text": "10"}, {"click": 4024})", kOutOfRange},
+      {"three equal points", onePlace, R"({"click": 4024})", kNoLength},
+      {"three equal points, bent", onePlace, R"({"click": 4015}, {"click": 4024})", kNoLength},
+  };
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    WriteWorkFile("odd.qvd", PolylineDrawing(c.points));
+    ASSERT_TRUE(host().Load("C:\\QUORVIS\\odd.qvd")) << c.name;
+    Run(std::string(R"({"dialog": 4022, "actions": [)") + c.dialog +
+        R"(]}, {"pick": {"handle": 1}}, {"message": "ok"})");
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.name;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.said) << c.name;
+    EXPECT_EQ(host().drawing().Size(), 1u) << c.name << ": the polyline stays, nothing is drawn\n" << host().Dump();
+    EXPECT_NE(host().drawing().Find(1), nullptr) << c.name;
+  }
+  // A picked outline of the same kind: its temporary polyline goes again, and nothing else is drawn.
+  for (const char* contour : {"[[0, 0, 0], [0, 1e200, 0], [0, 1e200, 1e200]]", "[[0, 5, 5], [0, 5, 5], [0, 5, 5]]"}) {
+    qv::ClearMessageBoxes();
+    host().Execute("PrtNew");
+    Run(std::string(R"({"dialog": 4022, "actions": [{"click": 4025}]}, {"contour": )") + contour +
+        R"(}, {"message": "ok"})");
+    EXPECT_EQ(qv::MessageBoxes().size(), 1u) << contour;
+    EXPECT_EQ(host().drawing().Size(), 0u) << contour << "\n" << host().Dump();
+  }
+}
+
 }  // namespace
 }  // namespace polygon_profile_test

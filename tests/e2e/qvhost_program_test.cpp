@@ -250,5 +250,18 @@ TEST_F(QvhostProgram, TheHelpExampleDraws) {
   EXPECT_NE(ReadBytes(root_ / "cwd" / "sketch.svg").find("<line"), std::string::npos);
 }
 
+// The issue's own steps: one huge coordinate once crashed the host inside dxflib; now the conversion fails with a
+// line naming the element, and no DXF file is left.
+TEST_F(QvhostProgram, ConvertingADrawingWithAHugeCoordinateFailsWithALineNamingTheElement) {
+  std::filesystem::create_directories(root_ / "work");
+  WriteBytes(root_ / "work" / "big.qvd", "quorvis-drawing 1\nelements\nline #1 a=1,0,1,1,0,0 x1=0 y1=0 x2=1e240 y2=0\n");
+  ASSERT_EQ(Run(R"(-EXEC:"PrtLoad C:\QUORVIS\big.qvd" -EXEC:"LoadDll .\convert\konvrix.dll /SaveAs \"x.dxf\"")"), 0)
+      << ReadBytes(root_ / "out.txt");
+  const std::string log = ReadBytes(root_ / "log.txt");
+  EXPECT_NE(log.find("konvrix.dll: cannot write x.dxf: line #"), std::string::npos) << log;
+  EXPECT_NE(log.find(" holds 1e+240, a number DXF cannot hold"), std::string::npos) << log;
+  EXPECT_FALSE(std::filesystem::exists(root_ / "work" / "x.dxf"));
+}
+
 }  // namespace
 }  // namespace qvhost_program_test

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/event_log.h"
 #include "test_support.h"
 #include "testhost/drawing_text.h"
 #include "testhost/dxf_line_types.h"
@@ -73,6 +74,41 @@ TEST_F(ConverterTest, DwgIsAPlaceholderAndOtherNamesWriteNothing) {
   EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.pdf\" "), 0);
   EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll"), 0);
   EXPECT_FALSE(std::filesystem::exists(WorkFile("z.pdf")));
+}
+
+// A number dxflib's format cannot hold (it prints into a fixed buffer) or DXF has no word for is refused: the
+// conversion fails naming the element, and no file is left that could pass for the drawing.
+TEST_F(ConverterTest, ANumberDxfCannotHoldFailsTheConversionNamingTheElement) {
+  struct Case {
+    const char* element;
+    const char* said;
+  } cases[] = {
+      {"line #7 a=1,0,1,1,0,0 x1=0 y1=0 x2=1e240 y2=0", "line #7 holds 1e+240"},
+      {"line #7 a=1,0,1,1,0,0 x1=-1e300 y1=0 x2=0 y2=0", "line #7 holds -1e+300"},
+      {"circle #7 a=1,0,1,1,0,0 cx=0 cy=0 r=inf", "circle #7 holds inf"},
+      {"arc #7 a=1,0,1,1,0,0 cx=nan cy=0 r=5 start=0 end=1", "arc #7 holds nan"},
+      {"text #7 a=1,0,1,1,0,0 height=5 x=0 y=1e237 \"T\"", "text #7 holds 1e+237"},
+      // Finite vertices whose bulge overflows.
+      {"polyline #7 a=1,0,1,1,0,0 closed=0\n  v 0 0 0\n  v 1e200 1e-200 0", "polyline #7 holds -inf"},
+  };
+  for (const Case& c : cases) {
+    Events().Clear();
+    std::filesystem::remove(WorkFile("z.DXF"));
+    std::ofstream(WorkFile("z.qvd")) << "quorvis-drawing 1\nelements\nline #1 a=1,0,1,1,0,0 x1=0 y1=0 x2=1 y2=0\n"
+                                     << c.element << "\n";
+    ASSERT_TRUE(host->Load("C:\\QUORVIS\\z.qvd")) << c.element;
+    EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.DXF\" "), 0) << c.element;
+    EXPECT_NE(Events().ToUtf8Text().find(std::string("konvrix.dll: cannot write C:\\QUORVIS\\z.DXF: ") + c.said +
+                                         ", a number DXF cannot hold"),
+              std::string::npos)
+        << Events().ToUtf8Text();
+    EXPECT_FALSE(std::filesystem::exists(WorkFile("z.DXF"))) << c.element;
+  }
+  // Hidden, the element is not written, and neither is its number.
+  std::ofstream(WorkFile("z.qvd")) << "quorvis-drawing 1\nelements\nline #1 a=1,0,1,1,0,0 hidden=1 x1=0 y1=0 x2=1e300 "
+                                      "y2=0\n";
+  ASSERT_TRUE(host->Load("C:\\QUORVIS\\z.qvd"));
+  EXPECT_EQ(host->Execute("LoadDll .\\convert\\konvrix.dll /SaveAs \"C:\\QUORVIS\\z.DXF\" "), 1);
 }
 
 // What the writer writes, the reader reads back: geometry, line style, colour and layer of every kind it writes.

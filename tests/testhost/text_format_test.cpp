@@ -70,6 +70,33 @@ TEST_F(TextFormatTest, EveryKindSurvivesSaveAndLoad) {
   EXPECT_EQ(host->drawing().LastHandle(), 13);  // new elements continue after the loaded handles
 }
 
+// A point's 12 bytes behind x and y: the size (a double), the style (16 bits), a spare byte and a last byte, as the
+// libraries write them and as code 57 fills them; each shows and loads back as it was given.
+TEST_F(TextFormatTest, APointsPartIsSizeStyleAndALastByte) {
+#pragma pack(push, 1)
+  struct Point {
+    double x, y, size;
+    int16_t style;
+    uint8_t spare, last;
+  };
+#pragma pack(pop)
+  Point own{1, 2, 0.0001, 2, 0, 1};
+  HostCreateElement(kTypePoint, nullptr, &own, nullptr, nullptr, 0);
+  Point hosts{3, 4, 0, 0, 0x55, 0x55};
+  HostGetPointStyle(&hosts.size);
+  HostCreateElement(kTypePoint, nullptr, &hosts, nullptr, nullptr, 0);
+  const std::string body = "point a=1,0,1,1,0,0 x=1 y=2 style=2 size=0.0001 flag27=1\n"
+                           "point a=1,0,1,1,0,0 x=3 y=4 style=1 size=1\n";
+  const std::string dump = host->Dump(false);
+  EXPECT_EQ(dump.substr(dump.find("elements\n") + 9), body);
+  ASSERT_TRUE(host->Save("C:\\QUORVIS\\Punkte.qvd"));
+  host->Execute("PrtNew");
+  ASSERT_TRUE(host->Load("C:\\QUORVIS\\Punkte.qvd"));
+  const std::string loaded = host->Dump(false);
+  EXPECT_EQ(loaded.substr(loaded.find("elements\n") + 9), body);
+  EXPECT_EQ(std::memcmp(host->drawing().Find(1)->record.data(), &own, sizeof own), 0);
+}
+
 TEST_F(TextFormatTest, TheFileIsUtf8ForAPerson) {
   FillEveryKind();
   ASSERT_TRUE(host->Save("C:\\QUORVIS\\z.qvd"));
