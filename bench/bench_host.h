@@ -1,12 +1,16 @@
-// What the benchmarks that run a command through the stand-in host share: the processor time of this thread and a
-// host on a temporary work folder that is removed again.
+// What the benchmarks that run a command through the stand-in host share: the processor time of this thread, the
+// best of several runs, the figures of two sizes with their ratio, and a host on a temporary work folder that is
+// removed again.
 #pragma once
 
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "testhost/test_host.h"
@@ -18,6 +22,29 @@ inline double CpuMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The least time of a first run, which also loads the library, and `runs` more.
+template <class Run>
+double BestOf(Run run, int runs) {
+  double best = run();
+  for (int i = 0; i < runs; ++i) best = std::min(best, run());
+  return best;
+}
+
+// The times of a smaller and a larger size (`time` gives one in ms), each printed as "<prefix><what>=N ms=T", then
+// "<prefix>ratio=R", the larger time over the smaller: about 10 for ten times the work where the cost is linear.
+template <class Time>
+void PrintScaling(const std::string& prefix, const char* what, int smaller, int larger, Time time) {
+  double times[2] = {};
+  for (int at = 0; at < 2; ++at) {
+    const int size = at == 0 ? smaller : larger;
+    times[at] = time(size);
+    std::printf("%s%s=%d ms=%.1f\n", prefix.c_str(), what, size, times[at]);
+    std::fflush(stdout);
+  }
+  std::printf("%sratio=%.1f\n", prefix.c_str(), times[1] / std::max(times[0], 0.1));
+  std::fflush(stdout);
 }
 
 // A stand-in host on the work folder "work" of a fresh temporary folder, which goes with it.

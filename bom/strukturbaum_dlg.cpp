@@ -2,8 +2,10 @@
 // the layout, the handlers of its buttons and menu, and OK storing the column widths and the window.
 #include "bom/strukturbaum_dlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "bom/baugruppenname_dialog.h"
 #include "bom/bom_settings.h"
@@ -103,6 +105,13 @@ int PictureOf(const CMyStkListe& entry, int nextLevel, int exclusive, bool& asse
   }
   if (assembly) return exclusive == 1 ? 7 : 1;
   return exclusive == 1 ? 8 : 2;
+}
+
+// The tree list's sequence number of the row of an entry: 1, 2, ... in the 16 bits the control takes. The rows past
+// 32,767 all take 32,767 rather than wrapping round to negative numbers, so that the numbers never fall along the
+// rows; each row's place, its data (the entry index) and everything it shows stay its own.
+short RowSequenceNumber(INT_PTR index) {
+  return static_cast<short>(std::min<INT_PTR>(index + 1, std::numeric_limits<short>::max()));
 }
 
 // A text that would end the quoted argument of a host command or start another: a double quote or a control
@@ -239,7 +248,7 @@ void CStrukturbaumDlg::AddRows() {
         parents[static_cast<std::size_t>(entry.level)] != nullptr) {
       parent = parents[static_cast<std::size_t>(entry.level)];
     }
-    const long row = treeList.AddRow(entry.macroName, static_cast<short>(index + 1), static_cast<short>(entry.level));
+    const long row = treeList.AddRow(entry.macroName, RowSequenceNumber(index), static_cast<short>(entry.level));
     treeList.SetRowKeyText(row, entry.displayKey);
 
     const int exclusive = entry.isBalloon == 1 ? 0 : HostIsMacroExclusive(entry.elementHandle);

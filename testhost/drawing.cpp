@@ -32,6 +32,7 @@ int32_t Drawing::Add(Element element, int32_t group) {
   OrderChanged();
   auto position = order_.insert(at, handle);
   elements_.emplace(handle, Slot{std::move(element), position});
+  byHandle_.insert(handle);
   return handle;
 }
 
@@ -52,6 +53,8 @@ int32_t Drawing::AddGroup(Element header, Element end, int32_t group) {
   auto endPosition = order_.insert(at, endHandle);
   elements_.emplace(headerHandle, Slot{std::move(header), headerPosition});
   elements_.emplace(endHandle, Slot{std::move(end), endPosition});
+  byHandle_.insert(headerHandle);
+  byHandle_.insert(endHandle);
   return headerHandle;
 }
 
@@ -72,14 +75,33 @@ std::vector<int32_t> Drawing::Handles(int32_t from) const {
 }
 
 Drawing::Order Drawing::OrderFrom(int32_t from) const {
-  if (!orderCopy_) {
-    auto copy = std::make_shared<std::vector<int32_t>>(order_.begin(), order_.end());
-    for (std::size_t i = 0; i < copy->size(); ++i) elements_.at((*copy)[i]).orderIndex = i;
-    orderCopy_ = std::move(copy);
+  const Slot* start = nullptr;
+  if (from != 0) {
+    auto it = elements_.find(from);
+    if (it == elements_.end()) {
+      static const auto kNone = std::make_shared<const std::vector<int32_t>>();
+      return {kNone, 0};
+    }
+    start = &it->second;
+    if (orderCopy_ && start->orderStamp == orderCopyStamp_) return {orderCopy_, start->orderIndex};
+  } else if (orderCopy_ && !order_.empty() && elements_.at(order_.front()).orderStamp == orderCopyStamp_) {
+    return {orderCopy_, 0};
   }
-  if (from == 0) return {orderCopy_, 0};
-  auto it = elements_.find(from);
-  return {orderCopy_, it == elements_.end() ? orderCopy_->size() : it->second.orderIndex};
+  // The tail from the start after a change; the whole order when a walk from 0 asks for it, or when the order
+  // kept has not changed but begins after the start (so that walks from ever earlier elements copy once).
+  const bool whole = start == nullptr || orderCopy_ != nullptr;
+  const auto first = whole ? order_.begin() : start->position;
+  auto copy = std::make_shared<std::vector<int32_t>>(first, order_.end());
+  ++orderCopyStamp_;
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < copy->size(); ++i) {
+    const Slot& slot = elements_.at((*copy)[i]);
+    slot.orderIndex = i;
+    slot.orderStamp = orderCopyStamp_;
+    if (&slot == start) found = i;
+  }
+  orderCopy_ = std::move(copy);
+  return {orderCopy_, found};
 }
 
 bool Drawing::Erase(int32_t handle) {
@@ -93,7 +115,10 @@ bool Drawing::Erase(int32_t handle) {
     if (end != elements_.end()) last = std::next(end->second.position);
   }
   OrderChanged();
-  for (auto p = first; p != last; ++p) elements_.erase(*p);
+  for (auto p = first; p != last; ++p) {
+    elements_.erase(*p);
+    byHandle_.erase(*p);
+  }
   order_.erase(first, last);
   return true;
 }
@@ -150,6 +175,8 @@ void Drawing::Renumber(int32_t first) {
   OrderChanged();
   order_ = std::move(order);
   elements_ = std::move(elements);
+  byHandle_.clear();
+  for (const auto& entry : elements_) byHandle_.insert(entry.first);
   nextHandle_ = next;
 }
 
@@ -157,6 +184,7 @@ void Drawing::Clear() {
   OrderChanged();
   order_.clear();
   elements_.clear();
+  byHandle_.clear();
   nextHandle_ = 1;
   parameterBlocks_.clear();
   nextBlock_ = 1;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -111,7 +112,8 @@ class Drawing {
   std::vector<int32_t> Handles(int32_t from = 0) const;
   // The same without a copy: the drawing order as it stands, kept unchanged for whoever holds it (a walk whose
   // callbacks insert, move or delete keeps the order it started with), and the index of the given element in it.
-  // Walks over a drawing that does not change share one order.
+  // Walks over a drawing that does not change share one order. After a change the order is taken from the given
+  // element on only, so that a walk of what was just inserted at the end costs what it walks, not the drawing.
   struct Order {
     std::shared_ptr<const std::vector<int32_t>> handles;
     std::size_t first = 0;  // handles->size() for an unknown start
@@ -122,6 +124,9 @@ class Drawing {
   // Moves existing elements (a header with its group) into a new group at the end of the drawing.
   int32_t Regroup(const std::vector<int32_t>& handles, const std::string& name, const AttributeSet& attributes);
   void ForEach(const std::function<void(const Element&)>& visit) const;
+  // The handles of the drawing's elements in ascending order: handles are given in the order of creation, so the
+  // newest come last.
+  const std::set<int32_t>& HandlesAscending() const { return byHandle_; }
   std::size_t Size() const { return order_.size(); }
   // Empties the drawing (elements, blocks, file information, tables) and starts handles at 1 again;
   // scale, unit and current attributes stay.
@@ -151,7 +156,10 @@ class Drawing {
   struct Slot {
     Element element;
     std::list<int32_t>::iterator position;
-    mutable std::size_t orderIndex = 0;  // where the element stands in orderCopy_, while that is kept
+    // Where the element stands in orderCopy_, when orderStamp is orderCopyStamp_ (an element before the copy's
+    // start, or one of an earlier copy, has another).
+    mutable std::size_t orderIndex = 0;
+    mutable uint64_t orderStamp = 0;
   };
   std::list<int32_t>::iterator InsertPosition(int32_t group);
   int32_t Claim(int32_t handle);
@@ -160,7 +168,11 @@ class Drawing {
 
   std::list<int32_t> order_;
   std::unordered_map<int32_t, Slot> elements_;
+  std::set<int32_t> byHandle_;
+  // The drawing order from some element to the end, while the order stays as it is; stamped with a number of its
+  // own.
   mutable std::shared_ptr<const std::vector<int32_t>> orderCopy_;
+  mutable uint64_t orderCopyStamp_ = 0;
   int32_t nextHandle_ = 1;
   std::map<int16_t, StoredParameterBlock> parameterBlocks_;
   int16_t nextBlock_ = 1;

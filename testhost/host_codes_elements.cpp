@@ -139,6 +139,31 @@ bool Delivered(int32_t mask, int16_t type) {
   return type >= 0 && type < 32 && ((static_cast<uint32_t>(mask) >> type) & 1u) != 0;
 }
 
+// The newest elements of a type, at most `count`, newest first: by handle, as handles are given in the order of
+// creation, except that the header of the macro file inserted last ranks as the newest element of its insertion.
+// Taken from the newest handle down until enough are found, so that asking for the form just inserted does not go
+// through the drawing.
+std::vector<int32_t> NewestOfType(TestHost& host, int16_t type, int32_t count) {
+  const Drawing& drawing = host.drawing();
+  const int32_t macroHeader = host.LastMacroHeader();
+  const Element* macro = drawing.Find(macroHeader);
+  bool macroTaken = macro == nullptr || macro->type != type;
+  std::vector<int32_t> found;
+  const auto wanted = static_cast<std::size_t>(count);
+  const std::set<int32_t>& handles = drawing.HandlesAscending();
+  for (auto it = handles.rbegin(); it != handles.rend() && found.size() < wanted; ++it) {
+    if (!macroTaken && host.LastMacroNewest() >= *it) {
+      found.push_back(macroHeader);
+      macroTaken = true;
+      if (found.size() == wanted) break;
+    }
+    if (*it == macroHeader) continue;
+    if (drawing.Find(*it)->type == type) found.push_back(*it);
+  }
+  if (!macroTaken && found.size() < wanted) found.push_back(macroHeader);
+  return found;
+}
+
 }  // namespace
 
 void HostCodes::Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
@@ -457,18 +482,10 @@ int32_t HostCodes::GetLastCreatedElements(TestHost& host, ArgReader& args) {
   Record(host, kCodeGetLastCreatedElements, "count=" + std::to_string(count) + " type=" + std::to_string(type));
   // Newest first by creation. The header of the macro file inserted last counts as the newest element of its
   // insertion, as the host makes a macro's group last, around what the file holds.
-  auto created = [&](int32_t handle) {
-    const bool macroHeader = handle == host.LastMacroHeader();
-    return std::pair<int32_t, int>(macroHeader ? host.LastMacroNewest() : handle, macroHeader ? 1 : 0);
-  };
-  std::vector<int32_t> found;
-  host.drawing().ForEach([&](const Element& e) {
-    if (e.type == type) found.push_back(e.handle);
-  });
-  std::sort(found.begin(), found.end(), [&](int32_t a, int32_t b) { return created(a) > created(b); });
+  const std::vector<int32_t> found = NewestOfType(host, static_cast<int16_t>(type), std::max(count, 0));
   int32_t written = 0;
-  for (; handles != nullptr && written < count && written < static_cast<int32_t>(found.size()); ++written) {
-    handles[written] = found[written];
+  for (; handles != nullptr && written < static_cast<int32_t>(found.size()); ++written) {
+    handles[written] = found[static_cast<std::size_t>(written)];
   }
   return written;
 }

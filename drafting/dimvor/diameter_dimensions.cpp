@@ -1,5 +1,6 @@
 // Diameter dimensions on circles (108), thread dimensions on arcs (109), both with the recognition of threads
 // drawn as a circle with a concentric arc, and the thread pitch behind selected dimensions (110).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -51,23 +52,28 @@ int32_t CollectCallback(void* data) {
   if (record.head.type == kTypeCircle || record.head.type == kTypeArc) {
     const CircleData& c = record.As<CircleData>();
     LibraryState& state = State();
-    state.centreX.push_back(c.cx);
-    state.centreY.push_back(c.cy);
-    state.radius.push_back(c.r);
+    // A centre or a radius that is no number equals nothing: it can never make a thread.
+    if (!std::isnan(c.cx) && !std::isnan(c.cy) && !std::isnan(c.r)) {
+      // Adding 0 makes -0 the 0 it equals.
+      const auto [at, added] = state.collected.try_emplace(CollectedCentre{c.cx + 0.0, c.cy + 0.0}, c.r, c.r);
+      if (!added) {
+        at->second.least = std::min(at->second.least, c.r);
+        at->second.greatest = std::max(at->second.greatest, c.r);
+      }
+    }
     if (state.elementCounter < UINT16_MAX) ++state.elementCounter;
   }
   return 0;
 }
 
-// Whether a collected element has exactly the centre and a radius the test accepts.
+// Whether a collected element has exactly the centre and a radius the test accepts; the test compares the radius
+// with a bound (below or above it), so the least and the greatest radius at the centre answer for all of them.
 template <class RadiusTest>
 bool ConcentricCollected(double cx, double cy, RadiusTest accepts) {
   const LibraryState& state = State();
-  if (state.threadRecognition == 0) return false;
-  for (std::size_t i = 0; i < state.radius.size(); ++i) {
-    if (state.centreX[i] == cx && state.centreY[i] == cy && accepts(state.radius[i])) return true;
-  }
-  return false;
+  if (state.threadRecognition == 0 || std::isnan(cx) || std::isnan(cy)) return false;
+  const auto found = state.collected.find(CollectedCentre{cx + 0.0, cy + 0.0});
+  return found != state.collected.end() && (accepts(found->second.least) || accepts(found->second.greatest));
 }
 
 // A horizontal diameter turned by the angle value, its dimension line e off it; the value measured with factor f.
@@ -189,9 +195,7 @@ constexpr int16_t kRecognitionButton = 3;
 void Collect(int32_t mask) {
   LibraryState& state = State();
   state.elementCounter = 0;
-  state.centreX.clear();
-  state.centreY.clear();
-  state.radius.clear();
+  state.collected.clear();
   ElementRecord record{};
   static char info[kWalkInfoBytes];
   std::memset(info, 0, sizeof info);

@@ -14,6 +14,7 @@
 #include "mech/positions/work_files.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/scratch_file.h"
 #include "platform/text_file.h"
 
 namespace kelvrin {
@@ -59,6 +60,30 @@ class PartWalkScope {
   }
   PartWalkScope(const PartWalkScope&) = delete;
   PartWalkScope& operator=(const PartWalkScope&) = delete;
+};
+
+// Command 121's scratch file: its path, taken once, and the file, opened at the first group and written over for
+// each group after it rather than made anew.
+struct ConversionScratch {
+  std::string path;
+  qv::ScratchFile file;
+};
+ConversionScratch g_conversion;
+
+// Starts command 121's walk without a scratch file and closes the one it opened however the walk ends: a
+// later walk looks for the work folder afresh.
+class ConversionScope {
+ public:
+  ConversionScope() { Reset(); }
+  ~ConversionScope() { Reset(); }
+  ConversionScope(const ConversionScope&) = delete;
+  ConversionScope& operator=(const ConversionScope&) = delete;
+
+ private:
+  static void Reset() {
+    g_conversion.path.clear();
+    g_conversion.file.Close();
+  }
 };
 
 ElementRecord& RecordOf(void* record) { return *static_cast<ElementRecord*>(record); }
@@ -144,19 +169,28 @@ int32_t ConvertAttributeLinesCallback(void* data) {
   ElementRecord& record = RecordOf(data);
   if (record.head.type != kTypeGroupHeader) return 0;
   ShowCountPrompt(PositionText("121", "2", "Bearbeite"), EntryCount + 1);
-  const std::string path = WorkFilePath(kMacrosFile);
-  FILE* file = qv::OpenFile(path, "w");
-  if (file == nullptr) {
+  if (g_conversion.path.empty()) g_conversion.path = WorkFilePath(kMacrosFile);
+  const std::string& path = g_conversion.path;
+  if (!g_conversion.file.Open(path)) {
     ShowHostError(PositionText("121", "3", "Fehler"), PositionText("121", "4", kTempFileMessage));
     return 0;
   }
   ++EntryCount;
+  // The lines as a file in text mode holds them: each ended by CR LF.
+  std::string bytes;
   for (const std::string& line : GroupLines(record)) {
     const std::size_t skip = !line.empty() && line[0] == '?' ? 1 : 0;
-    std::fwrite(line.data() + skip, 1, line.size() - skip, file);
-    std::fputc('\n', file);
+    for (std::size_t at = skip; at < line.size(); ++at) {
+      if (line[at] == '\n') bytes += '\r';
+      bytes += line[at];
+    }
+    bytes += "\r\n";
   }
-  std::fclose(file);
+  // Lines written only in part would be read back as the group's: the group keeps its own.
+  if (!g_conversion.file.Replace(bytes)) {
+    ShowHostError(PositionText("121", "3", "Fehler"), PositionText("121", "4", kTempFileMessage));
+    return 0;
+  }
 
   static char converted[kConvertedLinesBytes];
   const int32_t count = HostReadTextFile(path.c_str(), converted, kConvertedLinesBytes);
@@ -219,8 +253,11 @@ void ListAllParts(const char* macrosPath) {
 
 int16_t RunConvertAttributeLinesCommand() {
   EntryCount = 0;
-  HostForEachElementFrom(-1, -1, 0, &ConvertAttributeLinesCallback, &WalkRecord(), WalkInfoBuffer(), 0,
-                         kWalkInfoBytes);
+  {
+    const ConversionScope scratch;
+    HostForEachElementFrom(-1, -1, 0, &ConvertAttributeLinesCallback, &WalkRecord(), WalkInfoBuffer(), 0,
+                           kWalkInfoBytes);
+  }
   const std::string done = PositionText("121", "1", "Konvertierung beendet!");
   MessageBoxA(nullptr, done.c_str(), nullptr, MB_OK);
   return 0;

@@ -2,6 +2,7 @@
 #include "mech/positions/position_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +141,10 @@ int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
     if (file.Get(i, "Typ").empty()) file.Set(i, "Typ", "N");
     counter = WrappingSum(counter, step);
     if (file.Get(i, "POS").empty()) file.SetInt(i, "POS", counter);
+    // Only a part the write-back goes through takes the handles: it writes equal parts and balloons ("Doppel")
+    // through their representative's list, so theirs would never be read, and a set of k equal parts would hold
+    // k * k keys.
+    if (file.GetInt(i, "Doppel") == 1) continue;
     for (int m = 1; m <= handles; ++m) file.Set(i, MacKey(m).c_str(), file.Get(key, MacKey(m).c_str()));
   }
   return unlocked;
@@ -175,16 +180,13 @@ std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView)
     numbers.push_back(structureView ? 0.0 : std::atof(file.Get(i, "POS").c_str()));
   }
   if (structureView) return order;
-  // Passes over neighbours until one swaps nothing: equal numbers keep walk order.
-  for (bool swapped = true; swapped;) {
-    swapped = false;
-    for (std::size_t k = 1; k < order.size(); ++k) {
-      if (numbers[k - 1] > numbers[k]) {
-        std::swap(numbers[k - 1], numbers[k]);
-        std::swap(order[k - 1], order[k]);
-        swapped = true;
-      }
-    }
+  // Ascending, equal numbers in walk order. A "POS" that reads as no number ("nan") is neither less nor greater
+  // than any: it keeps its place and no part passes it, so the parts between two such are ordered among themselves.
+  const auto number = [&](int section) { return numbers[static_cast<std::size_t>(section - 1)]; };
+  for (auto from = order.begin(); from != order.end();) {
+    const auto to = std::find_if(from, order.end(), [&](int section) { return std::isnan(number(section)); });
+    std::stable_sort(from, to, [&](int a, int b) { return number(a) < number(b); });
+    from = to == order.end() ? to : to + 1;
   }
   return order;
 }

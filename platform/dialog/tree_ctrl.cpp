@@ -29,14 +29,29 @@ HTREEITEM Handle(uintptr_t item) { return reinterpret_cast<HTREEITEM>(item); }
 // The item's index in display order; -1 when the tree does not hold it.
 int IndexOfItem(const WindowState& tree, uintptr_t item) {
   if (item == 0) return -1;
-  for (std::size_t i = 0; i < tree.treeItems.size(); ++i) {
-    if (tree.treeItems[i].handle == item) return static_cast<int>(i);
+  const auto found = tree.treeIndex.find(item);
+  return found == tree.treeIndex.end() ? -1 : static_cast<int>(found->second);
+}
+
+// Brings the index of the items from `first` on up to their places after an insert or a delete before them.
+void ReindexFrom(WindowState& tree, std::size_t first) {
+  for (std::size_t i = first; i < tree.treeItems.size(); ++i) tree.treeIndex[tree.treeItems[i].handle] = i;
+}
+
+// Whether the last item of the tree lies in the item's subtree: a tree is mostly built in display order, each item
+// at the end of its parent's subtree, which then reaches to the end without being walked.
+bool SubtreeHoldsLastItem(const WindowState& tree, uintptr_t item) {
+  for (uintptr_t at = tree.treeItems.back().handle; at != 0;) {
+    if (at == item) return true;
+    const int index = IndexOfItem(tree, at);
+    at = index < 0 ? 0 : tree.treeItems[static_cast<std::size_t>(index)].parent;
   }
-  return -1;
+  return false;
 }
 
 // The index after the item's last descendant.
 std::size_t TreeSubtreeEnd(const WindowState& tree, std::size_t index) {
+  if (SubtreeHoldsLastItem(tree, tree.treeItems[index].handle)) return tree.treeItems.size();
   std::unordered_set<uintptr_t> inside{tree.treeItems[index].handle};
   std::size_t end = index + 1;
   while (end < tree.treeItems.size() && inside.count(tree.treeItems[end].parent) != 0) {
@@ -150,6 +165,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
     at = TreeSubtreeEnd(*tree, static_cast<std::size_t>(siblingIndex));
   }
   tree->treeItems.insert(tree->treeItems.begin() + static_cast<std::ptrdiff_t>(at), item);
+  ReindexFrom(*tree, at);
   return Handle(item.handle);
 }
 
@@ -169,7 +185,9 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
     if (next == 0) next = tree->treeItems[static_cast<std::size_t>(index)].parent;
   }
   const HWND handle = tree->handle;
+  for (std::size_t i = static_cast<std::size_t>(index); i < end; ++i) tree->treeIndex.erase(tree->treeItems[i].handle);
   tree->treeItems.erase(tree->treeItems.begin() + index, tree->treeItems.begin() + static_cast<std::ptrdiff_t>(end));
+  ReindexFrom(*tree, static_cast<std::size_t>(index));
   if (selectedInside) {
     tree->treeSelection = 0;
     if (next != 0) {
@@ -183,6 +201,7 @@ BOOL CTreeCtrl::DeleteAllItems() {
   WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return FALSE;
   tree->treeItems.clear();
+  tree->treeIndex.clear();
   tree->treeSelection = 0;
   return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dialog/cdialog.h"
@@ -108,6 +109,9 @@ struct WindowState {
 
   // Standard tree controls: the items, the selected one (0: none), the image lists by kind (TVSIL_NORMAL, ...).
   std::vector<TreeItem> treeItems;
+  // Where each item stands in treeItems, by handle: kept by the tree control with every insert and delete, so that
+  // finding an item costs the same in a tree of a hundred thousand items as in one of ten.
+  std::unordered_map<uintptr_t, std::size_t> treeIndex;
   uintptr_t treeSelection = 0;
   std::map<int, CImageList*> treeImageLists;
   // List views: the image lists by kind (LVSIL_NORMAL, LVSIL_SMALL), and the back colours of the list and of its

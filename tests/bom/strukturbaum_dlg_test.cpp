@@ -78,6 +78,54 @@ TEST_F(StructureTreeDialog, ASmallWindowOpensAs300By450AndResizesAs300By350) {
       << "Cancel stores nothing";
 }
 
+// Records what the tree list and the hidden tree hold after opening.
+class RowProbe : public CStrukturbaumDlg {
+ public:
+  long rows = 0;
+  std::vector<short> sequences;  // of the rows asked for
+  std::vector<long> data;
+  UINT items = 0;
+  std::vector<long> asked;
+
+ protected:
+  BOOL OnInitDialog() override {
+    CStrukturbaumDlg::OnInitDialog();
+    rows = treeList.GetRowCount();
+    for (long row : asked) {
+      sequences.push_back(treeList.GetRowSequence(row));
+      data.push_back(treeList.GetRowData(row));
+    }
+    items = tree.GetCount();
+    return TRUE;
+  }
+};
+
+// The control numbers its rows in 16 bits: past 32,767 the numbers stay at the greatest, never turn negative, and
+// every row is there with its own entry.
+TEST_F(StructureTreeDialog, RowsPastTheSixteenBitSequenceNumbersAreAllThere) {
+  constexpr int kEntries = 32770;
+  CStkListeArray many;
+  for (int i = 0; i < kEntries; ++i) {
+    auto* entry = new CMyStkListe;
+    entry->macroName = "T" + std::to_string(i);
+    entry->level = 1 + i % 2;
+    many.Add(entry);
+  }
+  RowProbe dialog;
+  for (INT_PTR i = 0; i < many.GetSize(); ++i) dialog.entries.Add(many[i]);
+  dialog.asked = {0, 32766, 32767, kEntries - 1};
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"treelist": 15038, "row": 32769, "text": "T32769", "level": 2}, {"select": 15038, "row": 32768},
+      {"expect": 15002, "text": "T32768"}, {"cancel": true}]}]})");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.rows, kEntries);
+  EXPECT_EQ(dialog.items, static_cast<UINT>(kEntries));
+  EXPECT_EQ(dialog.sequences, (std::vector<short>{1, 32767, 32767, 32767}));
+  EXPECT_EQ(dialog.data, (std::vector<long>{0, 32766, 32767, kEntries - 1}));
+  EXPECT_EQ(dialog.selectedEntry, kEntries - 2);
+  DeleteEntries(many);
+}
+
 TEST_F(StructureTreeDialog, OkStoresTheColumnWidthsAndTheWindowAndF1ShowsItsTopic) {
   CStrukturbaumDlg dialog;
   for (INT_PTR i = 0; i < entries_.GetSize(); ++i) dialog.entries.Add(entries_[i]);

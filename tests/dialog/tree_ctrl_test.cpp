@@ -60,6 +60,15 @@ TEST_F(Tree, ItemsUnderParentsInTheOrderShown) {
     EXPECT_EQ(tree->GetCount(), 4u) << "an item goes with its children";
     EXPECT_EQ(tree->GetItemText(c), "") << "the handles of deleted items are unknown";
     EXPECT_FALSE(tree->SetItemData(b, 1));
+    // The items after those deleted are found by their handles at their new places.
+    EXPECT_EQ(tree->GetRootItem(), d2);
+    EXPECT_EQ(tree->GetItemText(d2), "D");
+    const HTREEITEM under = tree->InsertItem("0", d2, TVI_FIRST);
+    const HTREEITEM deeper = tree->InsertItem("00", under);
+    EXPECT_EQ(tree->GetParentItem(deeper), under);
+    EXPECT_EQ(qv::TreeOutline(tree->m_hWnd),
+              (std::vector<std::string>{"D [1]", "  0 [0]", "    00 [0]", "  a [0]", "  B [0]", "  c [0]"}));
+    EXPECT_EQ(tree->GetItemText(tree->GetNextSiblingItem(under)), "a");
     EXPECT_TRUE(tree->DeleteAllItems());
     EXPECT_EQ(tree->GetRootItem(), nullptr);
   };

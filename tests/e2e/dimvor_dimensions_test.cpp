@@ -158,6 +158,33 @@ TEST_F(DimvorDimensions, DiameterDimensionsLeaveThreadsAlone) {
   EXPECT_EQ(ArgsOf(kCodeSetSelectionFilter), std::vector<std::string>{"mask=16 second=0"});
 }
 
+// Centres compare exactly (-0 and 0 alike), and any one of several arcs at a centre makes the circle a thread.
+TEST_F(DimvorDimensions, ThreadsAmongSeveralArcsAtACentreAndCentresApartByLittle) {
+  LoadDrawing(
+      "circle a=1,0,1,1,0,0 cx=-0 cy=0 r=4\narc a=1,0,1,1,0,0 cx=0 cy=-0 r=5 start=0 end=4.7\n"
+      "circle a=1,0,1,1,0,0 cx=20 cy=0 r=4\narc a=1,0,1,1,0,0 cx=20 cy=0 r=10 start=0 end=4.7\n"
+      "arc a=1,0,1,1,0,0 cx=20 cy=0 r=5 start=0 end=4.7\narc a=1,0,1,1,0,0 cx=20 cy=0 r=1 start=0 end=4.7\n"
+      "circle a=1,0,1,1,0,0 cx=40 cy=0 r=4\narc a=1,0,1,1,0,0 cx=40.000001 cy=0 r=5 start=0 end=4.7\n"
+      "circle a=1,0,1,1,0,0 cx=60 cy=0 r=4\narc a=1,0,1,1,0,0 cx=60 cy=0 r=6 start=0 end=4.7\n");
+  SelectAll("{\"dialog\":\"Durchmesserbemassung\",\"actions\":[{\"click\":4}]},");
+  Run("108");
+  std::vector<double> centres;
+  for (const qv::Element* dim : OfType(kTypeDimDiameter)) {
+    centres.push_back((dim->As<DimensionData>().x1 + dim->As<DimensionData>().x2) / 2);
+  }
+  EXPECT_EQ(centres, (std::vector<double>{40, 60})) << "an arc of 6 is not below 1.5 r";
+
+  LoadDrawing(
+      "arc a=1,0,1,1,0,0 cx=5 cy=5 r=5 start=0 end=4.7\ncircle a=1,0,1,1,0,0 cx=5 cy=5 r=1\n"
+      "circle a=1,0,1,1,0,0 cx=5 cy=5 r=2.6\ncircle a=1,0,1,1,0,0 cx=5 cy=5 r=2\n"
+      "arc a=1,0,1,1,0,0 cx=30 cy=5 r=5 start=0 end=4.7\ncircle a=1,0,1,1,0,0 cx=30 cy=5 r=2.5\n");
+  SelectAll("{\"dialog\":\"Gewindebemassung\",\"actions\":[{\"click\":4}]},");
+  Run("109");
+  const auto threads = OfType(kTypeDimDiameter);
+  ASSERT_EQ(threads.size(), 1u) << "a circle of 2.5 is not above 0.5 r";
+  EXPECT_EQ(threads[0]->text, "M10 ");
+}
+
 TEST_F(DimvorDimensions, TheRecognitionButtonSwitchesAndLabelsTheRecognition) {
   LoadDrawing(kCircles);
   SelectAll("{\"dialog\":\"Durchmesserbemassung\",\"actions\":[{\"click\":3}]},"

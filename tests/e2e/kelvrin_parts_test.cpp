@@ -1,6 +1,7 @@
 // Kelvrin.dll's part capture (118) and attribute-line conversion (121) through the stand-in host.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/message_box.h"
@@ -105,6 +106,37 @@ TEST_F(KelvrinParts, ConvertingRemovesOneQuestionMarkAndKeepsLongBlocks) {
   EXPECT_NE(dump.find("  info \"POS:3\"\n  info \"?X\"\n"), std::string::npos) << dump;
   EXPECT_EQ(Count(dump, longLine), 40u);
   EXPECT_NE(dump.find("  info \"Ende:1\"\nend"), std::string::npos);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Konvertierung beendet!");
+}
+
+// The scratch file is written over for each group: a group after a longer one takes its own lines only, and the
+// last group's lines stay in the file.
+TEST_F(KelvrinParts, EachGroupTakesItsOwnLinesAndTheLastStayInTheScratchFile) {
+  const std::string remark = "Bemerkung:" + std::string(300, 'x');
+  Load("quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"Lang\"\n  info \"?" + remark +
+       "\"\n  info \"?POS:1\"\n  info \"Norm:DIN 912\"\nend a=1,0,1,1,0,0\n"
+       "group a=1,0,1,1,0,0 \"Kurz\"\n  info \"??POS:2\"\nend a=1,0,1,1,0,0\n");
+  EXPECT_EQ(host().Execute(std::string(kCall) + "121"), 0);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Lang\"\n  info \"" + remark + "\"\n  info \"POS:1\"\n  info \"Norm:DIN 912\"\nend"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("\"Kurz\"\n  info \"?POS:2\"\nend"), std::string::npos) << dump;
+  EXPECT_EQ(ReadWorkFile("kelvrin/Macros.txt"), "?POS:2\r\n");
+}
+
+// Lines that cannot be written whole are not read back into a group: each group says so and keeps its lines.
+TEST_F(KelvrinParts, AScratchFileThatTakesNothingLeavesEveryGroupAsItWas) {
+  const std::string drawing =
+      "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"A\"\n  info \"?POS:1\"\nend a=1,0,1,1,0,0\n"
+      "group a=1,0,1,1,0,0 \"B\"\n  info \"?POS:2\"\nend a=1,0,1,1,0,0\n";
+  Load(drawing);
+  const std::string before = host().Dump(false);
+  std::filesystem::create_symlink("/dev/full", work() / "kelvrin" / "Macros.txt");
+  EXPECT_EQ(host().Execute(std::string(kCall) + "121"), 0);
+  EXPECT_EQ(host().Dump(false), before);
+  EXPECT_EQ(ArgsOf(7).size(), 2u) << "one message a group";
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Konvertierung beendet!");
 }

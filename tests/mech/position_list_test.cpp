@@ -94,6 +94,26 @@ TEST_F(PositionList, NumberingCountsOnOverEveryUnlockedPartAndStepZeroRepeats) {
   EXPECT_EQ(file.Get(4, "POS"), "3");
 }
 
+// The write-back goes through a representative's handles; its equal parts and balloons carry the counts only.
+TEST_F(PositionList, OnlyTheRepresentativeTakesTheHandlesOfItsEqualParts) {
+  const auto file = File(
+      "[1]\nmacid=5\nName=S\nBezeichnung=Schraube\n[2]\nmacid=6\nName=S\nBezeichnung=Schraube\n"
+      "[3]\nmacid=7\nName=POSNUM.MAC\nBezeichnung=Schraube\n[4]\nmacid=8\nName=S\nBezeichnung=Schraube\n"
+      "[Anzahl]\nAnzahl=4\n");
+  kelvrin::RunEqualPartPass(file, 4);
+  kelvrin::RunNumberingPass(file, 4, 1, 1);
+  EXPECT_EQ(file.Get(1, "MacAnzahl"), "4");
+  EXPECT_EQ(file.Get(1, "Anzahlgez"), "3");
+  EXPECT_EQ(file.Get(1, "mac_1"), "5");
+  EXPECT_EQ(file.Get(1, "mac_3"), "7") << "the balloon";
+  EXPECT_EQ(file.Get(1, "mac_4"), "8");
+  for (int equal : {2, 3, 4}) {
+    EXPECT_EQ(file.Get(equal, "Doppel"), "1") << equal;
+    EXPECT_EQ(file.Get(equal, "MacAnzahl"), "4") << equal;
+    EXPECT_EQ(file.Get(equal, "mac_1"), "") << equal;
+  }
+}
+
 TEST_F(PositionList, RowsSortByNumberKeepingWalkOrderForEqualOnes) {
   const auto file = File(
       "[1]\nName=A\nPOS=10\n[2]\nName=B\nPOS=2.5\n[3]\nName=C\nPOS=10\n[4]\nName=D\nPOS=2.5\nDoppel=1\n"
@@ -105,6 +125,33 @@ TEST_F(PositionList, RowsSortByNumberKeepingWalkOrderForEqualOnes) {
   EXPECT_EQ(file.Get(1, "Bezeichnung"), "A") << "the shown designation is written back";
   kelvrin::ReadPositionRows(file, 1);
   EXPECT_EQ(file.Get(6, "Anzahl"), "2");
+}
+
+// A "POS" that reads as no number is never passed: the parts before and after it are ordered each among
+// themselves.
+TEST_F(PositionList, APositionThatIsNoNumberKeepsItsPlace) {
+  struct Case {
+    std::vector<const char*> positions;  // of the parts A, B, ... in walk order
+    const char* order;
+  } cases[] = {
+      {{"3", "nan", "2", "1"}, "ABDC"},
+      {{"nan", "2", "1", "1", "-inf"}, "AECDB"},
+      {{"5", "4", "NAN", "3", "nan", "2", "1"}, "BACDEGF"},
+      {{"2", "x", "1", "0", "inf", "1e3"}, "BDCAFE"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (std::size_t k = 0; k < c.positions.size(); ++k) {
+      text += "[" + std::to_string(k + 1) + "]\nName=" + std::string(1, static_cast<char>('A' + k)) +
+              "\nPOS=" + c.positions[k] + "\n";
+    }
+    const auto file = File(text + "[Anzahl]\nAnzahl=" + std::to_string(c.positions.size()) + "\n");
+    std::string order;
+    for (int section : kelvrin::RowOrder(file, static_cast<int>(c.positions.size()), false)) {
+      order += static_cast<char>('A' + section - 1);
+    }
+    EXPECT_EQ(order, c.order) << c.positions[0] << " " << c.positions[1];
+  }
 }
 
 TEST_F(PositionList, ADamagedCountReadsOnlyTheSectionsThere) {

@@ -280,6 +280,30 @@ TEST_F(ElementCodesTest, AMacroFileHoldingGroupsIsStillTheNewestGroup) {
   EXPECT_EQ(HostGetLastCreatedElements(newest, 2, kTypeGroupHeader), 0);
 }
 
+// Newest first, however many elements came and went in between.
+TEST_F(ElementCodesTest, TheNewestGroupsAfterManyElementsCameAndWent) {
+  MacroHeaderData name{"A", 0, 0, nullptr};
+  PlacementBlock placement{};
+  placement.scale = 1;
+  placement.flags = kPlaceAtPoint;
+  const int32_t a = HostInsertElementGroup(&name, nullptr, 0, &placement, 0, 0);
+  LineData line{0, 0, 1, 0};
+  const int32_t kept = HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0);
+  name.name = "B";
+  const int32_t b = HostInsertElementGroup(&name, nullptr, 0, &placement, 0, 0);
+  int32_t newest[3] = {};
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(HostGetLastCreatedElements(newest, 3, kTypeGroupHeader), 2) << round;
+    EXPECT_EQ(newest[0], b) << round;
+    EXPECT_EQ(newest[1], a) << round;
+    EXPECT_EQ(HostGetLastCreatedElements(newest, 1, kTypeLine), 1) << round;
+    EXPECT_EQ(newest[0], kept) << round;
+    for (int i = 0; i < 3000; ++i) {
+      HostDeleteElement(HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0));
+    }
+  }
+}
+
 TEST_F(ElementCodesTest, PicksOfTheUser) {
   LineData near{0, 0, 10, 0}, far{0, 50, 10, 50};
   const int32_t a = HostCreateElement(kTypeLine, nullptr, &near, nullptr, nullptr, 0);

@@ -133,6 +133,29 @@ TEST_F(WalkTest, ElementsAddedDuringTheWalkComeInTheNextWalk) {
   EXPECT_EQ(SeenTypes(), (std::vector<int16_t>{4, 4}));
 }
 
+// After a change a walk from an element takes the order from there on only; a walk from an earlier element, or
+// from the start, still sees everything from where it starts.
+TEST_F(WalkTest, WalksFromLaterThenEarlierElementsAfterAChange) {
+  const int32_t second = host->drawing().Handles()[5];
+  CircleData circle{1, 1, 2};
+  const int32_t added = HostCreateElement(kTypeCircle, nullptr, &circle, nullptr, nullptr, 0);
+  const std::vector<std::vector<int16_t>> expected = {
+      {4}, {16, 3, 33, 33, 4, 4}, {4, 4}, {16, 16, 3, 3, 33, 16, 3, 33, 33, 4, 4}};
+  const int32_t starts[] = {added, second, circleHandle, 0};
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    state = WalkState{};
+    Walk(-1, starts[k]);
+    EXPECT_EQ(SeenTypes(), expected[k]) << k;
+  }
+  HostDeleteElement(added);
+  state = WalkState{};
+  Walk(-1, second);
+  EXPECT_EQ(SeenTypes(), (std::vector<int16_t>{16, 3, 33, 33, 4}));
+  state = WalkState{};
+  Walk(-1, added);
+  EXPECT_TRUE(state.seen.empty());
+}
+
 TEST_F(WalkTest, RecordsWrittenBackDuringTheWalkChangeTheElements) {
   state.moveLines = true;
   Walk(1 << kTypeLine);
