@@ -17,7 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "platform/text_file.h"
+#include "platform/file_replace.h"
 
 namespace {
 
@@ -226,12 +226,16 @@ void ExportListCsv(CInsertListe& dialog) {
   if (HostSelectFile("CSV - Export", path) == 0) return;
   path[sizeof path - 1] = '\0';
   OemToCharA(path, path);  // the host answers in OEM
-  FILE* file = qv::OpenFile(path, "w");  // text mode: each line ends with CR LF
-  if (file == nullptr) {
+  // The list replaces an older file only when all of it was written: a full disk leaves that file as it was.
+  qv::FileReplacement file(path, "w");  // text mode: each line ends with CR LF
+  const auto showNotWritten = [] {
     ShowIniMessage(
         "Fehler!\n\nKonnte CSV-Datei nicht zum Schreiben öffnen.\nBitte prüfen Sie, ob die Datei schon bearbeitet "
         "wird. ",
         "OVS103", "17", bom::StringsFile().c_str());
+  };
+  if (file.Stream() == nullptr) {
+    showNotWritten();
     return;
   }
   std::vector<CMyStkListe*> all;
@@ -240,6 +244,6 @@ void ExportListCsv(CInsertListe& dialog) {
                                  dialog.onlyBalloons != 0};
   std::string text = bom::OutputFileHeader(separator);
   for (const CMyStkListe* entry : bom::SelectForFile(all, filter)) text += bom::OutputFileLine(*entry, separator);
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  if (!file.Commit()) showNotWritten();
 }

@@ -183,9 +183,11 @@ void CProfilDefinieren::LoadTable(int table) {
   }
 }
 
-void CProfilDefinieren::SaveTable() {
+bool CProfilDefinieren::SaveTable() {
   const std::string section = bom::TableSection(currentTable);
   const char* file = profilePath.c_str();
+  // The table's section is emptied and written anew: in one write, so that a full disk cannot leave it empty.
+  qv::ProfileWriteBatch batch(profilePath);
   WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file);
   CString text;
   GetDlgItemText(kWorkbook, text);
@@ -206,6 +208,9 @@ void CProfilDefinieren::SaveTable() {
     WritePrivateProfileStringA(section.c_str(), (name + "_Kopf").c_str(), fields->GetItemText(row, 2).c_str(), file);
     WritePrivateProfileStringA(section.c_str(), (name + "_Format").c_str(), fields->GetItemText(row, 4).c_str(), file);
   }
+  if (batch.Commit()) return true;
+  AfxMessageBox("Die Datei \"" + profilePath + "\" kann nicht geschrieben werden.", MB_OK);
+  return false;
 }
 
 void CProfilDefinieren::OnTableListChanged(NMHDR* header, LRESULT* result) {
@@ -315,6 +320,6 @@ void CProfilDefinieren::OnChooseWorkbook() {
 }
 
 void CProfilDefinieren::OnOK() {
-  SaveTable();
+  if (!SaveTable()) return;  // the dialog stays open with what the user entered
   CDialog::OnOK();
 }

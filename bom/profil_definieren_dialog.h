@@ -35,7 +35,9 @@ class CProfilDefinieren : public CDialog {
   INT_PTR DoModal() override;
 
   void LoadTable(int table);
-  void SaveTable();
+  // Writes the table shown into its section of the profile; false after a message, the file as it was, when
+  // the profile cannot be written.
+  bool SaveTable();
 
   CComboBox numberFormatBox;
   CComboBox fieldNameBox;

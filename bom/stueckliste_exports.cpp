@@ -7,9 +7,9 @@
 #include "bom/stueckliste_dlg.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "platform/text_file.h"
 
 namespace {
 
@@ -28,6 +28,10 @@ std::string ChooseExportFile(const char* title, const char* extension) {
 
 void ShowCannotCreate(const std::string& path) {
   AfxMessageBox("Die Datei \"" + path + "\" kann nicht angelegt werden.", MB_OK);
+}
+
+void ShowExportNotWritten(const std::string& path) {
+  AfxMessageBox("Die Datei \"" + path + "\" kann nicht geschrieben werden.", MB_OK);
 }
 
 // Writes the document; the writer's errors are shown as "error: " and the message (with the file's name when
@@ -63,13 +67,13 @@ void CStuecklistenDlg::OnCsvExport() {
   if (path.empty()) return;
   const char separator = bom::CsvSeparator(bom::CsvSeparatorSetting(bom::CsvSeparatorReader::ListExport));
   const std::string text = bom::CsvText(GridTable(), separator);
-  FILE* file = qv::OpenFile(path, "w");  // text mode: each line ends with CR LF
-  if (file == nullptr) {
+  qv::FileReplacement file(path, "w");  // text mode: each line ends with CR LF
+  if (file.Stream() == nullptr) {
     ShowCannotCreate(path);
     return;
   }
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  if (!file.Commit()) ShowExportNotWritten(path);
 }
 
 void CStuecklistenDlg::OnXmlExport() {

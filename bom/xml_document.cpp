@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/codepage.h"
-#include "platform/text_file.h"
+#include "platform/file_replace.h"
 
 namespace {
 
@@ -181,9 +181,9 @@ std::string CXMLDocument::Render() {
 }
 
 void CXMLDocument::WriteFile(const std::string& windowsPath) {
-  FILE* file = qv::OpenFile(windowsPath, "wb");
-  if (file == nullptr) throw CXMLException("can't create file");
+  qv::FileReplacement file(windowsPath, "wb");
+  if (file.Stream() == nullptr) throw CXMLException("can't create file");
   const std::string text = Render();
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  if (!file.Commit()) throw CXMLException("can't write file");
 }

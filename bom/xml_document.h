@@ -66,8 +66,9 @@ class CXMLDocument {
   void AddAttribute(TagHandle tag, const std::string& name, const std::string& value);
   void AddIntAttribute(TagHandle tag, const std::string& name, int32_t value);
 
-  // Creates or truncates the file and writes every element not written yet; CXMLException "can't create file"
-  // when the file cannot be created.
+  // Writes every element not written yet as the file's whole content, replacing an old file only when all of it
+  // was written (platform/file_replace.h); CXMLException "can't create file" when the file cannot be created,
+  // "can't write file" when it could not be written whole (an old file is then left as it was).
   void WriteFile(const std::string& windowsPath);
   // The text WriteFile writes (the same marking of written elements).
   std::string Render();

@@ -3,10 +3,19 @@
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/warenkorb.h"
 
+#include <string>
+
+#include "platform/message_box.h"
+
 namespace {
 
 // The basket file in the data folder, shared with the basket program.
 constexpr const char* kBasketFile = ".\\kelvrin\\warenkorb.ini";
+
+// A basket that could not be written stays as it was; the user learns that the component did not go in.
+void ShowBasketNotWritten() {
+  AfxMessageBox(std::string("Die Datei \"") + kBasketFile + "\" kann nicht geschrieben werden.", MB_OK);
+}
 
 }  // namespace
 
@@ -39,7 +48,9 @@ void CBauteileDialog::OnAddToBasket() { AddToList(kBasketSection); }
 
 void CBauteileDialog::OnAddToFavourites() { AddToList(kFavouritesSection); }
 
-void CBauteileDialog::OnEmptyBasket() { EmptyBasket(kBasketFile); }
+void CBauteileDialog::OnEmptyBasket() {
+  if (!EmptyBasket(kBasketFile)) ShowBasketNotWritten();
+}
 
 // The component as the dialog holds it, added as the list's next item; nothing else is checked, so an empty
 // dialog adds an item of empty texts.
@@ -66,5 +77,5 @@ void CBauteileDialog::AddToList(const char* section) {
   item[kBasketAnsicht] = m_Ansicht;
   item[kBasketHerstellername] = m_Hersteller;
   item[kBasketEinheit] = m_Einheit;
-  AddBasketItem(kBasketFile, section, item);
+  if (!AddBasketItem(kBasketFile, section, item)) ShowBasketNotWritten();
 }

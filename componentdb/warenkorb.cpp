@@ -52,7 +52,7 @@ std::string BasketKey(BasketField field, int item) {
   return key;
 }
 
-void AddBasketItem(const char* file, const char* section, const BasketItem& item) {
+bool AddBasketItem(const char* file, const char* section, const BasketItem& item) {
   const int64_t number = ItemCount(file, section) + 1;
   qv::ProfileWriteBatch batch(file);
   WritePrivateProfileStringA(section, kCountKey, std::to_string(number).c_str(), file);
@@ -61,9 +61,10 @@ void AddBasketItem(const char* file, const char* section, const BasketItem& item
     const std::string key = BasketKey(static_cast<BasketField>(field), static_cast<int>(number));
     WritePrivateProfileStringA(section, key.c_str(), value.substr(0, kBasketValueChars).c_str(), file);
   }
+  return batch.Commit();
 }
 
-void EmptyBasket(const char* file) {
+bool EmptyBasket(const char* file) {
   const int64_t count = ItemCount(file, kBasketSection);
   qv::ProfileWriteBatch batch(file);
   WritePrivateProfileStringA(kBasketSection, kCountKey, "0", file);
@@ -72,6 +73,7 @@ void EmptyBasket(const char* file) {
     const int64_t item = ItemOfKey(key);
     if (item >= 0 && item <= count) WritePrivateProfileStringA(kBasketSection, key.c_str(), nullptr, file);
   }
+  return batch.Commit();
 }
 
 std::string ReadBasketValue(const char* file, const char* section, BasketField field, int item) {

@@ -41,12 +41,13 @@ constexpr const char* kFavouritesSection = "Favoriten";
 std::string BasketKey(BasketField field, int item);
 
 // Appends an item to the list: its count "Anz" (0 when missing) + 1, then the 20 keys of the new item in field
-// order. The file and the section are made when missing.
-void AddBasketItem(const char* file, const char* section, const BasketItem& item);
+// order. The file and the section are made when missing. False, the file left as it was, when it cannot be
+// written.
+bool AddBasketItem(const char* file, const char* section, const BasketItem& item);
 
 // Empties [Warenkorb]: "Anz" = "0", and the keys of the items "Anz" down to 0 deleted. The favourites and [Com]
-// stay.
-void EmptyBasket(const char* file);
+// stay. False, the file left as it was, when it cannot be written.
+bool EmptyBasket(const char* file);
 
 // A field of an item as the basket holds it, at most kBasketValueChars characters; "" when missing.
 std::string ReadBasketValue(const char* file, const char* section, BasketField field, int item);

@@ -9,6 +9,8 @@
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(COptionen, CDialog)
 
@@ -120,7 +122,11 @@ void COptionen::OnAttributeButton(UINT id) {
 
 void COptionen::OnOK() {
   CDialog::OnOK();
-  for (int r = 0; r < kRows; ++r) WriteAttributeSet(&m_sets[r], kOptionenSections[r], OptionsSettingsFile());
+  // The four sets reach the file in one write, so that a file that cannot be written is said once.
+  const std::string file = OptionsSettingsFile();
+  qv::ProfileWriteBatch batch(file);
+  for (int r = 0; r < kRows; ++r) WriteAttributeSet(&m_sets[r], kOptionenSections[r], file.c_str());
+  if (!batch.Commit()) AfxMessageBox(kOptionenNotWrittenMessage + file, MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL COptionen::OnHelpInfo(HELPINFO* /*helpInfo*/) {

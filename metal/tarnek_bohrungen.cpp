@@ -9,7 +9,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "platform/text_file.h"
+#include "platform/file_replace.h"
 
 IMPLEMENT_DYNAMIC(CTKBohrung, CObject)
 
@@ -89,8 +89,8 @@ int32_t CTarnekBohrungen::AddProgramEnd() {
 }
 
 int32_t CTarnekBohrungen::WriteRecipeCsv(const char* path) {
-  FILE* file = path != nullptr ? qv::OpenFile(path, "w") : nullptr;
-  if (file == nullptr) {
+  qv::FileReplacement file(path != nullptr ? path : "", "w");
+  if (file.Stream() == nullptr) {
     AfxMessageBox("Konnte CSV nicht für Schreiben öffnen\n", MB_OK);
     return 1;
   }
@@ -123,9 +123,8 @@ int32_t CTarnekBohrungen::WriteRecipeCsv(const char* path) {
     line(field + ".Bemerkung;STRING;" + record.m_remark);
   }
   line("         .Rohrlaenge;DINT;" + Format("%.2f", m_tubeLength * 10.0));
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
+  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  if (!file.Commit()) {
     // A recipe cut short is no recipe: the drilling manager must not be started on it.
     AfxMessageBox("Konnte CSV nicht für Schreiben öffnen\n", MB_OK);
     return 1;

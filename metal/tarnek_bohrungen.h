@@ -49,8 +49,9 @@ class CTarnekBohrungen {
   int32_t AddCurrentRecord();
   // Appends the program end "PE" and then filler records up to the capacity. Returns the last record's index.
   int32_t AddProgramEnd();
-  // Writes the recipe file (Windows text mode, so every line ends in CR LF). 0 when written, 1 when the file
-  // could not be opened (after the message "Konnte CSV nicht für Schreiben öffnen").
+  // Writes the recipe file (Windows text mode, so every line ends in CR LF) as its whole content. 0 when written,
+  // 1 when the file could not be opened or written whole, an older recipe then left as it was (after the message
+  // "Konnte CSV nicht für Schreiben öffnen").
   int32_t WriteRecipeCsv(const char* path);
   // Shows the path of the recipe written and hands the host "Exec wc,.\kelvrin\Perfomat\Perfomat.exe "<path>"".
   // Only a recipe written by this list is handed over: with none, nothing is shown or started. A path with a

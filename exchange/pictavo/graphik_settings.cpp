@@ -8,28 +8,25 @@
 #include "platform/profile.h"
 
 namespace pictavo {
-namespace {
 
-std::string SettingsFile() {
+std::string GraphikSettingsFile() {
   CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
 
-}  // namespace
-
 std::string ReadGraphik(const char* key, const char* def, int maxChars) {
   std::vector<char> buffer(static_cast<std::size_t>(maxChars) + 1);
   GetPrivateProfileStringA(kGraphik, key, def, buffer.data(), static_cast<DWORD>(buffer.size()),
-                           SettingsFile().c_str());
+                           GraphikSettingsFile().c_str());
   return buffer.data();
 }
 
 int ReadGraphikInt(const char* key, int def) {
-  return static_cast<int>(GetPrivateProfileIntA(kGraphik, key, def, SettingsFile().c_str()));
+  return static_cast<int>(GetPrivateProfileIntA(kGraphik, key, def, GraphikSettingsFile().c_str()));
 }
 
 void WriteGraphik(const char* key, const std::string& value) {
-  WritePrivateProfileStringA(kGraphik, key, value.c_str(), SettingsFile().c_str());
+  WritePrivateProfileStringA(kGraphik, key, value.c_str(), GraphikSettingsFile().c_str());
 }
 
 void WriteGraphikInt(const char* key, int value) {

@@ -20,6 +20,9 @@ constexpr const char* kKeySelect = "SelektiereElemente";
 constexpr const char* kKeyImageFolder = "Grafikpfad";
 constexpr const char* kKeyTarget = "Datei";
 
+// The running library's settings file ("Pictavo.ini").
+std::string GraphikSettingsFile();
+
 // The key's text (at most `maxChars` characters), `def` when it is missing.
 std::string ReadGraphik(const char* key, const char* def, int maxChars = 255);
 int ReadGraphikInt(const char* key, int def);

@@ -293,7 +293,8 @@ void CProfildefinition::OnDeleteField() {
                                profilePath.c_str());
   }
   Write("Anzahl", std::to_string(count - 1));
-  batch.Commit();
+  // Either the whole shift reaches the file or none of it: the list then shows the fields as they still are.
+  if (!batch.Commit()) AfxMessageBox("Die Datei \"" + profilePath + "\" kann nicht geschrieben werden.", MB_OK);
   FillFieldList(kShortFieldColumns);
 }
 

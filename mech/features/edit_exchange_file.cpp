@@ -8,7 +8,7 @@
 #include "platform/app.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "platform/text_file.h"
+#include "platform/file_replace.h"
 
 namespace {
 // The profile keeps the name in a buffer of this many characters.
@@ -30,10 +30,10 @@ std::string EditExchangeFile() {
 }
 
 bool WriteEditExchangeFile(const std::vector<std::string>& lines) {
-  FILE* out = qv::OpenFile(EditExchangeFile(), "w");
-  if (out == nullptr) return false;
-  for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
-  return std::fclose(out) == 0;
+  qv::FileReplacement out(EditExchangeFile(), "w");
+  if (out.Stream() == nullptr) return false;
+  for (const std::string& line : lines) std::fprintf(out.Stream(), "%s\n", line.c_str());
+  return out.Commit();
 }
 
 std::vector<std::string> ReadEditExchangeValues(const char* section) {

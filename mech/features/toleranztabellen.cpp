@@ -95,7 +95,7 @@ int CornerOf(int id) {
 }
 
 // Writes the lines into a new temporary file and reads them back as a text block's lines (code 14); the file
-// goes. False when no file could be made.
+// goes. False when no file could be made or written whole.
 bool ReadColumnLines(const std::vector<std::string>& lines, ColumnBlock& block) {
   char folder[kMaxPath] = {};
   char file[kMaxPath] = {};
@@ -106,7 +106,12 @@ bool ReadColumnLines(const std::vector<std::string>& lines, ColumnBlock& block) 
     return false;
   }
   for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
-  std::fclose(out);
+  // A column cut short by a full disk would be drawn short without a word.
+  const bool written = std::ferror(out) == 0;
+  if (std::fclose(out) != 0 || !written) {
+    DeleteFileA(file);
+    return false;
+  }
   block.lines.assign(kBlockBytes, '\0');
   block.data.text = block.lines.data();
   block.data.lineCount = static_cast<int16_t>(HostReadTextFile(file, block.lines.data(), kBlockBytes));

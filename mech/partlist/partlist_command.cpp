@@ -9,6 +9,7 @@
 #include "mech/partlist/partlist_dialog.h"
 #include "mech/partlist/partlist_output.h"
 #include "mech/positions/part_walk.h"
+#include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
@@ -39,24 +40,34 @@ int16_t RunPartListCommand() {
     ImportPartListCsv();
   }
 
-  EntryCount = BuildPositionList();
+  const int16_t built = BuildPositionList();
+  bool written = built >= 0;
+  EntryCount = written ? built : 0;
   qv::RemoveFile(stck);
 
-  switch (dialog.sortMode) {
-    case 1: {
-      CWinApp& app = *AfxGetApp();
-      if (app.GetProfileInt("Einstellungen", "Posalpha", 0) == 1) {
-        SortListByText("POS");
-      } else {
-        SortListByPosition();
+  if (written) {
+    switch (dialog.sortMode) {
+      case 1: {
+        CWinApp& app = *AfxGetApp();
+        if (app.GetProfileInt("Einstellungen", "Posalpha", 0) == 1) {
+          written = SortListByText("POS");
+        } else {
+          written = SortListByPosition();
+        }
+        break;
       }
-      break;
+      case 2: written = SortListByText("Typ"); break;
+      case 3: written = SortListByText("Norm"); break;
+      default: break;
     }
-    case 2: SortListByText("Typ"); break;
-    case 3: SortListByText("Norm"); break;
-    default: break;
   }
   qv::RemoveFile(stck2);
+  // A list the work files could not hold (a full disk) is said and neither drawn nor exported short.
+  if (!written) {
+    ShowHostError(PositionText("114", "26", "Fehler"),
+                  PositionText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
+    return 0;
+  }
 
   switch (dialog.outputMode) {
     case 1: DrawPartListPortrait(); break;

@@ -18,6 +18,7 @@
 #include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -206,9 +207,9 @@ int16_t BuildPositionList() {
   return static_cast<int16_t>(count < INT16_MAX ? count : INT16_MAX);
 }
 
-void SortListByText(const char* key) { SortListByTextFiles(Stck2Path(), StckPath(), EntryCount, key); }
+bool SortListByText(const char* key) { return SortListByTextFiles(Stck2Path(), StckPath(), EntryCount, key); }
 
-void SortListByPosition() { SortListByPositionFiles(Stck2Path(), StckPath(), EntryCount); }
+bool SortListByPosition() { return SortListByPositionFiles(Stck2Path(), StckPath(), EntryCount); }
 
 void ImportPartListCsv() {
   char path[256] = {};
@@ -222,12 +223,16 @@ void ImportPartListCsv() {
                   Text114("31", "Die Datei ist evtl. bereits in Benutzung"));
     return;
   }
-  FILE* stck = qv::OpenFile(StckPath(), "w");
+  // The list the earlier walk left stays whole unless the imported one was written whole.
+  qv::FileReplacement replacement(StckPath(), "w");
+  FILE* stck = replacement.Stream();
+  const auto showNotWritten = [] { ShowHostError(Text114("27", "Fehler: Konnte Datei nicht \x94" "ffnen!"), ""); };
   if (stck == nullptr) {
     std::fclose(csv);
-    ShowHostError(Text114("27", "Fehler: Konnte Datei nicht \x94" "ffnen!"), "");
+    showNotWritten();
     return;
   }
+  const int32_t previousCount = EntryCount;
   EntryCount = 0;
   // Whole lines: a line longer than a fixed buffer would otherwise become a second entry.
   auto readLine = [&](std::string& line) {
@@ -250,8 +255,11 @@ void ImportPartListCsv() {
       std::fprintf(stck, "%s=%s\n", keys[i].c_str(), fields[i].c_str());
     }
   }
-  std::fclose(stck);
   std::fclose(csv);
+  if (!replacement.Commit()) {
+    EntryCount = previousCount;  // the list stays the one the count was made for
+    showNotWritten();
+  }
 }
 
 void ExportPartListCsv() {
@@ -260,9 +268,13 @@ void ExportPartListCsv() {
   const std::string title = Text114("37", "Datei ausw\x84hlen");  // OEM 850
   if (HostSelectFile(title.c_str(), path) == 0) return;
   OemToCharA(path, path);  // the host answers in OEM
-  FILE* csv = qv::OpenFile(path, "w");
-  if (csv == nullptr) {
+  qv::FileReplacement replacement(path, "w");
+  FILE* csv = replacement.Stream();
+  const auto showNotWritten = [] {
     ShowHostError(Text114("30", "Fehler"), Text114("31", "Datei konnte nicht geoeffnet werden"));
+  };
+  if (csv == nullptr) {
+    showNotWritten();
     return;
   }
   std::fputs((CsvHeader() + "\n").c_str(), csv);
@@ -271,7 +283,7 @@ void ExportPartListCsv() {
     for (const char* key : kCsvKeys) values.push_back(ValueOf(entry, key));
     std::fputs((CsvLine(values) + "\n").c_str(), csv);
   }
-  std::fclose(csv);
+  if (!replacement.Commit()) showNotWritten();
 }
 
 void DrawPartListPortrait() { DrawA4(false); }

@@ -10,11 +10,13 @@ namespace kelvrin {
 // The list build's level filter: on, only entries of level 1 (or without a level) are kept.
 void SetLevelFilter(bool on);
 
-// "STCK.INI" -> "STCK2.INI", one entry per position value; the number of entries written.
+// "STCK.INI" -> "STCK2.INI", one entry per position value; the number of entries written, -1 when the file
+// cannot be written.
 int16_t BuildPositionList();
-// "STCK2.INI" -> "STCK.INI" in the order of the key's text, or of the position number.
-void SortListByText(const char* key);
-void SortListByPosition();
+// "STCK2.INI" -> "STCK.INI" in the order of the key's text, or of the position number; false when the file
+// cannot be written.
+bool SortListByText(const char* key);
+bool SortListByPosition();
 
 // A CSV file the user chooses in ".\prt" -> "STCK.INI"; sets `EntryCount`.
 void ImportPartListCsv();

@@ -68,7 +68,7 @@ int BuildPositionListFiles(const std::string& stck, const std::string& stck2, in
     WriteEntry(stck2, next, entry);
     ++next;
   }
-  batch.Commit();
+  if (!batch.Commit()) return -1;
   return next - 1;
 }
 

@@ -14,7 +14,7 @@ EntryText ReadEntry(const std::string& file, int section);
 
 // Sections 1 ... entryCount of stck, kept when (level filter on) "Ebene" is at most 1, "Gesperrt" is not 1 and the
 // position atof("POS") is neither 0 nor one kept before; each kept entry written as the next section of stck2
-// with the fifteen keys. The number of sections written.
+// with the fifteen keys. The number of sections written; -1 when stck2 cannot be written.
 int BuildPositionListFiles(const std::string& stck, const std::string& stck2, int entryCount, bool levelFilter);
 
 // The order (0-based indices) that sorts the values: byte-wise over unsigned characters with case, the first 199

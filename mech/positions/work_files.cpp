@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -97,11 +98,10 @@ std::optional<std::vector<int>> ReadColumnOrder(const std::string& windowsPath) 
 }
 
 bool WriteColumnOrder(const std::string& windowsPath, const std::vector<int>& order) {
-  FILE* file = qv::OpenFile(windowsPath, "w");
-  if (file == nullptr) return false;
-  for (int column : order) std::fprintf(file, "%i\n", column);
-  std::fclose(file);
-  return true;
+  qv::FileReplacement file(windowsPath, "w");
+  if (file.Stream() == nullptr) return false;
+  for (int column : order) std::fprintf(file.Stream(), "%i\n", column);
+  return file.Commit();
 }
 
 }  // namespace kelvrin

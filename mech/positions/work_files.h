@@ -71,7 +71,8 @@ void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines);
 // The display order of the position dialog's columns. Reading takes the file's first 14 lines (each at most 25
 // characters, `atoi`); anything that is not an order of all 14 columns, each once, is no order.
 std::optional<std::vector<int>> ReadColumnOrder(const std::string& windowsPath);
-// Writes the 14 lines "%i\n"; false when the file cannot be created.
+// Writes the 14 lines "%i\n" as the file's whole content; false, the old file left as it was, when they cannot
+// be written whole.
 bool WriteColumnOrder(const std::string& windowsPath, const std::vector<int>& order);
 
 }  // namespace kelvrin

@@ -14,6 +14,7 @@
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace grid_commands_test {
 namespace {
@@ -407,6 +408,21 @@ TEST_F(StraightGridRecipe, RecipeHoldsTheBarsHolesAndGoesToTheDrillingManager) {
   EXPECT_EQ(ExecCommands(),
             (std::vector<std::string>{"Exec wc,.\\kelvrin\\Perfomat\\Perfomat.exe \"C:\\QUORVIS\\gitter.csv\""}));
   EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u);
+}
+
+TEST_F(StraightGridRecipe, OnAFullDiskTheOldRecipeStaysAndNothingStarts) {
+  std::string old;
+  while (old.size() < 3000) old += "// ein frueheres Programm\r\n";
+  WriteWorkFile("gitter.csv", old);
+  qv::ClearMessageBoxes();
+  {
+    qv::test::FileSizeLimit fullDisk(2048);
+    RunWithController("RBV SV");
+  }
+  EXPECT_EQ(ReadWorkFile("gitter.csv"), old);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Konnte CSV nicht f\xFCr Schreiben \xF6" "ffnen\n");
+  EXPECT_TRUE(ExecCommands().empty());
 }
 
 TEST_F(StraightGridRecipe, OtherControllerFillsFiftyRecords) {

@@ -144,6 +144,17 @@ TEST_F(KelvrinPartList, CsvImportedAndWrittenAgainGivesTheSameRows) {
   EXPECT_NE(second.find("\"Getriebe\""), std::string::npos);
 }
 
+TEST_F(KelvrinPartList, CsvOntoAFullDeviceIsSaidOnce) {
+  // The file is a link to a device that takes no byte: opening it works, every write fails.
+  std::filesystem::create_directories(work() / "prt");
+  std::filesystem::create_symlink("/dev/full", work() / "prt" / "liste.csv");
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"},
+          {"message": "ok"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(ArgsOf(7), std::vector<std::string>{"caption=Fehler text=Datei konnte nicht geoeffnet werden"});
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
 TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {
   SetKey("Partlist", "PosNum", "1");
   host().Execute("PrtNew");

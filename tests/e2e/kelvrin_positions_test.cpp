@@ -1,6 +1,7 @@
 // Kelvrin.dll's position dialog (116) and position balloons (117) through the stand-in host.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,18 @@ TEST_F(KelvrinPositions, ReorderedColumnsComeBackAtTheNextOpening) {
   EXPECT_EQ(ReadWorkFile("kelvrin/column.cfg"), moved);
   EXPECT_EQ(Run("116"), 0);
   EXPECT_EQ(ReadWorkFile("kelvrin/column.cfg"), moved);
+}
+
+TEST_F(KelvrinPositions, ColumnOrderOntoAFullDeviceIsSaid) {
+  // "column.cfg" is a link to a device that takes no byte: opening it works, every write fails.
+  std::filesystem::create_directories(work() / "kelvrin");
+  std::filesystem::create_symlink("/dev/full", work() / "kelvrin" / "column.cfg");
+  Load(ScrewsAndNut());
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}, {"message": "ok"}]})");
+  EXPECT_EQ(Run("116"), 0);
+  const std::vector<std::string> boxes = ArgsOf(7);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("column.cfg"), std::string::npos) << boxes[0];
 }
 
 TEST_F(KelvrinPositions, StructureViewNumbersEveryPartInWalkOrder) {

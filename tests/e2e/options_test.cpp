@@ -6,10 +6,12 @@
 #include <string>
 
 #include "platform/help.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace options_test {
 namespace {
@@ -71,6 +73,22 @@ TEST_F(OptionsCommand, ShippedSetsSurviveAnUnchangedOk) {
   host().Execute(kCommand);
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
   EXPECT_EQ(Settings(), shipped);
+}
+
+TEST_F(OptionsCommand, OkOnAFullDiskKeepsTheSettingsFileAndSaysSo) {
+  const std::string shipped = Settings();
+  ASSERT_GT(shipped.size(), 2048u);
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]},
+           {"message": "ok"}]})");
+  {
+    qv::test::FileSizeLimit fullDisk(2048);
+    host().Execute(kCommand);
+  }
+  EXPECT_EQ(Settings(), shipped);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Optionen k\xF6nnen nicht gespeichert werden:\n" + std::string(kSettings));
 }
 
 TEST_F(OptionsCommand, F1ShowsTheLibrarysWindowsHelpAtItsContext) {

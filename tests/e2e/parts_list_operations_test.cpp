@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,28 @@ TEST_F(PartsListOperations, UnwritableCsvFileIsNamedInAMessage) {
       {"menu": 40008}, {"file": "C:\\QUORVIS\\no\\such\\folder\\out.csv"}, {"message": "ok"}, {"cancel": true}]}]})");
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_NE(qv::MessageBoxes()[0].text.find("no\\such\\folder\\out.csv"), std::string::npos);
+}
+
+TEST_F(PartsListOperations, CsvAndXmlOntoAFullDeviceSayTheFileWasNotWritten) {
+  // The export file is a link to a device that takes no byte: opening it works, every write fails.
+  const struct {
+    int menu;
+    const char* message;
+  } kExports[] = {
+      {40008, "Die Datei \"C:\\QUORVIS\\out.txt\" kann nicht geschrieben werden."},
+      {40024, "error: can't write file \"C:\\QUORVIS\\out.txt\""},
+  };
+  std::filesystem::create_symlink("/dev/full", work() / "out.txt");
+  Load();
+  for (const auto& e : kExports) {
+    qv::ClearMessageBoxes();
+    const std::string script = R"({"steps": [{"dialog": 15000, "actions": [{"menu": )" + std::to_string(e.menu) +
+                               R"(}, {"file": "C:\\QUORVIS\\out.txt"}, {"message": "ok"}, {"cancel": true}]}]})";
+    Run(script.c_str());
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << e.menu;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, e.message);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(work() / "out.txt")) << "a link stays a link";
 }
 
 TEST_F(PartsListOperations, XmlPassesXmllintAndKeepsUmlautsAndDistinctNames) {

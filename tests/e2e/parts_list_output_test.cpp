@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -299,6 +300,15 @@ TEST_F(PartsListExport, SemicolonWithDecimalCommas) {
                                       "Zeichnung|Stueckliste",
                                       "10,000000|2,000000|Stck|M 8.8|||8.8|||||",
                                       "20,000000|1,000000|Stck|Rohr 21,3x2|Rohr \"1/2\"|||||||"}));
+}
+
+TEST_F(PartsListExport, OntoAFullDeviceTheFailureIsSaid) {
+  // The file is a link to a device that takes no byte: opening it works, every write fails.
+  std::filesystem::create_symlink("/dev/full", work() / "liste.csv");
+  Export("15031");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_NE(qv::MessageBoxes()[0].text.find("Konnte CSV-Datei nicht zum Schreiben"), std::string::npos)
+      << qv::MessageBoxes()[0].text;
 }
 
 TEST_F(PartsListExport, FieldNamesWithUmlautsGiveTheirValues) {

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace qv::test {
 namespace pictavo_test {
@@ -236,6 +237,23 @@ TEST_F(PictavoTest, ARefusedOkFollowedByCancelLeavesTheSettingsFileAsItWas) {
   Run("Auto=0\r\nDPI=150\r\n");
   EXPECT_EQ(ReadWorkFile("Pictavo.ini"), Settings("Auto=0\r\nDPI=150\r\n"));
   EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
+}
+
+TEST_F(PictavoTest, OkOnAFullDiskKeepsTheSettingsFileAndSaysSo) {
+  // A settings file larger than the disk takes: written in place it would be cut short.
+  std::string graphik = "Auto=0\r\nDPI=150\r\n";
+  for (int i = 0; graphik.size() < 3000; ++i) graphik += "Notiz" + std::to_string(i) + "=frueher gespeichert\r\n";
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": "100"}, {"ok": true}]}]})");
+  WriteWorkFile("Pictavo.ini", Settings(graphik));
+  ASSERT_EQ(host().Execute(kLoadMuster), 1);
+  {
+    FileSizeLimit fullDisk(2048);
+    host().Execute(kPictavo);
+  }
+  EXPECT_EQ(ReadWorkFile("Pictavo.ini"), Settings(graphik));
+  ASSERT_FALSE(MessageBoxes().empty());
+  EXPECT_EQ(MessageBoxes()[0].text.rfind("Die Einstellungen k\xF6nnen nicht gespeichert werden:\n", 0), 0u)
+      << MessageBoxes()[0].text;
 }
 
 TEST_F(PictavoTest, PdfHidesTheLargeFormatsKeepsTheFormatAndWithNothingSelectedSaysSoAndMakesNothing) {

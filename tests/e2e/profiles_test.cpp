@@ -10,6 +10,7 @@
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace profiles_test {
 namespace {
@@ -52,6 +53,29 @@ TEST_F(ProfileCommands, EditorDeletesTheSecondOfThreeOnOk) {
   EXPECT_EQ(Key("1"), "VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;");
   EXPECT_EQ(Key("2"), "RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;");
   EXPECT_EQ(qv::ProfileKeys(kTable, "Profile"), (std::vector<std::string>{"Anz", "1", "2"}));
+}
+
+TEST_F(ProfileCommands, EditorOkOnAFullDiskKeepsEveryRecordAndSaysSo) {
+  // A hundred records: more than the disk takes, so a table written in place would be cut short.
+  std::string table = "[Profile]\r\nAnz=100\r\n";
+  for (int i = 1; i <= 100; ++i) {
+    table += std::to_string(i) + "=FL " + std::to_string(i) + "x8;FL;" + std::to_string(i) + ";8;8;2.5;FL-" +
+             std::to_string(i) + ";0;0;0;EN 10058;\r\n";
+  }
+  ASSERT_GT(table.size(), 2048u);
+  WriteWorkFile("Stahlprofile1.dat", table);
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 4012, "actions": [{"select": 4045, "row": 1}, {"click": 4026}, {"ok": true},
+           {"message": "ok"}, {"cancel": true}]}]})");
+  {
+    qv::test::FileSizeLimit fullDisk(2048);
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+  }
+  ExpectNoErrors();
+  EXPECT_EQ(ReadWorkFile("Stahlprofile1.dat"), table);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text.rfind("Die Profiltabelle kann nicht geschrieben werden:\n", 0), 0u)
+      << qv::MessageBoxes()[0].text;
 }
 
 TEST_F(ProfileCommands, EditorCancelledAfterEditsLeavesTheFileAsItWas) {

@@ -12,6 +12,7 @@
 #include "platform/profile.h"
 #include "testhost/quoted_text.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/sqlite_source.h"
 #include "tests/e2e/ruvarodazizoru_components.h"
 
@@ -142,6 +143,24 @@ constexpr const char* kBasket =
     "Oberflaeche_2=blank\r\nVerzinkungsgewicht_2=1.1\r\nBemerkung_2=ö\r\nEinheit_2=Stk\r\nHersteller_2=X\r\n"
     "[Favoriten]\r\nAnz=1\r\nDatei_1=C:\\QUORVIS\\Mac\\winkel_40.mac\r\n"
     "[Com]\r\nTab=favoriten\r\nInsert=2\r\n";
+
+TEST_F(RuvarodazizoruInsert, OnAFullDiskTheBasketStaysAsItWasAndEachItemSaysSo) {
+  // A basket larger than the disk takes: rewritten in place it would be cut short.
+  std::string basket = "[Warenkorb]\r\nAnz=0\r\n[Favoriten]\r\nAnz=100\r\n";
+  for (int i = 1; i <= 100; ++i) basket += "Bezeichnung_" + std::to_string(i) + "=Winkel " + std::to_string(i) + "\r\n";
+  ASSERT_GT(basket.size(), 2048u);
+  WriteWorkFile("kelvrin/warenkorb.ini", basket);
+  {
+    FileSizeLimit fullDisk(2048);
+    Browse(R"({"toolbar": 15046, "item": 9}, {"message": "ok"}, {"toolbar": 15046, "item": 11}, {"message": "ok"},
+              {"toolbar": 15046, "item": 7})");
+  }
+  EXPECT_EQ(ReadWorkFile("kelvrin/warenkorb.ini"), basket);
+  ASSERT_EQ(MessageBoxes().size(), 2u);
+  for (const MessageBoxRecord& box : MessageBoxes()) {
+    EXPECT_EQ(box.text, "Die Datei \".\\kelvrin\\warenkorb.ini\" kann nicht geschrieben werden.");
+  }
+}
 
 TEST_F(RuvarodazizoruInsert, BasketInsertionWritesTheChosenItemInTheHostsCodePage) {
   WriteWorkFile("kelvrin/warenkorb.ini", kBasket);

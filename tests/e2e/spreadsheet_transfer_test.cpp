@@ -4,6 +4,7 @@
 // program whose workbook is read back from the .xlsx it left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/xlsx_reader.h"
 
 namespace spreadsheet_transfer_test {
@@ -235,6 +237,22 @@ TEST_F(ProfileEditor, MappedFieldsListedOthersOfferedAndTheSuggestionFollowsTheM
             std::string::npos)
       << profile;
   EXPECT_EQ(profile.find("Norm_Kopf"), std::string::npos) << "the table's section was written anew";
+}
+
+TEST_F(ProfileEditor, OkOnAFullDiskKeepsTheProfileAndTheEditorOpen) {
+  // A profile larger than the disk takes: its table's section emptied and written key by key in place would be lost.
+  std::string profile = "[Allgemein]\r\nAnzTabellen=1\r\n[Felder_1]\r\nPOS=A\r\nAnzahl=B\r\n[Notizen]\r\n";
+  for (int i = 0; profile.size() < 3000; ++i) profile += "Notiz" + std::to_string(i) + "=aus einem frueheren Lauf\r\n";
+  WriteWorkFile("kelvrin/test.epr", profile);
+  {
+    qv::test::FileSizeLimit fullDisk(2048);
+    Edit(R"({"set": 15014, "text": "Menge"}, {"ok": true}, {"message": "ok"}, {"cancel": true})");
+  }
+  EXPECT_EQ(Profile(), profile);
+  const std::vector<std::string> texts = MessageTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                       "Die Datei \"C:\\QUORVIS\\kelvrin\\test.epr\" kann nicht geschrieben werden."),
+            1);
 }
 
 TEST_F(ProfileEditor, FirstFieldOfAnEmptyTableSuggestsAAndTypeTwoShowsAsTwo) {

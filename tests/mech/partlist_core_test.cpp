@@ -9,6 +9,7 @@
 #include "mech/partlist/partlist_csv.h"
 #include "mech/partlist/work_list.h"
 #include "platform/profile.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -106,6 +107,16 @@ TEST_F(WorkList, OneEntryPerPositionValueWithTheFifteenKeys) {
 
   std::filesystem::remove(drive.root() / "STCK2.INI");
   EXPECT_EQ(kelvrin::BuildPositionListFiles(stck, stck2, 9, true), 3) << "level 2 dropped, no level kept";
+}
+
+TEST_F(WorkList, AListTheDiskCannotHoldIsNoList) {
+  for (int i = 1; i <= 40; ++i) {
+    const std::string position = std::to_string(i);
+    Entry(i, {{"POS", position.c_str()}, {"Bezeichnung", "Winkel"}});
+  }
+  qv::test::FileSizeLimit fullDisk(2048);
+  EXPECT_EQ(kelvrin::BuildPositionListFiles(stck, stck2, 40, false), -1);
+  EXPECT_FALSE(std::filesystem::exists(drive.root() / "STCK2.INI"));
 }
 
 TEST_F(WorkList, SortsWriteTheListBackInOrder) {
