@@ -30,7 +30,14 @@ int16_t RunPartListCommand() {
   qv::RemoveFile(stck);
   if (dialog.sourceMode == 1) {
     EntryCount = 0;
+    ListPositionsLost = false;
     HostForEachElementFrom(-1, -1, 0, &ListPositionCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+    if (ListPositionsLost) {
+      qv::RemoveFile(stck);
+      ShowHostError(PositionText("114", "26", "Fehler"),
+                    PositionText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
+      return 0;
+    }
     if (EntryCount == 0) {
       const std::string text = qv::bom::LanguageText("114", "28", "Keine Positionierung gefunden!");
       MessageBoxA(nullptr, text.c_str(), nullptr, MB_OK);

@@ -54,9 +54,14 @@ class PartWalkScope {
     g_partWalk.prompt = PositionText("Generell", "9", "Lese");
     g_partWalk.listed.clear();
   }
-  ~PartWalkScope() {
-    if (g_partWalk.file != nullptr) std::fclose(g_partWalk.file);
+  ~PartWalkScope() { Close(); }
+  // True when every section reached the file (a file that could not be opened was said at each part already).
+  bool Close() {
+    if (g_partWalk.file == nullptr) return true;
+    const bool whole = std::ferror(g_partWalk.file) == 0;
+    const bool closed = std::fclose(g_partWalk.file) == 0;
     g_partWalk.file = nullptr;
+    return whole && closed;
   }
   PartWalkScope(const PartWalkScope&) = delete;
   PartWalkScope& operator=(const PartWalkScope&) = delete;
@@ -161,7 +166,12 @@ int32_t ListPositionCallback(void* data) {
   ++EntryCount;
   std::fprintf(file, "[%i]\n", EntryCount);
   WriteAttributeLines(file, GroupLines(record));
-  std::fclose(file);
+  const bool whole = std::ferror(file) == 0;
+  if (std::fclose(file) != 0 || !whole) {
+    // A list that lost a section would be drawn or exported short: the walk stops and the command says so.
+    ListPositionsLost = true;
+    return 2;
+  }
   return 0;
 }
 
@@ -237,18 +247,27 @@ int32_t ShowGroupMembersCallback(void* /*data*/) {
   return 0;
 }
 
-void ListAllParts(const char* macrosPath) {
+bool ListAllParts(const char* macrosPath) {
+  bool whole = true;
+  bool opened = true;
   {
     // The walk starts from an empty file: one left by a run that never ended would lend its sections to this
     // drawing. The file stays open for the walk; a file that cannot be made is reported at each part.
-    const PartWalkScope output(macrosPath);
+    PartWalkScope output(macrosPath);
+    // A file that could not be opened at all was said at each part, and the walk went on over the others.
+    if (g_partWalk.file == nullptr) opened = false;
     EntryCount = 0;
     WalkLevel = 0;
     HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+    whole = output.Close();
   }
   char count[16];
   std::snprintf(count, sizeof count, "%i", EntryCount);
-  WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath);
+  whole = WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath) != FALSE && whole;
+  if (!opened) return true;
+  // Sections the disk did not take would show as a drawing with fewer parts.
+  if (!whole) ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
+  return whole;
 }
 
 int16_t RunConvertAttributeLinesCommand() {

@@ -14,7 +14,8 @@ bool IsSkippedPartName(const char* name);
 // attribute lines, into the file ListAllParts holds open for its walk (without it, the file is reported as not
 // opened).
 int32_t ListPartCallback(void* record);
-// Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select.
+// Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select; a section the file
+// did not take sets `ListPositionsLost` and stops the walk.
 int32_t ListPositionCallback(void* record);
 // Command 121's walk: removes one leading '?' from each attribute line of a group and writes the lines back.
 int32_t ConvertAttributeLinesCallback(void* record);
@@ -28,8 +29,9 @@ int32_t MoveElementToGroupCallback(void* record);
 int32_t ShowGroupMembersCallback(void* data);
 
 // The part walk over the whole drawing into an empty "Macros.txt", open for the whole walk: `EntryCount` = 0, the
-// walk, [Anzahl] "Anz" = `EntryCount`.
-void ListAllParts(const char* macrosPath);
+// walk, [Anzahl] "Anz" = `EntryCount`. False, said to the user, when the file it opened did not take every section
+// or the count (a file that cannot be opened is said at each part, as the walk goes on).
+bool ListAllParts(const char* macrosPath);
 
 // Command 121: converts the attribute lines of all groups and says so.
 int16_t RunConvertAttributeLinesCommand();

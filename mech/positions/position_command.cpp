@@ -15,17 +15,27 @@ namespace kelvrin {
 
 int16_t RunPositionCommand() {
   const std::string path = WorkFilePath(kMacrosFile);
-  ListAllParts(path.c_str());
+  if (!ListAllParts(path.c_str())) {
+    qv::RemoveFile(path);
+    return 0;
+  }
   const MacrosFile file(path);
   {
     // Several keys a part: written to the file once, not once a key.
-    const qv::ProfileWriteBatch batch = file.Batch();
+    qv::ProfileWriteBatch batch = file.Batch();
     file.SetInt("Anzahl", "Anzahl", EntryCount);
     const int count = EntryCount;
     RunEqualPartPass(file, count);
     const int unlocked = RunNumberingPass(file, count, ProfileInt("Einstellungen", "Startwert", 1),
                                           ProfileInt("Einstellungen", "Schrittweite", 1));
     file.SetInt("Anzahl", "Anz", unlocked);
+    // Numbers the disk did not take would be offered as the drawing's.
+    if (!batch.Commit()) {
+      ShowHostError(PositionText("Generell", "7", "Fehler"),
+                    PositionText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
+      qv::RemoveFile(path);
+      return 0;
+    }
   }
 
   for (;;) {

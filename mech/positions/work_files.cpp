@@ -20,6 +20,7 @@ int32_t LastGroupHandle = 0;
 std::vector<int32_t> CollectedHandles;
 int32_t CollectedCount = 0;
 int32_t GroupDepth = 0;
+bool ListPositionsLost = false;
 
 namespace {
 // The work folder's setting is read into a buffer of this size.

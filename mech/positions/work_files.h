@@ -45,6 +45,7 @@ extern int32_t LastGroupHandle;                // last group header met by the k
 extern std::vector<int32_t> CollectedHandles;  // handles gathered by CollectGroupMembersCallback
 extern int32_t CollectedCount;                 // valid entries of CollectedHandles
 extern int32_t GroupDepth;                     // nesting counter of CollectGroupMembersCallback
+extern bool ListPositionsLost;                 // the position walk's "STCK.INI" did not take a section
 
 // Empties the collected handles before a collecting walk.
 void ResetCollectedMembers();

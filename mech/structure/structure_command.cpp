@@ -32,7 +32,10 @@ int32_t MacidOf(const std::string& macros, int section) {
 
 int16_t RunStructureViewCommand() {
   const std::string macros = WorkFilePath(kMacrosFile);
-  ListAllParts(macros.c_str());
+  if (!ListAllParts(macros.c_str())) {
+    qv::RemoveFile(macros);
+    return 0;
+  }
   Treewindow dialog(macros);
   dialog.partToSelect = 0;
   for (bool again = true; again;) {

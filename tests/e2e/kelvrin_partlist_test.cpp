@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_partlist_test {
 namespace {
@@ -153,6 +154,21 @@ TEST_F(KelvrinPartList, CsvOntoAFullDeviceIsSaidOnce) {
   EXPECT_EQ(Run114(), 0);
   EXPECT_EQ(ArgsOf(7), std::vector<std::string>{"caption=Fehler text=Datei konnte nicht geoeffnet werden"});
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
+// A disk that does not take the position walk's "STCK.INI": the list would lack parts, so it is neither written
+// nor drawn, and the failure is said once.
+TEST_F(KelvrinPartList, APositionWalkTheDiskDoesNotTakeIsSaidAndNoListMade) {
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"message": "ok"}]})").c_str());
+  {
+    qv::test::FileSizeLimit fullDisk(64);
+    EXPECT_EQ(Run114(), 0);
+  }
+  const std::vector<std::string> boxes = ArgsOf(7);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Temp-Datei"), std::string::npos) << boxes[0];
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(work() / "prt" / "liste.csv"));
 }
 
 TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {

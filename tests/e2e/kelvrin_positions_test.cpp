@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_positions_test {
 namespace {
@@ -193,6 +194,23 @@ TEST_F(KelvrinPositions, ColumnOrderOntoAFullDeviceIsSaid) {
   const std::vector<std::string> boxes = ArgsOf(7);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("column.cfg"), std::string::npos) << boxes[0];
+}
+
+// A disk that does not take the part walk's "Macros.txt": the parts it lost are not offered as the drawing's. The
+// failure is said once, no dialog opens and the drawing stays as it was.
+TEST_F(KelvrinPositions, APartWalkTheDiskDoesNotTakeIsSaidAndNothingOffered) {
+  Load(ScrewsAndNut());
+  const std::string before = host().Dump(false);
+  Script(R"({"steps": [{"message": "ok"}]})");
+  {
+    qv::test::FileSizeLimit fullDisk(100);
+    EXPECT_EQ(Run("116"), 0);
+  }
+  const std::vector<std::string> boxes = ArgsOf(7);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Temp-Datei"), std::string::npos) << boxes[0];
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(host().Dump(false), before);
 }
 
 TEST_F(KelvrinPositions, StructureViewNumbersEveryPartInWalkOrder) {
