@@ -47,6 +47,22 @@ void PrintScaling(const std::string& prefix, const char* what, int smaller, int 
   std::fflush(stdout);
 }
 
+// A drawing in the host's text form of `groups` groups in pairs, the second inside the first; `group(text, k)`
+// appends the header and members of group k.
+template <class Group>
+std::string GroupsInPairs(int groups, Group group) {
+  std::string text = "quorvis-drawing 1\nelements\n";
+  for (int k = 0; k < groups; k += 2) {
+    group(text, k);
+    if (k + 1 < groups) {
+      group(text, k + 1);
+      text += "end a=1,0,1,1,0,0\n";
+    }
+    text += "end a=1,0,1,1,0,0\n";
+  }
+  return text;
+}
+
 // A stand-in host on the work folder "work" of a fresh temporary folder, which goes with it.
 class HostOnTempFolder {
  public:

@@ -23,23 +23,13 @@ constexpr int kDistinctParts = 2000;
 // A drawing of `parts` part groups in pairs, an inner group nested in each outer one; 2000 distinct parts, a third
 // of them with positions.
 std::string Drawing(int parts) {
-  std::string text = "quorvis-drawing 1\nelements\n";
-  auto group = [&](int k) {
+  return qv::bench::GroupsInPairs(parts, [](std::string& text, int k) {
     const int part = k % kDistinctParts;
     text += "group a=1,0,1,1,0,0 \"Teil" + std::to_string(part) + ".mac\"\n";
     text += "  info \"Bezeichnung:Teil " + std::to_string(part) + "\"\n";
     text += "  info \"Norm:DIN " + std::to_string(100 + part % 50) + "\"\n";
     if (part % 3 == 0) text += "  info \"POS:" + std::to_string(part / 3 + 1) + "\"\n";
-  };
-  for (int k = 0; k < parts; k += 2) {
-    group(k);
-    if (k + 1 < parts) {
-      group(k + 1);
-      text += "end a=1,0,1,1,0,0\n";
-    }
-    text += "end a=1,0,1,1,0,0\n";
-  }
-  return text;
+  });
 }
 
 // A work folder with the drawing and the list settings, and a host that has loaded it.

@@ -18,23 +18,13 @@ namespace {
 
 // `groups` groups in pairs, the second inside the first; every third with a position.
 std::string Drawing(int groups) {
-  std::string text = "quorvis-drawing 1\nelements\n";
-  auto group = [&](int k) {
+  return qv::bench::GroupsInPairs(groups, [](std::string& text, int k) {
     text += "group a=1,0,1,1,0,0 \"Teil" + std::to_string(k) + "\"\n";
     text += "  info \"Bezeichnung:Teil " + std::to_string(k) + "\"\n";
     text += "  info \"Norm:DIN " + std::to_string(100 + k % 50) + "\"\n";
     if (k % 3 == 0) text += "  info \"POS:" + std::to_string(k / 3 + 1) + "\"\n";
     text += "  line a=1,0,1,1,0,0 x1=0 y1=" + std::to_string(k) + " x2=10 y2=" + std::to_string(k) + "\n";
-  };
-  for (int k = 0; k < groups; k += 2) {
-    group(k);
-    if (k + 1 < groups) {
-      group(k + 1);
-      text += "end a=1,0,1,1,0,0\n";
-    }
-    text += "end a=1,0,1,1,0,0\n";
-  }
-  return text;
+  });
 }
 
 // A work folder with the drawing, and a host that has loaded it.
