@@ -12,7 +12,8 @@ cp "$input" "$work/inputs/a"
 mkfifo "$work/inputs/b"
 TMPDIR="$work/tmp" "$program" "$work/inputs/a" "$work/inputs/b" >/dev/null 2>&1 &
 target=$!
-for _ in $(seq 100); do
+# A sanitizer build on a busy machine may take seconds to start: up to a minute.
+for _ in $(seq 600); do
   [ -n "$(ls -A "$work/tmp")" ] && break
   sleep 0.1
 done
