@@ -111,8 +111,8 @@ void WriteBackParts(const MacrosFile& file) {
   for (int i = 1; i <= count; ++i) {
     if (file.GetInt(i, "Gesperrt") == 1) locked.insert(file.GetInt(i, "macid"));
   }
+  const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   for (int i = 1; i <= count; ++i) {
-    const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
     if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
     if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
     const PositionValues values = WriteBackValues(file, i);
