@@ -1,12 +1,17 @@
 // Host codes of texts: the text layout and the current text settings, text files read into a buffer, and the
 // user's text input.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "hostapi/host_codes.h"
 #include "platform/codepage.h"
@@ -107,36 +112,41 @@ int32_t HostCodes::ReadTextFile(TestHost& host, ArgReader& args) {
   Record(host, kCodeReadTextFile, std::string("file=") + (path ? path : "") + " size=" + std::to_string(size));
   if (path == nullptr || buffer == nullptr || size <= 0) return 0;
   const std::string posixPath = MapToFileSystem(path);
-  FILE* file = posixPath.empty() ? nullptr : std::fopen(posixPath.c_str(), "rb");
-  if (file == nullptr) return 0;
+  // Read whole and at once: a Kelvrin write-back reads its work file back once for every part of the drawing.
+  const int file = posixPath.empty() ? -1 : ::open(posixPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  std::string bytes;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t count = ::read(file, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::close(file);
   // Whole lines, each without its line end (LF or CR LF) and ended by a NUL, as long as they fit the buffer.
   int32_t lines = 0;
   int32_t used = 0;
-  std::string line;
-  bool open = false;
-  bool full = false;
-  auto keep = [&] {
-    if (full || used + static_cast<int32_t>(line.size()) + 1 > size) {
-      full = true;
-      return;
-    }
-    std::memcpy(buffer + used, line.c_str(), line.size() + 1);
+  const auto keep = [&](std::string_view line) {
+    if (used + static_cast<int32_t>(line.size()) + 1 > size) return false;
+    std::memcpy(buffer + used, line.data(), line.size());
+    buffer[used + static_cast<int32_t>(line.size())] = '\0';
     used += static_cast<int32_t>(line.size()) + 1;
     ++lines;
+    return true;
   };
-  for (int c = std::fgetc(file); c != EOF && !full; c = std::fgetc(file)) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      keep();
-      line.clear();
-      open = false;
-    } else {
-      line.push_back(static_cast<char>(c));
-      open = true;
+  const std::string_view text(bytes);
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) {
+      keep(text.substr(from));
+      break;
     }
+    std::string_view line = text.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!keep(line)) break;
+    from = end + 1;
   }
-  if (open) keep();
-  std::fclose(file);
   return lines;
 }
 

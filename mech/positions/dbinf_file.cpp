@@ -8,6 +8,7 @@
 #include "hostapi/host_functions.h"
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
+#include "platform/scratch_file.h"
 #include "platform/text_file.h"
 
 namespace kelvrin {
@@ -17,6 +18,19 @@ namespace {
 constexpr const char* kOemSizeLabel = "Gr\x94\xE1" "e: ";
 
 std::string Line(const char* label, const std::string& ansiValue) { return label + qv::AnsiToOem(ansiValue); }
+
+// In the text form of the host's platform: each line break, the ones after the lines too, as CR LF.
+std::string DbInfBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    for (const char c : line) {
+      if (c == '\n') bytes += '\r';
+      bytes += c;
+    }
+    bytes += "\r\n";
+  }
+  return bytes;
+}
 
 std::string CountLine(const char* format, int32_t value) {
   char line[64];
@@ -28,18 +42,10 @@ std::string CountLine(const char* format, int32_t value) {
 
 std::string DbInfPath() { return WorkFilePath(kDbInfFile); }
 
-bool WriteDbInfLines(const std::vector<std::string>& lines) { return WriteDbInfLines(DbInfPath(), lines); }
+bool WriteDbInfLines(const std::vector<std::string>& lines) { return qv::RewriteFile(DbInfPath(), DbInfBytes(lines)); }
 
-bool WriteDbInfLines(const std::string& path, const std::vector<std::string>& lines) {
-  // In the text form of the host's platform: each line break, the ones after the lines too, as CR LF.
-  std::string bytes;
-  for (const std::string& line : lines) {
-    for (const char c : line + '\n') {
-      if (c == '\n') bytes += '\r';
-      bytes += c;
-    }
-  }
-  return qv::RewriteFile(path, bytes);
+bool WriteDbInfLines(qv::ScratchFile& file, const std::string& path, const std::vector<std::string>& lines) {
+  return file.Open(path) && file.Replace(DbInfBytes(lines));
 }
 
 int32_t ReadDbInfBack(char* buffer, int32_t bufferBytes) { return ReadDbInfBack(DbInfPath(), buffer, bufferBytes); }

@@ -11,15 +11,20 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+class ScratchFile;
+}
+
 namespace kelvrin {
 
 // The folder of [Standards] "TEMP" followed by "\dbinf.tmp".
 std::string DbInfPath();
 
 // Writes the lines afresh, each followed by a line break (CR LF), bytes as given; false when the file cannot be
-// created. A writer that writes the file part by part takes the path once and hands it on.
+// created. A writer that writes the file part by part keeps it open (opened at its first write, through the path
+// taken once) and writes it over for each part.
 bool WriteDbInfLines(const std::vector<std::string>& lines);
-bool WriteDbInfLines(const std::string& path, const std::vector<std::string>& lines);
+bool WriteDbInfLines(qv::ScratchFile& file, const std::string& path, const std::vector<std::string>& lines);
 // Reads the file back with the host's reader into the buffer; the number of entries.
 int32_t ReadDbInfBack(char* buffer, int32_t bufferBytes);
 int32_t ReadDbInfBack(const std::string& path, char* buffer, int32_t bufferBytes);

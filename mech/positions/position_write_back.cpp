@@ -12,6 +12,7 @@
 #include "mech/positions/dbinf_file.h"
 #include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
+#include "platform/scratch_file.h"
 
 namespace kelvrin {
 namespace {
@@ -24,10 +25,12 @@ constexpr const char* kWriteBackBalloonName = "POSNUM.MAC";
 std::string g_newNumber;
 bool g_numberPending = false;
 
-// "dbinf.tmp" of the write-back: its path, taken once; the lines it holds; and the entries the host's reader made
-// of them, read at the first group that takes them and kept for the equal parts that take the same.
+// "dbinf.tmp" of the write-back: its path, taken once; the file, kept open while the write-back lasts (opened and
+// closed for every part it is written to disk each time); the lines it holds; and the entries the host's reader
+// made of them, read at the first group that takes them and kept for the equal parts that take the same.
 struct DbInfState {
   std::string path;
+  qv::ScratchFile* file = nullptr;  // the write-back's own, while it lasts
   std::vector<std::string> lines;
   bool written = false;
   bool readBack = false;
@@ -48,7 +51,7 @@ bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
   // The file already holds them (an equal part without GAIN): nothing to write, nothing to read again.
   if (g_dbInf.written && lines == g_dbInf.lines) return true;
   g_dbInf.readBack = false;
-  g_dbInf.written = WriteDbInfLines(g_dbInf.path, lines);
+  g_dbInf.written = WriteDbInfLines(*g_dbInf.file, g_dbInf.path, lines);
   g_dbInf.lines = std::move(lines);
   if (g_dbInf.written) return true;
   ShowHostError(PositionText("Generell", "7", "Fehler: Konnte Datei nicht \x94" "ffnen!"),
@@ -97,8 +100,10 @@ int32_t UpdatePartGroupCallback(void* data) {
 void WriteBackParts(const MacrosFile& file) {
   // The write-back reads a dozen keys a part and writes none: the file is taken once, not checked on each read.
   const qv::ProfileWriteBatch held = file.Batch();
+  qv::ScratchFile dbInfFile;
   g_dbInf = DbInfState{};
   g_dbInf.path = DbInfPath();
+  g_dbInf.file = &dbInfFile;
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.
@@ -106,8 +111,8 @@ void WriteBackParts(const MacrosFile& file) {
   for (int i = 1; i <= count; ++i) {
     if (file.GetInt(i, "Gesperrt") == 1) locked.insert(file.GetInt(i, "macid"));
   }
+  const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   for (int i = 1; i <= count; ++i) {
-    const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
     if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
     if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
     const PositionValues values = WriteBackValues(file, i);
