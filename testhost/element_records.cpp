@@ -137,13 +137,17 @@ void FillRecord(Element& element, ElementRecord* record, char* info, int infoSiz
   // A text block hands all its lines (each ended by its NUL); every other string at most kMaxTextChars.
   const std::size_t textBytes =
       element.type == kTypeTextBlock ? element.text.size() : std::min(element.text.size(), kMaxTextChars);
-  // The buffer stays where it is while the text fits, so a pointer handed out earlier stays valid.
-  const std::size_t bufferBytes = std::max<std::size_t>(textBytes + 2, kMaxTextChars + 1);
-  if (!element.textBuffer) element.textBuffer = std::make_shared<std::vector<char>>();
-  if (element.textBuffer->size() < bufferBytes) element.textBuffer->resize(bufferBytes);
-  char* textBuffer = element.textBuffer->data();
-  std::memset(textBuffer, 0, element.textBuffer->size());
-  std::memcpy(textBuffer, element.text.data(), textBytes);
+  // The buffer stays where it is while the text fits, so a pointer handed out earlier stays valid. Only group
+  // headers, dimensions and text blocks hand it out; the other types carry their text in the record.
+  char* textBuffer = nullptr;
+  if (element.type == kTypeGroupHeader || IsDimension(element.type) || element.type == kTypeTextBlock) {
+    const std::size_t bufferBytes = std::max<std::size_t>(textBytes + 2, kMaxTextChars + 1);
+    if (!element.textBuffer) element.textBuffer = std::make_shared<std::vector<char>>();
+    if (element.textBuffer->size() < bufferBytes) element.textBuffer->resize(bufferBytes);
+    textBuffer = element.textBuffer->data();
+    std::memset(textBuffer, 0, element.textBuffer->size());
+    std::memcpy(textBuffer, element.text.data(), textBytes);
+  }
 
   if (element.type == kTypeGroupHeader) {
     auto& header = record->As<MacroHeaderData>();

@@ -2,9 +2,11 @@
 // calls, and the drawing's files.
 #include "testhost/test_host.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "hostapi/arg_block.h"
 #include "platform/codepage.h"
@@ -38,17 +40,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file's bytes through one descriptor and no stream buffer: macro files are read once per insertion, and a
+// form list inserts thousands. A read that fails part way keeps what came before it, as a stream would.
 std::string ReadFile(const std::string& posixPath, bool* ok) {
-  std::ifstream file(posixPath, std::ios::binary);
-  *ok = static_cast<bool>(file);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  std::string text;
+  const int fd = ::open(posixPath.c_str(), O_RDONLY | O_CLOEXEC);
+  *ok = fd >= 0;
+  if (fd < 0) return text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
 }
 
-// Reads a drawing or macro file in the text form; false with the reason in *why when the file is not there,
-// cannot be read or holds no drawing.
-bool ReadDrawingFile(const std::string& windowsPath, Drawing& into, std::string* why) {
+// The text of a drawing or macro file; false with the reason in *why when the file is not there or cannot be read.
+bool ReadDrawingFileText(const std::string& windowsPath, std::string& text, std::string* why) {
   const std::string posixPath = MapToFileSystem(windowsPath);
   std::error_code error;
   if (posixPath.empty() || !fs::exists(posixPath, error)) {
@@ -56,11 +67,16 @@ bool ReadDrawingFile(const std::string& windowsPath, Drawing& into, std::string*
     return false;
   }
   bool ok = false;
-  const std::string text = fs::is_directory(posixPath, error) ? std::string() : ReadFile(posixPath, &ok);
+  text = fs::is_directory(posixPath, error) ? std::string() : ReadFile(posixPath, &ok);
   if (!ok) {
     *why = "the file cannot be read";
     return false;
   }
+  return true;
+}
+
+// Reads a drawing or macro file's text into the drawing; false with the reason in *why when it holds no drawing.
+bool ReadDrawingTextInto(const std::string& text, Drawing& into, std::string* why) {
   try {
     ReadDrawingText(text, into);
   } catch (const TextFormatError& fault) {
@@ -68,6 +84,13 @@ bool ReadDrawingFile(const std::string& windowsPath, Drawing& into, std::string*
     return false;
   }
   return true;
+}
+
+// Reads a drawing or macro file in the text form; false with the reason in *why when the file is not there,
+// cannot be read or holds no drawing.
+bool ReadDrawingFile(const std::string& windowsPath, Drawing& into, std::string* why) {
+  std::string text;
+  return ReadDrawingFileText(windowsPath, text, why) && ReadDrawingTextInto(text, into, why);
 }
 
 // The last component of a Windows path.
@@ -204,17 +227,30 @@ int32_t TestHost::Insert(const std::string& windowsPath, double scale, double ro
 }
 
 int32_t TestHost::Insert(const std::string& windowsPath, const Placement& placement, int32_t intoGroup) {
-  Drawing macro;
   std::string why;
-  if (!ReadDrawingFile(windowsPath, macro, &why)) {
+  const Drawing* macro = MacroDrawing(windowsPath, &why);
+  if (macro == nullptr) {
     CannotLoad(windowsPath, why);
     return 0;
   }
-  const int32_t header =
-      InsertAsGroup(drawing_, macro, FileNameOf(windowsPath), placement, intoGroup);
+  const int32_t header = InsertAsGroup(drawing_, *macro, FileNameOf(windowsPath), placement, intoGroup);
   lastMacroHeader_ = header;
   lastMacroNewest_ = drawing_.LastHandle();
   return header;
+}
+
+const Drawing* TestHost::MacroDrawing(const std::string& windowsPath, std::string* why) {
+  std::string text;
+  if (!ReadDrawingFileText(windowsPath, text, why)) return nullptr;
+  // The file is read at every insertion, so a macro written anew is inserted as it now reads; only its parse is
+  // kept while the text stays the same.
+  auto known = macros_.find(windowsPath);
+  if (known != macros_.end() && known->second.text == text) return &known->second.drawing;
+  ParsedMacro parsed;
+  if (!ReadDrawingTextInto(text, parsed.drawing, why)) return nullptr;
+  parsed.text = std::move(text);
+  if (known == macros_.end() && macros_.size() >= kParsedMacrosKept) macros_.clear();
+  return &(macros_[windowsPath] = std::move(parsed)).drawing;
 }
 
 bool TestHost::WriteSvg(const std::string& posixPath) const { return WriteSvgFile(drawing_, posixPath); }

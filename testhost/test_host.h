@@ -134,6 +134,9 @@ class TestHost {
   int32_t LoadDrawingCommand(const std::string& word, const std::string& rest);
   // A drawing or macro file that could not be loaded: named in the transcript and kept as the last such fault.
   void CannotLoad(const std::string& windowsPath, const std::string& why);
+  // The macro file's drawing as it reads now (the parse of an unchanged text is reused); nullptr with the reason
+  // in *why when it cannot be read or holds no drawing.
+  const Drawing* MacroDrawing(const std::string& windowsPath, std::string* why);
   // The text of a prompt, mouse text, message box, caption or label as a person reads it (converted from the
   // host's charset to ANSI); a text holding a letter in UTF-8 form is the library's fault (thrown).
   std::string Shown(const char* text) const;
@@ -154,6 +157,12 @@ class TestHost {
   std::vector<std::unique_ptr<Library>> libraries_;
   int32_t lastMacroHeader_ = 0;
   int32_t lastMacroNewest_ = 0;
+  struct ParsedMacro {
+    std::string text;
+    Drawing drawing;
+  };
+  static constexpr std::size_t kParsedMacrosKept = 16;
+  std::map<std::string, ParsedMacro> macros_;  // by the Windows path inserted from
   int sharedBufferSize_ = 0;
   uint8_t charset_ = 255;
   uint16_t unsetAttributes_ = 0;

@@ -325,6 +325,31 @@ TEST_F(CommandsTest, MacInsInsertsAMacroFileAsAGroup) {
   EXPECT_EQ(host->Execute("MacIns C:\\QUORVIS\\fehlt.mac"), 0);
 }
 
+TEST_F(CommandsTest, MacInsReadsTheMacroFileAsItIsAtEveryInsertion) {
+  const std::string file = work.path() + "/band.mac";
+  // Each text as long as the one before: only the bytes tell them apart.
+  const auto write = [&](const char* y) {
+    std::ofstream(file, std::ios::binary) << "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=" << y
+                                          << " x2=5 y2=0\n";
+  };
+  write("1");
+  ASSERT_EQ(host->Execute("MacIns C:\\QUORVIS\\band.mac"), 1);
+  write("2");
+  ASSERT_EQ(host->Execute("MacIns C:\\QUORVIS\\band.mac"), 1);
+  const std::string dump = host->Dump(false);
+  EXPECT_NE(dump.find("y1=1 "), std::string::npos) << dump;
+  EXPECT_NE(dump.find("y1=2 "), std::string::npos) << dump;
+
+  std::ofstream(file, std::ios::binary) << "no drawing\n";
+  EXPECT_EQ(host->Execute("MacIns C:\\QUORVIS\\band.mac"), 0);
+  std::filesystem::remove(file);
+  EXPECT_EQ(host->Execute("MacIns C:\\QUORVIS\\band.mac"), 0);
+  ASSERT_EQ(host->Errors().size(), 2u);
+  EXPECT_EQ(host->Errors()[0].rfind("cannot load C:\\QUORVIS\\band.mac: line 1", 0), 0u) << host->Errors()[0];
+  EXPECT_EQ(host->Errors()[1].rfind("cannot load C:\\QUORVIS\\band.mac: no such file", 0), 0u) << host->Errors()[1];
+  EXPECT_EQ(host->drawing().Size(), 2u * 3u) << dump;
+}
+
 }  // namespace
 }  // namespace qv::testing
 
