@@ -104,6 +104,10 @@ void WriteBackParts(const MacrosFile& file) {
   g_dbInf = DbInfState{};
   g_dbInf.path = DbInfPath();
   g_dbInf.file = &dbInfFile;
+  // The file goes with this call: no later write may reach it through the state.
+  struct Forget {
+    ~Forget() { g_dbInf.file = nullptr; }
+  } forget;
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.
