@@ -18,6 +18,7 @@
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/user_script.h"
+#include "testhost/file_bytes.h"
 #include "testhost/element_records.h"
 #include "testhost/host_codes.h"
 #include "testhost/quoted_text.h"
@@ -113,17 +114,9 @@ int32_t HostCodes::ReadTextFile(TestHost& host, ArgReader& args) {
   if (path == nullptr || buffer == nullptr || size <= 0) return 0;
   const std::string posixPath = MapToFileSystem(path);
   // Read whole and at once: a Kelvrin write-back reads its work file back once for every part of the drawing.
-  const int file = posixPath.empty() ? -1 : ::open(posixPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return 0;
-  std::string bytes;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t count = ::read(file, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(count));
-  }
-  ::close(file);
+  bool opened = false;
+  const std::string bytes = ReadFileBytes(posixPath, &opened);
+  if (!opened) return 0;
   // Whole lines, each without its line end (LF or CR LF) and ended by a NUL, as long as they fit the buffer.
   int32_t lines = 0;
   int32_t used = 0;

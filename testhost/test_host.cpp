@@ -1,5 +1,6 @@
 // The stand-in host object: work folder and path world, the callback the libraries are bound to, the record of
 // calls, and the drawing's files.
+#include "testhost/file_bytes.h"
 #include "testhost/test_host.h"
 
 #include <fcntl.h>
@@ -40,24 +41,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's bytes through one descriptor and no stream buffer: macro files are read once per insertion, and a
-// form list inserts thousands. A read that fails part way keeps what came before it, as a stream would.
-std::string ReadFile(const std::string& posixPath, bool* ok) {
-  std::string text;
-  const int fd = ::open(posixPath.c_str(), O_RDONLY | O_CLOEXEC);
-  *ok = fd >= 0;
-  if (fd < 0) return text;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    text.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return text;
-}
-
 // The text of a drawing or macro file; false with the reason in *why when the file is not there or cannot be read.
 bool ReadDrawingFileText(const std::string& windowsPath, std::string& text, std::string* why) {
   const std::string posixPath = MapToFileSystem(windowsPath);
@@ -67,7 +50,7 @@ bool ReadDrawingFileText(const std::string& windowsPath, std::string& text, std:
     return false;
   }
   bool ok = false;
-  text = fs::is_directory(posixPath, error) ? std::string() : ReadFile(posixPath, &ok);
+  text = fs::is_directory(posixPath, error) ? std::string() : ReadFileBytes(posixPath, &ok);
   if (!ok) {
     *why = "the file cannot be read";
     return false;
