@@ -104,7 +104,7 @@ HostCodes::Handler HostCodes::Find(int32_t code) {
   return it == Table().end() ? nullptr : it->second.handler;
 }
 
-std::string HostCodeName(int32_t code) {
+std::string_view HostCodeName(int32_t code) {
   auto it = Table().find(code);
   return it == Table().end() ? "Host?" : it->second.name;
 }

@@ -84,7 +84,7 @@ void ShowAsSecondInstance(const std::string& text) {
 std::string CallsText(const qv::TestHost& host) {
   std::string text;
   for (const qv::HostCall& call : host.Calls()) {
-    text += std::to_string(call.code) + "\t" + call.name + "\t" + qv::AnsiToUtf8(call.args) + "\n";
+    text += std::to_string(call.code) + "\t" + std::string(call.name) + "\t" + qv::AnsiToUtf8(call.args) + "\n";
   }
   return text;
 }

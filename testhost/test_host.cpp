@@ -142,7 +142,7 @@ int32_t QV_STDCALL TestHost::Callback(void* argBlock, intptr_t context, int32_t 
   } catch (const std::exception& fault) {
     // Nothing may unwind through a library's frames: the call fails and the fault is kept.
     // The suite's faults are UTF-8 (platform/faults.h); the host keeps its texts in 1252.
-    host->errors_.push_back(HostCodeName(code) + ": " + Utf8ToAnsi(fault.what()));
+    host->errors_.push_back(std::string(HostCodeName(code)) + ": " + Utf8ToAnsi(fault.what()));
     Events().Add("error", host->errors_.back());
     return 0;
   }

@@ -16,10 +16,10 @@
 namespace qv {
 
 // One call of a library into the host: the code, the function's name and a short text of its arguments
-// ("name=Gitterfeld count=12 flags=10").
+// ("name=Gitterfeld count=12 flags=10"). The name is the host's own, from its table of codes.
 struct HostCall {
   int32_t code = 0;
-  std::string name;
+  std::string_view name;
   std::string args;
 };
 
@@ -179,6 +179,6 @@ constexpr double kDefaultTextHeight = 3.5;
 constexpr double kDefaultCharacterSpacing = 0.5;
 
 // The name of a host function code ("HostInsertElementGroup"), "Host?" for a code the host does not know.
-std::string HostCodeName(int32_t code);
+std::string_view HostCodeName(int32_t code);
 
 }  // namespace qv

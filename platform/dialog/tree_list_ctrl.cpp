@@ -83,11 +83,10 @@ void CTreeListCtrl::SetRowSummaryText(const std::string& text) {
 long CTreeListCtrl::AddRow(const std::string& text, short sequence, short level) {
   WindowState* list = TreeListOf(m_hWnd);
   if (list == nullptr) return -1;
-  TreeListRow row;
+  TreeListRow& row = list->treeListRows.emplace_back();
   row.text = text;
   row.sequence = sequence;
   row.level = level;
-  list->treeListRows.push_back(row);
   return static_cast<long>(list->treeListRows.size()) - 1;
 }
 
@@ -245,13 +244,17 @@ CString CTreeListCtrl::GetCellText(long row, short column) const {
 }
 
 void CTreeListCtrl::SetCellText(long row, short column, const std::string& text) {
-  TreeListRow* found = RowOf(TreeListOf(m_hWnd), row);
+  WindowState* list = TreeListOf(m_hWnd);
+  TreeListRow* found = RowOf(list, row);
   if (found == nullptr || column < 1) return;
   if (column == 1) {
     found->text = text;
     return;
   }
-  if (static_cast<std::size_t>(column) >= found->cells.size()) found->cells.resize(static_cast<std::size_t>(column) + 1);
+  if (static_cast<std::size_t>(column) >= found->cells.size()) {
+    // Room for every column at once: rows are filled cell by cell, left to right.
+    found->cells.resize(std::max(static_cast<std::size_t>(column), list->columns.size()) + 1);
+  }
   found->cells[static_cast<std::size_t>(column)] = text;
 }
 
