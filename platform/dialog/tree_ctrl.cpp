@@ -164,9 +164,10 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
     }
     at = TreeSubtreeEnd(*tree, static_cast<std::size_t>(siblingIndex));
   }
-  tree->treeItems.insert(tree->treeItems.begin() + static_cast<std::ptrdiff_t>(at), item);
+  const uintptr_t handle = item.handle;
+  tree->treeItems.insert(tree->treeItems.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
   ReindexFrom(*tree, at);
-  return Handle(item.handle);
+  return Handle(handle);
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {

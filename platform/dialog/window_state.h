@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,8 +120,9 @@ struct WindowState {
   std::map<int, CImageList*> listImageLists;
   COLORREF listBackColour = 0xFFFFFFFF;
   COLORREF listTextBackColour = 0xFFFFFFFF;
-  // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`).
-  std::vector<TreeListRow> treeListRows;
+  // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`). A deque: rows are
+  // added one at a time by the hundred thousand, and growing never moves the rows already there.
+  std::deque<TreeListRow> treeListRows;
 
   // The window's rectangle in pixels (a control's within its dialog), from the template until moved.
   RECT windowRect{};
