@@ -2,6 +2,7 @@
 #include "bom/list_form_values.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -24,10 +25,12 @@ constexpr TitleKeyword kTitleKeywords[] = {
     {"vBl", kTitleSheets},
 };
 
+// As "%.0f" writes it (to_chars with a precision rounds as printf does), without printf's cost: a list form shows
+// two such numbers a row.
 std::string NoDecimals(float value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 0).ptr;
+  return std::string(text, end);
 }
 
 std::string Fixed(float value) {

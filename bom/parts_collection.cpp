@@ -128,6 +128,8 @@ void FillLookupEntryFields(CMyStkListe& entry, const FieldNames& names,
   entry.norm = TrimLeft(lookup(names.norm));
   const int pairs = std::max(1, SplitNorm(entry.designation, entry.norm));
   for (int i = 0; i < pairs; ++i) key += entry.designation + kMark + entry.norm + kMark;
+  // The extra fields are numbered on from the first without gaps: room for all of them at once.
+  entry.extraFields.reserve(names.extras.size());
   for (const auto& [field, name] : names.extras) {
     entry.SetExtraField(field, TrimLeft(lookup(name)));
     key += kMark + entry.ExtraField(field);

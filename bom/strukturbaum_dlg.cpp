@@ -266,7 +266,8 @@ void CStrukturbaumDlg::AddRows() {
       }
       const std::string text = FieldText(entry, field);
       treeList.SetCellText(row, cell++, text);
-      summary += text + "\n\n";
+      summary += text;
+      summary += "\n\n";
     }
     treeList.SetRowSummaryText(summary);
     treeList.SetRowData(row, static_cast<long>(index));

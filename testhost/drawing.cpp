@@ -32,7 +32,8 @@ int32_t Drawing::Add(Element element, int32_t group) {
   OrderChanged();
   auto position = order_.insert(at, handle);
   elements_.emplace(handle, Slot{std::move(element), position});
-  byHandle_.insert(handle);
+  // A new handle is the greatest as a rule: the end is where it goes (only a hint, any handle still lands right).
+  byHandle_.insert(byHandle_.end(), handle);
   return handle;
 }
 
@@ -53,8 +54,8 @@ int32_t Drawing::AddGroup(Element header, Element end, int32_t group) {
   auto endPosition = order_.insert(at, endHandle);
   elements_.emplace(headerHandle, Slot{std::move(header), headerPosition});
   elements_.emplace(endHandle, Slot{std::move(end), endPosition});
-  byHandle_.insert(headerHandle);
-  byHandle_.insert(endHandle);
+  byHandle_.insert(byHandle_.end(), headerHandle);
+  byHandle_.insert(byHandle_.end(), endHandle);
   return headerHandle;
 }
 

@@ -6,8 +6,17 @@
 
 namespace qv {
 
-// The bytes of the file at the file-system path; *opened false when it could not be opened. A read that fails
-// part way keeps what came before it, as a stream would.
-std::string ReadFileBytes(const std::string& posixPath, bool* opened);
+// What reading a file found. `opened` is false when the file could not be opened; `missing` then says that
+// nothing is there (or no path was given). A folder opens but holds no bytes: `folder`.
+struct FileBytes {
+  std::string bytes;
+  bool opened = false;
+  bool missing = false;
+  bool folder = false;
+};
+
+// The bytes of the file at the file-system path. A read that fails part way keeps what came before it, as a
+// stream would.
+FileBytes ReadFileBytes(const std::string& posixPath);
 
 }  // namespace qv

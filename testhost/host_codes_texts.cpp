@@ -114,9 +114,9 @@ int32_t HostCodes::ReadTextFile(TestHost& host, ArgReader& args) {
   if (path == nullptr || buffer == nullptr || size <= 0) return 0;
   const std::string posixPath = MapToFileSystem(path);
   // Read whole and at once: a Kelvrin write-back reads its work file back once for every part of the drawing.
-  bool opened = false;
-  const std::string bytes = ReadFileBytes(posixPath, &opened);
-  if (!opened) return 0;
+  const FileBytes file = ReadFileBytes(posixPath);
+  if (!file.opened) return 0;
+  const std::string& bytes = file.bytes;
   // Whole lines, each without its line end (LF or CR LF) and ended by a NUL, as long as they fit the buffer.
   int32_t lines = 0;
   int32_t used = 0;

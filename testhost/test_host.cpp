@@ -43,18 +43,16 @@ namespace {
 
 // The text of a drawing or macro file; false with the reason in *why when the file is not there or cannot be read.
 bool ReadDrawingFileText(const std::string& windowsPath, std::string& text, std::string* why) {
-  const std::string posixPath = MapToFileSystem(windowsPath);
-  std::error_code error;
-  if (posixPath.empty() || !fs::exists(posixPath, error)) {
+  FileBytes file = ReadFileBytes(MapToFileSystem(windowsPath));
+  if (file.missing) {
     *why = "no such file";
     return false;
   }
-  bool ok = false;
-  text = fs::is_directory(posixPath, error) ? std::string() : ReadFileBytes(posixPath, &ok);
-  if (!ok) {
+  if (!file.opened || file.folder) {
     *why = "the file cannot be read";
     return false;
   }
+  text = std::move(file.bytes);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,7 +60,7 @@ class TestHost {
   Drawing& drawing() { return drawing_; }
   const Drawing& drawing() const { return drawing_; }
 
-  const std::vector<HostCall>& Calls() const { return calls_; }
+  const std::deque<HostCall>& Calls() const { return calls_; }
   // True when a call with the code was made whose argument text contains the given text.
   bool Called(int code, std::string_view text = {}) const;
   void ClearCalls() { calls_.clear(); }
@@ -145,7 +146,9 @@ class TestHost {
   std::string workFolder_;
   std::string pluginFolder_;
   std::string dataFolder_;
-  std::vector<HostCall> calls_;
+  // A deque: a command over a large drawing makes hundreds of thousands of calls, and the log grows without
+  // moving them.
+  std::deque<HostCall> calls_;
   std::vector<std::string> commands_;
   std::vector<PreviewRecord> previews_;
   std::vector<SampleRequest> samples_;

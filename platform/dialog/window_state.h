@@ -109,7 +109,8 @@ struct WindowState {
   std::string editText;
 
   // Standard tree controls: the items, the selected one (0: none), the image lists by kind (TVSIL_NORMAL, ...).
-  std::vector<TreeItem> treeItems;
+  // A deque, as the tree list's rows: a tree filled item by item never moves the items it holds.
+  std::deque<TreeItem> treeItems;
   // Where each item stands in treeItems, by handle: kept by the tree control with every insert and delete, so that
   // finding an item costs the same in a tree of a hundred thousand items as in one of ten.
   std::unordered_map<uintptr_t, std::size_t> treeIndex;
