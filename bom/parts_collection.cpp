@@ -121,18 +121,26 @@ void FillLookupEntryFields(CMyStkListe& entry, const FieldNames& names,
   std::string key = kMark;
   entry.unit = lookup(names.unit);
   if (entry.unit.empty()) entry.unit = "Stck";
-  key += kMark + TrimLeft(entry.unit) + kMark;
+  key += kMark;
+  key += TrimLeft(entry.unit);
+  key += kMark;
   entry.locked = lookup(names.locked);
   entry.type = lookup(names.type);
   entry.designation = TrimLeft(lookup(names.designation));
   entry.norm = TrimLeft(lookup(names.norm));
   const int pairs = std::max(1, SplitNorm(entry.designation, entry.norm));
-  for (int i = 0; i < pairs; ++i) key += entry.designation + kMark + entry.norm + kMark;
+  for (int i = 0; i < pairs; ++i) {
+    key += entry.designation;
+    key += kMark;
+    key += entry.norm;
+    key += kMark;
+  }
   // The extra fields are numbered on from the first without gaps: room for all of them at once.
   entry.extraFields.reserve(names.extras.size());
   for (const auto& [field, name] : names.extras) {
     entry.SetExtraField(field, TrimLeft(lookup(name)));
-    key += kMark + entry.ExtraField(field);
+    key += kMark;
+    key += entry.ExtraField(field);
   }
   entry.displayKey = std::move(key);
 }

@@ -96,6 +96,19 @@ TEST_F(FillFields, RowsFromTheStartUpToTheRowsPerForm) {
   EXPECT_EQ(Fill("pos", 0).lines[1], " ") << "keywords compare with case";
 }
 
+// Numbers without decimals as "%.0f" writes them: halves to the even neighbour, a negative zero with its sign.
+TEST_F(FillFields, NumbersRoundAsPrintfRoundsThem) {
+  struct Case {
+    float quantity;
+    const char* shown;
+  } cases[] = {{0.5f, "0"}, {1.5f, "2"}, {3.5f, "4"}, {2.49f, "2"}, {-0.4f, "-0"}, {-2.5f, "-2"},
+               {1.0e9f, "1000000000"}, {16777217.0f, "16777216"}};
+  for (const Case& c : cases) {
+    e.owned[0]->quantity = c.quantity;
+    EXPECT_EQ(Fill("Anzahl", 0, 1).lines[1], c.shown) << c.quantity;
+  }
+}
+
 TEST_F(FillFields, TitlesShowOneValueAndNothingWithoutEntries) {
   EXPECT_EQ(Fill("Prüfer", 0).lines, (std::vector<std::string>{"Prüfer", "Meier"}));
   EXPECT_EQ(Fill("Prüfer", 0).nextIndex, 10);

@@ -78,6 +78,7 @@ TEST_F(CommandsTest, APosixPathIsRefusedWithAHint) {
 // it is the library's answer (0) and the transcript names the file.
 TEST_F(CommandsTest, AFileThatCannotBeLoadedIsNamed) {
   std::ofstream(work.path() + "/kaputt.prt") << "no drawing\n";
+  std::filesystem::create_directories(work.path() + "/ordner.mac");
   struct Case {
     const char* command;
     const char* said;
@@ -86,6 +87,7 @@ TEST_F(CommandsTest, AFileThatCannotBeLoadedIsNamed) {
       {"MacLoad \"C:\\QUORVIS\\prt\\fehlt.prt\"", "cannot load C:\\QUORVIS\\prt\\fehlt.prt: no such file"},
       {"MacIns \"C:\\QUORVIS\\Zier.mac\",0,0.5", "cannot load C:\\QUORVIS\\Zier.mac: no such file"},
       {"PrtLoad C:\\QUORVIS\\kaputt.prt", "cannot load C:\\QUORVIS\\kaputt.prt: line 1"},
+      {"MacIns C:\\QUORVIS\\ordner.mac", "cannot load C:\\QUORVIS\\ordner.mac: the file cannot be read"},
       {"PrtLoad", "cannot load: PrtLoad names no file"},
   };
   for (const Case& c : cases) {

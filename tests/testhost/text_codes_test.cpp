@@ -96,6 +96,7 @@ TEST_F(TextCodesTest, TextFileGivesWholeLinesThatFitTheBuffer) {
       {"last line without line end", "a\nbb", 100, 2, std::string("a\0bb\0", 5)},
       {"only whole lines fit", "a\r\nbb\r\nccc\r\n", 6, 2, std::string("a\0bb\0", 5)},
       {"empty file", "", 100, 0, ""},
+      {"longer than one read", std::string(5000, 'x') + "\ny", 6000, 2, std::string(5000, 'x') + std::string("\0y\0", 3)},
   };
   for (const Case& c : cases) {
     test::WriteBytes(work.path() + "/liste.txt", c.bytes);
