@@ -2,6 +2,7 @@
 #include "mech/positions/position_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,10 +25,11 @@ constexpr std::size_t kShortestKey = 3;
 // the count section.
 constexpr const char* kEqualPartPrefix = "Gleichteil:";
 
+// As "%i" writes it; without the format parser, which each of the passes' many keys a part would go through.
 std::string IntText(int value) {
   char text[16];
-  std::snprintf(text, sizeof text, "%i", value);
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 std::string MacKey(int m) { return "mac_" + IntText(m); }
@@ -66,7 +68,7 @@ void MacrosFile::SetInt(const std::string& section, const char* key, int value) 
 
 int PartCount(const MacrosFile& file) {
   const int count = file.GetInt("Anzahl", "Anzahl");
-  const int sections = static_cast<int>(qv::ProfileSections(file.path()).size());
+  const int sections = static_cast<int>(qv::ProfileSectionCount(file.path()));
   return std::clamp(count, 0, sections);
 }
 
@@ -97,10 +99,12 @@ std::string EqualPartKey(const MacrosFile& file, int section) {
   return kEqualPartPrefix + SectionNameOf(key);
 }
 
-void RunEqualPartPass(const MacrosFile& file, int count) {
+std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count) {
   const qv::ProfileWriteBatch batch = file.Batch();
+  std::vector<std::string> keys;
+  keys.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 1; i <= count; ++i) {
-    const std::string key = EqualPartKey(file, i);
+    const std::string& key = keys.emplace_back(EqualPartKey(file, i));
     if (file.Get(i, "Name") == kListBalloonName) {
       file.Set(i, "Doppel", "1");
     } else {
@@ -113,6 +117,7 @@ void RunEqualPartPass(const MacrosFile& file, int count) {
     file.SetInt(key, "MacAnzahl", m);
     file.Set(key, MacKey(m).c_str(), file.Get(i, "macid"));
   }
+  return keys;
 }
 
 namespace {
@@ -127,14 +132,14 @@ int WrappingDifference(int a, int b) {
 
 }  // namespace
 
-int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step, const std::vector<std::string>& keys) {
   const qv::ProfileWriteBatch batch = file.Batch();
   int counter = WrappingDifference(start, step);
   int unlocked = 0;
   for (int i = 1; i <= count; ++i) {
     if (file.GetInt(i, "Gesperrt") == 1) continue;
     ++unlocked;
-    const std::string key = EqualPartKey(file, i);
+    const std::string& key = keys[static_cast<std::size_t>(i - 1)];
     file.SetInt(i, "Anzahlgez", file.GetInt(key, "Anzahlgez"));
     const int handles = file.GetInt(key, "MacAnzahl");
     file.SetInt(i, "MacAnzahl", handles);

@@ -76,11 +76,12 @@ std::string SectionNameOf(std::string_view text);
 std::string EqualPartKey(const MacrosFile& file, int section);
 
 // Counts equal parts and gathers their handles in the equal-part sections; marks balloons and equal parts
-// "Doppel".
-void RunEqualPartPass(const MacrosFile& file, int count);
+// "Doppel". Returns the parts' equal-part sections ([0] for part 1), which the pass does not change.
+std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count);
 // Gives every unlocked part its counts, handles, type "N" when it has none and a number when it has none; the
-// counter runs from start by step over every unlocked part. Returns the number of unlocked parts.
-int RunNumberingPass(const MacrosFile& file, int count, int start, int step);
+// counter runs from start by step over every unlocked part. `keys` are what RunEqualPartPass returned. Returns the
+// number of unlocked parts.
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step, const std::vector<std::string>& keys);
 
 // Designation and norm as the dialog shows them: the designation cut before " DIN" (at index 2 or more) and
 // then before " ISO" (at index 2 or more); a norm taken from the designation when the part has none.
