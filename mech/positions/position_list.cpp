@@ -46,6 +46,8 @@ std::string MacrosFile::Get(const std::string& section, const char* key, const c
   return qv::ReadProfileString(path_, section, key, def);
 }
 
+EntryText MacrosFile::Entries(int section) const { return qv::ProfileSection(path_, IntText(section)); }
+
 int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(IntText(section), key, def); }
 
 int MacrosFile::GetInt(const std::string& section, const char* key, int def) const {
@@ -93,9 +95,10 @@ std::string SectionNameOf(std::string_view text) {
 }
 
 std::string EqualPartKey(const MacrosFile& file, int section) {
-  std::string key = file.Get(section, "Bezeichnung") + " " + file.Get(section, "Norm") + file.Get(section, kListSize) +
-                    file.Get(section, "Bemerkung") + file.Get(section, "Werkstoff") + file.Get(section, "IDNR");
-  if (key.size() < kShortestKey) key = file.Get(section, "Name");
+  const EntryText part = file.Entries(section);
+  std::string key = ValueOf(part, "Bezeichnung") + " " + ValueOf(part, "Norm") + ValueOf(part, kListSize) +
+                    ValueOf(part, "Bemerkung") + ValueOf(part, "Werkstoff") + ValueOf(part, "IDNR");
+  if (key.size() < kShortestKey) key = ValueOf(part, "Name");
   return kEqualPartPrefix + SectionNameOf(key);
 }
 
@@ -200,24 +203,25 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
   PositionRow row;
   row.section = section;
   auto& c = row.cells;
-  c[kColPos] = file.Get(section, "POS");
+  const EntryText part = file.Entries(section);
+  c[kColPos] = ValueOf(part, "POS");
   const int quantity = file.GetInt(section, "Anzahl");
   const int counted = file.GetInt(section, "Anzahlgez");
   c[kColQuantity] = IntText(quantity != 0 ? quantity : counted);
-  c[kColUnit] = file.Get(section, "Einheit", "Stck");
-  c[kColDesignation] = file.Get(section, "Bezeichnung");
+  c[kColUnit] = ValueOf(part, "Einheit", "Stck");
+  c[kColDesignation] = ValueOf(part, "Bezeichnung");
   // The walk writes the group's name as the host keeps it (OEM); the dialog and the write-back work in ANSI.
-  if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(file.Get(section, "Name"));
-  c[kColNorm] = file.Get(section, "Norm");
-  c[kColIdnr] = file.Get(section, "IDNR");
-  if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kListSize);
-  c[kColMaterial] = file.Get(section, "Werkstoff");
-  c[kColWeight] = file.Get(section, "Gewicht");
-  c[kColRemark] = file.Get(section, "Bemerkung");
-  c[kColDrawing] = file.Get(section, "Zeichnung");
-  c[kColPartsList] = file.Get(section, "Stueckliste");
-  c[kColLevel] = file.Get(section, "Ebene");
-  c[kColType] = file.Get(section, "Typ");
+  if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(ValueOf(part, "Name"));
+  c[kColNorm] = ValueOf(part, "Norm");
+  c[kColIdnr] = ValueOf(part, "IDNR");
+  if (c[kColIdnr].empty()) c[kColIdnr] = ValueOf(part, kListSize);
+  c[kColMaterial] = ValueOf(part, "Werkstoff");
+  c[kColWeight] = ValueOf(part, "Gewicht");
+  c[kColRemark] = ValueOf(part, "Bemerkung");
+  c[kColDrawing] = ValueOf(part, "Zeichnung");
+  c[kColPartsList] = ValueOf(part, "Stueckliste");
+  c[kColLevel] = ValueOf(part, "Ebene");
+  c[kColType] = ValueOf(part, "Typ");
   c[kColCounted] = IntText(counted);
   return row;
 }
@@ -275,19 +279,20 @@ void ClearForGroupedView(const MacrosFile& file) {
 
 PositionValues WriteBackValues(const MacrosFile& file, int section) {
   PositionValues v;
-  v.pos = file.Get(section, "POS");
-  v.unit = file.Get(section, "Einheit", "Stck");
-  v.type = file.Get(section, "Typ");
-  v.level = file.Get(section, "Ebene");
-  v.designation = file.Get(section, "Bezeichnung");
-  v.norm = file.Get(section, "Norm");
-  v.size = file.Get(section, kListSize);
-  v.material = file.Get(section, "Werkstoff");
-  v.weight = file.Get(section, "Gewicht");
-  v.remark = file.Get(section, "Bemerkung");
-  v.drawing = file.Get(section, "Zeichnung");
-  v.partsList = file.Get(section, "Stueckliste");
-  v.idnr = file.Get(section, "IDNR");
+  const EntryText part = file.Entries(section);
+  v.pos = ValueOf(part, "POS");
+  v.unit = ValueOf(part, "Einheit", "Stck");
+  v.type = ValueOf(part, "Typ");
+  v.level = ValueOf(part, "Ebene");
+  v.designation = ValueOf(part, "Bezeichnung");
+  v.norm = ValueOf(part, "Norm");
+  v.size = ValueOf(part, kListSize);
+  v.material = ValueOf(part, "Werkstoff");
+  v.weight = ValueOf(part, "Gewicht");
+  v.remark = ValueOf(part, "Bemerkung");
+  v.drawing = ValueOf(part, "Zeichnung");
+  v.partsList = ValueOf(part, "Stueckliste");
+  v.idnr = ValueOf(part, "IDNR");
   v.quantity = file.GetInt(section, "Anzahl");
   v.lockedInDialog = file.GetInt(section, "Gesperrt-1") == 1;
   return v;

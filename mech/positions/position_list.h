@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mech/partlist/work_list.h"
 #include "mech/positions/dbinf_file.h"
 #include "platform/profile.h"
 
@@ -45,6 +46,9 @@ class MacrosFile {
   // The file-system path.
   const std::string& path() const { return path_; }
 
+  // Every key of the part section with its value, from one look at the file (ValueOf takes a key from them): for
+  // a step that takes a dozen keys of a part.
+  EntryText Entries(int section) const;
   std::string Get(int section, const char* key, const char* def = "") const;
   std::string Get(const std::string& section, const char* key, const char* def = "") const;
   int GetInt(int section, const char* key, int def = 0) const;
