@@ -2,6 +2,10 @@
 // section in place.
 #include "platform/ini_document.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "platform/codepage.h"
 
 namespace qv {
@@ -10,7 +14,7 @@ namespace {
 
 bool IsLineBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trim(const std::string& text) {
+std::string_view Trim(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && IsLineBlank(text[begin])) ++begin;
@@ -27,46 +31,77 @@ bool IsBlankLine(const std::string& line) {
 
 // The section name of a "[name]" line, or nothing for other lines. A header without its closing bracket still
 // opens a section, named by the rest of the line.
-std::optional<std::string> SectionName(const std::string& line) {
+std::optional<std::string> SectionName(std::string_view line) {
   std::size_t first = 0;
   while (first < line.size() && IsLineBlank(line[first])) ++first;
   if (first == line.size() || line[first] != '[') return std::nullopt;
-  const std::string text = Trim(line);
+  const std::string_view text = Trim(line);
   const std::size_t close = text.find(']');
-  return Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  return std::string(Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
 }
 
-bool IsComment(const std::string& line) {
+bool IsComment(std::string_view line) {
   std::size_t first = 0;
   while (first < line.size() && IsLineBlank(line[first])) ++first;
   return first < line.size() && line[first] == ';';
 }
 
+bool IsSectionHeader(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && IsLineBlank(line[first])) ++first;
+  return first < line.size() && line[first] == '[';
+}
+
 // The key of a "key=value" line, or nothing for other lines.
-std::optional<std::string> KeyName(const std::string& line) {
-  if (IsComment(line) || SectionName(line)) return std::nullopt;
+std::optional<std::string_view> KeyName(std::string_view line) {
+  if (IsComment(line) || IsSectionHeader(line)) return std::nullopt;
   const std::size_t equals = line.find('=');
-  if (equals == std::string::npos) return std::nullopt;
+  if (equals == std::string_view::npos) return std::nullopt;
   return Trim(line.substr(0, equals));
 }
 
-// A name as the indexes hold it: lower case over code page 1252, so that names compare without case.
-std::string Folded(const std::string& name) {
-  std::string folded = name;
-  for (char& c : folded) c = AnsiToLower(c);
-  return folded;
-}
-
 // The value of a "key=value" line: trimmed of blanks and of one pair of surrounding quotes.
-std::string LineValue(const std::string& line) {
-  std::string value = Trim(line.substr(line.find('=') + 1));
+std::string LineValue(std::string_view line) {
+  std::string_view value = Trim(line.substr(line.find('=') + 1));
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
     value = value.substr(1, value.size() - 2);
   }
-  return value;
+  return std::string(value);
+}
+
+// Names compare without case over code page 1252: each byte's lower-case form, made once.
+const std::array<unsigned char, 256>& LowerCase() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> lower{};
+    for (int c = 0; c < 256; ++c) {
+      lower[static_cast<std::size_t>(c)] = static_cast<unsigned char>(AnsiToLower(static_cast<char>(c)));
+    }
+    return lower;
+  }();
+  return table;
 }
 
 }  // namespace
+
+std::size_t IniDocument::NameHash::operator()(std::string_view name) const {
+  const auto& lower = LowerCase();
+  // FNV-1a over the lower-case bytes.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) {
+    hash ^= lower[static_cast<unsigned char>(c)];
+    hash *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool IniDocument::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  if (a.size() != b.size()) return false;
+  const auto& lower = LowerCase();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower[static_cast<unsigned char>(a[i])] != lower[static_cast<unsigned char>(b[i])]) return false;
+  }
+  return true;
+}
 
 IniDocument IniDocument::Parse(const std::string& bytes) {
   IniDocument doc;
@@ -90,7 +125,13 @@ IniDocument IniDocument::Parse(const std::string& bytes) {
 }
 
 std::string IniDocument::Serialize() const {
+  std::size_t size = 0;
+  for (const Block& block : blocks_) {
+    if (block.erased) continue;
+    for (const Line& line : block.lines) size += line.erased ? 0 : line.text.size() + 2;
+  }
   std::string bytes;
+  bytes.reserve(size);
   for (const Block& block : blocks_) {
     if (block.erased) continue;
     for (const Line& line : block.lines) {
@@ -107,9 +148,9 @@ void IniDocument::IndexKeys(Block& block) {
   block.duplicateKeys = false;
   for (std::size_t i = block.name ? 1 : 0; i < block.lines.size(); ++i) {
     if (block.lines[i].erased) continue;
-    const std::optional<std::string> key = KeyName(block.lines[i].text);
+    const std::optional<std::string_view> key = KeyName(block.lines[i].text);
     if (!key) continue;
-    if (!block.keys.emplace(Folded(*key), i).second) block.duplicateKeys = true;
+    if (!block.keys.emplace(std::string(*key), i).second) block.duplicateKeys = true;
   }
 }
 
@@ -127,25 +168,29 @@ void IniDocument::Tidy(Block& block) {
 
 void IniDocument::IndexBlocks() {
   sections_.clear();
+  lastBlock_ = kNoBlock;
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    if (blocks_[i].name && !blocks_[i].erased) sections_.emplace(Folded(*blocks_[i].name), i);
+    if (blocks_[i].name && !blocks_[i].erased) sections_.emplace(*blocks_[i].name, i);
   }
 }
 
 const IniDocument::Block* IniDocument::FindBlock(const std::string& section) const {
-  const auto found = sections_.find(Folded(section));
-  return found == sections_.end() ? nullptr : &blocks_[found->second];
+  if (lastBlock_ != kNoBlock && section == lastSection_) return &blocks_[lastBlock_];
+  const auto found = sections_.find(std::string_view(section));
+  if (found == sections_.end()) return nullptr;
+  lastSection_ = section;
+  lastBlock_ = found->second;
+  return &blocks_[found->second];
 }
 
 IniDocument::Block* IniDocument::FindBlock(const std::string& section) {
-  const auto found = sections_.find(Folded(section));
-  return found == sections_.end() ? nullptr : &blocks_[found->second];
+  return const_cast<Block*>(std::as_const(*this).FindBlock(section));
 }
 
 std::optional<std::string> IniDocument::Value(const std::string& section, const std::string& key) const {
   const Block* block = FindBlock(section);
   if (block == nullptr) return std::nullopt;
-  const auto found = block->keys.find(Folded(key));
+  const auto found = block->keys.find(std::string_view(key));
   if (found == block->keys.end()) return std::nullopt;
   return LineValue(block->lines[found->second].text);
 }
@@ -156,7 +201,7 @@ std::vector<std::string> IniDocument::Sections() const {
     const Block& block = blocks_[i];
     // A name is listed where it first occurs, the block its index points at.
     if (!block.name || block.erased) continue;
-    if (sections_.at(Folded(*block.name)) == i) names.push_back(*block.name);
+    if (sections_.find(std::string_view(*block.name))->second == i) names.push_back(*block.name);
   }
   return names;
 }
@@ -167,9 +212,9 @@ std::vector<std::string> IniDocument::Keys(const std::string& section) const {
   if (block == nullptr) return names;
   for (std::size_t i = 1; i < block->lines.size(); ++i) {
     if (block->lines[i].erased) continue;
-    const std::optional<std::string> name = KeyName(block->lines[i].text);
+    const std::optional<std::string_view> name = KeyName(block->lines[i].text);
     // A name is listed at the line its index points at, the first occurrence.
-    if (name && block->keys.at(Folded(*name)) == i) names.push_back(*name);
+    if (name && block->keys.find(*name)->second == i) names.emplace_back(*name);
   }
   return names;
 }
@@ -180,8 +225,8 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(const std:
   if (block == nullptr) return entries;
   for (std::size_t i = 1; i < block->lines.size(); ++i) {
     if (block->lines[i].erased) continue;
-    if (std::optional<std::string> name = KeyName(block->lines[i].text)) {
-      entries.emplace_back(std::move(*name), LineValue(block->lines[i].text));
+    if (const std::optional<std::string_view> name = KeyName(block->lines[i].text)) {
+      entries.emplace_back(std::string(*name), LineValue(block->lines[i].text));
     }
   }
   return entries;
@@ -194,12 +239,17 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
     blocks_.back().name = section;
     blocks_.back().lines = {{"[" + section + "]"}, {key + "=" + value}};
     IndexKeys(blocks_.back());
-    sections_.emplace(Folded(section), blocks_.size() - 1);
+    sections_.emplace(section, blocks_.size() - 1);
     return;
   }
-  if (const auto found = block->keys.find(Folded(key)); found != block->keys.end()) {
+  if (const auto found = block->keys.find(std::string_view(key)); found != block->keys.end()) {
     Line& line = block->lines[found->second];
-    line.text = *KeyName(line.text) + "=" + value;
+    // The key keeps its spelling in the file.
+    const std::string_view name = *KeyName(line.text);
+    std::string text;
+    text.reserve(name.size() + 1 + value.size());
+    text.append(name).append(1, '=').append(value);
+    line.text = std::move(text);
     return;
   }
   // A new key follows the section's last line that is not blank, so the blank line before the next section stays.
@@ -208,13 +258,13 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
   while (insertAt > 1 && IsBlankLine(block->lines[insertAt - 1].text)) --insertAt;
   // Only blank lines lie behind the new one: the key index keeps its line numbers.
   block->lines.insert(block->lines.begin() + static_cast<std::ptrdiff_t>(insertAt), {key + "=" + value});
-  block->keys.emplace(Folded(key), insertAt);
+  block->keys.emplace(key, insertAt);
 }
 
 bool IniDocument::DeleteKey(const std::string& section, const std::string& key) {
   Block* block = FindBlock(section);
   if (block == nullptr) return false;
-  const auto found = block->keys.find(Folded(key));
+  const auto found = block->keys.find(std::string_view(key));
   if (found == block->keys.end()) return false;
   block->lines[found->second].erased = true;
   ++block->erasedLines;

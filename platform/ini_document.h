@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ class IniDocument {
   // The value as written after '=', trimmed of blanks and of one pair of surrounding quotes (" or ').
   std::optional<std::string> Value(const std::string& section, const std::string& key) const;
   std::vector<std::string> Sections() const;
+  // The number of names Sections gives.
+  std::size_t SectionCount() const { return sections_.size(); }
   std::vector<std::string> Keys(const std::string& section) const;
   // Every key of the section with its value (as Value gives it), in file order; a repeated key each time.
   std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
@@ -35,6 +38,19 @@ class IniDocument {
  private:
   // The lines before the first header form a block without a name; every "[name]" line opens the next block.
   // A deleted line or block stays as a gap (erased) until the block is tidied, so the indexes stay valid.
+  // Names hash and compare without case, so that a lookup takes the name as given rather than a folded copy.
+  // Not noexcept: the standard library then keeps each name's hash in the index instead of hashing the names of
+  // a bucket again while it looks through it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+
   struct Line {
     std::string text;
     bool erased = false;
@@ -45,7 +61,7 @@ class IniDocument {
     bool erased = false;
     std::size_t erasedLines = 0;
     bool duplicateKeys = false;                      // a key name occurs twice: deleting one uncovers the other
-    std::unordered_map<std::string, std::size_t> keys;  // folded key name -> first line holding it
+    NameIndex keys;                                  // key name -> first line holding it
   };
 
   Block* FindBlock(const std::string& section);
@@ -55,7 +71,12 @@ class IniDocument {
   void IndexBlocks();
 
   std::vector<Block> blocks_;
-  std::unordered_map<std::string, std::size_t> sections_;  // folded section name -> first block of that name
+  NameIndex sections_;  // section name -> first block of that name
+  // The section found last, as it was asked for, and its block: a caller reads or writes the keys of one section
+  // after another, and the index of a file with thousands of sections is not searched again for each.
+  mutable std::string lastSection_;
+  mutable std::size_t lastBlock_ = kNoBlock;
+  static constexpr std::size_t kNoBlock = static_cast<std::size_t>(-1);
 };
 
 }  // namespace qv

@@ -138,6 +138,8 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 
 std::vector<std::string> ProfileSections(const std::string& file) { return LoadProfile(file.c_str())->Sections(); }
 
+std::size_t ProfileSectionCount(const std::string& file) { return LoadProfile(file.c_str())->SectionCount(); }
+
 std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
   return LoadProfile(file.c_str(), section.c_str())->Keys(section);
 }

@@ -1,6 +1,7 @@
 // Settings files: the Windows private-profile functions on INI files, and std::string conveniences.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -41,6 +42,8 @@ QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std
                                               const std::string& key, const std::string& def);
 // Section names in file order (each once, as first written).
 QV_PLATFORM_API std::vector<std::string> ProfileSections(const std::string& file);
+// How many names ProfileSections gives, without listing them.
+QV_PLATFORM_API std::size_t ProfileSectionCount(const std::string& file);
 // Key names of the section in file order.
 QV_PLATFORM_API std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section);
 // Every key of the section with its value as ReadProfileString gives it, in file order, from one reading of the

@@ -16,6 +16,7 @@ ScratchFile::~ScratchFile() { Close(); }
 void ScratchFile::Close() {
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
+  length_ = kUnknownLength;
 }
 
 bool ScratchFile::Open(const std::string& windowsPath) {
@@ -36,6 +37,8 @@ bool ScratchFile::Replace(std::string_view bytes) {
   }
   // What the profile functions kept of the file is no longer its content.
   SettingsCache::Instance().Forget(path_);
+  const std::size_t before = length_;
+  length_ = kUnknownLength;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t count =
@@ -47,7 +50,13 @@ bool ScratchFile::Replace(std::string_view bytes) {
     }
     done += static_cast<std::size_t>(count);
   }
-  return ::ftruncate(descriptor_, static_cast<off_t>(bytes.size())) == 0;
+  // Bytes at least as long as the last content cover it whole: only a shorter content is cut (one call less a
+  // part, where the file is written once for every part of a drawing).
+  if (before == kUnknownLength || bytes.size() < before) {
+    if (::ftruncate(descriptor_, static_cast<off_t>(bytes.size())) != 0) return false;
+  }
+  length_ = bytes.size();
+  return true;
 }
 
 }  // namespace qv

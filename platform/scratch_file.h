@@ -1,6 +1,7 @@
 // A work file written afresh again and again while it stays open.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@
 namespace qv {
 
 // A file opened once by Windows path and then given one content after another: each written over the last in place
-// and cut to its length, as RewriteFile does (a file emptied and closed again for every part of a drawing is
+// and cut to its length (where it is shorter than the last: the file is the object's own while it is open), as
+// RewriteFile does (a file emptied and closed again for every part of a drawing is
 // written to disk each time), without opening and closing it for each. Closed by Close or when the object goes.
 class QV_PLATFORM_API ScratchFile {
  public:
@@ -28,8 +30,10 @@ class QV_PLATFORM_API ScratchFile {
   void Close();
 
  private:
+  static constexpr std::size_t kUnknownLength = static_cast<std::size_t>(-1);
   int descriptor_ = -1;
-  std::string path_;  // the file-system path
+  std::string path_;                     // the file-system path
+  std::size_t length_ = kUnknownLength;  // what the last Replace left in the file
 };
 
 }  // namespace qv

@@ -58,6 +58,21 @@ struct SettingsCacheEntries {
     bool unwritten = false;
   };
   std::unordered_map<std::string, Entry> byPath;
+  // The entry asked for last: the profile functions are called key after key on one file.
+  const std::string* lastPath = nullptr;
+  Entry* last = nullptr;
+
+  Entry& Of(const std::string& path) {
+    if (last != nullptr && *lastPath == path) return *last;
+    const auto found = byPath.try_emplace(path).first;
+    lastPath = &found->first;
+    last = &found->second;
+    return *last;
+  }
+  void Erase(std::unordered_map<std::string, Entry>::iterator at) {
+    if (&at->second == last) last = nullptr;
+    byPath.erase(at);
+  }
 };
 
 SettingsCache::SettingsCache() : entries_(std::make_unique<SettingsCacheEntries>()) {}
@@ -69,7 +84,7 @@ SettingsCache& SettingsCache::Instance() {
 }
 
 std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
-  SettingsCacheEntries::Entry& entry = entries_->byPath[path];
+  SettingsCacheEntries::Entry& entry = entries_->Of(path);
   // A batch's document is newer than the file.
   if (entry.batches > 0 && entry.document) return entry.document;
   const Stamp now = StampOf(path);
@@ -86,7 +101,7 @@ std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
 }
 
 bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocument>& document) {
-  SettingsCacheEntries::Entry& entry = entries_->byPath[path];
+  SettingsCacheEntries::Entry& entry = entries_->Of(path);
   entry.document = document;
   if (entry.batches > 0) {
     entry.unwritten = true;
@@ -94,7 +109,7 @@ bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocu
   }
   std::string bytes = document->Serialize();
   if (!ReplaceFileAtPath(path, bytes)) {
-    entries_->byPath.erase(path);
+    entries_->Erase(entries_->byPath.find(path));
     return false;
   }
   entry.stamp = StampOf(path);
@@ -104,16 +119,16 @@ bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocu
 
 void SettingsCache::Forget(const std::string& path) {
   const auto found = entries_->byPath.find(path);
-  if (found != entries_->byPath.end() && found->second.batches == 0) entries_->byPath.erase(found);
+  if (found != entries_->byPath.end() && found->second.batches == 0) entries_->Erase(found);
 }
 
 void SettingsCache::BeginBatch(const std::string& path) {
   Document(path);
-  ++entries_->byPath[path].batches;
+  ++entries_->Of(path).batches;
 }
 
 bool SettingsCache::EndBatch(const std::string& path) {
-  SettingsCacheEntries::Entry& entry = entries_->byPath[path];
+  SettingsCacheEntries::Entry& entry = entries_->Of(path);
   if (entry.batches > 0) --entry.batches;
   if (entry.batches > 0 || !entry.unwritten) return true;
   entry.unwritten = false;

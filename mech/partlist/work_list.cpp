@@ -44,11 +44,11 @@ std::vector<EntryText> ReadEntries(const std::string& file, int count) {
 
 }  // namespace
 
-std::string ValueOf(const EntryText& entry, const char* key) {
+std::string ValueOf(const EntryText& entry, const char* key, const char* def) {
   for (const auto& [name, value] : entry) {
     if (qv::AnsiEqualNoCase(name, key)) return value;
   }
-  return {};
+  return def;
 }
 
 EntryText ReadEntry(const std::string& file, int section) { return qv::ProfileSection(file, std::to_string(section)); }

@@ -7,9 +7,10 @@
 
 namespace kelvrin {
 
-// One section of a work file as its keys give it (a missing key reads as an empty text).
+// One section of a work file as its keys give it (a missing key reads as def, an empty text unless given), read in
+// one go for a caller that takes many of its keys.
 using EntryText = std::vector<std::pair<std::string, std::string>>;
-std::string ValueOf(const EntryText& entry, const char* key);
+std::string ValueOf(const EntryText& entry, const char* key, const char* def = "");
 EntryText ReadEntry(const std::string& file, int section);
 
 // Sections 1 ... entryCount of stck, kept when (level filter on) "Ebene" is at most 1, "Gesperrt" is not 1 and the

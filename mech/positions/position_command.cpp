@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mech/positions/part_walk.h"
 #include "mech/positions/position_dialog.h"
@@ -25,9 +26,9 @@ int16_t RunPositionCommand() {
     qv::ProfileWriteBatch batch = file.Batch();
     file.SetInt("Anzahl", "Anzahl", EntryCount);
     const int count = EntryCount;
-    RunEqualPartPass(file, count);
+    const std::vector<std::string> keys = RunEqualPartPass(file, count);
     const int unlocked = RunNumberingPass(file, count, ProfileInt("Einstellungen", "Startwert", 1),
-                                          ProfileInt("Einstellungen", "Schrittweite", 1));
+                                          ProfileInt("Einstellungen", "Schrittweite", 1), keys);
     file.SetInt("Anzahl", "Anz", unlocked);
     // Numbers the disk did not take would be offered as the drawing's.
     if (!batch.Commit()) {

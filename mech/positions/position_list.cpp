@@ -2,6 +2,7 @@
 #include "mech/positions/position_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,10 +25,11 @@ constexpr std::size_t kShortestKey = 3;
 // the count section.
 constexpr const char* kEqualPartPrefix = "Gleichteil:";
 
+// As "%i" writes it; without the format parser, which each of the passes' many keys a part would go through.
 std::string IntText(int value) {
   char text[16];
-  std::snprintf(text, sizeof text, "%i", value);
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 std::string MacKey(int m) { return "mac_" + IntText(m); }
@@ -43,6 +45,8 @@ std::string MacrosFile::Get(int section, const char* key, const char* def) const
 std::string MacrosFile::Get(const std::string& section, const char* key, const char* def) const {
   return qv::ReadProfileString(path_, section, key, def);
 }
+
+EntryText MacrosFile::Entries(int section) const { return qv::ProfileSection(path_, IntText(section)); }
 
 int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(IntText(section), key, def); }
 
@@ -66,7 +70,7 @@ void MacrosFile::SetInt(const std::string& section, const char* key, int value) 
 
 int PartCount(const MacrosFile& file) {
   const int count = file.GetInt("Anzahl", "Anzahl");
-  const int sections = static_cast<int>(qv::ProfileSections(file.path()).size());
+  const int sections = static_cast<int>(qv::ProfileSectionCount(file.path()));
   return std::clamp(count, 0, sections);
 }
 
@@ -91,16 +95,19 @@ std::string SectionNameOf(std::string_view text) {
 }
 
 std::string EqualPartKey(const MacrosFile& file, int section) {
-  std::string key = file.Get(section, "Bezeichnung") + " " + file.Get(section, "Norm") + file.Get(section, kListSize) +
-                    file.Get(section, "Bemerkung") + file.Get(section, "Werkstoff") + file.Get(section, "IDNR");
-  if (key.size() < kShortestKey) key = file.Get(section, "Name");
+  const EntryText part = file.Entries(section);
+  std::string key = ValueOf(part, "Bezeichnung") + " " + ValueOf(part, "Norm") + ValueOf(part, kListSize) +
+                    ValueOf(part, "Bemerkung") + ValueOf(part, "Werkstoff") + ValueOf(part, "IDNR");
+  if (key.size() < kShortestKey) key = ValueOf(part, "Name");
   return kEqualPartPrefix + SectionNameOf(key);
 }
 
-void RunEqualPartPass(const MacrosFile& file, int count) {
+std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count) {
   const qv::ProfileWriteBatch batch = file.Batch();
+  std::vector<std::string> keys;
+  keys.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 1; i <= count; ++i) {
-    const std::string key = EqualPartKey(file, i);
+    const std::string& key = keys.emplace_back(EqualPartKey(file, i));
     if (file.Get(i, "Name") == kListBalloonName) {
       file.Set(i, "Doppel", "1");
     } else {
@@ -113,6 +120,7 @@ void RunEqualPartPass(const MacrosFile& file, int count) {
     file.SetInt(key, "MacAnzahl", m);
     file.Set(key, MacKey(m).c_str(), file.Get(i, "macid"));
   }
+  return keys;
 }
 
 namespace {
@@ -127,14 +135,14 @@ int WrappingDifference(int a, int b) {
 
 }  // namespace
 
-int RunNumberingPass(const MacrosFile& file, int count, int start, int step) {
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step, const std::vector<std::string>& keys) {
   const qv::ProfileWriteBatch batch = file.Batch();
   int counter = WrappingDifference(start, step);
   int unlocked = 0;
   for (int i = 1; i <= count; ++i) {
     if (file.GetInt(i, "Gesperrt") == 1) continue;
     ++unlocked;
-    const std::string key = EqualPartKey(file, i);
+    const std::string& key = keys[static_cast<std::size_t>(i - 1)];
     file.SetInt(i, "Anzahlgez", file.GetInt(key, "Anzahlgez"));
     const int handles = file.GetInt(key, "MacAnzahl");
     file.SetInt(i, "MacAnzahl", handles);
@@ -195,24 +203,25 @@ PositionRow RowOfSection(const MacrosFile& file, int section) {
   PositionRow row;
   row.section = section;
   auto& c = row.cells;
-  c[kColPos] = file.Get(section, "POS");
+  const EntryText part = file.Entries(section);
+  c[kColPos] = ValueOf(part, "POS");
   const int quantity = file.GetInt(section, "Anzahl");
   const int counted = file.GetInt(section, "Anzahlgez");
   c[kColQuantity] = IntText(quantity != 0 ? quantity : counted);
-  c[kColUnit] = file.Get(section, "Einheit", "Stck");
-  c[kColDesignation] = file.Get(section, "Bezeichnung");
+  c[kColUnit] = ValueOf(part, "Einheit", "Stck");
+  c[kColDesignation] = ValueOf(part, "Bezeichnung");
   // The walk writes the group's name as the host keeps it (OEM); the dialog and the write-back work in ANSI.
-  if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(file.Get(section, "Name"));
-  c[kColNorm] = file.Get(section, "Norm");
-  c[kColIdnr] = file.Get(section, "IDNR");
-  if (c[kColIdnr].empty()) c[kColIdnr] = file.Get(section, kListSize);
-  c[kColMaterial] = file.Get(section, "Werkstoff");
-  c[kColWeight] = file.Get(section, "Gewicht");
-  c[kColRemark] = file.Get(section, "Bemerkung");
-  c[kColDrawing] = file.Get(section, "Zeichnung");
-  c[kColPartsList] = file.Get(section, "Stueckliste");
-  c[kColLevel] = file.Get(section, "Ebene");
-  c[kColType] = file.Get(section, "Typ");
+  if (c[kColDesignation].empty()) c[kColDesignation] = qv::OemToAnsi(ValueOf(part, "Name"));
+  c[kColNorm] = ValueOf(part, "Norm");
+  c[kColIdnr] = ValueOf(part, "IDNR");
+  if (c[kColIdnr].empty()) c[kColIdnr] = ValueOf(part, kListSize);
+  c[kColMaterial] = ValueOf(part, "Werkstoff");
+  c[kColWeight] = ValueOf(part, "Gewicht");
+  c[kColRemark] = ValueOf(part, "Bemerkung");
+  c[kColDrawing] = ValueOf(part, "Zeichnung");
+  c[kColPartsList] = ValueOf(part, "Stueckliste");
+  c[kColLevel] = ValueOf(part, "Ebene");
+  c[kColType] = ValueOf(part, "Typ");
   c[kColCounted] = IntText(counted);
   return row;
 }
@@ -270,19 +279,20 @@ void ClearForGroupedView(const MacrosFile& file) {
 
 PositionValues WriteBackValues(const MacrosFile& file, int section) {
   PositionValues v;
-  v.pos = file.Get(section, "POS");
-  v.unit = file.Get(section, "Einheit", "Stck");
-  v.type = file.Get(section, "Typ");
-  v.level = file.Get(section, "Ebene");
-  v.designation = file.Get(section, "Bezeichnung");
-  v.norm = file.Get(section, "Norm");
-  v.size = file.Get(section, kListSize);
-  v.material = file.Get(section, "Werkstoff");
-  v.weight = file.Get(section, "Gewicht");
-  v.remark = file.Get(section, "Bemerkung");
-  v.drawing = file.Get(section, "Zeichnung");
-  v.partsList = file.Get(section, "Stueckliste");
-  v.idnr = file.Get(section, "IDNR");
+  const EntryText part = file.Entries(section);
+  v.pos = ValueOf(part, "POS");
+  v.unit = ValueOf(part, "Einheit", "Stck");
+  v.type = ValueOf(part, "Typ");
+  v.level = ValueOf(part, "Ebene");
+  v.designation = ValueOf(part, "Bezeichnung");
+  v.norm = ValueOf(part, "Norm");
+  v.size = ValueOf(part, kListSize);
+  v.material = ValueOf(part, "Werkstoff");
+  v.weight = ValueOf(part, "Gewicht");
+  v.remark = ValueOf(part, "Bemerkung");
+  v.drawing = ValueOf(part, "Zeichnung");
+  v.partsList = ValueOf(part, "Stueckliste");
+  v.idnr = ValueOf(part, "IDNR");
   v.quantity = file.GetInt(section, "Anzahl");
   v.lockedInDialog = file.GetInt(section, "Gesperrt-1") == 1;
   return v;

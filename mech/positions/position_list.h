@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mech/partlist/work_list.h"
 #include "mech/positions/dbinf_file.h"
 #include "platform/profile.h"
 
@@ -45,6 +46,9 @@ class MacrosFile {
   // The file-system path.
   const std::string& path() const { return path_; }
 
+  // Every key of the part section with its value, from one look at the file (ValueOf takes a key from them): for
+  // a step that takes a dozen keys of a part.
+  EntryText Entries(int section) const;
   std::string Get(int section, const char* key, const char* def = "") const;
   std::string Get(const std::string& section, const char* key, const char* def = "") const;
   int GetInt(int section, const char* key, int def = 0) const;
@@ -76,11 +80,12 @@ std::string SectionNameOf(std::string_view text);
 std::string EqualPartKey(const MacrosFile& file, int section);
 
 // Counts equal parts and gathers their handles in the equal-part sections; marks balloons and equal parts
-// "Doppel".
-void RunEqualPartPass(const MacrosFile& file, int count);
+// "Doppel". Returns the parts' equal-part sections ([0] for part 1), which the pass does not change.
+std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count);
 // Gives every unlocked part its counts, handles, type "N" when it has none and a number when it has none; the
-// counter runs from start by step over every unlocked part. Returns the number of unlocked parts.
-int RunNumberingPass(const MacrosFile& file, int count, int start, int step);
+// counter runs from start by step over every unlocked part. `keys` are what RunEqualPartPass returned. Returns the
+// number of unlocked parts.
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step, const std::vector<std::string>& keys);
 
 // Designation and norm as the dialog shows them: the designation cut before " DIN" (at index 2 or more) and
 // then before " ISO" (at index 2 or more); a norm taken from the designation when the part has none.

@@ -78,8 +78,7 @@ TEST_F(PositionList, NumberingCountsOnOverEveryUnlockedPartAndStepZeroRepeats) {
       "[1]\nmacid=1\nName=A1\n[2]\nmacid=2\nName=B1\nGesperrt=1\n[3]\nmacid=3\nName=C1\nPOS=7\n[4]\nmacid=4\n"
       "Name=D1\n[Anzahl]\nAnzahl=4\n";
   auto file = File(text);
-  kelvrin::RunEqualPartPass(file, 4);
-  EXPECT_EQ(kelvrin::RunNumberingPass(file, 4, 10, 5), 3);
+  EXPECT_EQ(kelvrin::RunNumberingPass(file, 4, 10, 5, kelvrin::RunEqualPartPass(file, 4)), 3);
   EXPECT_EQ(file.Get(1, "POS"), "10");
   EXPECT_EQ(file.Get(2, "POS"), "") << "locked";
   EXPECT_EQ(file.Get(3, "POS"), "7") << "a number given stays";
@@ -88,8 +87,7 @@ TEST_F(PositionList, NumberingCountsOnOverEveryUnlockedPartAndStepZeroRepeats) {
   EXPECT_EQ(file.Get(4, "mac_1"), "4");
 
   file = File(text);
-  kelvrin::RunEqualPartPass(file, 4);
-  kelvrin::RunNumberingPass(file, 4, 3, 0);
+  kelvrin::RunNumberingPass(file, 4, 3, 0, kelvrin::RunEqualPartPass(file, 4));
   EXPECT_EQ(file.Get(1, "POS"), "3");
   EXPECT_EQ(file.Get(4, "POS"), "3");
 }
@@ -100,8 +98,7 @@ TEST_F(PositionList, OnlyTheRepresentativeTakesTheHandlesOfItsEqualParts) {
       "[1]\nmacid=5\nName=S\nBezeichnung=Schraube\n[2]\nmacid=6\nName=S\nBezeichnung=Schraube\n"
       "[3]\nmacid=7\nName=POSNUM.MAC\nBezeichnung=Schraube\n[4]\nmacid=8\nName=S\nBezeichnung=Schraube\n"
       "[Anzahl]\nAnzahl=4\n");
-  kelvrin::RunEqualPartPass(file, 4);
-  kelvrin::RunNumberingPass(file, 4, 1, 1);
+  kelvrin::RunNumberingPass(file, 4, 1, 1, kelvrin::RunEqualPartPass(file, 4));
   EXPECT_EQ(file.Get(1, "MacAnzahl"), "4");
   EXPECT_EQ(file.Get(1, "Anzahlgez"), "3");
   EXPECT_EQ(file.Get(1, "mac_1"), "5");

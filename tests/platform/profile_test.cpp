@@ -173,6 +173,7 @@ TEST_F(ProfileTest, ConveniencesReadWithoutLimit) {
   EXPECT_EQ(qv::ReadProfileString(".\\s.ini", "a", "K", ""), longValue);
   EXPECT_EQ(qv::ReadProfileString(".\\s.ini", "a", "none", " "), " ");
   EXPECT_EQ(qv::ProfileSections(".\\S.INI"), (std::vector<std::string>{"A", "Zwei"}));
+  EXPECT_EQ(qv::ProfileSectionCount(".\\S.INI"), 2u);
   EXPECT_TRUE(qv::ProfileKeys(".\\s.ini", "Drei").empty());
 }
 
@@ -256,4 +257,5 @@ TEST_F(ProfileCacheTest, DeletingAKeyThatOccursTwiceUncoversTheSecond) {
   ASSERT_TRUE(WritePrivateProfileStringA("A", nullptr, nullptr, ".\\s.ini"));
   EXPECT_EQ(Read("A", "k", "d"), "3") << "the second section of the name comes forward";
   EXPECT_EQ(ReadBytes(File()), "[a]\r\nk=3\r\n");
+  EXPECT_EQ(qv::ProfileSectionCount(".\\s.ini"), 1u);
 }

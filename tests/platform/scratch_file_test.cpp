@@ -23,7 +23,8 @@ TEST_F(ScratchFileTest, EachContentIsTheWholeFile) {
   EXPECT_FALSE(file.Replace("x")) << "not open";
   ASSERT_TRUE(file.Open(".\\Arbeit.tmp"));
   EXPECT_EQ(ReadBytes(drive_.work() / "Arbeit.tmp"), "was vorher war, lang") << "opening keeps the content";
-  for (const std::string bytes : {"eins\r\nzwei\r\n", "3\r\n", "", "vier und f\xFC" "nf\r\n"}) {
+  for (const std::string bytes :
+       {"eins\r\nzwei\r\n", "3\r\n", "", "vier und f\xFC" "nf\r\n", "vier und f\xFC" "nf\r\n", "sechs\r\n"}) {
     ASSERT_TRUE(file.Replace(bytes));
     EXPECT_EQ(ReadBytes(drive_.work() / "Arbeit.tmp"), bytes);
   }
