@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/outside_windows.h"
 #include "platform/spreadsheet.h"
+#include "platform/spreadsheet_books.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ constexpr const char* kIndexOutOfRange = "Index au\xDF" "erhalb des g\xFCltigen 
 constexpr std::size_t kMaxSheetName = 31;
 constexpr const char* kSheetNameForbidden = ":\\/?*[]";
 
-struct SheetData {
-  std::string name;
-  bool visible = true;
-  std::map<std::pair<int, int>, qv::SpreadsheetCell> cells;
-};
+// A sheet is held as tests see it, so that the save reads it in place.
+using SheetData = qv::SpreadsheetSheet;
 using SheetPtr = std::shared_ptr<SheetData>;
 
 struct WorkbookData {
@@ -420,13 +418,8 @@ ApplicationPtr StartInstance(int version, bool running) {
   return app;
 }
 
-qv::SpreadsheetSheet Snapshot(const SheetData& sheet) {
-  qv::SpreadsheetSheet copy;
-  copy.name = sheet.name;
-  copy.visible = sheet.visible;
-  copy.cells = sheet.cells;
-  return copy;
-}
+// The number of the active sheet, 1 when it is none of the workbook's.
+int ActiveSheetNumber(const WorkbookData& book) { return std::max(IndexOfSheet(book, book.active.get()), 1); }
 
 }  // namespace
 
@@ -496,13 +489,23 @@ std::vector<SpreadsheetInstance> SpreadsheetInstances() {
       copy.name = book->name;
       copy.path = book->path;
       copy.names = book->names;
-      for (const SheetPtr& sheet : book->sheets) copy.sheets.push_back(Snapshot(*sheet));
-      copy.activeSheet = std::max(IndexOfSheet(*book, book->active.get()), 1);
+      for (const SheetPtr& sheet : book->sheets) copy.sheets.push_back(*sheet);
+      copy.activeSheet = ActiveSheetNumber(*book);
       instance.workbooks.push_back(std::move(copy));
     }
     all.push_back(std::move(instance));
   }
   return all;
+}
+
+void ForEachOpenWorkbook(const std::function<void(const SpreadsheetBookView&)>& visit) {
+  for (const ApplicationPtr& app : TheProgram().instances) {
+    for (const WorkbookPtr& book : app->workbooks) {
+      SpreadsheetBookView view{book->name, {}, ActiveSheetNumber(*book), book->names};
+      for (const SheetPtr& sheet : book->sheets) view.sheets.push_back(sheet.get());
+      visit(view);
+    }
+  }
 }
 
 std::string ColumnLetters(int column) {
