@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/outside_windows.h"
 #include "platform/spreadsheet.h"
+#include "platform/spreadsheet_books.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ constexpr const char* kIndexOutOfRange = "Index au\xDF" "erhalb des g\xFCltigen 
 constexpr std::size_t kMaxSheetName = 31;
 constexpr const char* kSheetNameForbidden = ":\\/?*[]";
 
-struct SheetData {
-  std::string name;
-  bool visible = true;
-  std::map<std::pair<int, int>, qv::SpreadsheetCell> cells;
-};
+// A sheet is held as tests see it, so that the save reads it in place.
+using SheetData = qv::SpreadsheetSheet;
 using SheetPtr = std::shared_ptr<SheetData>;
 
 struct WorkbookData {
@@ -68,16 +66,24 @@ Program& TheProgram() {
   AfxThrowOleDispatchException(sc, description);
 }
 
-void Log(const std::string& object, const std::string& member, const Args& args, WORD flags) {
-  std::string line = object + "." + member;
+void Log(std::string object, const std::string& member, const Args& args, WORD flags) {
+  std::string& line = object;
+  line += '.';
+  line += member;
   const std::size_t given = (flags & DISPATCH_PROPERTYPUT) && !args.empty() ? args.size() - 1 : args.size();
   if (given > 0 || ((flags & DISPATCH_METHOD) && !(flags & DISPATCH_PROPERTYGET))) {
-    line += "(";
-    for (std::size_t i = 0; i < given; ++i) line += (i ? ", " : "") + args[i].Describe();
-    line += ")";
+    line += '(';
+    for (std::size_t i = 0; i < given; ++i) {
+      if (i > 0) line += ", ";
+      line += args[i].Describe();
+    }
+    line += ')';
   }
-  if ((flags & DISPATCH_PROPERTYPUT) && !args.empty()) line += " = " + args.back().Describe();
-  TheProgram().calls.push_back(line);
+  if ((flags & DISPATCH_PROPERTYPUT) && !args.empty()) {
+    line += " = ";
+    line += args.back().Describe();
+  }
+  TheProgram().calls.push_back(std::move(line));
 }
 
 const Variant& Arg(const Args& args, std::size_t i) {
@@ -152,15 +158,28 @@ SheetPtr SheetOf(const WorkbookData& book, const Variant& which) {
 
 // ---- the objects ----
 
+// "A1": the column's letters and the row.
+void AppendCell(std::string& text, int row, int column) {
+  text += qv::ColumnLetters(column);
+  text += std::to_string(row);
+}
+
 class RangeObject : public qv::DispatchObject {
  public:
   RangeObject(WorkbookPtr book, SheetPtr sheet, int row1, int column1, int row2, int column2)
       : book_(std::move(book)), sheet_(std::move(sheet)), row1_(row1), column1_(column1), row2_(row2), column2_(column2) {}
   std::string TypeName() const override { return "Range"; }
   std::string Label() const {
-    std::string text = "Range(" + sheet_->name + "!" + qv::ColumnLetters(column1_) + std::to_string(row1_);
-    if (row2_ != row1_ || column2_ != column1_) text += ":" + qv::ColumnLetters(column2_) + std::to_string(row2_);
-    return text + ")";
+    std::string text = "Range(";
+    text += sheet_->name;
+    text += '!';
+    AppendCell(text, row1_, column1_);
+    if (row2_ != row1_ || column2_ != column1_) {
+      text += ':';
+      AppendCell(text, row2_, column2_);
+    }
+    text += ')';
+    return text;
   }
   Variant Invoke(const std::string& member, WORD flags, const Args& args) override {
     Log(Label(), member, args, flags);
@@ -420,13 +439,8 @@ ApplicationPtr StartInstance(int version, bool running) {
   return app;
 }
 
-qv::SpreadsheetSheet Snapshot(const SheetData& sheet) {
-  qv::SpreadsheetSheet copy;
-  copy.name = sheet.name;
-  copy.visible = sheet.visible;
-  copy.cells = sheet.cells;
-  return copy;
-}
+// The number of the active sheet, 1 when it is none of the workbook's.
+int ActiveSheetNumber(const WorkbookData& book) { return std::max(IndexOfSheet(book, book.active.get()), 1); }
 
 }  // namespace
 
@@ -496,13 +510,23 @@ std::vector<SpreadsheetInstance> SpreadsheetInstances() {
       copy.name = book->name;
       copy.path = book->path;
       copy.names = book->names;
-      for (const SheetPtr& sheet : book->sheets) copy.sheets.push_back(Snapshot(*sheet));
-      copy.activeSheet = std::max(IndexOfSheet(*book, book->active.get()), 1);
+      for (const SheetPtr& sheet : book->sheets) copy.sheets.push_back(*sheet);
+      copy.activeSheet = ActiveSheetNumber(*book);
       instance.workbooks.push_back(std::move(copy));
     }
     all.push_back(std::move(instance));
   }
   return all;
+}
+
+void ForEachOpenWorkbook(const std::function<void(const SpreadsheetBookView&)>& visit) {
+  for (const ApplicationPtr& app : TheProgram().instances) {
+    for (const WorkbookPtr& book : app->workbooks) {
+      SpreadsheetBookView view{book->name, {}, ActiveSheetNumber(*book), book->names};
+      for (const SheetPtr& sheet : book->sheets) view.sheets.push_back(sheet.get());
+      visit(view);
+    }
+  }
 }
 
 std::string ColumnLetters(int column) {

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/spreadsheet.h"
+#include "platform/spreadsheet_books.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::vector<WriterName> NamesForTheWriter(const std::map<std::string, std::strin
   return lastFirst;
 }
 
-bool WriteWorkbook(const qv::SpreadsheetWorkbook& book, const std::string& path) {
+bool WriteWorkbook(const qv::SpreadsheetBookView& book, const std::string& path) {
   lxw_workbook* workbook = workbook_new(path.c_str());
   if (workbook == nullptr) return false;
   std::map<std::string, lxw_format*> formats;
@@ -85,19 +86,19 @@ bool WriteWorkbook(const qv::SpreadsheetWorkbook& book, const std::string& path)
     return formats[numberFormat] = format;
   };
   int index = 0;
-  for (const qv::SpreadsheetSheet& sheet : book.sheets) {
+  for (const qv::SpreadsheetSheet* sheet : book.sheets) {
     ++index;
-    const std::string name = qv::AnsiToUtf8(sheet.name);
+    const std::string name = qv::AnsiToUtf8(sheet->name);
     // A name the file format refuses (too long, a character it forbids, a duplicate) gets the writer's default.
     const bool validName = workbook_validate_sheet_name(workbook, name.c_str()) == LXW_NO_ERROR;
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, validName ? name.c_str() : nullptr);
     if (worksheet == nullptr) continue;
     if (index == book.activeSheet) {
       worksheet_activate(worksheet);
-    } else if (!sheet.visible) {
+    } else if (!sheet->visible) {
       worksheet_hide(worksheet);
     }
-    for (const auto& [at, cell] : sheet.cells) {
+    for (const auto& [at, cell] : sheet->cells) {
       std::string text = qv::AnsiToUtf8(cell.text);
       if (text.size() > kMaxCellChars) text.resize(kMaxCellChars);
       worksheet_write_string(worksheet, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1),
@@ -117,23 +118,21 @@ namespace qv {
 std::vector<std::string> SaveOpenWorkbooks(const std::string& folder, std::vector<std::string>* failures) {
   std::vector<std::string> written;
   std::set<std::string> taken;
-  for (const SpreadsheetInstance& instance : SpreadsheetInstances()) {
-    for (const SpreadsheetWorkbook& book : instance.workbooks) {
-      // Two instances may each hold a "Mappe1": the second is saved as "Mappe1 (2).xlsx".
-      std::string base = FileNameOf(book.name);
-      std::string file = base + ".xlsx";
-      for (int n = 2; taken.count(file) > 0; ++n) file = base + " (" + std::to_string(n) + ").xlsx";
-      taken.insert(file);
-      const std::string path = (std::filesystem::path(folder) / file).string();
-      if (WriteWorkbook(book, path)) {
-        written.push_back(path);
-        Events().Add("spreadsheet", "workbook \"" + book.name + "\" saved as " + Utf8ToAnsi(file));
-      } else {
-        if (failures != nullptr) failures->push_back(path);
-        Events().Add("spreadsheet", "workbook \"" + book.name + "\" could not be saved as " + Utf8ToAnsi(file));
-      }
+  ForEachOpenWorkbook([&](const SpreadsheetBookView& book) {
+    // Two instances may each hold a "Mappe1": the second is saved as "Mappe1 (2).xlsx".
+    std::string base = FileNameOf(book.name);
+    std::string file = base + ".xlsx";
+    for (int n = 2; taken.count(file) > 0; ++n) file = base + " (" + std::to_string(n) + ").xlsx";
+    taken.insert(file);
+    const std::string path = (std::filesystem::path(folder) / file).string();
+    if (WriteWorkbook(book, path)) {
+      written.push_back(path);
+      Events().Add("spreadsheet", "workbook \"" + book.name + "\" saved as " + Utf8ToAnsi(file));
+    } else {
+      if (failures != nullptr) failures->push_back(path);
+      Events().Add("spreadsheet", "workbook \"" + book.name + "\" could not be saved as " + Utf8ToAnsi(file));
     }
-  }
+  });
   return written;
 }
 

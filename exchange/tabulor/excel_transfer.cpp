@@ -8,6 +8,7 @@
 #include "exchange/tabulor/cell_values.h"
 #include "exchange/tabulor/part_list_format.h"
 #include "exchange/tabulor/tabulor_files.h"
+#include "exchange/tabulor/transfer_parts.h"
 #include "platform/codepage.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/message_box.h"
@@ -105,10 +106,12 @@ bool CExcelTransfer::OpenWorkbook(const std::string& profilePath, bool newWorkbo
 
 void CExcelTransfer::FillTables(const std::string& profilePath, const std::string& transferPath) {
   const int tables = ProfileTableCount(profilePath, 1);
-  for (int t = 1; t <= tables; ++t) FillTable(profilePath, transferPath, t);
+  if (tables < 1) return;
+  const TransferParts parts(transferPath);
+  for (int t = 1; t <= tables; ++t) FillTable(profilePath, parts, t);
 }
 
-void CExcelTransfer::FillTable(const std::string& profile, const std::string& transfer, int table) {
+void CExcelTransfer::FillTable(const std::string& profile, const TransferParts& transfer, int table) {
   const std::string section = FormattedTransferKey("Tabelle %i", table);
   const int spacing = ProfileInt(profile, section, "ZeilenAbstand", 1);
   const int sheetNumber = ProfileInt(profile, section, "Blatt", 1);
@@ -117,7 +120,7 @@ void CExcelTransfer::FillTable(const std::string& profile, const std::string& tr
   const int startRow = ProfileInt(profile, section, "Startzeile", 1);
   COleDispatchDriver sheet(sheets_.GetObject("Item", {Variant::Of(sheetNumber)}));
   sheet.Call("Select");
-  const int parts = ProfileInt(transfer, "Anzahl", "Anzahl", 0);
+  const int parts = transfer.Count();
   const std::string textType = Text("3", "13");
 
   auto write = [&](const std::string& address, const std::string& value) {
@@ -141,16 +144,16 @@ void CExcelTransfer::FillTable(const std::string& profile, const std::string& tr
       COleDispatchDriver range = write(CellAddress(f.column, headerRow), f.header);
       range.SetProperty("NumberFormat", Variant::Of("@"));
     }
-    const std::string key = FieldKey(f.name);
+    const std::size_t column = transfer.Column(FieldKey(f.name));
+    const std::size_t locked = transfer.Column("Gesperrt");
     int q = 0;
     for (int r = 1; r <= parts; ++r) {
       ++q;
-      const std::string part = std::to_string(r);
-      if (IsLocked(ProfileText(transfer, part, "Gesperrt", ""))) {
+      if (IsLocked(transfer.Value(r, locked))) {
         --q;
         continue;
       }
-      std::string value = ProfileText(transfer, part, key, "");
+      std::string value = transfer.Value(r, column);
       if (value.empty()) continue;
       if (f.number) value = NumberFieldValue(value);
       value = LimitCharacters(qv::OemToAnsi(value), f.limit);

@@ -9,6 +9,8 @@
 
 namespace tabulor {
 
+class TransferParts;
+
 class CExcelTransfer {
  public:
   static constexpr int kFirstVersion = 14;
@@ -28,7 +30,7 @@ class CExcelTransfer {
   int startedVersion = 0;
 
  private:
-  void FillTable(const std::string& profilePath, const std::string& transferPath, int table);
+  void FillTable(const std::string& profilePath, const TransferParts& transfer, int table);
 
   COleDispatchDriver application_;
   COleDispatchDriver workbooks_;

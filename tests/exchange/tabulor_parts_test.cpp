@@ -11,8 +11,10 @@
 #include "exchange/tabulor/host_file_pattern.h"
 #include "exchange/tabulor/part_list_format.h"
 #include "exchange/tabulor/default_sheets.h"
+#include "exchange/tabulor/transfer_parts.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "platform/utf16_text.h"
 #include "tests/support/temp_drive.h"
 
@@ -83,6 +85,26 @@ TEST(TransferFile, ALongLineIsCutAndDoesNotShiftTheFieldsAfterIt) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], std::string(kMaxOutputLine, 'x') + "\n");
   EXPECT_EQ(lines[1], "next\n");
+}
+
+// The parts read once give what a read of each key gives: names without case (umlauts too), a repeated key's first
+// value, quotes and blanks taken off, a part without its section and a key no part has read as empty.
+TEST(TransferFile, ThePartsReadOnceGiveWhatEachKeyReadGives) {
+  qv::test::TempDrive drive;
+  drive.Write("t.tmp",
+              "[1]\nBezeichnung=Schraube \nMAT_KENN^=S235 \nGr\xD6\xDF" "e= \"M8\" \n"
+              "[2]\nbezeichnung=Mutter\nBEZEICHNUNG=zweite\ngr\xF6\xDF" "e=M10\nGesperrt= 1\n"
+              "[4]\nMAT_KENN^=\nNur hier=x\n[Anzahl]\nAnzahl=4\n");
+  const TransferParts parts("C:\\t.tmp");
+  ASSERT_EQ(parts.Count(), 4);
+  for (const char* key : {"Bezeichnung", "BEZEICHNUNG", "mat_kenn^", "Gr\xF6\xDF" "e", "Gesperrt", "Nur hier", "Fehlt"}) {
+    for (int r = 1; r <= parts.Count(); ++r) {
+      EXPECT_EQ(parts.Value(r, parts.Column(key)), qv::ReadProfileString("C:\\t.tmp", std::to_string(r), key, ""))
+          << key << " in part " << r;
+    }
+  }
+  EXPECT_EQ(parts.Value(2, parts.Column("BEZEICHNUNG")), "Mutter");
+  EXPECT_EQ(parts.Column("Fehlt"), TransferParts::npos);
 }
 
 TEST(CellValues, RowsNumbersAndLimits) {
