@@ -273,6 +273,14 @@ std::string MapToFileSystem(const std::string& windowsPath) { return Map(windows
 
 std::string MapSettingsFile(const std::string& windowsPath) { return Map(windowsPath, true); }
 
+std::optional<std::string> KeptExactMapping(const std::string& windowsPath) {
+  if (windowsPath.empty() || windowsPath[0] == '/') return std::nullopt;
+  const KnownMappings& known = Current().known;
+  const auto found = known.find("F" + windowsPath);
+  if (found == known.end() || found->second.folderStamp) return std::nullopt;
+  return found->second.path;
+}
+
 std::string ToWindowsPath(const std::string& posixPath) {
   std::error_code error;
   fs::path path = fs::absolute(posixPath, error);

@@ -1,6 +1,7 @@
 // The Windows path world of the suite and its mapping onto the file system.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,12 @@ QV_PLATFORM_API const PathConfig& Paths();
 // - "/" counts as a backslash, except that a path starting with "/" is already a file-system path and is kept.
 // A path on no mount gives "" (no such drive): opening it fails.
 QV_PLATFORM_API std::string MapToFileSystem(const std::string& windowsPath);
+
+// For a caller that opens the file at once, and so learns from the open whether it is still there: the mapping
+// MapToFileSystem kept of a path whose every component existed in the spelling asked for, given without the look
+// at the disk that checks it. While the file opens at that path, mapping again would give the same; where it does
+// not open, the caller maps with MapToFileSystem. Nothing when no such mapping is kept.
+QV_PLATFORM_API std::optional<std::string> KeptExactMapping(const std::string& windowsPath);
 
 // As MapToFileSystem, except that a bare file name (no backslash, slash or drive) lies in the Windows folder:
 // the rule of the Windows settings functions.

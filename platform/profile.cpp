@@ -107,8 +107,8 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
   if (section == nullptr || key == nullptr) return static_cast<UINT>(def);
   const std::optional<std::string> value = LoadProfile(file, section, key)->Value(section, key);
-  if (!value || value->empty()) return static_cast<UINT>(def);
-  return LeadingNumber(*value);
+  if (!value) return static_cast<UINT>(def);
+  return static_cast<UINT>(qv::ProfileIntOf(*value, def));
 }
 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
@@ -134,6 +134,10 @@ void SetProfileReadRecorder(ProfileReadRecorder recorder) { Recorder() = std::mo
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) {
   return LoadProfile(file.c_str(), section.c_str(), key.c_str())->Value(section, key).value_or(def);
+}
+
+int ProfileIntOf(const std::string& value, int def) {
+  return value.empty() ? def : static_cast<int>(LeadingNumber(value));
 }
 
 std::vector<std::string> ProfileSections(const std::string& file) { return LoadProfile(file.c_str())->Sections(); }

@@ -40,6 +40,9 @@ namespace qv {
 // The value as GetPrivateProfileStringA gives it, without a length limit.
 QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std::string& section,
                                               const std::string& key, const std::string& def);
+// A value as ReadProfileString or ProfileSection gives it, read as GetPrivateProfileIntA reads a key's value:
+// `def` when it is empty, else its leading number.
+QV_PLATFORM_API int ProfileIntOf(const std::string& value, int def);
 // Section names in file order (each once, as first written).
 QV_PLATFORM_API std::vector<std::string> ProfileSections(const std::string& file);
 // How many names ProfileSections gives, without listing them.

@@ -112,9 +112,11 @@ int32_t HostCodes::ReadTextFile(TestHost& host, ArgReader& args) {
   const int32_t size = args.I32();
   Record(host, kCodeReadTextFile, std::string("file=") + (path ? path : "") + " size=" + std::to_string(size));
   if (path == nullptr || buffer == nullptr || size <= 0) return 0;
-  const std::string posixPath = MapToFileSystem(path);
   // Read whole and at once: a Kelvrin write-back reads its work file back once for every part of the drawing.
-  const FileBytes file = ReadFileBytes(posixPath);
+  // The open at a kept mapping tells that the file is still there; only where it fails is the path mapped anew.
+  FileBytes file;
+  if (const std::optional<std::string> kept = KeptExactMapping(path)) file = ReadFileBytes(*kept);
+  if (!file.opened) file = ReadFileBytes(MapToFileSystem(path));
   if (!file.opened) return 0;
   const std::string& bytes = file.bytes;
   // Whole lines, each without its line end (LF or CR LF) and ended by a NUL, as long as they fit the buffer.

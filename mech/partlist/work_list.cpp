@@ -51,6 +51,8 @@ std::string ValueOf(const EntryText& entry, const char* key, const char* def) {
   return def;
 }
 
+int IntValueOf(const EntryText& entry, const char* key, int def) { return qv::ProfileIntOf(ValueOf(entry, key), def); }
+
 EntryText ReadEntry(const std::string& file, int section) { return qv::ProfileSection(file, std::to_string(section)); }
 
 int BuildPositionListFiles(const std::string& stck, const std::string& stck2, int entryCount, bool levelFilter) {

@@ -11,6 +11,8 @@ namespace kelvrin {
 // one go for a caller that takes many of its keys.
 using EntryText = std::vector<std::pair<std::string, std::string>>;
 std::string ValueOf(const EntryText& entry, const char* key, const char* def = "");
+// The key's value read as GetPrivateProfileIntA reads it from the file: def when missing or empty.
+int IntValueOf(const EntryText& entry, const char* key, int def = 0);
 EntryText ReadEntry(const std::string& file, int section);
 
 // Sections 1 ... entryCount of stck, kept when (level filter on) "Ebene" is at most 1, "Gesperrt" is not 1 and the

@@ -247,7 +247,7 @@ int32_t ShowGroupMembersCallback(void* /*data*/) {
   return 0;
 }
 
-bool ListAllParts(const char* macrosPath) {
+bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* batch) {
   bool whole = true;
   bool opened = true;
   {
@@ -263,6 +263,7 @@ bool ListAllParts(const char* macrosPath) {
   }
   char count[16];
   std::snprintf(count, sizeof count, "%i", EntryCount);
+  if (batch != nullptr) batch->emplace(macrosPath);
   whole = WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath) != FALSE && whole;
   if (!opened) return true;
   // Sections the disk did not take would show as a drawing with fewer parts.

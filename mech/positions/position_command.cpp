@@ -2,6 +2,7 @@
 #include "mech/positions/position_command.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,16 @@ namespace kelvrin {
 
 int16_t RunPositionCommand() {
   const std::string path = WorkFilePath(kMacrosFile);
-  if (!ListAllParts(path.c_str())) {
+  // The walk's count and the passes' keys, several a part: written to the file once, not once a key. Nothing
+  // reads the file before the dialog, which opens only once it is written.
+  std::optional<qv::ProfileWriteBatch> batch;
+  if (!ListAllParts(path.c_str(), &batch)) {
+    batch.reset();
     qv::RemoveFile(path);
     return 0;
   }
   const MacrosFile file(path);
   {
-    // Several keys a part: written to the file once, not once a key.
-    qv::ProfileWriteBatch batch = file.Batch();
     file.SetInt("Anzahl", "Anzahl", EntryCount);
     const int count = EntryCount;
     const std::vector<std::string> keys = RunEqualPartPass(file, count);
@@ -31,7 +34,7 @@ int16_t RunPositionCommand() {
                                           ProfileInt("Einstellungen", "Schrittweite", 1), keys);
     file.SetInt("Anzahl", "Anz", unlocked);
     // Numbers the disk did not take would be offered as the drawing's.
-    if (!batch.Commit()) {
+    if (!batch->Commit()) {
       ShowHostError(PositionText("Generell", "7", "Fehler"),
                     PositionText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
       qv::RemoveFile(path);

@@ -199,14 +199,15 @@ std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView)
   return order;
 }
 
-PositionRow RowOfSection(const MacrosFile& file, int section) {
+PositionRow RowOfSection(const MacrosFile& file, int section) { return RowOfSection(file.Entries(section), section); }
+
+PositionRow RowOfSection(const EntryText& part, int section) {
   PositionRow row;
   row.section = section;
   auto& c = row.cells;
-  const EntryText part = file.Entries(section);
   c[kColPos] = ValueOf(part, "POS");
-  const int quantity = file.GetInt(section, "Anzahl");
-  const int counted = file.GetInt(section, "Anzahlgez");
+  const int quantity = IntValueOf(part, "Anzahl");
+  const int counted = IntValueOf(part, "Anzahlgez");
   c[kColQuantity] = IntText(quantity != 0 ? quantity : counted);
   c[kColUnit] = ValueOf(part, "Einheit", "Stck");
   c[kColDesignation] = ValueOf(part, "Bezeichnung");
@@ -233,9 +234,11 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
   std::vector<PositionRow> rows;
   rows.reserve(static_cast<std::size_t>(count));
   for (int i : RowOrder(file, count, structureView)) {
-    if (file.GetInt(i, "Gesperrt") == 1) continue;
-    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
-    PositionRow row = RowOfSection(file, i);
+    // The part's keys from one look at its section; of them only the designation and the norm are written below.
+    const EntryText part = file.Entries(i);
+    if (IntValueOf(part, "Gesperrt") == 1) continue;
+    if (!structureView && IntValueOf(part, "Doppel") == 1) continue;
+    PositionRow row = RowOfSection(part, i);
     auto& c = row.cells;
     const DesignationAndNorm split = SplitDesignation(c[kColDesignation], c[kColNorm]);
     c[kColDesignation] = split.designation;
@@ -244,8 +247,8 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
       c[kColNorm] = split.norm;
       file.Set(i, "Norm", split.norm);
     }
-    const int quantity = file.GetInt(i, "Anzahl");
-    const int counted = file.GetInt(i, "Anzahlgez");
+    const int quantity = IntValueOf(part, "Anzahl");
+    const int counted = IntValueOf(part, "Anzahlgez");
     if (autoQuantity == 1 || quantity == 0) {
       c[kColQuantity] = IntText(counted);
       file.SetInt(i, "Anzahl", counted);
@@ -277,9 +280,10 @@ void ClearForGroupedView(const MacrosFile& file) {
   }
 }
 
-PositionValues WriteBackValues(const MacrosFile& file, int section) {
+PositionValues WriteBackValues(const MacrosFile& file, int section) { return WriteBackValues(file.Entries(section)); }
+
+PositionValues WriteBackValues(const EntryText& part) {
   PositionValues v;
-  const EntryText part = file.Entries(section);
   v.pos = ValueOf(part, "POS");
   v.unit = ValueOf(part, "Einheit", "Stck");
   v.type = ValueOf(part, "Typ");
@@ -293,8 +297,8 @@ PositionValues WriteBackValues(const MacrosFile& file, int section) {
   v.drawing = ValueOf(part, "Zeichnung");
   v.partsList = ValueOf(part, "Stueckliste");
   v.idnr = ValueOf(part, "IDNR");
-  v.quantity = file.GetInt(section, "Anzahl");
-  v.lockedInDialog = file.GetInt(section, "Gesperrt-1") == 1;
+  v.quantity = IntValueOf(part, "Anzahl");
+  v.lockedInDialog = IntValueOf(part, "Gesperrt-1") == 1;
   return v;
 }
 

@@ -110,13 +110,15 @@ std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView)
 std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity);
 // The columns of a part as a row shows them after a swap: quantity "Anzahl", or "Anzahlgez" when 0.
 PositionRow RowOfSection(const MacrosFile& file, int section);
+PositionRow RowOfSection(const EntryText& part, int section);
 
 // The structure view: every part section numbered start + (j - 1) * step with quantity 1.
 void NumberForStructureView(const MacrosFile& file, int start, int step);
 // The grouped view: every part section with the number " " and quantity 0.
 void ClearForGroupedView(const MacrosFile& file);
 
-// The values the write-back writes for a part section.
+// The values the write-back writes for a part section, or for its keys as Entries gave them.
 PositionValues WriteBackValues(const MacrosFile& file, int section);
+PositionValues WriteBackValues(const EntryText& part);
 
 }  // namespace kelvrin

@@ -117,18 +117,20 @@ void WriteBackParts(const MacrosFile& file) {
   }
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   for (int i = 1; i <= count; ++i) {
-    if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
-    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
-    const PositionValues values = WriteBackValues(file, i);
+    // The part's keys from one look at its section: the write-back writes none of them.
+    const EntryText part = file.Entries(i);
+    if (!structureView && IntValueOf(part, "Gesperrt") == 1) continue;
+    if (!structureView && IntValueOf(part, "Doppel") == 1) continue;
+    const PositionValues values = WriteBackValues(part);
     if (!WriteLines(values, gain, values.quantity)) return;
     g_newNumber = values.pos;
-    WalkFrom(file.GetInt(i, structureView ? "macid" : "mac_1"));
+    WalkFrom(IntValueOf(part, structureView ? "macid" : "mac_1"));
     if (!structureView) {
       // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
       if (!WriteLines(values, gain, 0)) return;
-      const int handles = file.GetInt(i, "MacAnzahl");
+      const int handles = IntValueOf(part, "MacAnzahl");
       for (int m = 2; m <= handles; ++m) {
-        const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
+        const int32_t handle = IntValueOf(part, ("mac_" + std::to_string(m)).c_str());
         if (locked.count(handle) == 0) WalkFrom(handle);
       }
     }
