@@ -94,8 +94,9 @@ std::string SectionNameOf(std::string_view text) {
   return name;
 }
 
-std::string EqualPartKey(const MacrosFile& file, int section) {
-  const EntryText part = file.Entries(section);
+std::string EqualPartKey(const MacrosFile& file, int section) { return EqualPartKey(file.Entries(section)); }
+
+std::string EqualPartKey(const EntryText& part) {
   std::string key = ValueOf(part, "Bezeichnung") + " " + ValueOf(part, "Norm") + ValueOf(part, kListSize) +
                     ValueOf(part, "Bemerkung") + ValueOf(part, "Werkstoff") + ValueOf(part, "IDNR");
   if (key.size() < kShortestKey) key = ValueOf(part, "Name");
@@ -107,8 +108,10 @@ std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count) {
   std::vector<std::string> keys;
   keys.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 1; i <= count; ++i) {
-    const std::string& key = keys.emplace_back(EqualPartKey(file, i));
-    if (file.Get(i, "Name") == kListBalloonName) {
+    // The part's keys from one look at its section: of them the pass writes only "Doppel".
+    const EntryText part = file.Entries(i);
+    const std::string& key = keys.emplace_back(EqualPartKey(part));
+    if (ValueOf(part, "Name") == kListBalloonName) {
       file.Set(i, "Doppel", "1");
     } else {
       const int k = file.GetInt(key, "Anzahlgez") + 1;
@@ -118,7 +121,7 @@ std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count) {
     }
     const int m = file.GetInt(key, "MacAnzahl") + 1;
     file.SetInt(key, "MacAnzahl", m);
-    file.Set(key, MacKey(m).c_str(), file.Get(i, "macid"));
+    file.Set(key, MacKey(m).c_str(), ValueOf(part, "macid"));
   }
   return keys;
 }
@@ -140,19 +143,21 @@ int RunNumberingPass(const MacrosFile& file, int count, int start, int step, con
   int counter = WrappingDifference(start, step);
   int unlocked = 0;
   for (int i = 1; i <= count; ++i) {
-    if (file.GetInt(i, "Gesperrt") == 1) continue;
+    // The part's keys from one look at its section; each is read before the pass writes it.
+    const EntryText part = file.Entries(i);
+    if (IntValueOf(part, "Gesperrt") == 1) continue;
     ++unlocked;
     const std::string& key = keys[static_cast<std::size_t>(i - 1)];
     file.SetInt(i, "Anzahlgez", file.GetInt(key, "Anzahlgez"));
     const int handles = file.GetInt(key, "MacAnzahl");
     file.SetInt(i, "MacAnzahl", handles);
-    if (file.Get(i, "Typ").empty()) file.Set(i, "Typ", "N");
+    if (ValueOf(part, "Typ").empty()) file.Set(i, "Typ", "N");
     counter = WrappingSum(counter, step);
-    if (file.Get(i, "POS").empty()) file.SetInt(i, "POS", counter);
+    if (ValueOf(part, "POS").empty()) file.SetInt(i, "POS", counter);
     // Only a part the write-back goes through takes the handles: it writes equal parts and balloons ("Doppel")
     // through their representative's list, so theirs would never be read, and a set of k equal parts would hold
     // k * k keys.
-    if (file.GetInt(i, "Doppel") == 1) continue;
+    if (IntValueOf(part, "Doppel") == 1) continue;
     for (int m = 1; m <= handles; ++m) file.Set(i, MacKey(m).c_str(), file.Get(key, MacKey(m).c_str()));
   }
   return unlocked;

@@ -78,6 +78,7 @@ std::string SectionNameOf(std::string_view text);
 // "IDNR"; shorter than 3 characters: the part's "Name". As a section name: "Gleichteil:" and the key through
 // SectionNameOf, apart from the numbered part sections and [Anzahl] whatever the key holds.
 std::string EqualPartKey(const MacrosFile& file, int section);
+std::string EqualPartKey(const EntryText& part);
 
 // Counts equal parts and gathers their handles in the equal-part sections; marks balloons and equal parts
 // "Doppel". Returns the parts' equal-part sections ([0] for part 1), which the pass does not change.
