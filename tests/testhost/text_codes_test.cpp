@@ -1,6 +1,7 @@
 // Codes 13, 14, 24 and 110: the text layout from the current text settings, text files read into a buffer, and
 // the user's text input handed back in OEM; text blocks of several lines with their mark through the element
 // codes and the text form.
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -107,6 +108,24 @@ TEST_F(TextCodesTest, TextFileGivesWholeLinesThatFitTheBuffer) {
   }
   char buffer[16] = "unchanged";
   EXPECT_EQ(HostReadTextFile("C:\\QUORVIS\\fehlt.txt", buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "unchanged");
+}
+
+// The reader opens at the mapping it kept of the path without checking it first: once that file is gone, the
+// path is mapped again and finds the file as it is spelled now.
+TEST_F(TextCodesTest, TextFileIsFoundAgainOnceTheFileItWasFoundAsIsGone) {
+  test::WriteBytes(work.path() + "/Liste.txt", "alt\r\n");
+  char buffer[64] = "";
+  ASSERT_EQ(HostReadTextFile("C:\\QUORVIS\\Liste.txt", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "alt");
+  ASSERT_EQ(HostReadTextFile("C:\\QUORVIS\\Liste.txt", buffer, sizeof buffer), 1) << "read at the kept mapping";
+  std::remove((work.path() + "/Liste.txt").c_str());
+  test::WriteBytes(work.path() + "/LISTE.TXT", "neu\r\n");
+  EXPECT_EQ(HostReadTextFile("C:\\QUORVIS\\Liste.txt", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "neu");
+  std::remove((work.path() + "/LISTE.TXT").c_str());
+  std::strcpy(buffer, "unchanged");
+  EXPECT_EQ(HostReadTextFile("C:\\QUORVIS\\Liste.txt", buffer, sizeof buffer), 0) << "gone altogether";
   EXPECT_STREQ(buffer, "unchanged");
 }
 
