@@ -129,8 +129,9 @@ void WriteBackParts(const MacrosFile& file) {
       // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
       if (!WriteLines(values, gain, 0)) return;
       const int handles = IntValueOf(part, "MacAnzahl");
+      // Through the file's key index: a set of k equal parts gives its representative k handle keys.
       for (int m = 2; m <= handles; ++m) {
-        const int32_t handle = IntValueOf(part, ("mac_" + std::to_string(m)).c_str());
+        const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
         if (locked.count(handle) == 0) WalkFrom(handle);
       }
     }
