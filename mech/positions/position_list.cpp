@@ -239,10 +239,11 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
   std::vector<PositionRow> rows;
   rows.reserve(static_cast<std::size_t>(count));
   for (int i : RowOrder(file, count, structureView)) {
-    // The part's keys from one look at its section; of them only the designation and the norm are written below.
+    if (file.GetInt(i, "Gesperrt") == 1) continue;
+    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
+    // The keys of a shown part from one look at its section; of them only the designation and the norm are
+    // written below.
     const EntryText part = file.Entries(i);
-    if (IntValueOf(part, "Gesperrt") == 1) continue;
-    if (!structureView && IntValueOf(part, "Doppel") == 1) continue;
     PositionRow row = RowOfSection(part, i);
     auto& c = row.cells;
     const DesignationAndNorm split = SplitDesignation(c[kColDesignation], c[kColNorm]);

@@ -117,10 +117,10 @@ void WriteBackParts(const MacrosFile& file) {
   }
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
   for (int i = 1; i <= count; ++i) {
-    // The part's keys from one look at its section: the write-back writes none of them.
+    if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
+    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
+    // The keys of a part written back from one look at its section: the write-back writes none of them.
     const EntryText part = file.Entries(i);
-    if (!structureView && IntValueOf(part, "Gesperrt") == 1) continue;
-    if (!structureView && IntValueOf(part, "Doppel") == 1) continue;
     const PositionValues values = WriteBackValues(part);
     if (!WriteLines(values, gain, values.quantity)) return;
     g_newNumber = values.pos;
