@@ -259,3 +259,22 @@ TEST_F(ProfileCacheTest, DeletingAKeyThatOccursTwiceUncoversTheSecond) {
   EXPECT_EQ(ReadBytes(File()), "[a]\r\nk=3\r\n");
   EXPECT_EQ(qv::ProfileSectionCount(".\\s.ini"), 1u);
 }
+
+// Each write of a value leaves the one before it unused in memory until the document is tidied up: the file and
+// the reads must not notice when that happens.
+TEST_F(ProfileCacheTest, AKeyWrittenOverAndOverKeepsItsLineAndItsSpelling) {
+  WriteBytes(File(), "[A]\r\n Spelled = 0\r\n; note\r\n[B]\r\nx=1\r\n");
+  std::string last;
+  {
+    qv::ProfileWriteBatch batch(".\\s.ini");
+    for (int i = 0; i < 3000; ++i) {
+      last = std::to_string(i) + std::string(1000, 'v');
+      ASSERT_TRUE(WritePrivateProfileStringA("a", "SPELLED", last.c_str(), ".\\s.ini"));
+      ASSERT_TRUE(WritePrivateProfileStringA("B", "x", std::to_string(i).c_str(), ".\\s.ini"));
+    }
+    EXPECT_EQ(qv::ReadProfileString(".\\s.ini", "A", "spelled", ""), last);
+    ASSERT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(ReadBytes(File()), "[A]\r\nSpelled=" + last + "\r\n; note\r\n[B]\r\nx=2999\r\n");
+  EXPECT_EQ(Read("B", "X", "d"), "2999");
+}
