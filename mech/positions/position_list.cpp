@@ -286,13 +286,21 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
     rowOf[static_cast<std::size_t>(i)] = walked.size();
     walked.push_back(std::move(row));
   }
-  std::vector<PositionRow> rows;
-  rows.reserve(walked.size());
+  // Where each row goes, then the rows put there in place: each moved along its cycle of the order, so that no
+  // second list of rows is made.
+  std::vector<std::size_t> place(walked.size());
+  std::size_t next = 0;
   for (int i : OrderByNumber(numbers)) {
     const std::size_t row = rowOf[static_cast<std::size_t>(i)];
-    if (row != kNoRow) rows.push_back(std::move(walked[row]));
+    if (row != kNoRow) place[row] = next++;
   }
-  return rows;
+  for (std::size_t k = 0; k < walked.size(); ++k) {
+    while (place[k] != k) {
+      std::swap(walked[k], walked[place[k]]);
+      std::swap(place[k], place[place[k]]);
+    }
+  }
+  return walked;
 }
 
 void NumberForStructureView(const MacrosFile& file, int start, int step) {
