@@ -221,7 +221,7 @@ bool StillHolds(const KnownMapping& known) {
 
 std::string Map(const std::string& windowsPath, bool settingsFile) {
   if (windowsPath.empty()) return "";
-  if (windowsPath[0] == '/') return windowsPath;
+  if (IsFileSystemPath(windowsPath)) return windowsPath;
   PathState& state = Current();
   const std::string key = (settingsFile ? "S" : "F") + windowsPath;
   const auto known = state.known.find(key);
@@ -269,12 +269,14 @@ void ConfigurePaths(const PathConfig& config) {
 
 const PathConfig& Paths() { return Current().config; }
 
+bool IsFileSystemPath(std::string_view path) { return !path.empty() && path[0] == '/'; }
+
 std::string MapToFileSystem(const std::string& windowsPath) { return Map(windowsPath, false); }
 
 std::string MapSettingsFile(const std::string& windowsPath) { return Map(windowsPath, true); }
 
 std::optional<std::string> KeptExactMapping(const std::string& windowsPath) {
-  if (windowsPath.empty() || windowsPath[0] == '/') return std::nullopt;
+  if (windowsPath.empty() || IsFileSystemPath(windowsPath)) return std::nullopt;
   const KnownMappings& known = Current().known;
   const auto found = known.find("F" + windowsPath);
   if (found == known.end() || found->second.folderStamp) return std::nullopt;

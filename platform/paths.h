@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ QV_PLATFORM_API const PathConfig& Paths();
 // - "/" counts as a backslash, except that a path starting with "/" is already a file-system path and is kept.
 // A path on no mount gives "" (no such drive): opening it fails.
 QV_PLATFORM_API std::string MapToFileSystem(const std::string& windowsPath);
+
+// Whether the path is a file-system path already (it starts with "/"): MapToFileSystem and MapSettingsFile keep it
+// as it is.
+QV_PLATFORM_API bool IsFileSystemPath(std::string_view path);
 
 // For a caller that opens the file at once, and so learns from the open whether it is still there: the mapping
 // MapToFileSystem kept of a path whose every component existed in the spelling asked for, given without the look

@@ -16,20 +16,35 @@ namespace {
 // Windows' profile functions without a file name use its own settings file in the Windows folder.
 constexpr const char* kDefaultProfile = "win.ini";
 
-std::string FileOf(const char* file) { return qv::MapSettingsFile(file ? file : kDefaultProfile); }
+std::string FileOf(const char* file) {
+  const char* name = file ? file : kDefaultProfile;
+  return qv::IsFileSystemPath(name) ? std::string(name) : qv::MapSettingsFile(name);
+}
 
 qv::ProfileReadRecorder& Recorder() {
   static qv::ProfileReadRecorder recorder;
   return recorder;
 }
 
-// The document of the file, the read of the section's key (or of the whole section) recorded.
-std::shared_ptr<const qv::IniDocument> LoadProfile(const char* file, const char* section = nullptr,
-                                                   const char* key = nullptr) {
-  const std::string path = FileOf(file);
+// The document of the file at the file-system path, the read of the section's key (or of the whole section)
+// recorded.
+std::shared_ptr<const qv::IniDocument> LoadMapped(const std::string& path, const char* section, const char* key) {
   if (Recorder() && section != nullptr && !path.empty()) Recorder()(path, section, key != nullptr ? key : "");
   if (path.empty()) return std::make_shared<qv::IniDocument>();
   return qv::SettingsCache::Instance().Document(path);
+}
+
+std::shared_ptr<const qv::IniDocument> LoadProfile(const char* file, const char* section = nullptr,
+                                                   const char* key = nullptr) {
+  return LoadMapped(FileOf(file), section, key);
+}
+
+// A file-system path is taken as it is, not copied: a pass over a work file reads dozens of keys a part by the
+// path it mapped once.
+std::shared_ptr<const qv::IniDocument> LoadProfile(const std::string& file, const char* section = nullptr,
+                                                   const char* key = nullptr) {
+  if (qv::IsFileSystemPath(file)) return LoadMapped(file, section, key);
+  return LoadProfile(file.c_str(), section, key);
 }
 
 // A list of names, each ended by NUL, the list by a second NUL; cut to the buffer as Windows cuts it.
@@ -133,19 +148,19 @@ void SetProfileReadRecorder(ProfileReadRecorder recorder) { Recorder() = std::mo
 
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) {
-  return LoadProfile(file.c_str(), section.c_str(), key.c_str())->Value(section, key).value_or(def);
+  return LoadProfile(file, section.c_str(), key.c_str())->Value(section, key).value_or(def);
 }
 
 int ProfileIntOf(const std::string& value, int def) {
   return value.empty() ? def : static_cast<int>(LeadingNumber(value));
 }
 
-std::vector<std::string> ProfileSections(const std::string& file) { return LoadProfile(file.c_str())->Sections(); }
+std::vector<std::string> ProfileSections(const std::string& file) { return LoadProfile(file)->Sections(); }
 
-std::size_t ProfileSectionCount(const std::string& file) { return LoadProfile(file.c_str())->SectionCount(); }
+std::size_t ProfileSectionCount(const std::string& file) { return LoadProfile(file)->SectionCount(); }
 
 std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
-  return LoadProfile(file.c_str(), section.c_str())->Keys(section);
+  return LoadProfile(file, section.c_str())->Keys(section);
 }
 
 ProfileWriteBatch::ProfileWriteBatch(const std::string& file) : path_(FileOf(file.c_str())) {
@@ -162,7 +177,7 @@ bool ProfileWriteBatch::Commit() {
 }
 
 std::vector<std::pair<std::string, std::string>> ProfileSection(const std::string& file, const std::string& section) {
-  return LoadProfile(file.c_str(), section.c_str())->Entries(section);
+  return LoadProfile(file, section.c_str())->Entries(section);
 }
 
 }  // namespace qv

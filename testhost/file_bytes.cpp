@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace qv {
+namespace {
+
+// The first room for a file that does not tell its size.
+constexpr std::size_t kFirstRoom = 4096;
+
+}  // namespace
 
 FileBytes ReadFileBytes(const std::string& posixPath) {
   FileBytes file;
@@ -22,11 +27,13 @@ FileBytes ReadFileBytes(const std::string& posixPath) {
   const bool known = ::fstat(descriptor, &status) == 0;
   file.folder = known && S_ISDIR(status.st_mode);
   const bool regular = known && S_ISREG(status.st_mode);
-  // Room for the whole file and a byte more: a regular file that gives less than asked for is at its end, so
-  // one read takes it all.
+  // A regular file of known size gets room for its bytes and one more: a read that gives less than asked for is
+  // at the end, so one read takes it all, and only that room is cleared before it is filled. Other files (and
+  // those that tell no size, as the kernel's own) start small and grow as they fill.
   std::string& bytes = file.bytes;
   std::size_t used = 0;
-  bytes.resize(std::max<std::size_t>(regular ? static_cast<std::size_t>(status.st_size) + 1 : 0, 4096));
+  const bool sized = regular && status.st_size > 0;
+  bytes.resize(sized ? static_cast<std::size_t>(status.st_size) + 1 : kFirstRoom);
   while (!file.folder) {
     if (used == bytes.size()) bytes.resize(bytes.size() * 2);
     const ssize_t count = ::read(descriptor, bytes.data() + used, bytes.size() - used);

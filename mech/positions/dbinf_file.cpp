@@ -21,11 +21,21 @@ std::string Line(const char* label, const std::string& ansiValue) { return label
 
 // In the text form of the host's platform: each line break, the ones after the lines too, as CR LF.
 std::string DbInfBytes(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) {
-    for (const char c : line) {
-      if (c == '\n') bytes += '\r';
-      bytes += c;
+    // Runs up to each line break appended whole.
+    for (std::size_t from = 0; from < line.size();) {
+      const std::size_t lf = line.find('\n', from);
+      if (lf == std::string::npos) {
+        bytes.append(line, from);
+        break;
+      }
+      bytes.append(line, from, lf - from);
+      bytes += "\r\n";
+      from = lf + 1;
     }
     bytes += "\r\n";
   }

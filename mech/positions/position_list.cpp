@@ -24,6 +24,8 @@ constexpr std::size_t kShortestKey = 3;
 // Equal-part sections are named by this and the key, so that no key ("2", "Anzahl") can name a part section or
 // the count section.
 constexpr const char* kEqualPartPrefix = "Gleichteil:";
+// A part the dialog does not show has no row.
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 
 // As "%i" writes it; without the format parser, which each of the passes' many keys a part would go through.
 std::string IntText(int value) {
@@ -51,7 +53,8 @@ EntryText MacrosFile::Entries(int section) const { return qv::ProfileSection(pat
 int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(IntText(section), key, def); }
 
 int MacrosFile::GetInt(const std::string& section, const char* key, int def) const {
-  return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key, def, path_.c_str()));
+  // As GetPrivateProfileIntA reads it, by the mapped path as it is.
+  return qv::ProfileIntOf(qv::ReadProfileString(path_, section, key, ""), def);
 }
 
 void MacrosFile::Set(int section, const char* key, const std::string& value) const {
@@ -147,18 +150,25 @@ int RunNumberingPass(const MacrosFile& file, int count, int start, int step, con
     const EntryText part = file.Entries(i);
     if (IntValueOf(part, "Gesperrt") == 1) continue;
     ++unlocked;
+    // The equal-part section's keys first, then the part's: each section looked up once, not once a key.
     const std::string& key = keys[static_cast<std::size_t>(i - 1)];
-    file.SetInt(i, "Anzahlgez", file.GetInt(key, "Anzahlgez"));
+    const int counted = file.GetInt(key, "Anzahlgez");
     const int handles = file.GetInt(key, "MacAnzahl");
+    // Only a part the write-back goes through takes the handles: it writes equal parts and balloons ("Doppel")
+    // through their representative's list, so theirs would never be read, and a set of k equal parts would hold
+    // k * k keys.
+    std::vector<std::string> handleTexts;
+    if (IntValueOf(part, "Doppel") != 1) {
+      for (int m = 1; m <= handles; ++m) handleTexts.push_back(file.Get(key, MacKey(m).c_str()));
+    }
+    file.SetInt(i, "Anzahlgez", counted);
     file.SetInt(i, "MacAnzahl", handles);
     if (ValueOf(part, "Typ").empty()) file.Set(i, "Typ", "N");
     counter = WrappingSum(counter, step);
     if (ValueOf(part, "POS").empty()) file.SetInt(i, "POS", counter);
-    // Only a part the write-back goes through takes the handles: it writes equal parts and balloons ("Doppel")
-    // through their representative's list, so theirs would never be read, and a set of k equal parts would hold
-    // k * k keys.
-    if (IntValueOf(part, "Doppel") == 1) continue;
-    for (int m = 1; m <= handles; ++m) file.Set(i, MacKey(m).c_str(), file.Get(key, MacKey(m).c_str()));
+    for (std::size_t m = 0; m < handleTexts.size(); ++m) {
+      file.Set(i, MacKey(static_cast<int>(m) + 1).c_str(), handleTexts[m]);
+    }
   }
   return unlocked;
 }
@@ -185,16 +195,14 @@ DesignationAndNorm SplitDesignation(const std::string& designation, const std::s
   return result;
 }
 
-std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView) {
-  std::vector<int> order;
-  std::vector<double> numbers;
-  for (int i = 1; i <= count; ++i) {
-    order.push_back(i);
-    numbers.push_back(structureView ? 0.0 : std::atof(file.Get(i, "POS").c_str()));
-  }
-  if (structureView) return order;
-  // Ascending, equal numbers in walk order. A "POS" that reads as no number ("nan") is neither less nor greater
-  // than any: it keeps its place and no part passes it, so the parts between two such are ordered among themselves.
+namespace {
+
+// Sections 1 ... numbers.size() ascending by their numbers ([0] for section 1), equal numbers in walk order. A
+// "POS" that reads as no number ("nan") is neither less nor greater than any: it keeps its place and no part passes
+// it, so the parts between two such are ordered among themselves.
+std::vector<int> OrderByNumber(const std::vector<double>& numbers) {
+  std::vector<int> order(numbers.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k) + 1;
   const auto number = [&](int section) { return numbers[static_cast<std::size_t>(section - 1)]; };
   for (auto from = order.begin(); from != order.end();) {
     const auto to = std::find_if(from, order.end(), [&](int section) { return std::isnan(number(section)); });
@@ -202,6 +210,16 @@ std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView)
     from = to == order.end() ? to : to + 1;
   }
   return order;
+}
+
+}  // namespace
+
+std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView) {
+  std::vector<double> numbers(static_cast<std::size_t>(std::max(count, 0)), 0.0);
+  if (!structureView) {
+    for (int i = 1; i <= count; ++i) numbers[static_cast<std::size_t>(i - 1)] = std::atof(file.Get(i, "POS").c_str());
+  }
+  return OrderByNumber(numbers);
 }
 
 PositionRow RowOfSection(const MacrosFile& file, int section) { return RowOfSection(file.Entries(section), section); }
@@ -236,14 +254,18 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
   const qv::ProfileWriteBatch batch = file.Batch();
   const int count = PartCount(file);
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
-  std::vector<PositionRow> rows;
-  rows.reserve(static_cast<std::size_t>(count));
-  for (int i : RowOrder(file, count, structureView)) {
-    if (file.GetInt(i, "Gesperrt") == 1) continue;
-    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
-    // The keys of a shown part from one look at its section; of them only the designation and the norm are
-    // written below.
+  // Each part from one look at its section, in walk order: its number, whether it is shown, and its row, whose
+  // designation, norm and quantity are written at once (each part's keys only, read before they are written; the
+  // order of the parts' writes leaves the file the same). The rows are then put in the dialog's order.
+  std::vector<double> numbers(static_cast<std::size_t>(count), 0.0);
+  std::vector<PositionRow> walked;
+  walked.reserve(static_cast<std::size_t>(count));
+  std::vector<std::size_t> rowOf(static_cast<std::size_t>(count) + 1, kNoRow);
+  for (int i = 1; i <= count; ++i) {
     const EntryText part = file.Entries(i);
+    if (!structureView) numbers[static_cast<std::size_t>(i - 1)] = std::atof(ValueOf(part, "POS").c_str());
+    if (IntValueOf(part, "Gesperrt") == 1) continue;
+    if (!structureView && IntValueOf(part, "Doppel") == 1) continue;
     PositionRow row = RowOfSection(part, i);
     auto& c = row.cells;
     const DesignationAndNorm split = SplitDesignation(c[kColDesignation], c[kColNorm]);
@@ -261,9 +283,24 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
     } else {
       c[kColQuantity] = IntText(quantity);
     }
-    rows.push_back(std::move(row));
+    rowOf[static_cast<std::size_t>(i)] = walked.size();
+    walked.push_back(std::move(row));
   }
-  return rows;
+  // Where each row goes, then the rows put there in place: each moved along its cycle of the order, so that no
+  // second list of rows is made.
+  std::vector<std::size_t> place(walked.size());
+  std::size_t next = 0;
+  for (int i : OrderByNumber(numbers)) {
+    const std::size_t row = rowOf[static_cast<std::size_t>(i)];
+    if (row != kNoRow) place[row] = next++;
+  }
+  for (std::size_t k = 0; k < walked.size(); ++k) {
+    while (place[k] != k) {
+      std::swap(walked[k], walked[place[k]]);
+      std::swap(place[k], place[place[k]]);
+    }
+  }
+  return walked;
 }
 
 void NumberForStructureView(const MacrosFile& file, int start, int step) {

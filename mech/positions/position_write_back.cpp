@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -110,29 +111,37 @@ void WriteBackParts(const MacrosFile& file) {
   } forget;
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
-  // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written.
-  std::set<int32_t> locked;
-  for (int i = 1; i <= count; ++i) {
-    if (file.GetInt(i, "Gesperrt") == 1) locked.insert(file.GetInt(i, "macid"));
-  }
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
+  // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written. The
+  // locked handles are gathered at the first equal part to walk (a drawing of distinct parts never asks): the
+  // write-back writes no key of the file, so they are the same then as at its start.
+  std::optional<std::set<int32_t>> locked;
+  const auto isLocked = [&](int32_t handle) {
+    if (!locked) {
+      locked.emplace();
+      for (int i = 1; i <= count; ++i) {
+        if (file.GetInt(i, "Gesperrt") == 1) locked->insert(file.GetInt(i, "macid"));
+      }
+    }
+    return locked->count(handle) != 0;
+  };
   for (int i = 1; i <= count; ++i) {
-    if (!structureView && file.GetInt(i, "Gesperrt") == 1) continue;
-    if (!structureView && file.GetInt(i, "Doppel") == 1) continue;
-    // The keys of a part written back from one look at its section: the write-back writes none of them.
+    // The keys of a part from one look at its section, whether it is passed over included.
     const EntryText part = file.Entries(i);
+    if (!structureView && (IntValueOf(part, "Gesperrt") == 1 || IntValueOf(part, "Doppel") == 1)) continue;
     const PositionValues values = WriteBackValues(part);
     if (!WriteLines(values, gain, values.quantity)) return;
     g_newNumber = values.pos;
     WalkFrom(IntValueOf(part, structureView ? "macid" : "mac_1"));
     if (!structureView) {
-      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's.
-      if (!WriteLines(values, gain, 0)) return;
+      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's
+      // (without GAIN the lines are the same as the representative's, already in the file).
+      if (gain && !WriteLines(values, gain, 0)) return;
       const int handles = IntValueOf(part, "MacAnzahl");
       // Through the file's key index: a set of k equal parts gives its representative k handle keys.
       for (int m = 2; m <= handles; ++m) {
         const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
-        if (locked.count(handle) == 0) WalkFrom(handle);
+        if (!isLocked(handle)) WalkFrom(handle);
       }
     }
     HostFinishChanges();

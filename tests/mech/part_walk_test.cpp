@@ -11,6 +11,7 @@
 #include "mech/positions/part_walk.h"
 #include "mech/positions/work_files.h"
 #include "platform/profile.h"
+#include "platform/scratch_file.h"
 #include "tests/foundation/ui_fixture.h"
 
 namespace part_walk_test {
@@ -154,6 +155,24 @@ TEST_F(PartWalk, ColumnOrderIsAPermutationOfTheFourteenColumns) {
   ASSERT_TRUE(kelvrin::WriteColumnOrder(".\\kelvrin\\column.cfg", order));
   EXPECT_EQ(ReadWorkFile("kelvrin/column.cfg").substr(0, 9), "1\r\n0\r\n2\r\n");
   EXPECT_EQ(kelvrin::ReadColumnOrder(".\\kelvrin\\column.cfg"), order);
+}
+
+// Each line ends in CR LF, and so does a line break within it; a shorter content written over a longer one leaves
+// nothing of it behind.
+TEST_F(PartWalk, DbInfHoldsTheLinesInTheHostsTextForm) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* bytes;
+  } cases[] = {
+      {{"POS: 12", "Bemerkung: a\nb", "", "IDNR: \n"}, "POS: 12\r\nBemerkung: a\r\nb\r\n\r\nIDNR: \r\n\r\n"},
+      {{"\n\nx"}, "\r\n\r\nx\r\n"},
+      {{}, ""},
+  };
+  qv::ScratchFile file;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(kelvrin::WriteDbInfLines(file, kelvrin::DbInfPath(), c.lines));
+    EXPECT_EQ(ReadWorkFile("kelvrin/dbinf.tmp"), c.bytes);
+  }
 }
 
 TEST(DbInfLines, CaptureLinesInOemWithTheQuantityAsNumber) {

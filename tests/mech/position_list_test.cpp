@@ -151,6 +151,34 @@ TEST_F(PositionList, APositionThatIsNoNumberKeepsItsPlace) {
   }
 }
 
+// The rows follow the order of all parts: a part the dialog does not show (locked, or an equal part) still keeps
+// its place, and its "POS" that reads as no number still keeps the parts before it from those after it.
+TEST_F(PositionList, RowsKeepTheOrderOfAllPartsAroundOnesNotShown) {
+  struct Part {
+    const char* position;
+    const char* more;  // further lines of the section
+  };
+  struct Case {
+    std::vector<Part> parts;  // A, B, ... in walk order
+    const char* rows;
+  } cases[] = {
+      {{{"3", ""}, {"nan", "Gesperrt=1\n"}, {"2", ""}, {"1", ""}}, "ADC"},
+      {{{"3", ""}, {"nan", "Doppel=1\n"}, {"2", ""}, {"1", ""}}, "ADC"},
+      {{{"2", ""}, {"1", "Gesperrt=1\n"}, {"1", ""}, {"0", "Doppel=1\n"}}, "CA"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (std::size_t k = 0; k < c.parts.size(); ++k) {
+      text += "[" + std::to_string(k + 1) + "]\nName=" + std::string(1, static_cast<char>('A' + k)) +
+              "\nPOS=" + c.parts[k].position + "\n" + c.parts[k].more;
+    }
+    const auto file = File(text + "[Anzahl]\nAnzahl=" + std::to_string(c.parts.size()) + "\n");
+    std::string rows;
+    for (const auto& row : kelvrin::ReadPositionRows(file, 0)) rows += row.cells[kelvrin::kColDesignation];
+    EXPECT_EQ(rows, c.rows) << c.parts[1].position << " " << c.parts[1].more;
+  }
+}
+
 TEST_F(PositionList, ADamagedCountReadsOnlyTheSectionsThere) {
   const auto file = File("[1]\nName=A\n[Anzahl]\nAnzahl=2000000000\n");
   EXPECT_EQ(kelvrin::PartCount(file), 2);
