@@ -93,6 +93,9 @@ std::size_t SlotsFor(std::size_t names) {
   return slots;
 }
 
+// Room for so many more lines in each section read from a file.
+constexpr std::size_t kKeysToCome = 4;
+
 // The arena is compacted once this much of it is unused, and more than is used.
 constexpr std::size_t kCompactBytes = 1 << 20;
 
@@ -190,7 +193,9 @@ IniDocument IniDocument::Parse(const std::string& bytes) {
     ++counts.back();
   }
   doc.blocks_.resize(counts.size());
-  for (std::size_t b = 0; b < counts.size(); ++b) doc.blocks_[b].lines.reserve(counts[b]);
+  // With room for a few keys more: a section is read to have keys added to it, and a block of a dozen lines that
+  // grows by one would otherwise be moved whole.
+  for (std::size_t b = 0; b < counts.size(); ++b) doc.blocks_[b].lines.reserve(counts[b] + kKeysToCome);
   std::size_t block = 0;
   for (std::size_t start = 0; start < all.size();) {
     const std::string_view text = lineAt(start);
