@@ -63,6 +63,9 @@ void ZeroSkipped(Element& element, const ElementLayout& layout) {
 std::vector<std::string> ReadInfoEntries(const char* text, int count) {
   std::vector<std::string> entries;
   if (text == nullptr) return entries;
+  // Room for them all at once: a walk that writes back every group's lines reads them here once per group. Each
+  // entry takes a byte of the block at least.
+  entries.reserve(static_cast<std::size_t>(std::clamp<int>(count, 0, static_cast<int>(kInfoBlockBytes))));
   std::size_t offset = 0;
   for (int i = 0; i < count && offset < kInfoBlockBytes; ++i) {
     const std::size_t length = strnlen(text + offset, kInfoBlockBytes - offset);
