@@ -113,10 +113,10 @@ int32_t HostCodes::ReadTextFile(TestHost& host, ArgReader& args) {
   Record(host, kCodeReadTextFile, std::string("file=") + (path ? path : "") + " size=" + std::to_string(size));
   if (path == nullptr || buffer == nullptr || size <= 0) return 0;
   // Read whole and at once: a Kelvrin write-back reads its work file back once for every part of the drawing.
-  // The open at a kept mapping tells that the file is still there; only where it fails is the path mapped anew.
+  // The read at a kept mapping tells that the file is still there; only where it fails is the path mapped anew.
   FileBytes file;
-  if (const std::optional<std::string> kept = KeptExactMapping(path)) file = ReadFileBytes(*kept);
-  if (!file.opened) file = ReadFileBytes(MapToFileSystem(path));
+  if (const std::optional<std::string> kept = KeptExactMapping(path)) file = host.textFiles_.Read(*kept);
+  if (!file.opened) file = host.textFiles_.Read(MapToFileSystem(path));
   if (!file.opened) return 0;
   const std::string& bytes = file.bytes;
   // Whole lines, each without its line end (LF or CR LF) and ended by a NUL, as long as they fit the buffer.

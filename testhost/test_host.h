@@ -13,6 +13,7 @@
 #include "hostapi/host_callback.h"
 #include "hostapi/records.h"
 #include "testhost/drawing.h"
+#include "testhost/file_bytes.h"
 
 namespace qv {
 
@@ -174,6 +175,7 @@ class TestHost {
   int32_t selectionFilter_ = -1;  // code 25: the types the next selections accept
   std::vector<int32_t> createdHandles_;  // code 12: the elements created, oldest first ("Undo")
   std::map<int32_t, std::vector<TableEntry>> openTables_;  // codes 41 to 44: the working copies by table handle
+  RepeatedFileReader textFiles_;  // code 14: a work file read back once per part
 };
 
 // The host's text settings before a library sets its own: every character is this wide, with this spacing.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -47,6 +49,43 @@ TEST(FileBytes, NothingThereAndAFolderAreToldApart) {
   EXPECT_TRUE(inFolder.opened);
   EXPECT_TRUE(inFolder.folder);
   EXPECT_TRUE(inFolder.bytes.empty());
+}
+
+// A file read over and over: each read gives what the path holds now, whatever was done to it in between.
+TEST(FileBytes, AFileReadOverAndOverIsReadAsItIsNow) {
+  const qv::test::TempFolder folder;
+  const std::filesystem::path path = folder.path() / "dbinf.tmp";
+  const std::filesystem::path other = folder.path() / "other.tmp";
+  qv::RepeatedFileReader reader;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* bytes;  // nullptr: nothing there
+  };
+  const std::vector<Step> steps = {
+      {"first", [&] { qv::test::WriteBytes(path, "one\r\n"); }, "one\r\n"},
+      {"rewritten in place, longer", [&] { qv::test::WriteBytes(path, "one\r\ntwo\r\n"); }, "one\r\ntwo\r\n"},
+      {"cut in place", [&] { std::filesystem::resize_file(path, 3); }, "one"},
+      {"replaced by another file",
+       [&] {
+         qv::test::WriteBytes(other, "new");
+         std::filesystem::rename(other, path);
+       },
+       "new"},
+      {"removed", [&] { std::filesystem::remove(path); }, nullptr},
+      {"made again", [&] { qv::test::WriteBytes(path, "again"); }, "again"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const qv::FileBytes file = reader.Read(path.string());
+    EXPECT_EQ(file.opened, step.bytes != nullptr) << step.what;
+    EXPECT_EQ(file.bytes, step.bytes ? step.bytes : "") << step.what;
+  }
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  const qv::FileBytes folderNow = reader.Read(path.string());
+  EXPECT_TRUE(folderNow.opened && folderNow.folder);
+  EXPECT_EQ(reader.Read(other.string()).missing, true) << "another path that leads nowhere";
 }
 
 }  // namespace
