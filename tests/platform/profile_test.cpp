@@ -278,3 +278,17 @@ TEST_F(ProfileCacheTest, AKeyWrittenOverAndOverKeepsItsLineAndItsSpelling) {
   EXPECT_EQ(ReadBytes(File()), "[A]\r\nSpelled=" + last + "\r\n; note\r\n[B]\r\nx=2999\r\n");
   EXPECT_EQ(Read("B", "X", "d"), "2999");
 }
+
+// Key names a line of the file cannot hold as they are (one that reads as a comment or a header, one with "="):
+// written, written again and listed without harm, the second write in the place of the first.
+TEST_F(ProfileTest, AKeyTheFileCannotHoldAsItIsIsWrittenAgainWithoutHarm) {
+  const std::pair<const char*, const char*> cases[] = {{";note", ";note=2"}, {"[head", "[head=2"}, {"a=b", "a=2"}};
+  for (const auto& [key, line] : cases) {
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "0", ".\\s.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("A", key, "1", ".\\s.ini")) << key;
+    ASSERT_TRUE(WritePrivateProfileStringA("A", key, "2", ".\\s.ini")) << key;
+    EXPECT_EQ(ReadBytes(File()), std::string("[A]\r\nk=0\r\n") + line + "\r\n") << key;
+    EXPECT_EQ(qv::ProfileKeys(".\\s.ini", "A").front(), "k") << key;
+    std::filesystem::remove(File());
+  }
+}
