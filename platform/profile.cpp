@@ -16,10 +16,7 @@ namespace {
 // Windows' profile functions without a file name use its own settings file in the Windows folder.
 constexpr const char* kDefaultProfile = "win.ini";
 
-std::string FileOf(const char* file) {
-  const char* name = file ? file : kDefaultProfile;
-  return qv::IsFileSystemPath(name) ? std::string(name) : qv::MapSettingsFile(name);
-}
+std::string FileOf(const char* file) { return qv::MapSettingsFile(file ? file : kDefaultProfile); }
 
 qv::ProfileReadRecorder& Recorder() {
   static qv::ProfileReadRecorder recorder;

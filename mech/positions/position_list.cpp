@@ -214,14 +214,6 @@ std::vector<int> OrderByNumber(const std::vector<double>& numbers) {
 
 }  // namespace
 
-std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView) {
-  std::vector<double> numbers(static_cast<std::size_t>(std::max(count, 0)), 0.0);
-  if (!structureView) {
-    for (int i = 1; i <= count; ++i) numbers[static_cast<std::size_t>(i - 1)] = std::atof(file.Get(i, "POS").c_str());
-  }
-  return OrderByNumber(numbers);
-}
-
 PositionRow RowOfSection(const MacrosFile& file, int section) { return RowOfSection(file.Entries(section), section); }
 
 PositionRow RowOfSection(const EntryText& part, int section) {

@@ -103,11 +103,9 @@ struct PositionRow {
   std::array<std::string, 14> cells;
 };
 
-// The part sections in the dialog's order: by "POS" as a real number (stable), or in walk order in the structure
-// view.
-std::vector<int> RowOrder(const MacrosFile& file, int count, bool structureView);
-// The rows the dialog shows, in its order; writes back each shown part's designation, a norm it took from the
-// designation, and the counted quantity as "Anzahl" when autoQuantity is 1 or "Anzahl" is 0.
+// The rows the dialog shows, in its order (by "POS" as a real number, stable, or in walk order in the structure
+// view); writes back each shown part's designation, a norm it took from the designation, and the counted quantity
+// as "Anzahl" when autoQuantity is 1 or "Anzahl" is 0.
 std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuantity);
 // The columns of a part as a row shows them after a swap: quantity "Anzahl", or "Anzahlgez" when 0.
 PositionRow RowOfSection(const MacrosFile& file, int section);

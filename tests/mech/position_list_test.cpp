@@ -144,9 +144,7 @@ TEST_F(PositionList, APositionThatIsNoNumberKeepsItsPlace) {
     }
     const auto file = File(text + "[Anzahl]\nAnzahl=" + std::to_string(c.positions.size()) + "\n");
     std::string order;
-    for (int section : kelvrin::RowOrder(file, static_cast<int>(c.positions.size()), false)) {
-      order += static_cast<char>('A' + section - 1);
-    }
+    for (const auto& row : kelvrin::ReadPositionRows(file, 0)) order += row.cells[kelvrin::kColDesignation];
     EXPECT_EQ(order, c.order) << c.positions[0] << " " << c.positions[1];
   }
 }
