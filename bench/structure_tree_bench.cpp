@@ -2,8 +2,13 @@
 // 100,000 groups, an inner group in each outer one: the walk, the rows of the tree list and the hidden tree beside
 // it. Goal: 100,000 groups under 1 s, and ten times the groups about ten times the time. The time of a one-group
 // drawing is taken off. Prints `groups=N ms=T` per size and the ratio of the two.
+// Then the user's click on the last row, whose item the dialog looks up in the hidden tree by walking it, at
+// 10,000 and 100,000 rows: the time of opening, clicking and closing beyond that of opening and closing. Goal: under
+// 50 ms at 100,000 rows. Prints `click rows=N ms=T` per size and the ratio.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -36,9 +41,25 @@ class Bench {
   }
 
   // One run of the command, the dialog closed as it opens; the processor time it took in ms.
-  double Run() {
+  double Run() { return RunWith(R"([{"cancel": true}])"); }
+
+  // One run in which the user clicks the last of `rows` rows before closing the dialog; the click must reach the
+  // hidden tree's item of that row, whose text the dialog shows.
+  double RunClickingLast(int rows) {
+    const std::string last = std::to_string(rows - 1);
+    const double ms = RunWith(R"([{"select": 15038, "row": )" + last + R"(}, {"expect": 15002, "text": "Teil)" + last +
+                              R"("}, {"cancel": true}])");
+    if (!folder_.Host().Errors().empty()) {
+      std::fprintf(stderr, "the click went wrong: %s\n", folder_.Host().Errors().front().c_str());
+      std::exit(1);
+    }
+    return ms;
+  }
+
+ private:
+  double RunWith(const std::string& actions) {
     qv::UserScript::Instance().Load(
-        nlohmann::json::parse(R"({"steps": [{"dialog": 15008, "actions": [{"cancel": true}]}]})"));
+        nlohmann::json::parse(R"({"steps": [{"dialog": 15008, "actions": )" + actions + "}]}"));
     qv::Events().Clear();
     folder_.Host().ClearCalls();
     qv::ClearMessageBoxes();
@@ -47,13 +68,19 @@ class Bench {
     return qv::bench::CpuMilliseconds() - begin;
   }
 
- private:
   qv::bench::HostOnTempFolder folder_;
 };
 
 double Time(int groups, int runs) {
   Bench bench(groups);
   return qv::bench::BestOf([&] { return bench.Run(); }, runs);
+}
+
+// What the click on the last row adds to opening and closing the dialog on a drawing of one row per group.
+double ClickTime(int rows) {
+  Bench bench(rows);
+  const double opening = qv::bench::BestOf([&] { return bench.Run(); }, 2);
+  return qv::bench::BestOf([&] { return bench.RunClickingLast(rows); }, 2) - opening;
 }
 
 void BM_StructureTree(benchmark::State& state) {
@@ -69,6 +96,7 @@ BENCHMARK(BM_StructureTree)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   const double empty = Time(1, 3);
   qv::bench::PrintScaling("", "groups", 10000, 100000, [&](int groups) { return Time(groups, 1) - empty; });
+  qv::bench::PrintScaling("click ", "rows", 10000, 100000, ClickTime);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

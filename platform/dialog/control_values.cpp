@@ -40,12 +40,11 @@ std::string ControlValue(const WindowState& control) {
              std::to_string(control.rows.size());
     }
     case ControlKind::Tree: {
-      for (const TreeItem& item : control.treeItems) {
-        if (item.handle == control.treeSelection) {
-          return "item selected: " + Quoted(item.text) + " of " + std::to_string(control.treeItems.size());
-        }
+      const std::string count = std::to_string(control.treeItems.Size());
+      if (const TreeItem* item = control.treeItems.Find(control.treeSelection)) {
+        return "item selected: " + Quoted(item->text) + " of " + count;
       }
-      return "item selected: none of " + std::to_string(control.treeItems.size());
+      return "item selected: none of " + count;
     }
     default: return {};
   }

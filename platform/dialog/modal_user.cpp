@@ -359,19 +359,22 @@ class DialogUser {
   // that changed the selection), then NM_CLICK; "double": true adds NM_DBLCLK.
   void SelectTreeItemAction(WindowState& tree, const json& action) {
     const auto item = action.find("item");
-    int index = -1;
+    uintptr_t chosen = 0;
     if (item != action.end() && item->is_number_integer()) {
-      index = item->get<int>();
+      const int index = item->get<int>();
+      int at = 0;
+      for (uintptr_t each = tree.treeItems.First(); each != 0 && chosen == 0; each = tree.treeItems.NextShown(each)) {
+        if (at++ == index) chosen = each;
+      }
     } else if (item != action.end() && item->is_string()) {
       const std::string wanted = Utf8ToAnsi(item->get<std::string>());
-      for (std::size_t i = 0; i < tree.treeItems.size() && index < 0; ++i) {
-        if (AnsiEqualNoCase(tree.treeItems[i].text, wanted)) index = static_cast<int>(i);
+      for (uintptr_t each = tree.treeItems.First(); each != 0 && chosen == 0; each = tree.treeItems.NextShown(each)) {
+        if (AnsiEqualNoCase(tree.treeItems.Find(each)->text, wanted)) chosen = each;
       }
     } else {
       Fault("\"item\" (a text or an index) is missing in " + action.dump());
     }
-    if (index < 0 || index >= static_cast<int>(tree.treeItems.size())) Fault("no such tree item: " + action.dump());
-    const uintptr_t chosen = tree.treeItems[static_cast<std::size_t>(index)].handle;
+    if (chosen == 0) Fault("no such tree item: " + action.dump());
     const HWND handle = tree.handle;
     Focus(tree);
     const bool twice = action.value("double", false);
@@ -630,10 +633,8 @@ class DialogUser {
     }
     if (const auto item = action.find("item"); item != action.end()) {
       if (!item->is_string()) Fault("\"item\" needs a text: " + action.dump());
-      std::string actual;
-      for (const TreeItem& each : control.treeItems) {
-        if (each.handle == control.treeSelection) actual = each.text;
-      }
+      const TreeItem* selected = control.treeItems.Find(control.treeSelection);
+      const std::string actual = selected != nullptr ? selected->text : std::string();
       const std::string expected = Utf8ToAnsi(item->get<std::string>());
       if (actual != expected) differs("selected item", expected, actual);
     }

@@ -1,9 +1,6 @@
 // CTreeCtrl: the items of a tree control's window in the order shown, their relations and the selection.
 #include "platform/dialog/tree_ctrl.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "platform/codepage.h"
 #include "platform/dialog/image_list.h"
 #include "platform/dialog/window_state.h"
@@ -26,80 +23,19 @@ WindowState* TreeOf(HWND handle) {
 uintptr_t Raw(HTREEITEM item) { return reinterpret_cast<uintptr_t>(item); }
 HTREEITEM Handle(uintptr_t item) { return reinterpret_cast<HTREEITEM>(item); }
 
-// The item's index in display order; -1 when the tree does not hold it.
-int IndexOfItem(const WindowState& tree, uintptr_t item) {
-  if (item == 0) return -1;
-  const auto found = tree.treeIndex.find(item);
-  return found == tree.treeIndex.end() ? -1 : static_cast<int>(found->second);
-}
+TreeItem* Item(WindowState* tree, HTREEITEM item) { return tree != nullptr ? tree->treeItems.Find(Raw(item)) : nullptr; }
 
-// Brings the index of the items from `first` on up to their places after an insert or a delete before them.
-void ReindexFrom(WindowState& tree, std::size_t first) {
-  for (std::size_t i = first; i < tree.treeItems.size(); ++i) tree.treeIndex[tree.treeItems[i].handle] = i;
-}
-
-// Whether the last item of the tree lies in the item's subtree: a tree is mostly built in display order, each item
-// at the end of its parent's subtree, which then reaches to the end without being walked.
-bool SubtreeHoldsLastItem(const WindowState& tree, uintptr_t item) {
-  for (uintptr_t at = tree.treeItems.back().handle; at != 0;) {
-    if (at == item) return true;
-    const int index = IndexOfItem(tree, at);
-    at = index < 0 ? 0 : tree.treeItems[static_cast<std::size_t>(index)].parent;
-  }
-  return false;
-}
-
-// The index after the item's last descendant.
-std::size_t TreeSubtreeEnd(const WindowState& tree, std::size_t index) {
-  if (SubtreeHoldsLastItem(tree, tree.treeItems[index].handle)) return tree.treeItems.size();
-  std::unordered_set<uintptr_t> inside{tree.treeItems[index].handle};
-  std::size_t end = index + 1;
-  while (end < tree.treeItems.size() && inside.count(tree.treeItems[end].parent) != 0) {
-    inside.insert(tree.treeItems[end].handle);
-    ++end;
-  }
-  return end;
-}
-
-std::vector<std::size_t> ChildrenOf(const WindowState& tree, uintptr_t parent) {
-  std::vector<std::size_t> children;
-  for (std::size_t i = 0; i < tree.treeItems.size(); ++i) {
-    if (tree.treeItems[i].parent == parent) children.push_back(i);
-  }
-  return children;
-}
-
-TreeItem* Item(WindowState* tree, HTREEITEM item) {
-  if (tree == nullptr) return nullptr;
-  const int index = IndexOfItem(*tree, Raw(item));
-  return index < 0 ? nullptr : &tree->treeItems[static_cast<std::size_t>(index)];
-}
-
-const TreeItem* Item(const WindowState* tree, HTREEITEM item) {
-  return Item(const_cast<WindowState*>(tree), item);
-}
+const TreeItem* Item(const WindowState* tree, HTREEITEM item) { return Item(const_cast<WindowState*>(tree), item); }
 
 TVITEMA Describe(const WindowState& tree, uintptr_t item) {
   TVITEMA described{};
   described.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
   described.hItem = Handle(item);
-  const int index = IndexOfItem(tree, item);
-  if (index >= 0) {
-    described.lParam = static_cast<LPARAM>(tree.treeItems[static_cast<std::size_t>(index)].data);
+  if (const TreeItem* found = tree.treeItems.Find(item)) {
+    described.lParam = static_cast<LPARAM>(found->data);
     described.state = item == tree.treeSelection ? TVIS_SELECTED : 0;
   }
   return described;
-}
-
-// The sibling at an offset from the item (+1 next, -1 previous); 0 when none.
-uintptr_t Sibling(const WindowState& tree, uintptr_t item, int offset) {
-  const int index = IndexOfItem(tree, item);
-  if (index < 0) return 0;
-  const std::vector<std::size_t> siblings = ChildrenOf(tree, tree.treeItems[static_cast<std::size_t>(index)].parent);
-  const auto at = std::find(siblings.begin(), siblings.end(), static_cast<std::size_t>(index));
-  const std::ptrdiff_t wanted = (at - siblings.begin()) + offset;
-  if (wanted < 0 || wanted >= static_cast<std::ptrdiff_t>(siblings.size())) return 0;
-  return tree.treeItems[siblings[static_cast<std::size_t>(wanted)]].handle;
 }
 
 }  // namespace
@@ -107,7 +43,7 @@ uintptr_t Sibling(const WindowState& tree, uintptr_t item, int offset) {
 namespace qv::detail {
 
 bool SelectTreeItem(WindowState& tree, uintptr_t item, UINT action) {
-  if (item != 0 && IndexOfItem(tree, item) < 0) return false;
+  if (item != 0 && !tree.treeItems.Holds(item)) return false;
   if (tree.treeSelection == item) return true;
   NMTREEVIEWA change{};
   change.hdr.code = TVN_SELCHANGED;
@@ -135,38 +71,33 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
   WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return nullptr;
   const uintptr_t parentItem = parent == nullptr || parent == TVI_ROOT ? 0 : Raw(parent);
-  const int parentIndex = IndexOfItem(*tree, parentItem);
-  if (parentItem != 0 && parentIndex < 0) return nullptr;
+  qv::detail::TreeItems& items = tree->treeItems;
+  if (parentItem != 0 && !items.Holds(parentItem)) return nullptr;
   TreeItem item;
   item.handle = g_nextItem++;
-  item.parent = parentItem;
   if ((mask & TVIF_TEXT) != 0 && text != nullptr) item.text = text;
   if ((mask & TVIF_IMAGE) != 0) item.image = image;
   if ((mask & TVIF_SELECTEDIMAGE) != 0) item.selectedImage = selectedImage;
   if ((mask & TVIF_PARAM) != 0) item.data = static_cast<DWORD_PTR>(param);
 
-  const std::size_t childrenEnd =
-      parentItem == 0 ? tree->treeItems.size() : TreeSubtreeEnd(*tree, static_cast<std::size_t>(parentIndex));
-  std::size_t at = childrenEnd;
+  uintptr_t previous = items.LastChildOf(parentItem);
   if (after == TVI_FIRST) {
-    at = parentItem == 0 ? 0 : static_cast<std::size_t>(parentIndex) + 1;
+    previous = 0;
   } else if (after == TVI_SORT) {
-    for (std::size_t sibling : ChildrenOf(*tree, parentItem)) {
-      if (qv::CompareNoCase(tree->treeItems[sibling].text, item.text) > 0) {
-        at = sibling;
+    // Before the first sibling whose text sorts after the new one's.
+    for (uintptr_t sibling = items.FirstChildOf(parentItem); sibling != 0; sibling = items.Find(sibling)->next) {
+      if (qv::CompareNoCase(items.Find(sibling)->text, item.text) > 0) {
+        previous = items.Find(sibling)->previous;
         break;
       }
     }
   } else if (after != nullptr && after != TVI_LAST) {
-    const int siblingIndex = IndexOfItem(*tree, Raw(after));
-    if (siblingIndex < 0 || tree->treeItems[static_cast<std::size_t>(siblingIndex)].parent != parentItem) {
-      return nullptr;
-    }
-    at = TreeSubtreeEnd(*tree, static_cast<std::size_t>(siblingIndex));
+    const TreeItem* sibling = items.Find(Raw(after));
+    if (sibling == nullptr || sibling->parent != parentItem) return nullptr;
+    previous = sibling->handle;
   }
   const uintptr_t handle = item.handle;
-  tree->treeItems.insert(tree->treeItems.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-  ReindexFrom(*tree, at);
+  items.Link(std::move(item), parentItem, previous);
   return Handle(handle);
 }
 
@@ -174,21 +105,17 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
   WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return FALSE;
   if (item == TVI_ROOT) return DeleteAllItems();
-  const int index = IndexOfItem(*tree, Raw(item));
-  if (index < 0) return FALSE;
-  const std::size_t end = TreeSubtreeEnd(*tree, static_cast<std::size_t>(index));
-  const bool selectedInside = std::any_of(tree->treeItems.begin() + index, tree->treeItems.begin() + static_cast<std::ptrdiff_t>(end),
-                                          [&](const TreeItem& each) { return each.handle == tree->treeSelection; });
+  const TreeItem* found = tree->treeItems.Find(Raw(item));
+  if (found == nullptr) return FALSE;
+  const bool selectedInside = tree->treeItems.IsWithin(tree->treeSelection, found->handle);
   uintptr_t next = 0;
   if (selectedInside) {
-    next = Sibling(*tree, Raw(item), 1);
-    if (next == 0) next = Sibling(*tree, Raw(item), -1);
-    if (next == 0) next = tree->treeItems[static_cast<std::size_t>(index)].parent;
+    next = found->next;
+    if (next == 0) next = found->previous;
+    if (next == 0) next = found->parent;
   }
   const HWND handle = tree->handle;
-  for (std::size_t i = static_cast<std::size_t>(index); i < end; ++i) tree->treeIndex.erase(tree->treeItems[i].handle);
-  tree->treeItems.erase(tree->treeItems.begin() + index, tree->treeItems.begin() + static_cast<std::ptrdiff_t>(end));
-  ReindexFrom(*tree, static_cast<std::size_t>(index));
+  tree->treeItems.Erase(found->handle);
   if (selectedInside) {
     tree->treeSelection = 0;
     if (next != 0) {
@@ -201,39 +128,36 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
 BOOL CTreeCtrl::DeleteAllItems() {
   WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return FALSE;
-  tree->treeItems.clear();
-  tree->treeIndex.clear();
+  tree->treeItems.Clear();
   tree->treeSelection = 0;
   return TRUE;
 }
 
 UINT CTreeCtrl::GetCount() const {
   const WindowState* tree = TreeOf(m_hWnd);
-  return tree != nullptr ? static_cast<UINT>(tree->treeItems.size()) : 0;
+  return tree != nullptr ? static_cast<UINT>(tree->treeItems.Size()) : 0;
 }
 
 HTREEITEM CTreeCtrl::GetRootItem() const {
   const WindowState* tree = TreeOf(m_hWnd);
-  return tree != nullptr && !tree->treeItems.empty() ? Handle(tree->treeItems.front().handle) : nullptr;
+  return tree != nullptr ? Handle(tree->treeItems.First()) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
   const WindowState* tree = TreeOf(m_hWnd);
   if (tree == nullptr) return nullptr;
   const uintptr_t parent = item == nullptr || item == TVI_ROOT ? 0 : Raw(item);
-  if (parent != 0 && IndexOfItem(*tree, parent) < 0) return nullptr;
-  const std::vector<std::size_t> children = ChildrenOf(*tree, parent);
-  return children.empty() ? nullptr : Handle(tree->treeItems[children.front()].handle);
+  return Handle(tree->treeItems.FirstChildOf(parent));
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
-  const WindowState* tree = TreeOf(m_hWnd);
-  return tree != nullptr ? Handle(Sibling(*tree, Raw(item), 1)) : nullptr;
+  const TreeItem* found = Item(TreeOf(m_hWnd), item);
+  return found != nullptr ? Handle(found->next) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
-  const WindowState* tree = TreeOf(m_hWnd);
-  return tree != nullptr ? Handle(Sibling(*tree, Raw(item), -1)) : nullptr;
+  const TreeItem* found = Item(TreeOf(m_hWnd), item);
+  return found != nullptr ? Handle(found->previous) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
@@ -259,9 +183,8 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
 }
 
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
-  const WindowState* tree = TreeOf(m_hWnd);
-  if (tree == nullptr || IndexOfItem(*tree, Raw(item)) < 0) return FALSE;
-  return ChildrenOf(*tree, Raw(item)).empty() ? FALSE : TRUE;
+  const TreeItem* found = Item(TreeOf(m_hWnd), item);
+  return found != nullptr && found->firstChild != 0 ? TRUE : FALSE;
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
@@ -339,16 +262,10 @@ std::vector<std::string> TreeOutline(HWND handle) {
   std::vector<std::string> lines;
   const WindowState* tree = TreeOf(handle);
   if (tree == nullptr) return lines;
-  for (const TreeItem& item : tree->treeItems) {
-    int depth = 0;
-    for (uintptr_t parent = item.parent; parent != 0;) {
-      ++depth;
-      const int index = IndexOfItem(*tree, parent);
-      parent = index < 0 ? 0 : tree->treeItems[static_cast<std::size_t>(index)].parent;
-    }
-    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + item.text + " [" +
-                    std::to_string(item.image) + "]");
-  }
+  tree->treeItems.ForEachShown([&](const TreeItem& item) {
+    lines.push_back(std::string(static_cast<std::size_t>(tree->treeItems.Depth(item.handle)) * 2, ' ') + item.text +
+                    " [" + std::to_string(item.image) + "]");
+  });
   return lines;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dialog/dialog_template.h"
 #include "platform/dialog/menu.h"
 #include "platform/dialog/pens.h"
+#include "platform/dialog/tree_items.h"
 
 class CImageList;
 
@@ -35,17 +36,6 @@ struct ListViewRow {
   DWORD_PTR data = 0;
   bool marked = false;  // a grid's row mark (selected by the user)
   int image = -1;       // a list view's picture: an index into its small-image list (-1: none)
-};
-
-// One item of a standard tree control; a tree's items are held in display order (each item before its children,
-// children in order), with handles never reused.
-struct TreeItem {
-  uintptr_t handle = 0;
-  uintptr_t parent = 0;  // 0: a top-level item
-  std::string text;
-  int image = 0;
-  int selectedImage = 0;
-  DWORD_PTR data = 0;
 };
 
 // One row of the outside tree-list control (tree_list_ctrl.h).
@@ -109,11 +99,7 @@ struct WindowState {
   std::string editText;
 
   // Standard tree controls: the items, the selected one (0: none), the image lists by kind (TVSIL_NORMAL, ...).
-  // A deque, as the tree list's rows: a tree filled item by item never moves the items it holds.
-  std::deque<TreeItem> treeItems;
-  // Where each item stands in treeItems, by handle: kept by the tree control with every insert and delete, so that
-  // finding an item costs the same in a tree of a hundred thousand items as in one of ten.
-  std::unordered_map<uintptr_t, std::size_t> treeIndex;
+  TreeItems treeItems;
   uintptr_t treeSelection = 0;
   std::map<int, CImageList*> treeImageLists;
   // List views: the image lists by kind (LVSIL_NORMAL, LVSIL_SMALL), and the back colours of the list and of its

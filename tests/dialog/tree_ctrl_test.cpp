@@ -2,6 +2,12 @@
 // list, the selection with TVN_SELCHANGED, and the user's click on an item.
 #include "dialog_fixture.h"
 
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "platform/codepage.h"
+
 namespace {
 
 const qv::DialogTemplate kTreeDialog{
@@ -73,6 +79,117 @@ TEST_F(Tree, ItemsUnderParentsInTheOrderShown) {
     EXPECT_EQ(tree->GetRootItem(), nullptr);
   };
   Script(R"([{"dialog": 135, "actions": [{"ok": true}]}])");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// A tree as a plain list of children per parent, against which the control's answers are checked.
+struct TreeModel {
+  std::map<HTREEITEM, std::vector<HTREEITEM>> children;  // nullptr: the top
+  std::map<HTREEITEM, HTREEITEM> parent;
+  std::map<HTREEITEM, std::string> text;
+
+  std::vector<HTREEITEM>& Siblings(HTREEITEM item) { return children[parent.at(item)]; }
+  void Add(HTREEITEM item, HTREEITEM under, std::size_t at, const std::string& name) {
+    parent[item] = under;
+    text[item] = name;
+    children[under].insert(children[under].begin() + static_cast<std::ptrdiff_t>(at), item);
+  }
+  void Remove(HTREEITEM item) {
+    while (!children[item].empty()) Remove(children[item].back());
+    auto& siblings = Siblings(item);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+    children.erase(item);
+    parent.erase(item);
+    text.erase(item);
+  }
+  void Outline(HTREEITEM under, int depth, std::vector<std::string>& lines) {
+    for (HTREEITEM child : children[under]) {
+      lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + text[child] + " [0]");
+      Outline(child, depth + 1, lines);
+    }
+  }
+};
+
+// Inserts at every kind of place and deletes of subtrees, in a random order: after each step every item's parent,
+// first child and siblings, the order shown and the selection's moves are those of the plain model.
+TEST_F(Tree, RelationsHoldThroughInsertsAndDeletesAnywhere) {
+  TestDialog dialog(kTreeDialog);
+  dialog.onInit = [&](TestDialog& d) {
+    auto* tree = static_cast<CTreeCtrl*>(d.GetDlgItem(1002));
+    TreeModel model;
+    std::mt19937 random(7);
+    auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    std::vector<HTREEITEM> all;
+    for (int step = 0; step < 600; ++step) {
+      const bool remove = !all.empty() && pick(4) == 0;
+      if (remove) {
+        const HTREEITEM doomed = all[pick(all.size())];
+        const HTREEITEM selected = all[pick(all.size())];
+        tree->SelectItem(selected);
+        bool inside = false;
+        for (HTREEITEM at = selected; at != nullptr; at = model.parent.at(at)) inside = inside || at == doomed;
+        HTREEITEM expected = selected;
+        if (inside) {
+          const auto& siblings = model.Siblings(doomed);
+          const auto at = std::find(siblings.begin(), siblings.end(), doomed) - siblings.begin();
+          const auto count = static_cast<std::ptrdiff_t>(siblings.size());
+          expected = at + 1 < count ? siblings[static_cast<std::size_t>(at + 1)]
+                     : at > 0      ? siblings[static_cast<std::size_t>(at - 1)]
+                                   : model.parent.at(doomed);
+        }
+        ASSERT_TRUE(tree->DeleteItem(doomed));
+        model.Remove(doomed);
+        all.erase(std::remove_if(all.begin(), all.end(), [&](HTREEITEM each) { return !model.parent.count(each); }),
+                  all.end());
+        EXPECT_EQ(tree->GetSelectedItem(), expected) << "step " << step;
+      } else {
+        const HTREEITEM under = all.empty() || pick(5) == 0 ? nullptr : all[pick(all.size())];
+        auto& siblings = model.children[under];
+        const std::string name = std::string(1, static_cast<char>('a' + pick(26))) + std::to_string(step);
+        HTREEITEM item = nullptr;
+        std::size_t at = siblings.size();
+        switch (siblings.empty() ? 0 : pick(4)) {
+          case 0: item = tree->InsertItem(name.c_str(), under ? under : TVI_ROOT, TVI_LAST); break;
+          case 1:
+            item = tree->InsertItem(name.c_str(), under ? under : TVI_ROOT, TVI_FIRST);
+            at = 0;
+            break;
+          case 2: {
+            const std::size_t after = pick(siblings.size());
+            item = tree->InsertItem(name.c_str(), under ? under : TVI_ROOT, siblings[after]);
+            at = after + 1;
+            break;
+          }
+          default:
+            item = tree->InsertItem(name.c_str(), under ? under : TVI_ROOT, TVI_SORT);
+            at = static_cast<std::size_t>(
+                std::find_if(siblings.begin(), siblings.end(),
+                             [&](HTREEITEM each) { return qv::CompareNoCase(model.text[each], name) > 0; }) -
+                siblings.begin());
+            break;
+        }
+        ASSERT_NE(item, nullptr);
+        model.Add(item, under, at, name);
+        all.push_back(item);
+      }
+      for (HTREEITEM item : all) {
+        const auto& siblings = model.Siblings(item);
+        const auto at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), item) - siblings.begin());
+        const auto& below = model.children[item];
+        ASSERT_EQ(tree->GetParentItem(item), model.parent.at(item)) << "step " << step;
+        ASSERT_EQ(tree->GetChildItem(item), below.empty() ? nullptr : below.front()) << "step " << step;
+        ASSERT_EQ(tree->ItemHasChildren(item), below.empty() ? FALSE : TRUE) << "step " << step;
+        ASSERT_EQ(tree->GetNextSiblingItem(item), at + 1 < siblings.size() ? siblings[at + 1] : nullptr);
+        ASSERT_EQ(tree->GetPrevSiblingItem(item), at > 0 ? siblings[at - 1] : nullptr) << "step " << step;
+      }
+      const auto& top = model.children[nullptr];
+      ASSERT_EQ(tree->GetRootItem(), top.empty() ? nullptr : top.front());
+      ASSERT_EQ(tree->GetCount(), all.size());
+    }
+    std::vector<std::string> lines;
+    model.Outline(nullptr, 0, lines);
+    EXPECT_EQ(qv::TreeOutline(tree->m_hWnd), lines);
+  };
   EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
