@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/ini_document.h"
@@ -16,7 +18,26 @@ namespace {
 // Windows' profile functions without a file name use its own settings file in the Windows folder.
 constexpr const char* kDefaultProfile = "win.ini";
 
-std::string FileOf(const char* file) { return qv::MapSettingsFile(file ? file : kDefaultProfile); }
+// The files of the batches open now, each under the name its writer gave and the path that name was mapped to
+// when the batch opened: a batch writes and reads one file key after key under one name, which is then mapped
+// once, not at every key.
+struct OpenBatch {
+  std::string name;
+  std::string path;
+};
+
+std::vector<OpenBatch>& OpenBatches() {
+  static std::vector<OpenBatch> batches;
+  return batches;
+}
+
+std::string FileOf(const char* file) {
+  const std::string_view name = file ? file : kDefaultProfile;
+  for (const OpenBatch& batch : OpenBatches()) {
+    if (batch.name == name) return batch.path;
+  }
+  return qv::MapSettingsFile(std::string(name));
+}
 
 qv::ProfileReadRecorder& Recorder() {
   static qv::ProfileReadRecorder recorder;
@@ -160,8 +181,10 @@ std::vector<std::string> ProfileKeys(const std::string& file, const std::string&
   return LoadProfile(file, section.c_str())->Keys(section);
 }
 
-ProfileWriteBatch::ProfileWriteBatch(const std::string& file) : path_(FileOf(file.c_str())) {
-  if (!path_.empty()) SettingsCache::Instance().BeginBatch(path_);
+ProfileWriteBatch::ProfileWriteBatch(const std::string& file) : name_(file), path_(FileOf(file.c_str())) {
+  if (path_.empty()) return;
+  SettingsCache::Instance().BeginBatch(path_);
+  OpenBatches().push_back({file, path_});
 }
 
 ProfileWriteBatch::~ProfileWriteBatch() { Commit(); }
@@ -169,7 +192,15 @@ ProfileWriteBatch::~ProfileWriteBatch() { Commit(); }
 bool ProfileWriteBatch::Commit() {
   if (committed_) return written_;
   committed_ = true;
-  written_ = !path_.empty() && SettingsCache::Instance().EndBatch(path_);
+  if (path_.empty()) return written_ = false;
+  std::vector<OpenBatch>& open = OpenBatches();
+  for (auto at = open.rbegin(); at != open.rend(); ++at) {
+    if (at->name == name_ && at->path == path_) {
+      open.erase(std::next(at).base());
+      break;
+    }
+  }
+  written_ = SettingsCache::Instance().EndBatch(path_);
   return written_;
 }
 

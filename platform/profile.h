@@ -63,7 +63,8 @@ QV_PLATFORM_API void SetProfileReadRecorder(ProfileReadRecorder recorder);
 
 // Holds the writes of the profile functions to one settings file in memory while it lives, and writes the file
 // once: at Commit, or at the end of its scope. Reads see the writes at once. For many writes in a row (a whole
-// table written back), which would otherwise write the whole file each time.
+// table written back), which would otherwise write the whole file each time. While it is open, the file's name as
+// given here is mapped to the file system no more: the profile functions take the path it was mapped to at first.
 class QV_PLATFORM_API ProfileWriteBatch {
  public:
   explicit ProfileWriteBatch(const std::string& file);
@@ -74,6 +75,7 @@ class QV_PLATFORM_API ProfileWriteBatch {
   bool Commit();
 
  private:
+  std::string name_;  // as the writer gave it; while the batch is open, the profile functions map it no more
   std::string path_;
   bool committed_ = false;
   bool written_ = false;

@@ -250,6 +250,36 @@ TEST_F(ProfileCacheTest, ABatchWritesTheFileOnceAndReadsSeeItsWrites) {
   EXPECT_FALSE(refused.Commit()) << "and says so again";
 }
 
+// A batch's name is mapped once, when it opens: its writes and reads stay with that file though the name would
+// lead elsewhere now (the work folder moved), and once it is committed the name is mapped afresh.
+TEST_F(ProfileCacheTest, ABatchKeepsTheFileItsNameLedToAndLetsGoOfItWhenCommitted) {
+  const std::filesystem::path moved = drive_.drive() / "moved";
+  std::filesystem::create_directories(moved);
+  auto workIn = [](const char* folder) {
+    qv::PathConfig config = qv::Paths();
+    config.workFolder = folder;
+    qv::ConfigurePaths(config);
+  };
+  {
+    qv::ProfileWriteBatch batch(".\\s.ini");
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "1", ".\\s.ini"));
+    workIn("C:\\moved");
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "l", "2", ".\\s.ini"));
+    EXPECT_EQ(Read("A", "k", "d"), "1");
+    {
+      qv::ProfileWriteBatch inner(".\\s.ini");
+      ASSERT_TRUE(WritePrivateProfileStringA("A", "m", "3", ".\\s.ini"));
+      EXPECT_TRUE(inner.Commit());
+    }
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "n", "4", ".\\s.ini")) << "the outer batch still holds the name";
+    EXPECT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(ReadBytes(File()), "[A]\r\nk=1\r\nl=2\r\nm=3\r\nn=4\r\n");
+  EXPECT_FALSE(std::filesystem::exists(moved / "s.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "5", ".\\s.ini"));
+  EXPECT_EQ(ReadBytes(moved / "s.ini"), "[A]\r\nk=5\r\n");
+}
+
 TEST_F(ProfileCacheTest, DeletingAKeyThatOccursTwiceUncoversTheSecond) {
   WriteBytes(File(), "[A]\r\nk=1\r\nK=2\r\n[a]\r\nk=3\r\n");
   ASSERT_TRUE(WritePrivateProfileStringA("A", "k", nullptr, ".\\s.ini"));
