@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "bom/bom_settings.h"
+#include "foundation/settings_save.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -194,7 +195,10 @@ void CFeldEinstell::OnEntfernen() {
 }
 
 void CFeldEinstell::OnOK() {
-  CDialog::OnOK();
+  if (!UpdateData(TRUE)) return;
+  // The fields reach the settings file in one write; a file that takes none of them keeps the dialog open with the
+  // rows entered.
+  SettingsSave save(dbIni_);
   const int stored = ReadInt(dbIni_, "Felder", "Anz", 0);
   for (int i = bom::kFirstExtraField; i <= stored; ++i) {
     WriteIniEntry(dbIni_, "Felder", std::to_string(i), nullptr);
@@ -210,6 +214,8 @@ void CFeldEinstell::OnOK() {
     WriteIniEntry(dbIni_, "Felder", TypeKey(i), std::to_string(value).c_str());
   }
   WriteIniEntry(dbIni_, "Felder", "Anz", std::to_string(rows - 1).c_str());
+  if (!save.Commit()) return;
+  EndDialog(IDOK);
 }
 
 // ---- CListenAnsichtEinstellen ----
@@ -325,19 +331,24 @@ void CListenAnsichtEinstellen::OnZurueck() {
 void CListenAnsichtEinstellen::OnNeu() {
   CNeueAnsicht ask(this);
   if (ask.DoModal() != IDOK || ask.name.empty()) return;
-  auto* views = static_cast<CComboBox*>(GetDlgItem(kCombo));
-  views->AddString(ask.name);
-  SetDlgItemText(kCombo, ask.name);
+  // The new view is listed in one write; one the settings file did not take is said and not offered.
+  SettingsSave save(dbIni_);
   WriteIniEntry(dbIni_, "Views", "Lastview", ask.name.c_str());
   const int count = ReadInt(dbIni_, "Views", "Anz", 0) + 1;
   WriteIniEntry(dbIni_, "Views", "Anz", std::to_string(count).c_str());
   WriteIniEntry(dbIni_, "Views", std::to_string(count), ask.name.c_str());
+  if (!save.Commit()) return;
+  auto* views = static_cast<CComboBox*>(GetDlgItem(kCombo));
+  views->AddString(ask.name);
+  SetDlgItemText(kCombo, ask.name);
 }
 
 void CListenAnsichtEinstellen::OnOK() {
   if (!UpdateData(TRUE)) return;
   GetDlgItemText(kCombo, viewName);
-  CDialog::OnOK();
+  // The view reaches the settings file in one write; a file that takes none of it keeps the dialog open with the
+  // fields chosen.
+  SettingsSave save(dbIni_);
   const std::string section = bom::ViewSection(viewName);
   const int stored = ReadInt(dbIni_, section.c_str(), "Anz", 0);
   for (int k = 0; k <= stored; ++k) WriteIniEntry(dbIni_, section.c_str(), std::to_string(k), nullptr);
@@ -356,6 +367,8 @@ void CListenAnsichtEinstellen::OnOK() {
   WriteIniEntry(dbIni_, section.c_str(), "Zebra", std::to_string(stripes).c_str());
   WriteIniEntry(dbIni_, section.c_str(), "Anz", std::to_string(highest).c_str());
   WriteIniEntry(dbIni_, section.c_str(), "HOffset", std::to_string(rowOffset).c_str());
+  if (!save.Commit()) return;
+  EndDialog(IDOK);
 }
 
 // ---- CNeueAnsicht ----

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/profile.h"
 
@@ -82,7 +83,8 @@ BalloonOptionValues ReadBalloonOptions() {
   return v;
 }
 
-void WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool withTextHeight) {
+bool WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool withTextHeight) {
+  SettingsSave save(ModuleProfile(), SettingsWording::Options);
   const auto writeSet = [](const char* suffix, const BalloonAttributeValues& a) {
     WriteBalloonKey(BalloonKey(suffix, "Group").c_str(), std::to_string(a.group));
     WriteBalloonKey(BalloonKey(suffix, "Layer").c_str(), std::to_string(a.layer));
@@ -102,6 +104,7 @@ void WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool
   WriteBalloonKey("BezugsKreisRadius", real(values.referenceRadius));
   if (withTextHeight) WriteBalloonKey("PosNrTexthoehe", real(values.textHeight));
   WriteBalloonKey("FussKreis", std::to_string(footCircle));
+  return save.Commit();
 }
 
 }  // namespace qv::bom

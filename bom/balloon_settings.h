@@ -38,8 +38,9 @@ struct BalloonOptionValues {
 BalloonOptionValues ReadBalloonOptions();
 // Writes, in this order: "Group2", "Layer2", "Pen2" (pen - 1), "Width2", "Style2", "Color2", the same six plain
 // keys, each "%i"; "PosiKreisRadius", "BezugsKreisRadius" and, withTextHeight, "PosNrTexthoehe", each "%f";
-// "FussKreis" "%i".
-void WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool withTextHeight);
+// "FussKreis" "%i". All in one write of the profile: false when it could not be written, which is then said as
+// the options dialogs say it (SettingsSave).
+bool WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool withTextHeight);
 
 // Any key of the section, for the options dialogs that write their keys in their own order.
 void WriteBalloonKey(const char* key, const std::string& value);

@@ -4,5 +4,5 @@ qv_add_static_library(qv_bom_balloons
   ${CMAKE_CURRENT_LIST_DIR}/balloon_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/balloon_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/balloon_settings.cpp)
-target_link_libraries(qv_bom_balloons PUBLIC qv_hostapi qvplatform)
+target_link_libraries(qv_bom_balloons PUBLIC qv_settings_setup qv_hostapi qvplatform)
 set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_balloons)

@@ -2,6 +2,7 @@
 #include "bom/list_small_dialogs.h"
 
 #include "bom/bom_settings.h"
+#include "foundation/settings_save.h"
 #include "foundation/text_lines.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -110,9 +111,13 @@ void CMengeErmitteln::OnOK() {
   const std::string dbIni = qv::bom::DbInfoFile();
   const char* automatic3d = IsDlgButtonChecked(1020) == BST_CHECKED ? "1" : "0";
   const char* automatic2d = IsDlgButtonChecked(1021) == BST_CHECKED ? "1" : "0";
-  EndDialog(IDOK);
+  // Both modes reach the settings file in one write; a file that takes neither keeps the dialog open, so that the
+  // list does not count by a mode the file does not hold.
+  SettingsSave save(dbIni);
   WritePrivateProfileStringA("Pos", "AutoMenge", automatic3d, dbIni.c_str());
   WritePrivateProfileStringA("Pos", "AutoMenge2D", automatic2d, dbIni.c_str());
+  if (!save.Commit()) return;
+  EndDialog(IDOK);
 }
 
 CEingaben::CEingaben(CWnd* parent) : CDialog(kEingabeTemplate, parent) { MapClick(1020, &CEingaben::OnCopyRow); }

@@ -120,8 +120,9 @@ void COptionenPositionssymbol::OnOK() {
   // was, so a Cancel after it writes nothing.
   if (!UpdateData(TRUE)) return;
   const int footCircle = IsDlgButtonChecked(kReferenceCircle) == BST_CHECKED ? 1 : 0;
+  // A profile that takes none of the options keeps the dialog open with what was entered.
+  if (!qv::bom::WriteBalloonOptions(values, footCircle, true)) return;
   EndDialog(IDOK);
-  qv::bom::WriteBalloonOptions(values, footCircle, true);
 }
 
 BOOL COptionenPositionssymbol::OnHelpInfo(HELPINFO* helpInfo) {

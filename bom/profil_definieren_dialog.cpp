@@ -7,6 +7,7 @@
 
 #include "bom/bom_settings.h"
 #include "bom/transfer_profile.h"
+#include "foundation/settings_save.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
 #include "platform/message_box.h"
@@ -187,7 +188,7 @@ bool CProfilDefinieren::SaveTable() {
   const std::string section = bom::TableSection(currentTable);
   const char* file = profilePath.c_str();
   // The table's section is emptied and written anew: in one write, so that a full disk cannot leave it empty.
-  qv::ProfileWriteBatch batch(profilePath);
+  SettingsSave save(profilePath, SettingsWording::File);
   WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file);
   CString text;
   GetDlgItemText(kWorkbook, text);
@@ -208,9 +209,7 @@ bool CProfilDefinieren::SaveTable() {
     WritePrivateProfileStringA(section.c_str(), (name + "_Kopf").c_str(), fields->GetItemText(row, 2).c_str(), file);
     WritePrivateProfileStringA(section.c_str(), (name + "_Format").c_str(), fields->GetItemText(row, 4).c_str(), file);
   }
-  if (batch.Commit()) return true;
-  AfxMessageBox("Die Datei \"" + profilePath + "\" kann nicht geschrieben werden.", MB_OK);
-  return false;
+  return save.Commit();
 }
 
 void CProfilDefinieren::OnTableListChanged(NMHDR* header, LRESULT* result) {

@@ -6,6 +6,8 @@
 #include "bom/dialog_texts.h"
 #include "bom/list_form_settings.h"
 #include "foundation/config_dateien.h"
+#include "foundation/settings_save.h"
+#include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 
 IMPLEMENT_DYNAMIC(CSchriftkopf, CDialog)
@@ -68,8 +70,11 @@ void CSchriftkopf::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CSchriftkopf::OnOK() {
-  CDialog::OnOK();
+  if (!UpdateData(TRUE)) return;
   namespace bom = qv::bom;
+  // The eight texts reach the profile in one write; a profile that takes none of them keeps the dialog open with
+  // what was entered.
+  SettingsSave save(AfxGetApp()->profileName);
   bom::WriteTitleText(bom::kTitleName, drawingName);
   bom::WriteTitleText(bom::kTitleNumber, drawingNumber);
   bom::WriteTitleText(bom::kTitleChecker, checker);
@@ -78,6 +83,8 @@ void CSchriftkopf::OnOK() {
   bom::WriteTitleText(bom::kTitleDraftdate, drawingDate);
   bom::WriteTitleText(bom::kTitleNormman, normman);
   bom::WriteTitleText(bom::kTitleNormdate, normDate);
+  if (!save.Commit()) return;
+  EndDialog(IDOK);
 }
 
 BOOL CSchriftkopf::OnHelpInfo(HELPINFO* helpInfo) {

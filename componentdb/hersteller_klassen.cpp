@@ -3,6 +3,7 @@
 
 #include "componentdb/section_list_ctrl.h"
 #include "componentdb/settings_list.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
@@ -119,7 +120,9 @@ void CHerstellerKlassen::OnClickHersteller(NMHDR* header, LRESULT* result) {
   if (m_KlassenGeaendert &&
       MessageBoxA(m_hWnd, "Die Klassenliste wurde verändert!\n Soll gespeichert werden?\n", nullptr, MB_YESNO) ==
           IDYES) {
+    SettingsSave save(AfxGetApp()->profileName, SettingsWording::Options);
     SaveListToSection(KlassenListe(), KlassenSection(), CountKey::Last);
+    save.Commit();
   }
   m_AktuellerHersteller = m_HerstellerListe.GetItemText(m_HerstellerIndex, 0);
   SetDlgItemText(kHersteller, m_AktuellerHersteller);
@@ -172,10 +175,15 @@ void CHerstellerKlassen::OnDrawItem(int idCtl, LPDRAWITEMSTRUCT drawItem) {
 }
 
 void CHerstellerKlassen::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  CWinApp* app = AfxGetApp();
+  // The lists, the sort field and the colour reach the file in one write. A file that takes none of them keeps the
+  // dialog open with what was entered, as the browser stays open with a basket that could not be written.
+  SettingsSave save(app->profileName, SettingsWording::Options);
   if (m_HerstellerGeaendert) SaveListToSection(m_HerstellerListe, "Hersteller", CountKey::First);
   if (m_KlassenGeaendert) SaveListToSection(KlassenListe(), KlassenSection(), CountKey::First);
-  CDialog::OnOK();
-  CWinApp* app = AfxGetApp();
   app->WriteProfileString("Last", "Sort", m_SortFeld.c_str());
   app->WriteProfileString("Standards", "SKIZZORCOL", m_Farbe.c_str());
+  if (!save.Commit()) return;
+  EndDialog(IDOK);
 }

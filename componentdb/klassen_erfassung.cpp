@@ -3,6 +3,8 @@
 
 #include "componentdb/section_list_ctrl.h"
 #include "componentdb/settings_list.h"
+#include "foundation/settings_save.h"
+#include "platform/app.h"
 
 IMPLEMENT_DYNAMIC(CKlassenErfassung, CDialog)
 
@@ -67,6 +69,9 @@ void CKlassenErfassung::OnEntfernen() {
 }
 
 void CKlassenErfassung::OnOK() {
+  // A file that does not take the list keeps the dialog open with the classes entered.
+  SettingsSave save(AfxGetApp()->profileName);
   SaveListToSection(Liste(), Section(), CountKey::Last);
+  if (!save.Commit()) return;
   CDialog::OnOK();
 }

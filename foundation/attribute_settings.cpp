@@ -37,6 +37,8 @@ int ReadAttributeSet(AttributeSet* set, const char* section, const char* file) {
 }
 
 int WriteAttributeSet(const AttributeSet* set, const char* section, const char* file) {
+  // The six keys reach the file in one write: a file that takes no more keeps the whole set as it was.
+  qv::ProfileWriteBatch batch(file != nullptr ? file : "");
   WriteNumber(section, "Color", set->colour, file);
   WriteNumber(section, "Lstyle", set->lineStyle, file);
   WriteNumber(section, "Width", set->width, file);

@@ -9,7 +9,8 @@
 int ReadAttributeSet(AttributeSet* set, const char* section, const char* file);
 
 // Writes the six keys of the set in the order "Color", "Lstyle", "Width", "Pen", "Layer", "Gruppe" with "%i":
-// byte fields as 0 to 255, the pen plus 1, layer and group as 0 to 65535. Returns 0.
+// byte fields as 0 to 255, the pen plus 1, layer and group as 0 to 65535, in one write of the file (a dialog that
+// writes several sets holds them in its own SettingsSave, which says a file that could not be written). Returns 0.
 int WriteAttributeSet(const AttributeSet* set, const char* section, const char* file);
 
 // Sections of the four attribute sets with which the metal generators draw.

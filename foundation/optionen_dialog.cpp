@@ -5,12 +5,11 @@
 #include <string>
 
 #include "foundation/attribute_settings.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/help.h"
-#include "platform/message_box.h"
-#include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(COptionen, CDialog)
 
@@ -124,9 +123,9 @@ void COptionen::OnOK() {
   CDialog::OnOK();
   // The four sets reach the file in one write, so that a file that cannot be written is said once.
   const std::string file = OptionsSettingsFile();
-  qv::ProfileWriteBatch batch(file);
+  SettingsSave save(file, SettingsWording::Options);
   for (int r = 0; r < kRows; ++r) WriteAttributeSet(&m_sets[r], kOptionenSections[r], file.c_str());
-  if (!batch.Commit()) AfxMessageBox(kOptionenNotWrittenMessage + file, MB_OK | MB_ICONEXCLAMATION);
+  save.Commit();
 }
 
 BOOL COptionen::OnHelpInfo(HELPINFO* /*helpInfo*/) {

@@ -6,9 +6,6 @@
 #include "hostapi/records.h"
 #include "platform/dialog/cdialog.h"
 
-// OK could not write the sets: the settings file stays as it was, and this is said with the file's name.
-inline constexpr const char* kOptionenNotWrittenMessage = "Die Optionen können nicht gespeichert werden:\n";
-
 // Dialog "Optionen" (template 4011): one row of six owner-drawn buttons per attribute set, each showing the
 // host's sample of one attribute and opening the host's picker for it. The sets are read from the settings file
 // when the dialog is made and written back on OK (a file that cannot be written is said); Cancel discards them.

@@ -7,4 +7,4 @@ qv_add_static_library(qv_foundation_ui
   ${CMAKE_CURRENT_LIST_DIR}/part_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time_text.cpp)
-target_link_libraries(qv_foundation_ui PUBLIC qv_hostapi qvplatform)
+target_link_libraries(qv_foundation_ui PUBLIC qv_settings_setup qv_hostapi qvplatform)

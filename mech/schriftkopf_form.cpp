@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bom/dialog_texts.h"
+#include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/profile.h"
@@ -101,11 +102,14 @@ void CSchriftkopf::DoDataExchange(CDataExchange* pDX) {
 void CSchriftkopf::OnOK() {
   CDialog::OnOK();
   const std::string profile = ModuleProfile();
+  // The eight texts reach the profile in one write; a profile that takes none of them is said.
+  SettingsSave save(profile);
   for (const StoredText& text : kWriteOrder) {
     char buffer[kLongReadLimit] = {};
     GetDlgItemText(text.edit, buffer, text.readLimit);
     WritePrivateProfileStringA(kSection, text.key, buffer, profile.c_str());
   }
+  save.Commit();
 }
 
 }  // namespace kelvrin

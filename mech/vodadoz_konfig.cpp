@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/config_dateien.h"
+#include "foundation/settings_save.h"
 #include "mech/help_topics.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
@@ -33,6 +34,13 @@ const qv::DialogTemplate kKonfigTemplate{CVodadozKonfig::IDD, "Konfiguration ", 
 }};
 
 CWinApp& App() { return *AfxGetApp(); }
+
+// A setting the user chose, in one write of the file; a file that does not take it is said.
+void SaveSetting(const char* section, const char* key, const std::string& value) {
+  SettingsSave save(App().profileName);
+  App().WriteProfileString(section, key, value.c_str());
+  save.Commit();
+}
 
 }  // namespace
 
@@ -68,8 +76,8 @@ BOOL CVodadozKonfig::OnInitDialog() {
 }
 
 // The coupling changes at the click, whatever happens to the dialog afterwards.
-void CVodadozKonfig::OnRadio2D() { App().WriteProfileString("VODADOZ", "Kopplung", "2"); }
-void CVodadozKonfig::OnRadio3D() { App().WriteProfileString("VODADOZ", "Kopplung", "3"); }
+void CVodadozKonfig::OnRadio2D() { SaveSetting("VODADOZ", "Kopplung", "2"); }
+void CVodadozKonfig::OnRadio3D() { SaveSetting("VODADOZ", "Kopplung", "3"); }
 
 void CVodadozKonfig::OnHilfe() {
   CConfigDateien help;
@@ -83,8 +91,14 @@ BOOL CVodadozKonfig::OnHelpInfo(HELPINFO* /*helpInfo*/) {
 
 int16_t RunVodadozKonfig() {
   auto dialog = std::make_unique<CVodadozKonfig>(nullptr);
-  dialog->DoModal();
-  // After a cancel the flag still holds what the dialog read when it opened.
-  App().WriteProfileString("Standards", "GAIN", std::to_string(dialog->m_Gain).c_str());
+  const INT_PTR result = dialog->DoModal();
+  const std::string gain = std::to_string(dialog->m_Gain);
+  if (result == IDOK) {
+    SaveSetting("Standards", "GAIN", gain);
+  } else {
+    // After a cancel the flag still holds what the dialog read when it opened: nothing the user chose is lost
+    // when the file does not take it.
+    App().WriteProfileString("Standards", "GAIN", gain.c_str());
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
@@ -167,6 +168,8 @@ void CVodadozLinienattribute::OnOK() {
 
 void CVodadozLinienattribute::WriteValues() {
   const std::string file = Profile();
+  // The 66 keys reach the file in one write; a file that takes none of them is said.
+  SettingsSave save(file);
   for (int r = 0; r < kSectionRows; ++r) {
     for (int c = 0; c < kColumns; ++c) WriteValue(kLinienattributSections[r], kColumnKeys[c], m_values[r * kColumns + c], file);
   }
@@ -174,6 +177,7 @@ void CVodadozLinienattribute::WriteValues() {
   for (int c = 0; c < kColumns; ++c) {
     WriteValue(kConstructionSection, kColumnKeys[c], m_values[kSolidLineRow * kColumns + c], file);
   }
+  save.Commit();
 }
 
 BOOL CVodadozLinienattribute::OnHelpInfo(HELPINFO* /*helpInfo*/) {

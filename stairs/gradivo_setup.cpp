@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/config_dateien.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/current_directory.h"
@@ -77,9 +78,13 @@ void CGradivoSetup::OnOK() {
   CString coupling = couplingFile;
   const std::size_t folderEnd = programPath.rfind('\\');
   if (coupling.empty() && folderEnd != CString::npos) coupling = programPath.substr(0, folderEnd) + kUsualCouplingFile;
+  // The three settings reach the profile together; a profile that takes none of them is said, since the next
+  // stair command would otherwise start the program of before.
+  SettingsSave save(gradivo::ProfileFile());
   gradivo::WriteProfileText("Standards", "Gradivo", programPath);
   gradivo::WriteProfileText("Standards", "Gradivo_Conv", coupling);
   gradivo::WriteProfileText("Last", "Nr", lastProjectNumber);
+  save.Commit();
 }
 
 BOOL CGradivoSetup::OnHelpInfo(HELPINFO* helpInfo) {

@@ -6,12 +6,10 @@
 
 namespace gradivo {
 
-namespace {
 std::string ProfileFile() {
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
 }
-}  // namespace
 
 std::string ProfileText(const char* section, const char* key, const char* def) {
   char text[kTextChars + 1] = {};

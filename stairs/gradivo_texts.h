@@ -12,6 +12,8 @@ constexpr int kTextChars = 255;
 // ".\Gradivokop\Gradivo_d.txt"); a missing key shows the key itself unless a default is given.
 std::string LanguageText(const char* section, const char* key, const char* def = nullptr);
 
+// The plug-in profile set up by the command's start.
+std::string ProfileFile();
 // A value of the plug-in profile.
 std::string ProfileText(const char* section, const char* key, const char* def);
 int ProfileInt(const char* section, const char* key, int def);

@@ -6,9 +6,8 @@
 
 #include "exchange/pictavo/graphik_settings.h"
 #include "foundation/config_dateien.h"
+#include "foundation/settings_save.h"
 #include "platform/dialog/data_exchange.h"
-#include "platform/message_box.h"
-#include "platform/profile.h"
 
 namespace {
 
@@ -244,7 +243,7 @@ void CEinstellungen::OnOK() {
   // The settings reach the file in one write: all of them or, on a full disk, none, said once. The export goes on
   // with the values chosen.
   const std::string file = GraphikSettingsFile();
-  qv::ProfileWriteBatch batch(file);
+  SettingsSave save(file);
   WriteGraphik(kKeyDpi, typed);
   WriteGraphikInt(kKeyFormat, m_paperFormat);
   WriteGraphikInt(kKeyType, m_outputType);
@@ -254,7 +253,7 @@ void CEinstellungen::OnOK() {
   WriteGraphikMillimetres(kKeyMarginBottom, m_marginBottom);
   WriteGraphikMillimetres(kKeyMarginLeft, m_marginLeft);
   WriteGraphikMillimetres(kKeyMarginRight, m_marginRight);
-  if (!batch.Commit()) AfxMessageBox("Die Einstellungen können nicht gespeichert werden:\n" + file, MB_OK);
+  save.Commit();
   EndDialog(IDOK);
 }
 

@@ -10,6 +10,7 @@
 #include "exchange/tabulor/feld_defs.h"
 #include "exchange/tabulor/tabulor_files.h"
 #include "exchange/tabulor/grund_werte.h"
+#include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
@@ -121,6 +122,21 @@ void CProfildefinition::Write(const std::string& key, const std::string& value) 
   WritePrivateProfileStringA(currentTable.c_str(), key.c_str(), value.c_str(), profilePath.c_str());
 }
 
+// One change of the profile in one write of the file; false when the file could not be written. That is said once
+// until a write reaches the file again, so that a field left by the click on OK, which writes it once more, is
+// not said twice.
+bool CProfildefinition::Save(const std::function<void()>& writes) {
+  qv::ProfileWriteBatch batch(profilePath);
+  writes();
+  if (batch.Commit()) {
+    notWrittenSaid_ = false;
+    return true;
+  }
+  if (!notWrittenSaid_) SayNotWritten(profilePath, SettingsWording::File);
+  notWrittenSaid_ = true;
+  return false;
+}
+
 std::string CProfildefinition::ControlText(int id) const {
   CString text;
   GetDlgItemText(id, text);
@@ -186,23 +202,27 @@ void CProfildefinition::FillFieldList(int columns) {
 
 void CProfildefinition::OnKillTableCount() {
   const std::string text = ControlText(kTableCount);
-  WritePrivateProfileStringA("Datei", "Tabelle", text.c_str(), profilePath.c_str());
+  Save([&] { WritePrivateProfileStringA("Datei", "Tabelle", text.c_str(), profilePath.c_str()); });
   FillTableList(std::atoi(text.c_str()));
 }
 
 void CProfildefinition::OnKillHeaderRow() {
   const std::string text = ControlText(kHeaderRow);
-  Write("Kopfzeile", text);
+  Save([&] { Write("Kopfzeile", text); });
   SetDlgItemText(kStartRow, std::to_string(std::atoi(text.c_str()) + 1));
 }
 
-void CProfildefinition::OnKillStartRow() { Write("Startzeile", ControlText(kStartRow)); }
+void CProfildefinition::OnKillStartRow() {
+  Save([&] { Write("Startzeile", ControlText(kStartRow)); });
+}
 
-void CProfildefinition::OnKillSheet() { Write("Blatt", ControlText(kSheet)); }
+void CProfildefinition::OnKillSheet() {
+  Save([&] { Write("Blatt", ControlText(kSheet)); });
+}
 
 void CProfildefinition::OnKillRowSpacing() {
   const std::string text = ControlText(kRowSpacing);
-  Write("ZeilenAbstand", text);
+  Save([&] { Write("ZeilenAbstand", text); });
   rowSpacing = static_cast<int16_t>(std::atoi(text.c_str()));
 }
 
@@ -234,8 +254,10 @@ void CProfildefinition::OnAddField() {
   dialog.fieldType = "";
   dialog.dataRowsOffered = rowSpacing;
   if (dialog.DoModal() != IDOK) return;
-  WriteField(n, dialog);
-  Write("Anzahl", std::to_string(n));
+  Save([&] {
+    WriteField(n, dialog);
+    Write("Anzahl", std::to_string(n));
+  });
   FillFieldList(kAllFieldColumns);
 }
 
@@ -265,7 +287,7 @@ void CProfildefinition::OnFieldDoubleClick(NMHDR* /*header*/, LRESULT* /*result*
   dialog.numberFormat = Read(Key("FeldFormat_%i", n), "");
   dialog.dataRowsOffered = static_cast<int16_t>(std::atoi(Read("ZeilenAbstand", "1").c_str()));
   if (dialog.DoModal() != IDOK) return;
-  WriteField(n, dialog);
+  Save([&] { WriteField(n, dialog); });
   FillFieldList(kAllFieldColumns);
 }
 
@@ -280,21 +302,21 @@ void CProfildefinition::OnDeleteField() {
   const auto field = static_cast<int>(fields->GetItemData(selectedRow));
   const int count = tabulor::TableFieldCount(profilePath, currentTable);
   if (field < 1 || field > count) return;
-  qv::ProfileWriteBatch batch(profilePath);
-  for (int k = field; k < count; ++k) {
-    for (const char* name : kFieldKeys) {
-      const std::string format = std::string(name) + "_%i";
-      const std::string next = qv::ReadProfileString(profilePath, currentTable, Key(format.c_str(), k + 1), "");
-      Write(Key(format.c_str(), k), next);
-    }
-  }
-  for (const char* name : kFieldKeys) {
-    WritePrivateProfileStringA(currentTable.c_str(), Key((std::string(name) + "_%i").c_str(), count).c_str(), nullptr,
-                               profilePath.c_str());
-  }
-  Write("Anzahl", std::to_string(count - 1));
   // Either the whole shift reaches the file or none of it: the list then shows the fields as they still are.
-  if (!batch.Commit()) AfxMessageBox("Die Datei \"" + profilePath + "\" kann nicht geschrieben werden.", MB_OK);
+  Save([&] {
+    for (int k = field; k < count; ++k) {
+      for (const char* name : kFieldKeys) {
+        const std::string format = std::string(name) + "_%i";
+        const std::string next = qv::ReadProfileString(profilePath, currentTable, Key(format.c_str(), k + 1), "");
+        Write(Key(format.c_str(), k), next);
+      }
+    }
+    for (const char* name : kFieldKeys) {
+      WritePrivateProfileStringA(currentTable.c_str(), Key((std::string(name) + "_%i").c_str(), count).c_str(),
+                                 nullptr, profilePath.c_str());
+    }
+    Write("Anzahl", std::to_string(count - 1));
+  });
   FillFieldList(kShortFieldColumns);
 }
 
@@ -307,16 +329,22 @@ void CProfildefinition::OnChooseWorkbook() {
   if (result != IDOK) return;
   const std::string path = dialog.GetPathName();
   SetDlgItemText(kWorkbook, path);
-  WritePrivateProfileStringA("Datei", "Excelvorlage", path.c_str(), profilePath.c_str());
+  Save([&] { WritePrivateProfileStringA("Datei", "Excelvorlage", path.c_str(), profilePath.c_str()); });
 }
 
 void CProfildefinition::OnOK() {
-  WritePrivateProfileStringA("Datei", "Tabelle", ControlText(kTableCount).c_str(), profilePath.c_str());
-  Write("ZeilenAbstand", ControlText(kRowSpacing));
-  Write("Blatt", ControlText(kSheet));
-  Write("Kopfzeile", ControlText(kHeaderRow));
-  Write("Startzeile", ControlText(kStartRow));
-  WritePrivateProfileStringA("Datei", "Excelvorlage", ControlText(kWorkbook).c_str(), profilePath.c_str());
+  const bool saved = Save([&] {
+    WritePrivateProfileStringA("Datei", "Tabelle", ControlText(kTableCount).c_str(), profilePath.c_str());
+    Write("ZeilenAbstand", ControlText(kRowSpacing));
+    Write("Blatt", ControlText(kSheet));
+    Write("Kopfzeile", ControlText(kHeaderRow));
+    Write("Startzeile", ControlText(kStartRow));
+    WritePrivateProfileStringA("Datei", "Excelvorlage", ControlText(kWorkbook).c_str(), profilePath.c_str());
+  });
+  // A profile that took nothing keeps the dialog open with what was entered, as a field that could not be deleted
+  // does; a further OK says it again.
+  notWrittenSaid_ = false;
+  if (!saved) return;
   CDialog::OnOK();
 }
 

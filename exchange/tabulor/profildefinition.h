@@ -1,8 +1,10 @@
 // CProfildefinition (dialog 2003 "Übergabeprofil definieren"): the editor of a transfer profile: the spreadsheet
 // file, the number of tables, and per table its sheet, rows and fields. Most changes are written at once, when an
-// edit field loses the focus; Cancel undoes nothing.
+// edit field loses the focus; Cancel undoes nothing. A profile that cannot be written is said; OK then keeps the
+// dialog open.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/dialog/framework.h"
@@ -54,6 +56,7 @@ class CProfildefinition : public CDialog {
   std::string Key(const char* format, int field) const;
   std::string Read(const std::string& key, const char* def) const;
   void Write(const std::string& key, const std::string& value) const;
+  bool Save(const std::function<void()>& writes);
   std::string ControlText(int id) const;
   void FillTableList(int count);
   void FillFieldList(int columns);
@@ -70,4 +73,7 @@ class CProfildefinition : public CDialog {
   void OnAddField();
   void OnDeleteField();
   void OnChooseWorkbook();
+
+  // A failed write was said and no write has reached the profile since.
+  bool notWrittenSaid_ = false;
 };

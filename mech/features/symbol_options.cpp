@@ -6,6 +6,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/symbol_frame.h"
 #include "mech/kelvrin_strings.h"
@@ -217,6 +218,9 @@ void CSymbolOptionsDialog::WriteTextValues() const {
 void CSymbolOptionsDialog::OnOK() {
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);
+  // The section reaches the file in one write; a file that takes none of it is said, since the next symbol would
+  // be drawn with the options of before.
+  SettingsSave save(SymbolProfile(), SettingsWording::Options);
   const bool surface = layout_.templateId == OptionenSchweissSymbole::IDD;
   if (surface) WriteValue(layout_.switchKey, "%i", m_Switch);
   WriteTextValues();
@@ -227,6 +231,7 @@ void CSymbolOptionsDialog::OnOK() {
     }
   }
   if (!surface) WriteValue(layout_.switchKey, "%i", m_Switch);
+  save.Commit();
 }
 
 void CSymbolOptionsDialog::StartGridRow(int row, const char* lineStyle, const char* colour) {

@@ -11,6 +11,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/tolerance_list.h"
 #include "mech/help_topics.h"
@@ -343,6 +344,8 @@ void OptionenToleranztabelle::DoDataExchange(CDataExchange* pDX) {
 void OptionenToleranztabelle::OnOK() {
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);
+  // The section reaches the file in one write; a file that takes none of it is said.
+  SettingsSave save(Profile(), SettingsWording::Options);
   for (int i = 0; i < 5; ++i) {
     WritePrivateProfileStringA(kToleranceTableSection, kTitleKeys[i], m_Titles[i].c_str(), Profile().c_str());
   }
@@ -357,6 +360,7 @@ void OptionenToleranztabelle::OnOK() {
       WriteProfileInt(key.c_str(), m_Grid[r][static_cast<std::size_t>(c)]);
     }
   }
+  save.Commit();
 }
 
 BOOL OptionenToleranztabelle::OnHelpInfo(HELPINFO* /*helpInfo*/) {

@@ -13,6 +13,7 @@
 #include "mech/partlist/partlist_keys.h"
 #include "mech/partlist/work_list.h"
 #include "mech/positions/position_erfassen.h"
+#include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
 #include "mech/structure/structure_tree.h"
 #include "platform/codepage.h"
@@ -68,6 +69,12 @@ int LevelOf(const EntryText& section) {
 }
 
 bool IsDeleted(const EntryText& section) { return std::atoi(ValueOf(section, kDeletedKey).c_str()) == 1; }
+
+// "Macros.txt" did not take what the view keeps in it: said in the words of the library's other work-file faults.
+void SayListNotWritten() {
+  ShowHostError(PositionText("Generell", "7", "Fehler"),
+                PositionText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
+}
 
 void ShowRenameRefusal(HWND owner, const std::string& text) {
   const std::string caption = Text115("12", "Hinweis");
@@ -145,6 +152,8 @@ void Treewindow::BuildTree() {
     itemHandles[static_cast<std::size_t>(numbers[i])] = items[i];
     WritePrivateProfileStringA(std::to_string(numbers[i]).c_str(), "Hdad", ItemText(items[i]).c_str(), path.c_str());
   }
+  // The view finds its items by the handles it holds (SelectedSection); a list that does not take them costs it
+  // nothing, so a full disk is said only where a step needs the file.
   batch.Commit();
   if (partToSelect == 0) return;
   for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -157,10 +166,8 @@ void Treewindow::BuildTree() {
 
 int Treewindow::SelectedSection() const {
   if (selectedItem == nullptr) return 0;
-  const std::string wanted = ItemText(selectedItem);
-  const int count = SectionCount(macrosPath_);
-  for (int k = 1; k <= count; ++k) {
-    if (qv::ReadProfileString(macrosPath_, std::to_string(k), "Hdad", "") == wanted) return k;
+  for (std::size_t k = 1; k < itemHandles.size(); ++k) {
+    if (itemHandles[k] == selectedItem) return static_cast<int>(k);
   }
   return 0;
 }
@@ -217,14 +224,21 @@ void Treewindow::OnDelete() {
   const int count = SectionCount(macrosPath_);
   std::vector<TreeSection> sections;
   for (int k = 1; k <= count; ++k) sections.push_back({LevelOf(ReadEntry(macrosPath_, k)), "", ""});
-  {
-    qv::ProfileWriteBatch batch(macrosPath_);
-    for (int k : SectionsOfDeletedPart(sections, section - 1)) {
-      const std::string name = std::to_string(k + 1);
-      WritePrivateProfileStringA(name.c_str(), kDeletedKey, "1", macrosPath_.c_str());
-      WritePrivateProfileStringA(name.c_str(), "Hdad", "0", macrosPath_.c_str());
-    }
-    batch.Commit();
+  const std::vector<int> deleted = SectionsOfDeletedPart(sections, section - 1);
+  qv::ProfileWriteBatch batch(macrosPath_);
+  for (int k : deleted) {
+    const std::string name = std::to_string(k + 1);
+    WritePrivateProfileStringA(name.c_str(), kDeletedKey, "1", macrosPath_.c_str());
+    WritePrivateProfileStringA(name.c_str(), "Hdad", "0", macrosPath_.c_str());
+  }
+  // Deleted without its mark, the part would come back in the rebuilt tree with a dead handle: it stays, in the
+  // drawing and in the tree.
+  if (!batch.Commit()) {
+    SayListNotWritten();
+    return;
+  }
+  for (int k : deleted) {
+    if (static_cast<std::size_t>(k + 1) < itemHandles.size()) itemHandles[static_cast<std::size_t>(k + 1)] = nullptr;
   }
   tree_.DeleteItem(item);
   if (selectedItem == item) selectedItem = tree_.GetSelectedItem();
@@ -278,8 +292,12 @@ void Treewindow::OnRename() {
   const int32_t handle = HostUpdateElement(&record, nullptr);
   HostFinishChanges();
   tree_.SetItemText(selectedItem, dialog.name.c_str());
+  qv::ProfileWriteBatch batch(macrosPath_);
   WritePrivateProfileStringA(name.c_str(), "macid", std::to_string(handle).c_str(), macrosPath_.c_str());
   WritePrivateProfileStringA(name.c_str(), "Name", newName.c_str(), macrosPath_.c_str());
+  // The group is renamed already: a list that keeps the old name and handle, which the rebuilt tree shows and the
+  // steps on this part use, is said.
+  if (!batch.Commit()) SayListNotWritten();
 }
 
 BOOL Treewindow::OnHelpInfo(HELPINFO* /*helpInfo*/) {

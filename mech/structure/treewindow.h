@@ -41,7 +41,7 @@ class Treewindow : public CDialog {
   int32_t partToSelect = 0;              // the group whose item is selected when the tree is built
   int32_t closingAction = kNoAction;
 
-  // The section (from 1) whose "Hdad" is the selected item; 0 when none.
+  // The section (from 1) whose item, as written to its "Hdad", is the selected item; 0 when none.
   int SelectedSection() const;
   const std::string& MacrosPath() const { return macrosPath_; }
 

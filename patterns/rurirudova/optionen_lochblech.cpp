@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/attribute_settings.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 
@@ -148,6 +149,10 @@ void COptionenLochblech::OnAttributeButton(int row, int column) {
 }
 
 void COptionenLochblech::OnOK() {
+  // The four sets reach the file in one write; a file that takes none of them is said once the dialog has closed,
+  // as the line-attribute options say it.
+  SettingsSave save(SettingsFile(), SettingsWording::Options);
   for (int row : kFileOrder) WriteAttributeSet(&m_sets[row], kLochblechAttributeSections[row], SettingsFile());
   CDialog::OnOK();
+  save.Commit();
 }

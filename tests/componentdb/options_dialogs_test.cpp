@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace qv::test {
 namespace {
@@ -153,6 +154,51 @@ TEST_F(OptionsDialogs, ClassDialogAddsWithoutTestAndCancelWritesNothing) {
   again.m_Hersteller = "Südstahl";
   EXPECT_EQ(again.DoModal(), IDCANCEL);
   EXPECT_EQ(Value("Klassen_Südstahl", "Anz"), "3");
+}
+
+// A full disk: the settings file stays and each save is said once; OK keeps its dialog open with what was entered,
+// the save on a change of manufacturer goes on to the manufacturer clicked.
+TEST_F(OptionsDialogs, OnAFullDiskEachSaveIsSaidOnceAndTheFileStays) {
+  const std::string options = "Die Optionen können nicht gespeichert werden:\nC:\\QUORVIS\\Test.ini";
+  struct Case {
+    const char* name;
+    bool classDialog;
+    const char* actions;
+    std::string message;
+  } cases[] = {
+      {"options OK", false,
+       R"({"set": 15002, "text": "Ostwerk"}, {"click": 15023}, {"ok": true}, {"message": "ok"},
+          {"expect": 15001, "rows": 3}, {"cancel": true})",
+       options},
+      {"class list saved on a change of manufacturer", false,
+       R"({"set": 15004, "text": "Ringe"}, {"click": 15025}, {"select": 15001, "row": 1}, {"message": "yes"},
+          {"message": "ok"}, {"expect": 15037, "text": "Klassen für Südstahl"}, {"cancel": true})",
+       options},
+      {"class list OK", true,
+       R"({"set": 15002, "text": "Ringe"}, {"click": 15023}, {"ok": true}, {"message": "ok"},
+          {"expect": 15001, "rows": 3}, {"cancel": true})",
+       "Die Einstellungen können nicht gespeichert werden:\nC:\\QUORVIS\\Test.ini"},
+  };
+  const std::string before = ReadWorkFile("Test.ini");
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    AnsiScript("{\"steps\": [{\"dialog\": " + std::string(c.classDialog ? "15002" : "15004") + ", \"actions\": [" +
+               c.actions + "]}]}");
+    {
+      FileSizeLimit fullDisk(64);
+      CHerstellerKlassen options;
+      CKlassenErfassung classes;
+      classes.m_Hersteller = "Nordblech";
+      EXPECT_EQ(c.classDialog ? classes.DoModal() : options.DoModal(), IDCANCEL) << c.name;
+    }
+    EXPECT_EQ(ReadWorkFile("Test.ini"), before) << c.name;
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << c.name;
+    ASSERT_FALSE(MessageBoxes().empty()) << c.name;
+    EXPECT_EQ(MessageBoxes().back().text, c.message) << c.name;
+    std::size_t said = 0;
+    for (const auto& box : MessageBoxes()) said += box.text.find("nicht gespeichert") != std::string::npos;
+    EXPECT_EQ(said, 1u) << c.name;
+  }
 }
 
 TEST_F(OptionsDialogs, ManufacturerChoicePreselectsTheFirstAndHandsOverATypedName) {

@@ -132,6 +132,24 @@ TEST_F(KelvrinPartList, CsvOfTheBalloonsInPositionOrder) {
   EXPECT_EQ(CheckCsv("alpha.csv", "['1','10','2']"), 0) << ReadWorkFile("prt/alpha.csv");
 }
 
+// The disk is full from the click on "Schriftkopfdaten": the profile stays and the user is told once the title
+// block has closed.
+TEST_F(KelvrinPartList, TitleBlockOnAFullDiskIsSaid) {
+  const std::string before = ReadWorkFile("Kelvrin.ini");
+  Script(R"({"steps": [{"dialog": 228, "actions": [{"click": 1021},
+      {"dialog": 229, "actions": [{"set": 1002, "text": "Getriebe"}, {"ok": true}, {"message": "ok"}]},
+      {"cancel": true}]}]})");
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"click":1021})", 64);
+    EXPECT_EQ(Run114(), 0);
+  }
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(ReadWorkFile("Kelvrin.ini"), before);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Einstellungen k\xF6nnen nicht gespeichert werden:\n" + std::string(kProfile));
+}
+
 TEST_F(KelvrinPartList, CsvImportedAndWrittenAgainGivesTheSameRows) {
   Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
   EXPECT_EQ(Run114(), 0);

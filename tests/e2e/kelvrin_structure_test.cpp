@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_structure_test {
 namespace {
@@ -110,6 +112,26 @@ TEST_F(KelvrinStructure, ADeletedPartIsNotListedAgain) {
   EXPECT_TRUE(host().Called(21)) << "the members shown through the host's callback";
   EXPECT_TRUE(host().Called(23));
   EXPECT_TRUE(Logged("item selected: \"Getriebe\" of 4")) << qv::Events().ToUtf8Text();
+}
+
+// The disk fills while the tree is shown: the deletion mark does not reach "Macros.txt", so the part stays, in the
+// drawing and in the tree, and the user is told once; the rebuilt tree still lists it, and rightly.
+TEST_F(KelvrinStructure, ADeletionTheListDoesNotTakeIsSaidAndThePartStays) {
+  Script(R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Lager"}, {"click": 1017},
+      {"message": "ok"}, {"expect": 1002, "item": "Lager"}, {"click": 1014}]},
+      {"dialog": 135, "actions": [{"expect": 1002, "item": "Lager"}, {"ok": true}]}]})");
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"click":1017})", 64);
+    EXPECT_EQ(Run115(), 0);
+    EXPECT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_NE(host().Dump(false).find("\"Lager\""), std::string::npos);
+  EXPECT_NE(host().Dump(false).find("\"Ring\""), std::string::npos);
+  EXPECT_FALSE(host().Called(54)) << "no group deleted";
+  const std::vector<std::string> boxes = ArgsOf(7);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "caption=Fehler text=Konnte Temp-Datei nicht \xF6" "ffnen");
 }
 
 TEST_F(KelvrinStructure, BalloonForTheSelectedPart) {

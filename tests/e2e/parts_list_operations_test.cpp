@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/xml_reader.h"
 
 namespace parts_list_operations_test {
@@ -345,6 +346,42 @@ TEST_F(PartsListOperations, EmptiedViewWritesNoColumns) {
   view = view.substr(0, view.find("[", 1));
   EXPECT_NE(view.find("Anz=0\r\n"), std::string::npos) << view;
   EXPECT_EQ(view.find("\r\n1="), std::string::npos) << view;
+}
+
+// The disk is full from the menu command on: the settings file stays, the user is told once, and the dialog stays
+// open with what was entered.
+TEST_F(PartsListOperations, SettingsDialogsOnAFullDiskSayItOnceAndStayOpen) {
+  struct Case {
+    int menu;
+    const char* dialog;
+  } cases[] = {
+      {40032, R"({"dialog": 15032, "actions": [{"set": 15002, "text": "Farbe"}, {"click": 15018}, {"ok": true},
+          {"message": "ok"}, {"expect": 15000, "rows": 10}, {"cancel": true}]})"},
+      {40033, R"({"dialog": 15033, "actions": [{"select": 15001, "row": 0}, {"click": 15019}, {"ok": true},
+          {"message": "ok"}, {"expect": 15001, "rows": 3}, {"cancel": true}]})"},
+      {40033, R"({"dialog": 15033, "actions": [{"click": 1023},
+          {"dialog": 15034, "actions": [{"set": 15002, "text": "Meine"}, {"ok": true}]}, {"message": "ok"},
+          {"cancel": true}]})"},
+      {40013, R"({"dialog": 15026, "actions": [{"click": 1020}, {"ok": true}, {"message": "ok"}, {"cancel": true}]})"},
+  };
+  Load();
+  const std::string before = Db();
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    qv::UserScript::Instance().Reset();
+    const std::string menu = std::to_string(c.menu);
+    {
+      qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"menu":)" + menu + "}", 64);
+      Run((R"({"steps": [{"dialog": 15000, "actions": [{"menu": )" + menu + "}, " + c.dialog +
+           R"(, {"cancel": true}]}]})").c_str());
+    }
+    EXPECT_EQ(Db(), before) << c.dialog;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.dialog;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.dialog;
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Die Einstellungen k\xF6nnen nicht gespeichert werden:\n.\\kelvrin\\db.ini")
+        << c.dialog;
+  }
 }
 
 }  // namespace

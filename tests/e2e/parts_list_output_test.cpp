@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace parts_list_output_test {
 namespace {
@@ -240,6 +241,27 @@ TEST_F(PartsListOutput, TitleBlockButtonEditsTheProfileAndTheDialogStaysOpen) {
   EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
   EXPECT_EQ(qv::ReadProfileString(kProfile, kSection, "Draftsman", ""), "Schulz");
   EXPECT_EQ(qv::ReadProfileString(kProfile, kSection, "Checker", ""), "Meier");
+}
+
+// The disk is full from the click on "Schriftfelddaten": the profile stays, the user is told once and the dialog
+// stays open with the texts entered.
+TEST_F(PartsListOutput, TitleBlockOnAFullDiskIsSaidAndTheTextsStayInTheDialog) {
+  LoadParts(1);
+  const std::string before = ReadWorkFile("Pormeda.ini");
+  Script(R"({"steps": [{"dialog": 15016, "actions": [{"click": 1021},
+      {"dialog": 15017, "actions": [{"set": 15004, "text": "Schulz"}, {"ok": true}, {"message": "ok"},
+                                   {"expect": 15004, "text": "Schulz"}, {"cancel": true}]},
+      {"cancel": true}]}]})");
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"click":1021})", 64);
+    host().Execute(kRun);
+  }
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(ReadWorkFile("Pormeda.ini"), before);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "Die Einstellungen k\xF6nnen nicht gespeichert werden:\n" + std::string(kProfile));
 }
 
 TEST_F(PartsListOutput, EmptyDrawingShowsTheMessage) {

@@ -17,6 +17,7 @@
 #include "platform/profile.h"
 #include "platform/spreadsheet.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/xlsx_reader.h"
 
 namespace tabulor_test {
@@ -301,6 +302,38 @@ TEST_F(TabulorEditor, TheFieldDialogOffersTheDrawingsNamesAndTheHostVariablesOut
   EXPECT_EQ(ProfileKey("Tabelle 1", "Feld_5"), "$(BG:NAME)");
   EXPECT_EQ(ProfileKey("Tabelle 1", "Feldtyp_5"), "Zahl");
   EXPECT_EQ(ProfileKey("Tabelle 1", "FeldFormat_5"), "0,00 €");
+}
+
+// A full disk: a field left for OK is written when it loses the focus and again on OK, and said once; the editor
+// stays open with the entry, as after a field that could not be deleted, whose list shows the fields as they are.
+TEST_F(TabulorEditor, OnAFullDiskEachChangeIsSaidOnceAndTheProfileStays) {
+  struct Case {
+    const char* actions;
+    const char* message;
+  } cases[] = {
+      {R"({"set": 2019, "text": "3"}, {"ok": true}, {"message": "ok"}, {"expect": 2019, "text": "3"}, {"cancel": true})",
+       "set the sheet, OK"},
+      {R"({"select": 2013, "row": 1}, {"click": 2011}, {"message": "yes"}, {"message": "ok"},
+          {"expect": 2013, "rows": 4}, {"cancel": true})",
+       "delete field 2"},
+  };
+  const std::string before = ReadWorkFile("exl/zwei.exl");
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    qv::UserScript::Instance().Reset();
+    {
+      qv::test::FileSizeLimit fullDisk(64);
+      Edit(c.actions);
+    }
+    EXPECT_EQ(ReadWorkFile("exl/zwei.exl"), before) << c.message;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.message;
+    ASSERT_FALSE(qv::MessageBoxes().empty()) << c.message;
+    EXPECT_EQ(qv::MessageBoxes().back().text, "Die Datei \".\\exl\\zwei.exl\" kann nicht geschrieben werden.")
+        << c.message;
+    std::size_t said = 0;
+    for (const auto& box : qv::MessageBoxes()) said += box.text.find("kann nicht geschrieben") != std::string::npos;
+    EXPECT_EQ(said, 1u) << c.message;
+  }
 }
 
 // ---- through the qvhost program ----

@@ -6,6 +6,11 @@
 
 #include <csignal>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/event_log.h"
 
 namespace qv::test {
 
@@ -28,6 +33,26 @@ class FileSizeLimit {
  private:
   rlimit saved_{};
   void (*previous_)(int) = SIG_DFL;
+};
+
+// A full disk from the moment the transcript shows an event that starts with the given text (as qvhost prints it:
+// "user: {\"click\":1017}", "dialog opened: Optionen") to the end of the scope: the steps of a command before it
+// write their files, the save under test finds the disk full.
+class FileSizeLimitFromEvent {
+ public:
+  FileSizeLimitFromEvent(std::string eventStart, std::uint64_t bytes) {
+    Events().SetSink([this, start = std::move(eventStart), bytes](const std::string& event) {
+      if (!limit_ && event.rfind(start, 0) == 0) limit_.emplace(bytes);
+    });
+  }
+  ~FileSizeLimitFromEvent() { Events().SetSink(nullptr); }
+  FileSizeLimitFromEvent(const FileSizeLimitFromEvent&) = delete;
+  FileSizeLimitFromEvent& operator=(const FileSizeLimitFromEvent&) = delete;
+
+  bool Reached() const { return limit_.has_value(); }
+
+ private:
+  std::optional<FileSizeLimit> limit_;
 };
 
 }  // namespace qv::test
