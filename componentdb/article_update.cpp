@@ -1,11 +1,13 @@
 // Command "103": every group of the drawing looked up in the component table by its macro name, and its
-// information block rewritten from the record (the mirrored article's record for a mirrored copy). The drawing's
-// names and entries are OEM, the table's texts Windows ANSI: the name is looked up in ANSI, the entries are
-// written in OEM.
+// information block brought up to date from the record (the mirrored article's record for a mirrored copy): the
+// 14 entries replaced, the entries other libraries wrote (a position, a quantity) kept. The drawing's names and
+// entries are OEM, the table's texts Windows ANSI: the name is looked up in ANSI, the entries are written in OEM.
 #include "componentdb/article_update.h"
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/database.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -58,29 +61,42 @@ bool LookUp(CDatenbank_RuvaroDazizoru& set, const std::string& number) {
   return !set.IsEOF();
 }
 
-void UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info) {
+// Updates the group when the table holds its article; its name when entries of other libraries had to be left
+// out of its block.
+std::optional<std::string> UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info) {
   ElementRecord record{};
   SideBlock side{};
   HostReadElement(handle, &record, info, kGroupInfoBytes, &side);
   const char* name = record.As<MacroHeaderData>().name;
-  const std::string article = ArticleNumberOfMacro(
-      qv::OemToAnsi(name != nullptr ? std::string(name, strnlen(name, kMacroNameChars)) : std::string()));
+  // Taken now: the host's copy of the name lasts only until the group is written.
+  const std::string macroName =
+      qv::OemToAnsi(name != nullptr ? std::string(name, strnlen(name, kMacroNameChars)) : std::string());
+  const std::string article = ArticleNumberOfMacro(macroName);
   PointXYZ point{};
   double factors[3] = {};  // x scale, y scale, rotation
   HostGetMacroPlacement(handle, &side, &point, factors);
   const bool mirrored = MirrorStateOf(factors, side) != 0;
 
-  if (!LookUp(set, article)) return;
+  if (!LookUp(set, article)) return std::nullopt;
   HostShowPrompt(qv::AnsiToOem(set.m_Bezeichnung).c_str());  // the record's text is ANSI, the prompt OEM
   // A mirrored copy of an article with a mirrored partner takes the partner's record.
   const std::string partner = set.m_Herstellerartikelnummer_gespiegelt;
-  if (mirrored && !partner.empty() && !LookUp(set, partner)) return;
+  if (mirrored && !partner.empty() && !LookUp(set, partner)) return std::nullopt;
 
   auto block = std::make_unique<CQuorInfo>();
   block->ClearOemConversion();
   AddComponentEntries(*block, ComponentInfoInOem(InfoOfRecord(set)), false);
-  block->WriteToElementWithOwnBuffer(handle);
+  const bool cut = block->MergeIntoElementWithOwnBuffer(handle, ComponentEntryNames());
   HostFinishChanges();
+  if (!cut) return std::nullopt;
+  return macroName;
+}
+
+// Once, at the end: the groups whose blocks could not keep every entry of the other libraries beside the 14.
+void ShowLostEntries(const qv::LostEntryParts& lost) {
+  if (lost.Empty()) return;
+  AfxMessageBox(("Informationsblock voll, Einträge anderer Programme entfallen bei:\n" + lost.Lines()).c_str(),
+                MB_OK);
 }
 
 }  // namespace
@@ -109,6 +125,7 @@ void UpdateArticleInfo() {
   std::vector<char> info(kGroupInfoBytes);
   HostForEachElementFrom(kMaskAllTypes, 0, 0, &CollectGroupHeader, &record, info.data(), 0, kGroupInfoBytes);
 
+  qv::LostEntryParts lost;
   try {
     CDatabase database;
     CDatenbank_RuvaroDazizoru set(&database);
@@ -116,7 +133,7 @@ void UpdateArticleInfo() {
     EnsureArticleNumberIndexes(database);
     for (int i = 0; i < groups.count; ++i) {
       try {
-        UpdateGroup(set, groups.handles[i], info.data());
+        if (const std::optional<std::string> cut = UpdateGroup(set, groups.handles[i], info.data())) lost.Add(*cut);
       } catch (CException* e) {
         // The data source refused this group's lookup: the next group is looked up all the same.
         e->Delete();
@@ -128,4 +145,5 @@ void UpdateArticleInfo() {
     e->ReportError();
     e->Delete();
   }
+  ShowLostEntries(lost);
 }

@@ -2,34 +2,49 @@
 #include "componentdb/component_info.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 
+namespace {
+// The names of the 14 entries, in their order.
+constexpr const char* kComponentEntryNames[] = {"Bezeichnung", "Norm",      "Werkstoff",       "Hersteller",
+                                                "Preis",       "Einheit",   "Waehrung",        "Klasse",
+                                                "HerstellerArtnr", "Artikelnr", "Gewicht",     "Oberflaeche",
+                                                "Verzinkungsgewicht", "Bemerkung"};
+}  // namespace
+
 void AddComponentEntries(CQuorInfo& info, const ComponentInfo& v, bool mirrored) {
   const bool mirroredNumbers = mirrored && !v.herstellerArtnrGespiegelt.empty();
-  const struct {
-    const char* name;
-    const std::string& value;
-  } entries[] = {
-      {"Bezeichnung", v.bezeichnung},
-      {"Norm", v.norm},
-      {"Werkstoff", v.werkstoff},
-      {"Hersteller", v.hersteller},
-      {"Preis", v.preis},
-      {"Einheit", v.einheit},
-      {"Waehrung", v.waehrung},
-      {"Klasse", v.klasse},
-      {"HerstellerArtnr", mirroredNumbers ? v.herstellerArtnrGespiegelt : v.herstellerArtnr},
-      {"Artikelnr", mirroredNumbers ? v.artnrGespiegelt : v.artnr},
-      {"Gewicht", v.gewicht},
-      {"Oberflaeche", v.oberflaeche},
-      {"Verzinkungsgewicht", v.verzinkungsgewicht},
-      {"Bemerkung", v.bemerkung},
-  };
-  for (const auto& entry : entries) {
-    const std::size_t room = kMaxInfoEntryChars - std::strlen(entry.name) - 1;
-    info.AddEntry(entry.name, entry.value.substr(0, room).c_str());
+  // In the order of the names.
+  const std::string* values[] = {&v.bezeichnung,
+                                 &v.norm,
+                                 &v.werkstoff,
+                                 &v.hersteller,
+                                 &v.preis,
+                                 &v.einheit,
+                                 &v.waehrung,
+                                 &v.klasse,
+                                 mirroredNumbers ? &v.herstellerArtnrGespiegelt : &v.herstellerArtnr,
+                                 mirroredNumbers ? &v.artnrGespiegelt : &v.artnr,
+                                 &v.gewicht,
+                                 &v.oberflaeche,
+                                 &v.verzinkungsgewicht,
+                                 &v.bemerkung};
+  static_assert(std::size(values) == std::size(kComponentEntryNames));
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const char* name = kComponentEntryNames[i];
+    const std::size_t room = kMaxInfoEntryChars - std::strlen(name) - 1;
+    info.AddEntry(name, values[i]->substr(0, room).c_str());
   }
+}
+
+const qv::InfoEntryNames& ComponentEntryNames() {
+  static const qv::InfoEntryNames names(
+      std::vector<std::string>(std::begin(kComponentEntryNames), std::end(kComponentEntryNames)));
+  return names;
 }
 
 ComponentInfo ComponentInfoInOem(const ComponentInfo& values) {

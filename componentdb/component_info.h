@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/info_block.h"
+#include "foundation/info_merge.h"
 #include "hostapi/records.h"
 
 // The values of the 14 entries, with the article numbers of the mirrored part beside them.
@@ -35,6 +36,9 @@ ComponentInfo ComponentInfoInOem(const ComponentInfo& values);
 // when its manufacturer's number is set (the mirrored article number then also when empty), else the part's own.
 // A value too long for its entry is cut, so that name, colon and value hold kMaxInfoEntryChars characters.
 void AddComponentEntries(CQuorInfo& info, const ComponentInfo& values, bool mirrored);
+
+// The names of the 14 entries, in their order: what the article update replaces in a group's block.
+const qv::InfoEntryNames& ComponentEntryNames();
 
 // Mirroring from the first and fifth value of a side block: 1 when the first is below 0 and the fifth above, 2
 // the other way round, 0 otherwise (also when one of them is 0).

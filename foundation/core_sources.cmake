@@ -1,6 +1,7 @@
 # Information block, element wrappers, assembly builder, geometry.
 qv_add_static_library(qv_foundation_core
   ${CMAKE_CURRENT_LIST_DIR}/info_block.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/info_merge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/element_wrappers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/baugruppe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry.cpp)

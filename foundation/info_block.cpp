@@ -202,6 +202,25 @@ int16_t CQuorInfo::WriteToElementWithOwnBuffer(int32_t handle) {
   return WriteToElementThrough(handle, buffer.data(), static_cast<int16_t>(buffer.size()));
 }
 
+bool CQuorInfo::MergeIntoElementWithOwnBuffer(int32_t handle, const qv::InfoEntryNames& names) {
+  std::vector<char> buffer(kOwnWorkBufferBytes);
+  ElementRecord record{};
+  HostReadElement(handle, &record, buffer.data(), static_cast<int16_t>(buffer.size()), nullptr);
+  std::vector<std::string> own;
+  own.reserve(static_cast<std::size_t>(count_));
+  for (std::size_t pos = 0, i = 0; i < static_cast<std::size_t>(count_) && pos < kInfoBlockBytes; ++i) {
+    own.emplace_back(text_ + pos, strnlen(text_ + pos, kInfoBlockBytes - pos));
+    pos += own.back().size() + 1;
+  }
+  auto& header = record.As<MacroHeaderData>();
+  const qv::MergedInfo merged = qv::MergeInfoEntries(header.infoText, header.infoCount, buffer.size(), names, own);
+  header.infoText = merged.text.c_str();
+  header.infoCount = static_cast<int16_t>(merged.count);
+  HostUpdateElement(&record, nullptr);
+  HostFinishChanges();
+  return merged.cut;
+}
+
 int16_t CQuorInfo::WriteToElementThrough(int32_t handle, char* buffer, int16_t capacity) {
   ElementRecord record{};
   HostReadElement(handle, &record, buffer, capacity, nullptr);

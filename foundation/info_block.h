@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/info_merge.h"
 #include "hostapi/records.h"
 
 // One entry of an information block holds at most this many characters (its NUL not counted); the host's
@@ -50,6 +51,10 @@ class CQuorInfo {
   // The component database's form: the element is read into a work buffer of the call's own (32000 bytes)
   // instead of the shared one.
   int16_t WriteToElementWithOwnBuffer(int32_t handle);
+  // The same read, for a group other libraries write into too: the group's block keeps every entry that bears
+  // none of `names`, in its order, and takes this block's entries behind them (qv::MergeInfoEntries). True when
+  // entries it kept had to be left out for want of room.
+  bool MergeIntoElementWithOwnBuffer(int32_t handle, const qv::InfoEntryNames& names);
   // Writes or reads the information of the drawing file being edited. After GetFromHost the block is meant
   // for lookups: the append position stays where it was.
   int16_t PutToHost();

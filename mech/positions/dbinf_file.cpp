@@ -2,6 +2,7 @@
 #include "mech/positions/dbinf_file.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace {
 
 // "Größe" in the OEM code page 850 (0x94 "ö", 0xE1 "ß"): the label is written as the host shows it.
 constexpr const char* kOemSizeLabel = "Gr\x94\xE1" "e: ";
+
+// The names of the position dialog's lines, in the Windows code page ("Größe": 0xF6 "ö", 0xDF "ß", 0x65 "e").
+const char* const kPositionLineNames[] = {"POS",       "Einheit",     "Typ",    "Ebene",      "Bezeichnung", "Norm",
+                                          "Gr\xF6\xDF\x65", "Werkstoff", "Gewicht", "Bemerkung", "Zeichnung",
+                                          "Stueckliste", "Anzahl",    "AnzahlGAIN", "IDNR",       "Gesperrt"};
 
 std::string Line(const char* label, const std::string& ansiValue) { return label + qv::AnsiToOem(ansiValue); }
 
@@ -98,6 +104,17 @@ std::vector<std::string> PositionLines(const PositionValues& v, bool gain, int32
   lines.push_back(Line("IDNR: ", v.idnr));
   if (v.lockedInDialog) lines.push_back(Line("Gesperrt:1 ", v.idnr));
   return lines;
+}
+
+const std::vector<std::string>& PositionLineNames() {
+  static const std::vector<std::string> names(std::begin(kPositionLineNames), std::end(kPositionLineNames));
+  return names;
+}
+
+qv::MergedInfo PartBlockWithLines(const char* text, int32_t count, std::size_t capacity,
+                                  const std::vector<std::string>& linesReadBack) {
+  static const qv::InfoEntryNames names(PositionLineNames());
+  return qv::MergeInfoEntries(text, count, capacity, names, linesReadBack);
 }
 
 }  // namespace kelvrin

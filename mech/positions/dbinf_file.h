@@ -5,11 +5,15 @@
 //
 // Writers: the part capture (command 118, CaptureLines), the position dialog's write-back (PositionLines), and the
 // shaft coupling ("[119]" and the shaft program's lines; per shaft part its "REM " lines) through WriteDbInfLines.
+// A group Kelvrin did not make alone (a component, a grid member) holds the entries of other libraries too: the
+// lines go into such a group through PartBlockWithLines, which keeps them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "foundation/info_merge.h"
 
 namespace qv {
 class ScratchFile;
@@ -51,5 +55,17 @@ struct PositionValues {
 // "Zeichnung: ", "Stueckliste: ", "Anzahl:%i", with GAIN "AnzahlGAIN:%i" (gainCount), "IDNR: ", and when locked
 // in the dialog "Gesperrt:1 " with the IDNR value.
 std::vector<std::string> PositionLines(const PositionValues& values, bool gain, int32_t gainCount);
+
+// Every name the position dialog's lines may bear, "AnzahlGAIN" and the lock line's "Gesperrt" included whether a
+// part gets them or not (a line no longer due goes from the block), in the Windows code page. The part capture's
+// lines bear only names of these.
+const std::vector<std::string>& PositionLineNames();
+
+// A part's block once the work file's lines go into its group: the group's own entries (`count` in `text`, read
+// within `capacity` bytes) without those that bear one of PositionLineNames, in their order, then the lines read
+// back whole; entries of other libraries that no longer fit are cut (`cut` set). A block of Kelvrin's names alone
+// comes out as the lines read back, byte for byte.
+qv::MergedInfo PartBlockWithLines(const char* text, int32_t count, std::size_t capacity,
+                                  const std::vector<std::string>& linesReadBack);
 
 }  // namespace kelvrin

@@ -95,10 +95,7 @@ ElementRecord& RecordOf(void* record) { return *static_cast<ElementRecord*>(reco
 
 std::vector<std::string> GroupLines(const ElementRecord& record) {
   const auto& header = record.As<MacroHeaderData>();
-  // The walks hand the module's information buffer; its size bounds the text.
-  const bool ownBuffer = header.infoText == WalkInfoBuffer();
-  const std::size_t limit = ownBuffer ? static_cast<std::size_t>(kWalkInfoBytes) : kInfoBlockBytes;
-  return InfoLines(header.infoText, header.infoCount, limit);
+  return InfoLines(header.infoText, header.infoCount, GroupInfoBytes(header.infoText));
 }
 
 const char* GroupName(const ElementRecord& record) {

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/info_merge.h"
 #include "hostapi/host_functions.h"
 #include "mech/positions/dbinf_file.h"
 #include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
+#include "platform/codepage.h"
 #include "platform/scratch_file.h"
 
 namespace kelvrin {
@@ -35,9 +37,28 @@ struct DbInfState {
   std::vector<std::string> lines;
   bool written = false;
   bool readBack = false;
-  int32_t count = 0;
+  std::vector<std::string> linesReadBack;
 };
 DbInfState g_dbInf;
+
+// The groups whose blocks could not keep every entry of the other libraries beside the lines, each named once
+// ("<group name> (Pos. <number>)", OEM) when the write-back ends.
+qv::LostEntryParts g_lostEntries;
+
+void NoteLostEntries(const char* groupName) {
+  std::string part = groupName != nullptr ? groupName : "";
+  const std::string number = qv::AnsiToOem(g_newNumber);
+  if (number.find_first_not_of(' ') != std::string::npos) part += " (Pos. " + number + ")";
+  g_lostEntries.Add(part);
+}
+
+// Said once, at the write-back's end.
+void ShowLostEntries() {
+  if (g_lostEntries.Empty()) return;
+  ShowHostError(PositionText("116", "27", "Fehler:"),
+                PositionText("116", "30", "Informationsblock voll, Eintr\x84" "ge anderer Programme entfallen bei:") +
+                    "\n" + g_lostEntries.Lines());
+}
 
 void WalkFrom(int32_t handle) {
   // A part without a handle has no group to walk: walking from 0 would take the whole drawing.
@@ -60,55 +81,8 @@ bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
   return false;
 }
 
-}  // namespace
-
-int32_t UpdatePartGroupCallback(void* data) {
-  auto& record = *static_cast<ElementRecord*>(data);
-  if (record.head.type == kTypeGroupHeader) {
-    static char lines[kLinesBytes];
-    if (!g_dbInf.readBack) {
-      g_dbInf.count = ReadDbInfBack(g_dbInf.path, lines, kLinesBytes);
-      g_dbInf.readBack = true;
-    }
-    auto& header = record.As<MacroHeaderData>();
-    header.infoCount = static_cast<int16_t>(g_dbInf.count);
-    header.infoText = lines;
-    HostUpdateElement(&record, nullptr);
-    if (header.name == nullptr || std::strcmp(header.name, kWriteBackBalloonName) != 0) return 2;
-    g_numberPending = true;
-    return 0;
-  }
-  if (record.head.type == kTypeTextLine && g_numberPending) {
-    TextData scratch{};
-    std::strncpy(scratch.buffer, g_newNumber.c_str(), sizeof scratch.buffer - 1);
-    scratch.text = scratch.buffer;
-    HostLayoutText(1, 1, &scratch);
-    auto& text = record.As<TextData>();
-    const double oldWidth = text.width;
-    std::memset(text.buffer, 0, sizeof text.buffer);
-    std::strncpy(text.buffer, g_newNumber.c_str(), sizeof text.buffer - 1);
-    text.text = text.buffer;
-    text.width = scratch.width;
-    text.x = text.x + oldWidth / 2 - scratch.width / 2;
-    HostUpdateElement(&record, nullptr);
-    g_numberPending = false;
-    return 2;
-  }
-  if (record.head.type == kTypeGroupEnd) return 2;
-  return 0;
-}
-
-void WriteBackParts(const MacrosFile& file) {
-  // The write-back reads a dozen keys a part and writes none: the file is taken once, not checked on each read.
-  const qv::ProfileWriteBatch held = file.Batch();
-  qv::ScratchFile dbInfFile;
-  g_dbInf = DbInfState{};
-  g_dbInf.path = DbInfPath();
-  g_dbInf.file = &dbInfFile;
-  // The file goes with this call: no later write may reach it through the state.
-  struct Forget {
-    ~Forget() { g_dbInf.file = nullptr; }
-  } forget;
+// Writes the parts one by one; ends at a work file that cannot be written (said there).
+void WriteEachPart(const MacrosFile& file) {
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
@@ -146,6 +120,70 @@ void WriteBackParts(const MacrosFile& file) {
     }
     HostFinishChanges();
   }
+}
+
+}  // namespace
+
+int32_t UpdatePartGroupCallback(void* data) {
+  auto& record = *static_cast<ElementRecord*>(data);
+  if (record.head.type == kTypeGroupHeader) {
+    if (!g_dbInf.readBack) {
+      static char lines[kLinesBytes];
+      const int32_t count = ReadDbInfBack(g_dbInf.path, lines, kLinesBytes);
+      g_dbInf.linesReadBack = InfoLines(lines, count, kLinesBytes);
+      g_dbInf.readBack = true;
+    }
+    auto& header = record.As<MacroHeaderData>();
+    // The entries other libraries wrote into the group stay beside the lines.
+    const qv::MergedInfo block =
+        PartBlockWithLines(header.infoText, header.infoCount, GroupInfoBytes(header.infoText), g_dbInf.linesReadBack);
+    if (block.cut) NoteLostEntries(header.name);
+    // Told before the group changes: the host's copy of its name lasts until then.
+    const bool balloon = header.name != nullptr && std::strcmp(header.name, kWriteBackBalloonName) == 0;
+    header.infoCount = static_cast<int16_t>(block.count);
+    header.infoText = block.text.c_str();
+    HostUpdateElement(&record, nullptr);
+    if (!balloon) return 2;
+    g_numberPending = true;
+    return 0;
+  }
+  if (record.head.type == kTypeTextLine && g_numberPending) {
+    TextData scratch{};
+    std::strncpy(scratch.buffer, g_newNumber.c_str(), sizeof scratch.buffer - 1);
+    scratch.text = scratch.buffer;
+    HostLayoutText(1, 1, &scratch);
+    auto& text = record.As<TextData>();
+    const double oldWidth = text.width;
+    std::memset(text.buffer, 0, sizeof text.buffer);
+    std::strncpy(text.buffer, g_newNumber.c_str(), sizeof text.buffer - 1);
+    text.text = text.buffer;
+    text.width = scratch.width;
+    text.x = text.x + oldWidth / 2 - scratch.width / 2;
+    HostUpdateElement(&record, nullptr);
+    g_numberPending = false;
+    return 2;
+  }
+  if (record.head.type == kTypeGroupEnd) return 2;
+  return 0;
+}
+
+void WriteBackParts(const MacrosFile& file) {
+  // The write-back reads a dozen keys a part and writes none: the file is taken once, not checked on each read.
+  const qv::ProfileWriteBatch held = file.Batch();
+  qv::ScratchFile dbInfFile;
+  g_dbInf = DbInfState{};
+  g_dbInf.path = DbInfPath();
+  g_dbInf.file = &dbInfFile;
+  g_lostEntries = qv::LostEntryParts{};
+  {
+    // The file goes with this scope: no later write may reach it through the state.
+    struct Forget {
+      ~Forget() { g_dbInf.file = nullptr; }
+    } forget;
+    WriteEachPart(file);
+  }
+  // Once, whether every part was written or the work file failed on the way.
+  ShowLostEntries();
 }
 
 }  // namespace kelvrin

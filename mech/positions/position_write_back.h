@@ -8,12 +8,14 @@
 
 namespace kelvrin {
 
-// The walk from a part's group header: the header takes the lines of "dbinf.tmp"; a balloon's first text line
+// The walk from a part's group header: the header's block takes the lines of "dbinf.tmp" in place of the entries
+// of their names and keeps the entries other libraries wrote (PartBlockWithLines); a balloon's first text line
 // takes the new number, centred where the old one was.
 int32_t UpdatePartGroupCallback(void* record);
 
 // Writes every part section of the file back as the view in [Anzahl] "Struktur" says. Ends with the host's
-// message when "dbinf.tmp" cannot be created (the parts written so far stay written).
+// message when "dbinf.tmp" cannot be created (the parts written so far stay written). Groups whose blocks could
+// not keep every entry of other libraries beside the lines are named in one message at the end.
 void WriteBackParts(const MacrosFile& file);
 
 }  // namespace kelvrin

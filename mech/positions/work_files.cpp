@@ -52,6 +52,10 @@ std::string WorkFolder() {
 
 std::string WorkFilePath(const char* fileName) { return WorkFolder() + "\\" + fileName; }
 
+std::size_t GroupInfoBytes(const char* infoText) {
+  return infoText == WalkInfoBuffer() ? static_cast<std::size_t>(kWalkInfoBytes) : kInfoBlockBytes;
+}
+
 std::vector<std::string> InfoLines(const char* text, int count, std::size_t bufferBytes) {
   std::vector<std::string> lines;
   if (text == nullptr) return lines;

@@ -59,6 +59,10 @@ std::string WorkFolder();
 // The folder, a backslash and the file's name.
 std::string WorkFilePath(const char* fileName);
 
+// How far a group's attribute lines handed by the host may be read: the walks hand them in the module's
+// information buffer, whose size bounds them; elsewhere a whole information block.
+std::size_t GroupInfoBytes(const char* infoText);
+
 // The group's attribute lines as the host handed them (NUL-separated, `count` of them), never read beyond
 // `bufferBytes` from the start of the text.
 std::vector<std::string> InfoLines(const char* text, int count, std::size_t bufferBytes);

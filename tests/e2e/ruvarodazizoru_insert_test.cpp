@@ -213,6 +213,36 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateRewritesEachGroupFromItsRecord) {
   EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// A component that another library numbered keeps its position, quantity and own entries in front of the record's
+// 14 entries, which replace those of their names (in any letter case, blanks around). A block too full for both
+// keeps the 14 whole, cuts the others from the end, and one message names the group.
+TEST_F(RuvarodazizoruInsert, ArticleUpdateKeepsTheEntriesOfOtherLibraries) {
+  const int32_t numbered = host().Insert("C:\\QUORVIS\\Mac\\A4711.mac", 1, 0, 0, 0);
+  const int32_t full = host().Insert("C:\\QUORVIS\\Mac\\A4711.mac", 1, 0, 100, 0);
+  ASSERT_GT(numbered, 0);
+  ASSERT_GT(full, 0);
+  host().drawing().Find(numbered)->info =
+      InOem({"POS: 3", "Bezeichnung: alt", "Prüfmaß:äöüß", " hersteller :X", "Anzahl:2"});
+  std::vector<std::string> fullInfo;
+  for (int i = 0; i < 60; ++i) fullInfo.push_back("Feld" + std::to_string(100 + i) + ":" + std::string(247, 'v'));
+  host().drawing().Find(full)->info = fullInfo;
+
+  Script(R"({"steps": [{"message": "ok"}]})");
+  EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);
+  EXPECT_EQ(UserScript::Instance().Remaining(), 0u);
+  std::vector<std::string> expected = InOem({"POS: 3", "Prüfmaß:äöüß", "Anzahl:2"});
+  for (const std::string& entry : InOem(EntriesOfA4711(false))) expected.push_back(entry);
+  EXPECT_EQ(host().drawing().Find(numbered)->info, expected);
+
+  std::vector<std::string> cut(fullInfo.begin(), fullInfo.begin() + 59);
+  for (const std::string& entry : InOem(EntriesOfA4711(false))) cut.push_back(entry);
+  EXPECT_EQ(host().drawing().Find(full)->info, cut) << "one entry of 256 bytes gives way to the 240 of the 14";
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text,
+            "Informationsblock voll, Einträge anderer Programme entfallen bei:\n" +
+                OemToAnsi(host().drawing().Find(full)->text) + "\n");
+}
+
 TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing) {
   const std::string before = host().Dump();
   EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);

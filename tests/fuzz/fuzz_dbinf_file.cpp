@@ -1,6 +1,8 @@
 // Fuzz target of the work file "dbinf.tmp" as a group takes it: the input is the file. The host's reader makes one
 // information entry of each line into a buffer of a whole information block, and the lines are read back from it
-// as the walks read a group's lines.
+// as the walks read a group's lines. The same block, as a group's that takes the position dialog's lines, keeps
+// its entries of other names in order as far as they fit, and the lines whole behind them.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     used += line.size() + 1;
   }
   QV_FUZZ_EXPECT(used <= kInfoBlockBytes);
+
+  kelvrin::PositionValues values;
+  values.pos = "1";
+  values.designation = "Welle";
+  const std::vector<std::string> written = kelvrin::PositionLines(values, true, 1);
+  const qv::MergedInfo merged = kelvrin::PartBlockWithLines(buffer, count, kInfoBlockBytes, written);
+  QV_FUZZ_EXPECT(merged.text.size() <= kInfoBlockBytes);
+  const std::vector<std::string> entries = kelvrin::InfoLines(merged.text.data(), merged.count, merged.text.size());
+  QV_FUZZ_EXPECT(static_cast<int32_t>(entries.size()) == merged.count);
+  QV_FUZZ_EXPECT(entries.size() >= written.size());
+  const auto firstWritten = entries.end() - static_cast<std::ptrdiff_t>(written.size());
+  QV_FUZZ_EXPECT(std::equal(written.begin(), written.end(), firstWritten));
+  const qv::InfoEntryNames names(kelvrin::PositionLineNames());
+  std::vector<std::string> others;
+  for (const std::string& line : lines) {
+    if (!names.Bears(line)) others.push_back(line);
+  }
+  const std::size_t kept = entries.size() - written.size();
+  QV_FUZZ_EXPECT(kept <= others.size());
+  QV_FUZZ_EXPECT(std::equal(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept), others.begin()));
+  QV_FUZZ_EXPECT(merged.cut == (kept < others.size()));
 
   // Written again, the lines read back the same.
   if (kelvrin::WriteDbInfLines(lines)) {

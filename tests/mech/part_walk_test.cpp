@@ -190,7 +190,8 @@ TEST(DbInfLines, CaptureLinesInOemWithTheQuantityAsNumber) {
   EXPECT_EQ(lines[12], "Stueckliste: ");
 }
 
-TEST(DbInfLines, PositionLinesWithGainAndLock) {
+// A part of the position dialog: number 1, size M8, IDNR 4711, quantity 2, locked in the dialog.
+kelvrin::PositionValues LockedPart() {
   kelvrin::PositionValues v;
   v.pos = "1";
   v.unit = "Stck";
@@ -198,6 +199,11 @@ TEST(DbInfLines, PositionLinesWithGainAndLock) {
   v.idnr = "4711";
   v.quantity = 2;
   v.lockedInDialog = true;
+  return v;
+}
+
+TEST(DbInfLines, PositionLinesWithGainAndLock) {
+  const kelvrin::PositionValues v = LockedPart();
   const std::vector<std::string> plain = kelvrin::PositionLines(v, false, 2);
   ASSERT_EQ(plain.size(), 15u);
   EXPECT_EQ(plain[6], "Gr\x94\xE1" "e: M8");
@@ -207,6 +213,52 @@ TEST(DbInfLines, PositionLinesWithGainAndLock) {
   const std::vector<std::string> gain = kelvrin::PositionLines(v, true, 0);
   ASSERT_EQ(gain.size(), 16u);
   EXPECT_EQ(gain[13], "AnzahlGAIN:0");
+}
+
+std::string BlockText(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) text += entry + '\0';
+  return text;
+}
+
+qv::MergedInfo IntoBlock(const std::vector<std::string>& block, const std::vector<std::string>& lines) {
+  const std::string text = BlockText(block);
+  return kelvrin::PartBlockWithLines(text.data(), static_cast<int32_t>(block.size()), text.size(), lines);
+}
+
+// Every line of the part capture and of the position dialog bears a name the write-back replaces: a part Kelvrin
+// made alone takes its new lines byte for byte, and a line no longer due (GAIN, the lock) goes.
+TEST(DbInfLines, APartOfKelvrinsLinesAloneTakesTheNewLinesByteForByte) {
+  kelvrin::CaptureValues capture;
+  capture.position = "3";
+  capture.name = "Welle \xE4";
+  kelvrin::PositionValues v = LockedPart();
+  const std::vector<std::string> full = kelvrin::PositionLines(v, true, 2);
+  v.lockedInDialog = false;
+  const std::vector<std::string> plain = kelvrin::PositionLines(v, false, 0);
+  struct Case {
+    std::vector<std::string> block, lines;
+  } cases[] = {{kelvrin::CaptureLines(capture), full}, {full, plain}, {plain, full}};
+  for (const Case& c : cases) {
+    const qv::MergedInfo merged = IntoBlock(c.block, c.lines);
+    EXPECT_EQ(merged.text, BlockText(c.lines));
+    EXPECT_EQ(merged.count, static_cast<int32_t>(c.lines.size()));
+    EXPECT_FALSE(merged.cut);
+  }
+}
+
+TEST(DbInfLines, EntriesOfOtherLibrariesStayInFrontOfTheNewLines) {
+  kelvrin::PositionValues v;
+  v.pos = "1";
+  const std::vector<std::string> lines = kelvrin::PositionLines(v, false, 0);
+  // "Prüfmaß:äöüß" in OEM, as the drawing keeps it.
+  const std::string umlauts = "Pr\x81" "fma\xE1:\x84\x94\x81\xE1";
+  const qv::MergedInfo merged =
+      IntoBlock({"Hersteller:Nordblech", "POS:3", "Laenge:1000.0", "Gr\x94\xE1" "e:M6", umlauts, "gewicht:2"}, lines);
+  std::vector<std::string> expected = {"Hersteller:Nordblech", "Laenge:1000.0", umlauts};
+  expected.insert(expected.end(), lines.begin(), lines.end());
+  EXPECT_EQ(merged.text, BlockText(expected));
+  EXPECT_FALSE(merged.cut);
 }
 
 }  // namespace
