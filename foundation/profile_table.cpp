@@ -73,28 +73,16 @@ std::string ReadProfileRecordLine(const std::string& file, int number) {
   return line;
 }
 
-namespace {
+RecordLines::RecordLines(const std::string& file) {
+  for (auto& [key, value] : ProfileSection(file, kProfileSection)) lines_.emplace(AnsiUpper(key), std::move(value));
+}
 
-// The record lines of the file's section "Profile" from one reading of the file, each found as
-// ReadProfileRecordLine finds it: the first key of that name (without case), the text up to a NUL, cut to the
-// buffer; "Profil" for a missing key.
-class RecordLines {
- public:
-  explicit RecordLines(const std::string& file) {
-    for (auto& [key, value] : ProfileSection(file, kProfileSection)) lines_.emplace(AnsiUpper(key), std::move(value));
-  }
-  std::string Line(int number) const {
-    const auto found = lines_.find(std::to_string(number));
-    if (found == lines_.end()) return kMissingProfileRecord;
-    const std::string& value = found->second;
-    return value.substr(0, std::min(value.find('\0'), static_cast<std::size_t>(kProfileLineBytes - 1)));
-  }
-
- private:
-  std::unordered_map<std::string, std::string> lines_;
-};
-
-}  // namespace
+std::string RecordLines::Line(int number) const {
+  const auto found = lines_.find(std::to_string(number));
+  if (found == lines_.end()) return kMissingProfileRecord;
+  const std::string& value = found->second;
+  return value.substr(0, std::min(value.find('\0'), static_cast<std::size_t>(kProfileLineBytes - 1)));
+}
 
 ProfileFieldTexts SplitProfileRecord(std::string_view line) {
   ProfileFieldTexts fields;

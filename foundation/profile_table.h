@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/object.h"
 #include "platform/win_types.h"
@@ -88,6 +89,19 @@ int ReadProfileCount(const std::string& file, int defaultCount);
 
 // Record `number` ("1" ...) as text, "Profil" when the key is missing, cut to kProfileLineBytes - 1 characters.
 std::string ReadProfileRecordLine(const std::string& file, int number);
+
+// The record lines of the file's section "Profile" from one reading of the file, each found as
+// ReadProfileRecordLine finds it: the first key of that name (without case), the text up to a NUL, cut to the
+// buffer; "Profil" for a missing key. For a reader of the whole table, which would otherwise look at the file
+// once per record.
+class RecordLines {
+ public:
+  explicit RecordLines(const std::string& file);
+  std::string Line(int number) const;
+
+ private:
+  std::unordered_map<std::string, std::string> lines_;
+};
 
 // The twelve field texts of a record line in file order, taken from the line's right end; texts unchanged,
 // blanks included; fields the line does not have are empty.

@@ -90,9 +90,10 @@ BOOL CProfilEdit::OnInitDialog() {
   // A missing file still shows one row: the record a missing key reads as.
   const std::string file = qv::ProfileTableFileName();
   const int count = qv::ReadProfileCount(file, 1);
+  const qv::RecordLines lines(file);
   for (int number = 1; number <= count; ++number) {
     const int row = list->InsertItem(list->GetItemCount(), NumberText(number).c_str());
-    PutIntoRow(row, qv::SplitProfileRecord(qv::ReadProfileRecordLine(file, number)));
+    PutIntoRow(row, qv::SplitProfileRecord(lines.Line(number)));
     lastRowIndex = row;
   }
   for (int column = 0; column < kColumnCount; ++column) {
