@@ -359,20 +359,16 @@ class DialogUser {
   // that changed the selection), then NM_CLICK; "double": true adds NM_DBLCLK.
   void SelectTreeItemAction(WindowState& tree, const json& action) {
     const auto item = action.find("item");
-    uintptr_t chosen = 0;
-    if (item != action.end() && item->is_number_integer()) {
-      const int index = item->get<int>();
-      int at = 0;
-      for (uintptr_t each = tree.treeItems.First(); each != 0 && chosen == 0; each = tree.treeItems.NextShown(each)) {
-        if (at++ == index) chosen = each;
-      }
-    } else if (item != action.end() && item->is_string()) {
-      const std::string wanted = Utf8ToAnsi(item->get<std::string>());
-      for (uintptr_t each = tree.treeItems.First(); each != 0 && chosen == 0; each = tree.treeItems.NextShown(each)) {
-        if (AnsiEqualNoCase(tree.treeItems.Find(each)->text, wanted)) chosen = each;
-      }
-    } else {
+    const bool byIndex = item != action.end() && item->is_number_integer();
+    if (!byIndex && (item == action.end() || !item->is_string())) {
       Fault("\"item\" (a text or an index) is missing in " + action.dump());
+    }
+    const int index = byIndex ? item->get<int>() : -1;
+    const std::string wanted = byIndex ? std::string() : Utf8ToAnsi(item->get<std::string>());
+    uintptr_t chosen = 0;
+    int at = 0;
+    for (uintptr_t each = tree.treeItems.First(); each != 0 && chosen == 0; each = tree.treeItems.NextShown(each)) {
+      if (byIndex ? at++ == index : AnsiEqualNoCase(tree.treeItems.Find(each)->text, wanted)) chosen = each;
     }
     if (chosen == 0) Fault("no such tree item: " + action.dump());
     const HWND handle = tree.handle;

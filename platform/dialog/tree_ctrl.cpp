@@ -85,9 +85,10 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
     previous = 0;
   } else if (after == TVI_SORT) {
     // Before the first sibling whose text sorts after the new one's.
-    for (uintptr_t sibling = items.FirstChildOf(parentItem); sibling != 0; sibling = items.Find(sibling)->next) {
-      if (qv::CompareNoCase(items.Find(sibling)->text, item.text) > 0) {
-        previous = items.Find(sibling)->previous;
+    for (const TreeItem* sibling = items.Find(items.FirstChildOf(parentItem)); sibling != nullptr;
+         sibling = items.Find(sibling->next)) {
+      if (qv::CompareNoCase(sibling->text, item.text) > 0) {
+        previous = sibling->previous;
         break;
       }
     }
