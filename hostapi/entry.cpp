@@ -17,6 +17,21 @@ char g_parameterBuffer[kRequestBufferBytes];
 
 void (*g_release)() = nullptr;
 
+// Commands started so far, and how deep the host has started commands inside each other right now.
+std::uint32_t g_commandRun = 0;
+int g_commandDepth = 0;
+
+// One start request while it runs: the first of a nesting begins a new command.
+class RunningCommand {
+ public:
+  RunningCommand() {
+    if (g_commandDepth++ == 0) ++g_commandRun;
+  }
+  ~RunningCommand() { --g_commandDepth; }
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+};
+
 // The host reads only the low 16 bits, as a signed number.
 int32_t Answer16(int32_t value) { return static_cast<int16_t>(value); }
 
@@ -50,6 +65,7 @@ int32_t Start(StartRequest* request) {
     CopyCut(g_parameterBuffer, request->parameter);
     request->parameter = g_parameterBuffer;
   }
+  const RunningCommand running;
   return Answer16(ExecuteCallParameter(request->path, request->parameter));
 }
 
@@ -61,6 +77,8 @@ int32_t Release() {
 }  // namespace
 
 void qv::SetReleaseHandler(void (*release)()) { g_release = release; }
+
+std::uint32_t qv::CommandRunNumber() { return g_commandRun; }
 
 extern "C" int32_t QV_STDCALL Quorvis_Entry(int32_t request, void* record) {
   // An exception cannot cross into the host: a command or callback that throws answers "failed".

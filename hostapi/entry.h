@@ -30,4 +30,9 @@ namespace qv {
 // one answers the release request like any unknown request.
 void SetReleaseHandler(void (*release)());
 
+// The number of the command the library runs: it goes up by one with each start request the host makes while no
+// command of this library runs, and stays while a command runs, also through a start request the host makes
+// inside it (a command that has the host call this library again). 0 before the first command.
+std::uint32_t CommandRunNumber();
+
 }  // namespace qv

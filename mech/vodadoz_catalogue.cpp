@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
@@ -168,8 +169,12 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
   if (MetafileHoldsPart(ReadVodadozSetting("Metadatei"))) {
     const std::string import = ReadVodadozSetting("Import", kDefaultImport);
     if (!CommandPathUsable("Import", import)) return 1;
+    // The import plug-in reads the tag and the flag back: when they did not reach the file, it would import under
+    // an earlier command's, so it is not run (said).
+    HandOver handOver(profile);
     WritePrivateProfileStringA("VODADOZ", "Applikenn", tag, profile.c_str());
     WritePrivateProfileStringA("VODADOZ", "EDIT", std::to_string(editFlag).c_str(), profile.c_str());
+    if (!handOver.Commit()) return 1;
     // "LoadDll" when the setting says 1; any other value runs "CallDll".
     const std::string command = std::string(callDll == 1 ? "LoadDll" : "CallDll") + " \"" + import + "\"";
     HostExecuteCommand(command.c_str());

@@ -49,8 +49,9 @@ bool MetafileSaysNoPart(const std::string& firstLine);
 bool MetafileHoldsPart(const std::string& metafile);
 
 // Reads the metafile "Metadatei"; when a part was made writes [VODADOZ] "Applikenn" (the tag) and "EDIT" (the
-// edit flag) and runs the catalogue's import plug-in ("CallDll", or "LoadDll" when [Version] "CallDll" is 1).
-// 0 when the part was handed to the host, 1 when no part was made (after the no-part message).
+// edit flag) in one write and runs the catalogue's import plug-in ("CallDll", or "LoadDll" when [Version] "CallDll"
+// is 1). 0 when the part was handed to the host, 1 when no part was made (after the no-part message) or when the
+// tag and flag could not be written (after that message; the import is not run).
 int16_t ImportCataloguePart(const char* tag, int editFlag);
 
 // Removes the metafile an earlier run left, before a catalogue program is started: only a part this run made is

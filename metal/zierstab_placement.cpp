@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "foundation/hand_over.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
@@ -96,6 +97,9 @@ DecorativeBarState& DecorativeBarStateOf(GridGenerator generator) {
 }
 
 DecorativeBarMarkers ReadDecorativeBars(GridGenerator generator) {
+  // The user's choice of this command did not reach the file: what it holds is an earlier one's, so no bar is
+  // marked (the failure was said when the picker wrote it).
+  if (!HandOverUsable(kHandOverFile)) return DecorativeBarMarkers();
   DecorativeBarState& state = DecorativeBarStateOf(generator);
   const auto first = static_cast<int32_t>(GetPrivateProfileIntA(kHandOverArrangement, "Zierstab1", 1, kHandOverFile));
   const auto next = static_cast<int32_t>(GetPrivateProfileIntA(kHandOverArrangement, "Zierstab2", 2, kHandOverFile));

@@ -42,7 +42,8 @@ DecorativeBarState& DecorativeBarStateOf(GridGenerator generator);
 
 // Reading step: the marker rule from "Zierstab1" and "Zierstab2" of the hand-over file's "Anordnung", and into the
 // generator's state "Ausrichtung", "Datei" and the three numbers "StabDX", "StabDY", "Stablaenge" (each evaluated
-// by the host).
+// by the host). When this command's write of the hand-over failed, the rule marks nothing and the grid keeps its
+// plain bars.
 DecorativeBarMarkers ReadDecorativeBars(GridGenerator generator);
 
 // Completion step: the thirteen information entries afresh from the hand-over file (in the OEM code page), the

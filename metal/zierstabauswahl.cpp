@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/hand_over.h"
 #include "foundation/part_preview.h"
 #include "metal/zierstab_uebergabe.h"
 #include "platform/dialog/data_exchange.h"
@@ -160,6 +161,9 @@ void CZierstabauswahl::OnOK() {
 
 void CZierstabauswahl::WriteHandOver(long row) {
   const std::string folder = MacroFolder(kHandOverFolderDefault);
+  // The keys go to the file in one write: a grid drawn later in this command reads them, and a write that failed
+  // is said and keeps the grid from the earlier choice the file still holds.
+  HandOver handOver(kHandOverFile);
   for (const HandOverColumn& entry : kHandOverColumns) {
     std::string value = OneLine(m_grid.GetCellText(row, entry.column));
     if (entry.column == kFileColumn) {
@@ -179,6 +183,7 @@ void CZierstabauswahl::WriteHandOver(long row) {
   if (IsDlgButtonChecked(kCentred) == BST_CHECKED) alignment = 2;
   if (IsDlgButtonChecked(kAlongTop) == BST_CHECKED) alignment = 3;
   WritePrivateProfileStringA(kHandOverArrangement, "Ausrichtung", std::to_string(alignment).c_str(), kHandOverFile);
+  handOver.Commit();
 }
 
 void ChooseDecorativeBars() {

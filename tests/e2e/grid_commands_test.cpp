@@ -512,5 +512,47 @@ TEST_F(GridCommands, DecorativeBarsChosenInTheDialogReplaceEveryOtherBar) {
   }
 }
 
+// An earlier command chose "Zierstab Blüte"; this one the user chooses "Zierstab Spirale", and the hand-over file
+// cannot be written from the picture button's click on. The user learns it once, and the grid keeps its plain bars:
+// no bar of the earlier choice is placed. With room on the disk the same choice places Spirale bars.
+TEST_F(GridCommands, ADecorativeBarChoiceThatCannotBeHandedOverPlacesNoEarlierOne) {
+  Script(R"({"steps": [{"dialog": 4000, "actions": [{"click": 4053},
+      {"dialog": 4014, "actions": [{"select": 4057, "row": 0}, {"ok": true}]}, {"cancel": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ASSERT_EQ(qv::ReadProfileString(kHandOver, "Uebergabe", "Bezeichnung", ""), "Zierstab Bl\xFCte");
+  const std::string earlier = ReadWorkFile("kelvrin/Zierstabuebergabe.ini");
+
+  const char* chooseSpirale = R"({"steps": [{"dialog": 4000, "actions": [
+      {"check": 4034, "value": true}, {"type": 4012, "text": "12"}, {"click": 4053},
+      {"dialog": 4014, "actions": [{"select": 4057, "row": 1}, {"ok": true}]}, {"ok": true}]}]})";
+  qv::ClearMessageBoxes();
+  Script(chooseSpirale);
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"click":4053})", 64);
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  ExpectNoErrors();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "Die Datei \".\\kelvrin\\Zierstabuebergabe.ini\" kann nicht geschrieben werden.");
+  EXPECT_EQ(ReadWorkFile("kelvrin/Zierstabuebergabe.ini"), earlier);
+  std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 1u);
+  EXPECT_EQ(Groups(grids[0]->handle, "Stab").size(), 12u) << "every bar plain";
+  EXPECT_TRUE(Groups(grids[0]->handle, "??Hilfsstab").empty());
+  EXPECT_TRUE(Groups(grids[0]->handle, "zierstab_bluete.mac").empty());
+
+  qv::ClearMessageBoxes();
+  Script(chooseSpirale);
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 2u);
+  EXPECT_EQ(Groups(grids[1]->handle, "zierstab_spirale.mac").size(), 12u) << "from bar 1 on, each next bar";
+  EXPECT_TRUE(Groups(grids[1]->handle, "zierstab_bluete.mac").empty());
+}
+
 }  // namespace
 }  // namespace grid_commands_test

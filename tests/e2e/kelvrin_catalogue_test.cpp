@@ -12,6 +12,7 @@
 #include "platform/event_log.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_catalogue_test {
 namespace {
@@ -93,6 +94,36 @@ TEST_F(KelvrinCatalogue, PartIsImportedByThePlugIn) {
   EXPECT_NE(dump.find("\"Schraube.mac\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("\"[109]\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("x2=10"), std::string::npos) << dump;
+}
+
+// An earlier 111 left its tag in Kelvrin.ini. This 109 finds the disk full once the catalogue has run: its tag
+// cannot be written, so the import plug-in is not run under the earlier "[111]"; the user learns it once, and
+// nothing is placed. With room on the disk the same 109 imports its part as "[109]".
+TEST_F(KelvrinCatalogue, ATagThatCannotBeWrittenRunsNoImport) {
+  WritePrivateProfileStringA("VODADOZ", "Applikenn", "[111]", "C:\\QUORVIS\\Kelvrin.ini");
+  WritePrivateProfileStringA("VODADOZ", "EDIT", "0", "C:\\QUORVIS\\Kelvrin.ini");
+  CatalogueAnswers("metav2\r\nname=Schraube.mac\r\nLINE 0,0,10,0\r\n");
+  const std::string notWritten = "Die Datei \"C:\\QUORVIS\\Kelvrin.ini\" kann nicht geschrieben werden.";
+  {
+    // Above the metafile the catalogue writes, below the settings file.
+    qv::test::FileSizeLimitFromEvent fullDisk("host command: Exec", 1024);
+    Run("109");
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_EQ(EventsWith(notWritten), 1);
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0) << "one message";
+  EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
+  EXPECT_EQ(EventsWith("vodadoz.dll imports"), 0);
+  EXPECT_EQ(Setting("VODADOZ", "Applikenn"), "[111]") << "the file stays as it was";
+  EXPECT_EQ(host().Dump(false).find("Schraube.mac"), std::string::npos);
+
+  qv::Events().Clear();
+  Run("109");
+  EXPECT_EQ(EventsWith(notWritten), 0);
+  EXPECT_EQ(EventsWith("as [109] EDIT 0"), 1);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Schraube.mac\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"[109]\""), std::string::npos) << dump;
 }
 
 TEST_F(KelvrinCatalogue, AssemblyAndShaftPartTexts) {

@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_reedit_test {
 namespace {
@@ -163,6 +164,41 @@ TEST_F(KelvrinReEdit, CatalogueReEditCancelledByThePlugIn) {
   EXPECT_EQ(EventsWith("as [111] EDIT 1"), 1) << "the re-edit wrote EDIT 1 before the import ran";
   EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Kelvrin.ini", "VODADOZ", "EDIT", ""), "2");
   EXPECT_FALSE(host().Called(54)) << "EDIT 2: the old part stays";
+}
+
+// The re-edit of a "[111]" assembly after an earlier 109, whose tag Kelvrin.ini still holds: with the disk full
+// once the catalogue has run, the import is not run as "[109]" with "EDIT" 0, which would replace the assembly by a
+// new part; the assembly stays and the user learns once that the file could not be written. With room on the disk
+// the assembly is re-edited as "[111]".
+TEST_F(KelvrinReEdit, ATagThatCannotBeWrittenLeavesTheAssembly) {
+  WritePrivateProfileStringA("VODADOZ", "Applikenn", "[109]", "C:\\QUORVIS\\Kelvrin.ini");
+  WritePrivateProfileStringA("VODADOZ", "EDIT", "0", "C:\\QUORVIS\\Kelvrin.ini");
+  WriteWorkFile("vodadoz/PartStart.met", "metav2\r\nname=Baugruppe_NEU.mac\r\nLINE 0,0,20,0\r\n");
+  Drawing("parameter 1\n  \"[111]\"\nelements\ngroup #1 a=1,0,1,1,0,0 \"Baugruppe.mac\"\n"
+          "  line #2 a=1,0,0,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\nend #3 a=1,0,1,1,0,0\n");
+  const std::string notWritten = "Die Datei \"C:\\QUORVIS\\Kelvrin.ini\" kann nicht geschrieben werden.";
+  Script(R"({"steps": [{"pick": {"handle": 2}}]})");
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk("host command: Exec", 1024);
+    EXPECT_EQ(Run("106"), 0);
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_EQ(EventsWith(notWritten), 1);
+  EXPECT_EQ(EventsWith("vodadoz.dll imports"), 0);
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0) << "one message";
+  EXPECT_FALSE(host().Called(54)) << "nothing deleted";
+  std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("\"Baugruppe.mac\""), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("Baugruppe_NEU"), std::string::npos) << dump;
+
+  qv::Events().Clear();
+  Script(R"({"steps": [{"pick": {"handle": 2}}]})");
+  EXPECT_EQ(Run("106"), 0);
+  EXPECT_EQ(EventsWith(notWritten), 0);
+  EXPECT_EQ(EventsWith("as [111] EDIT 1"), 1);
+  EXPECT_TRUE(host().Called(54)) << "the assembly is replaced by the one the catalogue made";
+  dump = host().Dump(false);
+  EXPECT_NE(dump.find("Baugruppe_NEU"), std::string::npos) << dump;
 }
 
 // The catalogue's program is not there, and the metafile of an earlier run still holds "Flansch_ALT": that part is

@@ -1,0 +1,48 @@
+// Hand-overs: a failed write said once and the file kept from the step that would act on it, for this command.
+#include "foundation/hand_over.h"
+
+#include <cstdint>
+#include <map>
+
+#include "foundation/settings_save.h"
+#include "hostapi/entry.h"
+#include "platform/codepage.h"
+
+namespace {
+
+// The hand-over files whose last write in a command failed, by their names in capitals, with that command's number.
+std::map<std::string, std::uint32_t>& FailedHandOvers() {
+  static std::map<std::string, std::uint32_t> failed;
+  return failed;
+}
+
+}  // namespace
+
+HandOver::HandOver(const std::string& file) : file_(file), batch_(file) {}
+
+bool HandOver::Commit() {
+  if (committed_) return written_;
+  committed_ = true;
+  written_ = HandOverWritten(file_, batch_.Commit());
+  return written_;
+}
+
+bool HandOverWritten(const std::string& file, bool written) {
+  auto& failed = FailedHandOvers();
+  const std::string name = qv::AnsiUpper(file);
+  if (written) {
+    failed.erase(name);
+    return true;
+  }
+  const auto known = failed.find(name);
+  const bool saidInThisCommand = known != failed.end() && known->second == qv::CommandRunNumber();
+  if (!saidInThisCommand) SayNotWritten(file, SettingsWording::File);
+  failed[name] = qv::CommandRunNumber();
+  return false;
+}
+
+bool HandOverUsable(const std::string& file) {
+  const auto& failed = FailedHandOvers();
+  const auto known = failed.find(qv::AnsiUpper(file));
+  return known == failed.end() || known->second != qv::CommandRunNumber();
+}
