@@ -27,18 +27,19 @@ bool HandOver::Commit() {
   return written_;
 }
 
-bool HandOverWritten(const std::string& file, bool written) {
+void RememberWriteOutcome(const std::string& file, bool written) {
   auto& failed = FailedHandOvers();
-  const std::string name = qv::AnsiUpper(file);
   if (written) {
-    failed.erase(name);
-    return true;
+    failed.erase(qv::AnsiUpper(file));
+  } else {
+    failed[qv::AnsiUpper(file)] = qv::CommandRunNumber();
   }
-  const auto known = failed.find(name);
-  const bool saidInThisCommand = known != failed.end() && known->second == qv::CommandRunNumber();
-  if (!saidInThisCommand) SayNotWritten(file, SettingsWording::File);
-  failed[name] = qv::CommandRunNumber();
-  return false;
+}
+
+bool HandOverWritten(const std::string& file, bool written) {
+  if (!written && HandOverUsable(file)) SayNotWritten(file, SettingsWording::File);
+  RememberWriteOutcome(file, written);
+  return written;
 }
 
 bool HandOverUsable(const std::string& file) {

@@ -34,6 +34,11 @@ class HandOver {
 // no write of it succeeded since; until then HandOverUsable answers false for the file.
 bool HandOverWritten(const std::string& file, bool written);
 
+// For a writer that says its own failure (a settings dialog's save, whose settings a later step of the command
+// reads): the outcome of its write, so that HandOverUsable answers for the file and HandOverWritten does not say
+// the failure a second time in this command.
+void RememberWriteOutcome(const std::string& file, bool written);
+
 // Whether the step that acts on the hand-over may read the file: false when the last write of it in this command
 // failed (which was said then); true when it succeeded, or when this command did not write it, so that the file
 // holds the last choice that was saved. Names compare without case.

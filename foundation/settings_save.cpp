@@ -1,6 +1,7 @@
 // The save of a settings dialog: one write of the file, a failure said once.
 #include "foundation/settings_save.h"
 
+#include "foundation/hand_over.h"
 #include "platform/message_box.h"
 
 std::string SettingsNotWrittenText(const std::string& file, SettingsWording wording) {
@@ -24,5 +25,7 @@ bool SettingsSave::Commit() {
   committed_ = true;
   written_ = batch_.Commit();
   if (!written_) SayNotWritten(file_, wording_);
+  // A later step of the command that reads these settings must not take the file's older ones for them.
+  RememberWriteOutcome(file_, written_);
   return written_;
 }

@@ -30,9 +30,10 @@ class SettingsSave {
   SettingsSave(const SettingsSave&) = delete;
   SettingsSave& operator=(const SettingsSave&) = delete;
 
-  // Writes the file; false when it could not be written, which is then said (SayNotWritten). Later
-  // calls give the same answer without saying it again. Inside another batch of the same file the writes wait
-  // for that one, and this answers true.
+  // Writes the file; false when it could not be written, which is then said (SayNotWritten) and, for the rest of
+  // the command, keeps the steps that read the file as a hand-over from it (HandOverUsable,
+  // foundation/hand_over.h). Later calls give the same answer without saying it again. Inside another batch of the
+  // same file the writes wait for that one, and this answers true.
   bool Commit();
 
  private:

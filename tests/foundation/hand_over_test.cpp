@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/hand_over.h"
+#include "foundation/settings_save.h"
 #include "hostapi/entry.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -80,6 +81,21 @@ TEST_F(HandOverTest, AFailedWriteIsSaidOnceAndKeepsTheFileFromThisCommand) {
   EXPECT_TRUE(HandOverMacro("neu.mac"));
   EXPECT_TRUE(HandOverUsable(kFile)) << "a write that succeeds lets the step read the file again";
   EXPECT_EQ(MessageBoxes().size(), 2u);
+}
+
+// A settings dialog's save says its own failure: a step of the same command that reads the file as a hand-over
+// does not act on it, and its write failing too is not said a second time.
+TEST_F(HandOverTest, ASettingsSaveThatFailedHoldsTheFileBackWithoutASecondMessage) {
+  {
+    FileSizeLimit fullDisk(64);
+    SettingsSave save(kFile, SettingsWording::Settings);
+    WritePrivateProfileStringA("Uebergabe", "Datei", "neu.mac", kFile);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_FALSE(HandOverUsable(kFile));
+    EXPECT_FALSE(HandOverMacro("neu.mac"));
+  }
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Die Einstellungen k\xF6nnen nicht gespeichert werden:\n" + std::string(kFile));
 }
 
 }  // namespace
