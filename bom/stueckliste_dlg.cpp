@@ -8,6 +8,7 @@
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
 #include "foundation/config_dateien.h"
+#include "foundation/hand_over.h"
 #include "foundation/ini_texts.h"
 #include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
@@ -363,7 +364,8 @@ void CStuecklistenDlg::Refill() {
   SetUp();
 }
 
-void CStuecklistenDlg::WriteFilters() {
+bool CStuecklistenDlg::WriteFilters() {
+  HandOver handOver(dbIni_);
   WritePrivateProfileStringA("Views", "Lastview", viewName.c_str(), dbIni_.c_str());
   const int count = std::min(bom::ColumnCount(dbIni_, viewName), kMaxViewColumns);
   for (int i = 1; i <= count; ++i) {
@@ -373,6 +375,16 @@ void CStuecklistenDlg::WriteFilters() {
     WritePrivateProfileStringA(viewSection.c_str(), ("Filtertyp_" + std::to_string(i)).c_str(),
                                filterTypes[v].c_str(), dbIni_.c_str());
   }
+  return handOver.Commit();
+}
+
+CStuecklistenDlg::FilterState CStuecklistenDlg::Filters() const { return {columnFilters, filterTypes, filterActive}; }
+
+void CStuecklistenDlg::RestoreFilters(const FilterState& state) {
+  columnFilters = state.filters;
+  filterTypes = state.types;
+  filterActive = state.active;
+  CheckDlgButton(kFilterActiveBox, filterActive ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CStuecklistenDlg::StoreIntoGroup(int groupNo, int field, const std::string& text) {
@@ -415,12 +427,20 @@ void CStuecklistenDlg::OnShowLocked() {
 }
 
 void CStuecklistenDlg::OnFilterActive() {
+  const FilterState before = Filters();
   filterActive = IsDlgButtonChecked(kFilterActiveBox) == BST_CHECKED ? 1 : 0;
   if (!filterActive) {
+    // The refill reads the filters back from the view's settings: when they did not take the cleared ones, the
+    // list stays as it is (said).
+    HandOver handOver(dbIni_);
     const int count = std::min(bom::ColumnCount(dbIni_, viewName), kMaxViewColumns);
     for (int i = 1; i <= count; ++i) {
       columnFilters[static_cast<std::size_t>(i - 1)].clear();
       WritePrivateProfileStringA(viewSection.c_str(), ("Filter_" + std::to_string(i)).c_str(), "", dbIni_.c_str());
+    }
+    if (!handOver.Commit()) {
+      RestoreFilters(before);
+      return;
     }
   }
   Refill();
@@ -429,7 +449,14 @@ void CStuecklistenDlg::OnFilterActive() {
 void CStuecklistenDlg::OnViewChanged() {
   CString chosen;
   GetDlgItemText(kViewBox, chosen);
+  // The dialog opens again on the view the settings name: when they did not take the chosen one, the list keeps
+  // its view (said), rather than opening again on the one it showed.
+  HandOver handOver(dbIni_);
   WritePrivateProfileStringA("Views", "Lastview", chosen.c_str(), dbIni_.c_str());
+  if (!handOver.Commit()) {
+    static_cast<CComboBox*>(GetDlgItem(kViewBox))->SelectString(-1, viewName.c_str());
+    return;
+  }
   if (AfxMessageBox("Achtung, Änderungen gehen verloren!\nWollen Sie weitermachen?", MB_YESNO) == IDYES) {
     grid.ClearRows();
     grid.ClearColumns();
@@ -464,10 +491,14 @@ void CStuecklistenDlg::OnSortieren() {
     return -1;
   };
   const int keys[3] = {indexOf(sort.first), indexOf(sort.second), indexOf(sort.third)};
+  // Every refill sorts by the view's settings: a sort they did not take would be undone by the next one, so it is
+  // not applied (said).
+  HandOver handOver(dbIni_);
   for (int k = 0; k < 3; ++k) {
     WritePrivateProfileStringA(viewSection.c_str(), ("Multisort" + std::to_string(k + 1)).c_str(),
                                std::to_string(keys[k]).c_str(), dbIni_.c_str());
   }
+  if (!handOver.Commit()) return;
   grid.SortByColumns(static_cast<short>(keys[0]), static_cast<short>(keys[1]), static_cast<short>(keys[2]));
   grid.ApplySort();
 }
@@ -518,10 +549,15 @@ BOOL CStuecklistenDlg::OnHeadingEvent(long row, long column) {
       CheckDlgButton(kFilterActiveBox, BST_CHECKED);
       return TRUE;
     }
-    // Discarded: the filters go from the view's settings too, or the refill would read them back.
+    // Discarded: the filters go from the view's settings too, or the refill would read them back; when the
+    // settings do not take that, the filters stay (said).
+    const FilterState before = Filters();
     for (CString& filter : columnFilters) filter.clear();
     for (CString& type : filterTypes) type = "=";
-    WriteFilters();
+    if (!WriteFilters()) {
+      RestoreFilters(before);
+      return TRUE;
+    }
     filterActive = 0;
     CheckDlgButton(kFilterActiveBox, BST_UNCHECKED);
     Refill();
@@ -540,9 +576,13 @@ BOOL CStuecklistenDlg::OnHeadingEvent(long row, long column) {
   filter.value = columnFilters[c];
   filter.comparison = columnFilters[c].empty() ? CString("=") : filterTypes[c];
   if (filter.DoModal() != IDOK) return TRUE;
+  const FilterState before = Filters();
   columnFilters[c] = filter.value;
   filterTypes[c] = filter.value.empty() ? CString("=") : filter.comparison;
-  WriteFilters();
+  if (!WriteFilters()) {
+    RestoreFilters(before);
+    return TRUE;
+  }
   bool any = false;
   for (const CString& each : columnFilters) any = any || !each.empty();
   if (any) {

@@ -85,7 +85,17 @@ class CStuecklistenDlg : public CDialog {
   void SetUpMenu();
   void FillRows();
   std::string CellText(const CMyStkListe& entry, int field) const;
-  void WriteFilters();
+  // The view's filters and the last view written in one go, as the refill reads them back; false when the
+  // settings file did not take them (said).
+  bool WriteFilters();
+  // The filters as they stand, to be put back when the settings did not take a change of them.
+  struct FilterState {
+    std::vector<CString> filters;
+    std::vector<CString> types;
+    int active = 0;
+  };
+  FilterState Filters() const;
+  void RestoreFilters(const FilterState& state);
   void ReleaseEntries();
 
   void OnHilfe();

@@ -7,6 +7,7 @@
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
 #include "bom/stueckliste_dlg.h"
+#include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/records.h"
 #include "platform/profile.h"
@@ -232,9 +233,12 @@ void CStuecklistenDlg::OnZoomen() {
 }
 
 void CStuecklistenDlg::OnNurBaugruppe() {
+  // Every refill reads the choice back from the settings: one they did not take is not made (said).
+  HandOver handOver(dbIni_);
+  WritePrivateProfileStringA("Views", "autoshow", showAssemblyOnly ? "0" : "1", dbIni_.c_str());
+  if (!handOver.Commit()) return;
   SetAllVisibility(9);
   showAssemblyOnly = !showAssemblyOnly;
-  WritePrivateProfileStringA("Views", "autoshow", showAssemblyOnly ? "1" : "0", dbIni_.c_str());
   SetUpMenu();
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/tabulor/host_file_pattern.h"
 #include "exchange/tabulor/profildefinition.h"
 #include "exchange/tabulor/tabulor_files.h"
+#include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -135,10 +136,13 @@ void CExcelStart::OnDefineProfile() {
         profilePath = qv::OemToAnsi(chosen);
         SetDlgItemText(kProfile, profilePath);
         if (!CanRead(profilePath)) {
-          // A new profile announces three tables and describes the first.
+          // A new profile announces three tables and describes the first. The editor opens on it: a profile
+          // that could not be made is said, and no editor opens on a file that is not there.
+          HandOver newProfile(profilePath);
           WritePrivateProfileStringA("Datei", "Tabelle", "3", profilePath.c_str());
           WritePrivateProfileStringA("Tabelle 1", "Blatt", "1", profilePath.c_str());
           WritePrivateProfileStringA("Tabelle 1", "Anzahl", "1", profilePath.c_str());
+          if (!newProfile.Commit()) return;
         }
       }
     }

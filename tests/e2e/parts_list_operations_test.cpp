@@ -384,5 +384,66 @@ TEST_F(PartsListOperations, SettingsDialogsOnAFullDiskSayItOnceAndStayOpen) {
   }
 }
 
+// The list reads the view, its filters, its sort and the assembly-only mode back from the settings whenever it fills
+// itself again. A change the settings file does not take is not made: said once, and the list stays as it was shown
+// (the view box, the filter box and the rows), rather than filling itself again from the file's older choice.
+TEST_F(PartsListOperations, ListChoicesTheSettingsDoNotTakeAreSaidOnceAndLeaveTheListAsItWas) {
+  struct Case {
+    const char* fullFrom;  // the user's action from which the disk is full
+    const char* actions;   // the action and what the user then sees
+  } cases[] = {
+      {R"(user: {"choose":15003)", R"({"choose": 15003, "entry": "Ebenen"}, {"message": "ok"},
+          {"expect": 15003, "text": "Standard"}, {"grid": 15034, "heading": 1, "text": "Anzahl"})"},
+      {R"(user: {"column":3,"event":14,"grid":15034)", R"({"grid": 15034, "event": 14, "row": -1, "column": 3},
+          {"dialog": 15031, "actions": [{"set": 15003, "text": "ISO 4032"}, {"ok": true}]}, {"message": "ok"},
+          {"grid": 15034, "rows": 2}, {"expect": 15043, "checked": false})"},
+      {R"(user: {"menu":40036})", R"({"menu": 40036},
+          {"dialog": 15045, "actions": [{"choose": 15003, "entry": "Bezeichnung"}, {"ok": true}]}, {"message": "ok"},
+          {"grid": 15034, "cell": [0, 2], "text": "Schraube "})"},
+      {R"(user: {"menu":40043})", R"({"menu": 40043}, {"message": "ok"})"},
+  };
+  Load();
+  const std::string before = Db();
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    qv::UserScript::Instance().Reset();
+    host().ClearCalls();
+    {
+      qv::test::FileSizeLimitFromEvent fullDisk(c.fullFrom, 64);
+      Run((std::string(R"({"steps": [{"dialog": 15000, "actions": [)") + c.actions +
+           R"(, {"cancel": true}]}]})").c_str());
+      EXPECT_TRUE(fullDisk.Reached()) << c.fullFrom;
+    }
+    EXPECT_EQ(Db(), before) << c.fullFrom;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.fullFrom;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.fullFrom;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Datei \".\\kelvrin\\db.ini\" kann nicht geschrieben werden.")
+        << c.fullFrom;
+    EXPECT_TRUE(CallsOf(107).empty()) << "no element hidden: " << c.fullFrom;
+  }
+}
+
+// A filter the list shows, and the user turns filtering off on a full disk: the filter stays, in the box and the
+// rows, since the list would read it back from the file it is still in.
+TEST_F(PartsListOperations, FilteringTurnedOffOnAFullDiskKeepsTheFilter) {
+  std::string db = kDbIni;
+  db.insert(db.find("[View_Ebenen]"), "Filter_4=ISO 4032\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
+  Load();
+  const std::string before = Db();
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"click":15043})", 64);
+    Run(R"({"steps": [{"dialog": 15000, "actions": [{"expect": 15043, "checked": true}, {"grid": 15034, "rows": 1},
+        {"click": 15043}, {"message": "ok"}, {"expect": 15043, "checked": true}, {"grid": 15034, "rows": 1},
+        {"cancel": true}]}]})");
+  }
+  EXPECT_EQ(Db(), before);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  qv::ClearMessageBoxes();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [{"click": 15043}, {"expect": 15043, "checked": false},
+      {"grid": 15034, "rows": 2}, {"cancel": true}]}]})");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+}
+
 }  // namespace
 }  // namespace parts_list_operations_test

@@ -206,6 +206,20 @@ TEST_F(Tabulor, DefiningAProfileWithoutAPathMakesANewOneOfThreeTablesDescribingO
   EXPECT_EQ(qv::MessageBoxes()[0].type, UINT{MB_YESNO | MB_ICONQUESTION});
 }
 
+// The new profile cannot be made (a full disk from the file's choice): said once, and no editor opens on a profile
+// that is not there.
+TEST_F(Tabulor, ANewProfileThatCannotBeMadeIsSaidAndOpensNoEditor) {
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk("file: ", 16);
+    Run(R"({"set": 2001, "text": ""}, {"click": 2010}, {"message": "yes"}, {"file": "C:\\QUORVIS\\exl\\neu.exl"},
+        {"message": "ok"}, {"expect": 2001, "text": "C:\\QUORVIS\\exl\\neu.exl"}, {"cancel": true})");
+    EXPECT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_FALSE(std::filesystem::exists(work() / "exl" / "neu.exl"));
+  ASSERT_EQ(qv::MessageBoxes().size(), 2u);
+  EXPECT_EQ(qv::MessageBoxes()[1].text, "Die Datei \"C:\\QUORVIS\\exl\\neu.exl\" kann nicht geschrieben werden.");
+}
+
 TEST_F(Tabulor, HelpShowsTheTransferTopicOfTheLanguageFilesHelpFile) {
   qv::ClearHelpRequests();
   Run(R"({"f1": true}, {"cancel": true})");
