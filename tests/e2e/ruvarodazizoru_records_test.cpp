@@ -243,6 +243,23 @@ TEST_F(RuvarodazizoruCutOut, AMacroFileThatCannotBeWrittenLeavesTheElementsAndNo
   EXPECT_EQ(MessageBoxes()[0].text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
 }
 
+// A designation of 244 characters makes an entry of 256, one more than an entry holds: the macro file's block, which
+// every copy placed takes, lacks it, the record keeps it, and after the cut-out one message names the file.
+TEST_F(RuvarodazizoruCutOut, ADesignationTooLongForItsEntryIsSaidNamingTheFile) {
+  const std::string designation(244, 'G');
+  CutOut(R"({"point": [10, 20]})", kMacro, Set(15002, designation) + ",");
+  Drawing macro;
+  ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
+  ASSERT_EQ(macro.fileInfo.size(), 13u);
+  EXPECT_EQ(macro.fileInfo[0], "Norm:");
+  EXPECT_EQ(macro.fileInfo[2], "Hersteller:X");
+  EXPECT_EQ(Value("SELECT Bezeichnung FROM Baugruppen WHERE Datei = 'C:\\QUORVIS\\Mac\\Neu.mac'"), designation);
+  ASSERT_EQ(MessageBoxes().size(), 2u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+  EXPECT_EQ(MessageBoxes()[1].text,
+            "Informationsblock: Eintrag zu lang, Werte nicht übernommen bei:\nC:\\QUORVIS\\Mac\\Neu.mac\n");
+}
+
 TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {
   CutOut(R"({"point": null})");
   EXPECT_FALSE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
