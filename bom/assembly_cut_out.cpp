@@ -11,7 +11,9 @@
 #include "bom/form_element_callback.h"
 #include "bom/pos_erfassung_dialog.h"
 #include "bom/position_capture_block.h"
+#include "bom/refused_values.h"
 #include "foundation/info_block.h"
+#include "foundation/info_merge.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
@@ -74,14 +76,14 @@ std::string CutOutMacroFileName(const std::string& oemName) {
 
 namespace {
 
-// One selection with a reference point: saved as a macro, grouped, inserted at the point, the file deleted.
-// An existing file of the name is neither overwritten nor deleted.
-void InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<int32_t>& handles,
+// One selection with a reference point: saved as a macro, grouped, inserted at the point, the file deleted; false
+// when nothing was saved. An existing file of the name is neither overwritten nor deleted.
+bool InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<int32_t>& handles,
                        const PointXYZ& point) {
   const std::string file = qv::bom::CutOutMacroFileName(name);
   if (qv::FileExists(file)) {
     AfxMessageBox(("Die Datei " + qv::OemToAnsi(file) + " besteht schon.").c_str(), MB_OK);
-    return;
+    return false;
   }
   MacroHeaderData header{};
   header.name = file.c_str();
@@ -90,7 +92,7 @@ void InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<in
   PointXYZ reference = point;
   if (HostSaveElementsAsMacro(&header, &reference, handles.data(), static_cast<int32_t>(handles.size()), 0) == 0) {
     AfxMessageBox("Fehler beim Speichern", MB_OK);
-    return;
+    return false;
   }
   HostGroupElements(handles.data(), static_cast<int32_t>(handles.size()), name.c_str());
   PlacementBlock placement{};
@@ -101,6 +103,7 @@ void InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<in
   ElementRecord record{};
   HostInsertMacroFile(file.c_str(), &FormElementCallback, &record, nullptr, nullptr, 0, &placement, 0);
   std::remove(qv::MapToFileSystem(file).c_str());
+  return true;
 }
 
 }  // namespace
@@ -128,6 +131,8 @@ int16_t RunAssemblyCutOut() {
     std::vector<int32_t> handles;
     g_collected = &handles;
     g_collectFailed = false;
+    // The block is one for every group of this pass: each made with it lacks what it refused.
+    qv::LostEntryParts refused;
     ElementRecord record{};
     SideBlock side{};
     while (HostSelectElementsEx(&CutOutFilterCallback, &record, GetSharedBuffer(), &side, kSelectionInfoBytes, 0) !=
@@ -135,11 +140,13 @@ int16_t RunAssemblyCutOut() {
       if (g_collectFailed) {
         g_collected = nullptr;
         AfxMessageBox("Fehler beim Speichern", MB_OK);
+        refused.Say(qv::bom::kValuesRefusedText);
         return 0;
       }
       if (handles.empty()) continue;
       const std::string name =
           dialog->designation.empty() ? std::string("Baugruppe") : qv::AnsiToOem(dialog->designation);
+      bool made = true;
       if (dialog->cutOutReference == 0) {
         const int32_t group = HostGroupElements(handles.data(), static_cast<int32_t>(handles.size()), name.c_str());
         block->WriteToElement(group);
@@ -147,11 +154,13 @@ int16_t RunAssemblyCutOut() {
         HostSetMouseTexts("Bezugspkt, ", "Abbrechen", 0);
         PointXYZ point{};
         if (HostInputPoint3D(&point, 1) == 0) continue;  // select again, the elements still collected
-        InsertAtReference(name, *block, handles, point);
+        made = InsertAtReference(name, *block, handles, point);
       }
+      if (made && block->Refused()) refused.Add(qv::OemToAnsi(name));
       handles.clear();
     }
     g_collected = nullptr;
+    refused.Say(qv::bom::kValuesRefusedText);
   }
   return 0;
 }

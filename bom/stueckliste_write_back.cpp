@@ -8,8 +8,10 @@
 
 #include "bom/bom_settings.h"
 #include "bom/parts_numbering.h"
+#include "bom/refused_values.h"
 #include "bom/stueckliste_dlg.h"
 #include "foundation/info_block.h"
+#include "foundation/info_merge.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "patterns/common/ini_values.h"
@@ -126,6 +128,7 @@ void CStuecklistenDlg::OnOK() {
   }
 
   const bool gain = bom::WritesGainQuantity();
+  qv::LostEntryParts refused;
   if (dbNew == 0 || dbNew == 1) {
     const int highest = bom::HighestField(dbIni, bom::FieldReader::WriteBack);
     std::vector<std::string> extraNames;
@@ -142,7 +145,8 @@ void CStuecklistenDlg::OnOK() {
         if (dbNew == 1 || info.SetValue(name, value.c_str()) == 0) info.AddEntry(name, value.c_str());
       };
       const std::string quantity = FormatStoredNumber(qtyDecimals, entry.quantity);
-      put("POS", FormatStoredNumber(posDecimals, entry.position));
+      const std::string position = FormatStoredNumber(posDecimals, entry.position);
+      put("POS", position);
       put("Anzahl", quantity);
       if (gain) {
         const bool samePosition = i > 0 && entries[i - 1]->position == entry.position;
@@ -157,7 +161,10 @@ void CStuecklistenDlg::OnOK() {
         put(extraNames[k].c_str(), entry.ExtraField(bom::kFirstExtraField + static_cast<int>(k)));
       }
       info.WriteToElement(entry.elementHandle);
+      if (info.Refused()) refused.Add(qv::OemToAnsi(entry.macroName) + " (Pos. " + position + ")");
     }
   }
   ReleaseEntries();
+  // Once, for every part whose block kept an older value or lacks one: the dialog closed as if all were stored.
+  refused.Say(bom::kValuesRefusedText);
 }

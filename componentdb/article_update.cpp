@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/database.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -61,9 +59,15 @@ bool LookUp(CDatenbank_RuvaroDazizoru& set, const std::string& number) {
   return !set.IsEOF();
 }
 
-// Updates the group when the table holds its article; its name when entries of other libraries had to be left
-// out of its block.
-std::optional<std::string> UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info) {
+// What the update could not keep: the groups whose blocks lost entries of other libraries, and those whose own
+// values were cut to fit their entries.
+struct UpdateLosses {
+  qv::LostEntryParts othersLeftOut;
+  qv::LostEntryParts valuesCut;
+};
+
+// Updates the group when the table holds its article, naming it among the losses where it had any.
+void UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t handle, char* info, UpdateLosses& losses) {
   ElementRecord record{};
   SideBlock side{};
   HostReadElement(handle, &record, info, kGroupInfoBytes, &side);
@@ -77,26 +81,26 @@ std::optional<std::string> UpdateGroup(CDatenbank_RuvaroDazizoru& set, int32_t h
   HostGetMacroPlacement(handle, &side, &point, factors);
   const bool mirrored = MirrorStateOf(factors, side) != 0;
 
-  if (!LookUp(set, article)) return std::nullopt;
+  if (!LookUp(set, article)) return;
   HostShowPrompt(qv::AnsiToOem(set.m_Bezeichnung).c_str());  // the record's text is ANSI, the prompt OEM
   // A mirrored copy of an article with a mirrored partner takes the partner's record.
   const std::string partner = set.m_Herstellerartikelnummer_gespiegelt;
-  if (mirrored && !partner.empty() && !LookUp(set, partner)) return std::nullopt;
+  if (mirrored && !partner.empty() && !LookUp(set, partner)) return;
 
   auto block = std::make_unique<CQuorInfo>();
   block->ClearOemConversion();
-  AddComponentEntries(*block, ComponentInfoInOem(InfoOfRecord(set)), false);
-  const bool cut = block->MergeIntoElementWithOwnBuffer(handle, ComponentEntryNames());
+  const bool valuesCut = AddComponentEntries(*block, ComponentInfoInOem(InfoOfRecord(set)), false);
+  const bool othersLeftOut = block->MergeIntoElementWithOwnBuffer(handle, ComponentEntryNames());
   HostFinishChanges();
-  if (!cut) return std::nullopt;
-  return macroName;
+  if (othersLeftOut) losses.othersLeftOut.Add(macroName);
+  if (valuesCut) losses.valuesCut.Add(macroName);
 }
 
-// Once, at the end: the groups whose blocks could not keep every entry of the other libraries beside the 14.
-void ShowLostEntries(const qv::LostEntryParts& lost) {
-  if (lost.Empty()) return;
-  AfxMessageBox(("Informationsblock voll, Einträge anderer Programme entfallen bei:\n" + lost.Lines()).c_str(),
-                MB_OK);
+// Once, at the end: the groups whose blocks could not keep every entry of the other libraries beside the 14, and
+// those whose values were cut.
+void ShowLosses(const UpdateLosses& losses) {
+  losses.othersLeftOut.Say("Informationsblock voll, Einträge anderer Programme entfallen bei:");
+  losses.valuesCut.Say(kValuesCutText);
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ void UpdateArticleInfo() {
   std::vector<char> info(kGroupInfoBytes);
   HostForEachElementFrom(kMaskAllTypes, 0, 0, &CollectGroupHeader, &record, info.data(), 0, kGroupInfoBytes);
 
-  qv::LostEntryParts lost;
+  UpdateLosses losses;
   try {
     CDatabase database;
     CDatenbank_RuvaroDazizoru set(&database);
@@ -133,7 +137,7 @@ void UpdateArticleInfo() {
     EnsureArticleNumberIndexes(database);
     for (int i = 0; i < groups.count; ++i) {
       try {
-        if (const std::optional<std::string> cut = UpdateGroup(set, groups.handles[i], info.data())) lost.Add(*cut);
+        UpdateGroup(set, groups.handles[i], info.data(), losses);
       } catch (CException* e) {
         // The data source refused this group's lookup: the next group is looked up all the same.
         e->Delete();
@@ -145,5 +149,5 @@ void UpdateArticleInfo() {
     e->ReportError();
     e->Delete();
   }
-  ShowLostEntries(lost);
+  ShowLosses(losses);
 }

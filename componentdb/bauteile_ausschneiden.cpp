@@ -9,6 +9,7 @@
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "foundation/info_block.h"
+#include "foundation/info_merge.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
@@ -29,6 +30,8 @@ constexpr int16_t kSelectionInfoSize = 0x7fff;
 
 constexpr const char* kCutEmptyScale = "1";
 constexpr const char* kSaved = "Baugruppe gespeichert!";
+// Said after it when the macro file's block refused a value; the file follows.
+constexpr const char* kValuesRefused = "Informationsblock: Eintrag zu lang, Werte nicht übernommen bei:";
 constexpr const char* kMacroNotSaved = "Fehler beim Speichern der Baugruppe\n";
 // Texts for the host in the OEM code page (850): "ü" is 0x81, "ä" is 0x84.
 constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
@@ -145,4 +148,8 @@ void CBauteileDialog::OnAusschneiden() {
   placement.flags = kPointGiven;
   HostInsertMacroFile(m_Datei.c_str(), &PlaceNothing, &inserted, nullptr, nullptr, 0, &placement, 0);
   AfxMessageBox(kSaved);
+  // The record holds every value; the component's block, which each copy placed takes, lacks the refused ones.
+  qv::LostEntryParts refused;
+  if (info.Refused()) refused.Add(m_Datei);
+  refused.Say(kValuesRefused);
 }

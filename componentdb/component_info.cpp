@@ -16,7 +16,7 @@ constexpr const char* kComponentEntryNames[] = {"Bezeichnung", "Norm",      "Wer
                                                 "Verzinkungsgewicht", "Bemerkung"};
 }  // namespace
 
-void AddComponentEntries(CQuorInfo& info, const ComponentInfo& v, bool mirrored) {
+bool AddComponentEntries(CQuorInfo& info, const ComponentInfo& v, bool mirrored) {
   const bool mirroredNumbers = mirrored && !v.herstellerArtnrGespiegelt.empty();
   // In the order of the names.
   const std::string* values[] = {&v.bezeichnung,
@@ -34,11 +34,14 @@ void AddComponentEntries(CQuorInfo& info, const ComponentInfo& v, bool mirrored)
                                  &v.verzinkungsgewicht,
                                  &v.bemerkung};
   static_assert(std::size(values) == std::size(kComponentEntryNames));
+  bool cut = false;
   for (std::size_t i = 0; i < std::size(values); ++i) {
     const char* name = kComponentEntryNames[i];
     const std::size_t room = kMaxInfoEntryChars - std::strlen(name) - 1;
+    cut = cut || values[i]->size() > room;
     info.AddEntry(name, values[i]->substr(0, room).c_str());
   }
+  return cut;
 }
 
 const qv::InfoEntryNames& ComponentEntryNames() {

@@ -34,8 +34,13 @@ ComponentInfo ComponentInfoInOem(const ComponentInfo& values);
 
 // Adds the 14 entries as name, colon and value. A mirrored copy carries the mirrored part's two article numbers
 // when its manufacturer's number is set (the mirrored article number then also when empty), else the part's own.
-// A value too long for its entry is cut, so that name, colon and value hold kMaxInfoEntryChars characters.
-void AddComponentEntries(CQuorInfo& info, const ComponentInfo& values, bool mirrored);
+// A value too long for its entry is cut, so that name, colon and value hold kMaxInfoEntryChars characters; true
+// when one was.
+bool AddComponentEntries(CQuorInfo& info, const ComponentInfo& values, bool mirrored);
+
+// Said once when a command's writes are done and values were cut to fit their entries; the parts follow, one a
+// line (qv::LostEntryParts).
+inline constexpr const char* kValuesCutText = "Informationsblock: Eintrag zu lang, Werte gekürzt bei:";
 
 // The names of the 14 entries, in their order: what the article update replaces in a group's block.
 const qv::InfoEntryNames& ComponentEntryNames();

@@ -115,6 +115,7 @@ void CHerstellerKlassen::ShowClassesOfCurrent() {
 
 void CHerstellerKlassen::OnClickHersteller(NMHDR* header, LRESULT* result) {
   *result = 0;
+  const int earlierIndex = m_HerstellerIndex;
   m_HerstellerIndex = ClickedRow(header);
   if (m_HerstellerIndex < 0) return;
   if (m_KlassenGeaendert &&
@@ -122,7 +123,12 @@ void CHerstellerKlassen::OnClickHersteller(NMHDR* header, LRESULT* result) {
           IDYES) {
     SettingsSave save(AfxGetApp()->profileName, SettingsWording::Options);
     SaveListToSection(KlassenListe(), KlassenSection(), CountKey::Last);
-    save.Commit();
+    if (!save.Commit()) {
+      // Said by the save. The classes as typed stay with their manufacturer, changed, so that OK can still store
+      // them once the file takes them: the dialog stays as it was before the click.
+      m_HerstellerIndex = earlierIndex;
+      return;
+    }
   }
   m_AktuellerHersteller = m_HerstellerListe.GetItemText(m_HerstellerIndex, 0);
   SetDlgItemText(kHersteller, m_AktuellerHersteller);

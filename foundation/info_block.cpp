@@ -75,7 +75,8 @@ int32_t CollectNamesCallback(void* data) {
 
 }  // namespace
 
-CQuorInfo::CQuorInfo() : text_{}, count_(0), lastNameIndex_(-1), appendPosition_(-1), oemFlag_(0) {}
+CQuorInfo::CQuorInfo()
+    : text_{}, count_(0), lastNameIndex_(-1), appendPosition_(-1), oemFlag_(0), refused_(false) {}
 
 CQuorInfo::~CQuorInfo() { std::memset(text_, 0, sizeof text_); }
 
@@ -105,7 +106,10 @@ std::string CQuorInfo::FormatEntry(const char* name, const char* value) const {
 int16_t CQuorInfo::AddEntry(const char* name, const char* value) {
   const std::string entry = FormatEntry(name, value);
   const std::size_t at = static_cast<std::size_t>(appendPosition_ + 1);
-  if (entry.size() > kMaxInfoEntryChars || at + entry.size() + 1 > kInfoBlockBytes) return kInfoEntryRefused;
+  if (entry.size() > kMaxInfoEntryChars || at + entry.size() + 1 > kInfoBlockBytes) {
+    refused_ = true;
+    return kInfoEntryRefused;
+  }
   std::memcpy(text_ + at, entry.c_str(), entry.size() + 1);
   appendPosition_ = static_cast<int32_t>(at + entry.size());
   ++count_;
@@ -154,8 +158,10 @@ int16_t CQuorInfo::SetValue(const char* name, const char* value) {
     found = found || matches;
     const char* kept = matches ? replacement.c_str() : entry;
     const std::size_t keptLength = matches ? replacement.size() : length;
-    if (keptLength > kMaxInfoEntryChars && matches) return kInfoEntryRefused;
-    if (at + keptLength + 1 > kInfoBlockBytes) return kInfoEntryRefused;
+    if ((keptLength > kMaxInfoEntryChars && matches) || at + keptLength + 1 > kInfoBlockBytes) {
+      refused_ = true;
+      return kInfoEntryRefused;
+    }
     std::memcpy(rebuilt.data() + at, kept, keptLength + 1);
     at += keptLength + 1;
   }

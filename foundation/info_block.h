@@ -44,6 +44,9 @@ class CQuorInfo {
   // no entry matches. Returns 1 when it replaced an entry, 0 when no entry has the name, kInfoEntryRefused
   // (block unchanged) when a replacement does not fit.
   int16_t SetValue(const char* name, const char* value);
+  // Whether AddEntry or SetValue refused an entry since the block was made: a value the writer meant to store is
+  // not in it. A command that writes such a block names the part once at its end (qv::LostEntryParts).
+  bool Refused() const { return refused_; }
 
   // Reads or writes the information of a group header in the drawing.
   int16_t ReadFromElement(int32_t handle);
@@ -91,4 +94,5 @@ class CQuorInfo {
   int32_t lastNameIndex_;
   int32_t appendPosition_;  // offset of the NUL ending the last entry; -1 when empty
   int32_t oemFlag_;
+  bool refused_;
 };

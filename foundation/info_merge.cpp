@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 
 namespace qv {
 namespace {
@@ -110,6 +111,12 @@ std::string LostEntryParts::Lines() const {
   for (std::size_t i = 0; i < listed; ++i) lines += parts_[i] + "\n";
   if (parts_.size() > listed) lines += "und " + std::to_string(parts_.size() - listed) + " weitere\n";
   return lines;
+}
+
+std::string LostEntryParts::Message(const std::string& lead) const { return lead + "\n" + Lines(); }
+
+void LostEntryParts::Say(const std::string& lead) const {
+  if (!Empty()) AfxMessageBox(Message(lead), MB_OK);
 }
 
 }  // namespace qv

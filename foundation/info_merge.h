@@ -49,8 +49,11 @@ struct MergedInfo {
 MergedInfo MergeInfoEntries(const char* text, int32_t count, std::size_t capacity, const InfoEntryNames& names,
                             const std::vector<std::string>& written, std::size_t limit = kInfoBlockBytes);
 
-// The parts a command names at its end because their blocks lost entries: each text once, in the order met. A
-// message box shows a screen of lines: at most kLostPartsListed are listed, then how many more there were.
+// The parts a command names at its end because their blocks lost entries: the entries of others left out beside
+// the writer's, or values of the writer's own that a block refused (CQuorInfo::Refused) or that were cut to fit an
+// entry. Each text once, in the order met. A message box shows a screen of lines: at most kLostPartsListed are
+// listed, then how many more there were. Every writer into information blocks says its losses so, once, after its
+// last write, in the library's own words and box.
 constexpr std::size_t kLostPartsListed = 20;
 class LostEntryParts {
  public:
@@ -58,6 +61,10 @@ class LostEntryParts {
   bool Empty() const { return parts_.empty(); }
   // One line per part, each ended by "\n"; beyond kLostPartsListed one line "und <n> weitere".
   std::string Lines() const;
+  // The message: `lead` on a line of its own, then Lines().
+  std::string Message(const std::string& lead) const;
+  // Says Message(lead) in the running library's message box (MB_OK), where a part was added.
+  void Say(const std::string& lead) const;
 
  private:
   std::vector<std::string> parts_;

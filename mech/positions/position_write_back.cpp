@@ -56,8 +56,8 @@ void NoteLostEntries(const char* groupName) {
 void ShowLostEntries() {
   if (g_lostEntries.Empty()) return;
   ShowHostError(PositionText("116", "27", "Fehler:"),
-                PositionText("116", "30", "Informationsblock voll, Eintr\x84" "ge anderer Programme entfallen bei:") +
-                    "\n" + g_lostEntries.Lines());
+                g_lostEntries.Message(PositionText(
+                    "116", "30", "Informationsblock voll, Eintr\x84" "ge anderer Programme entfallen bei:")));
 }
 
 void WalkFrom(int32_t handle) {

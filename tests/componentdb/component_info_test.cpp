@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,19 @@ TEST(ComponentInfo, FourteenEntriesInOrderWithTheMirroredNumbersOnlyWhenTheMirro
   EXPECT_EQ(Entries(own)[9], "Artikelnr:A1");
 }
 
-TEST(ComponentInfo, AValueTooLongForItsEntryIsCutToFit) {
-  ComponentInfo v;
-  v.bemerkung = std::string(400, 'x');
-  CQuorInfo info;
-  info.ClearOemConversion();
-  AddComponentEntries(info, v, false);
-  const std::vector<std::string> entries = Entries(info);
-  ASSERT_EQ(entries.size(), 14u);
-  EXPECT_EQ(entries[13], "Bemerkung:" + std::string(kMaxInfoEntryChars - 10, 'x'));
+TEST(ComponentInfo, AValueTooLongForItsEntryIsCutToFitAndSaysSo) {
+  // "Bemerkung:" leaves 245 characters of an entry.
+  for (const std::size_t length : {245, 246, 400}) {
+    ComponentInfo v;
+    v.bemerkung = std::string(length, 'x');
+    CQuorInfo info;
+    info.ClearOemConversion();
+    EXPECT_EQ(AddComponentEntries(info, v, false), length > 245) << length;
+    const std::vector<std::string> entries = Entries(info);
+    ASSERT_EQ(entries.size(), 14u);
+    EXPECT_EQ(entries[13], "Bemerkung:" + std::string(kMaxInfoEntryChars - 10, 'x')) << length;
+  }
+  EXPECT_FALSE(AddComponentEntries(*std::make_unique<CQuorInfo>(), Values(), true));
 }
 
 TEST(ComponentInfo, MirroringFromTheScalesAndElseFromTheSideBlock) {

@@ -157,7 +157,7 @@ TEST_F(OptionsDialogs, ClassDialogAddsWithoutTestAndCancelWritesNothing) {
 }
 
 // A full disk: the settings file stays and each save is said once; OK keeps its dialog open with what was entered,
-// the save on a change of manufacturer goes on to the manufacturer clicked.
+// the save on a change of manufacturer keeps the earlier manufacturer shown with its classes as typed.
 TEST_F(OptionsDialogs, OnAFullDiskEachSaveIsSaidOnceAndTheFileStays) {
   const std::string options = "Die Optionen können nicht gespeichert werden:\nC:\\QUORVIS\\Test.ini";
   struct Case {
@@ -172,7 +172,8 @@ TEST_F(OptionsDialogs, OnAFullDiskEachSaveIsSaidOnceAndTheFileStays) {
        options},
       {"class list saved on a change of manufacturer", false,
        R"({"set": 15004, "text": "Ringe"}, {"click": 15025}, {"select": 15001, "row": 1}, {"message": "yes"},
-          {"message": "ok"}, {"expect": 15037, "text": "Klassen für Südstahl"}, {"cancel": true})",
+          {"message": "ok"}, {"expect": 15037, "text": "Klassen für Nordblech"}, {"expect": 15003, "rows": 3},
+          {"cancel": true})",
        options},
       {"class list OK", true,
        R"({"set": 15002, "text": "Ringe"}, {"click": 15023}, {"ok": true}, {"message": "ok"},
@@ -199,6 +200,48 @@ TEST_F(OptionsDialogs, OnAFullDiskEachSaveIsSaidOnceAndTheFileStays) {
     for (const auto& box : MessageBoxes()) said += box.text.find("nicht gespeichert") != std::string::npos;
     EXPECT_EQ(said, 1u) << c.name;
   }
+}
+
+// What the options dialog holds when OK is clicked.
+class OptionsAtOk : public CHerstellerKlassen {
+ public:
+  int hotRow = -2;
+  int index = -2;
+  BOOL classesChanged = FALSE;
+  std::string current;
+
+ protected:
+  void OnOK() override {
+    hotRow = m_HerstellerListe.GetHotItem();
+    index = m_HerstellerIndex;
+    classesChanged = m_KlassenGeaendert;
+    current = m_AktuellerHersteller;
+    CHerstellerKlassen::OnOK();
+  }
+};
+
+// The class list the file does not take on a change of manufacturer leaves the dialog as before the click: the
+// earlier manufacturer current, in the edit and the group box, its row hot and remembered, its classes as typed
+// and changed; OK, the disk freed, stores them under it.
+TEST_F(OptionsDialogs, AClassListNotSavedOnAChangeOfManufacturerStaysWithTheEarlierOne) {
+  OptionsAtOk dialog;
+  {
+    FileSizeLimitFromEvent fullDisk(R"(user: {"row":1,"select":15001})", 64, R"(user: {"ok":true})");
+    EXPECT_EQ(RunOptions(R"({"select": 15001, "row": 0}, {"set": 15004, "text": "Ringe"}, {"click": 15025},
+                            {"select": 15001, "row": 1}, {"message": "yes"}, {"message": "ok"},)" +
+                             Expect(15002, "Nordblech") + "," + Expect(15037, "Klassen für Nordblech") +
+                             R"(, {"expect": 15003, "rows": 3}, {"ok": true})",
+                         dialog),
+              IDOK);
+  }
+  EXPECT_EQ(dialog.hotRow, 0);
+  EXPECT_EQ(dialog.index, 0);
+  EXPECT_EQ(dialog.classesChanged, TRUE);
+  EXPECT_EQ(dialog.current, "Nordblech");
+  EXPECT_EQ(Value("Klassen_Nordblech", "3"), "Ringe");
+  EXPECT_EQ(Value("Klassen_Südstahl", "Anz"), "1");
+  ASSERT_EQ(MessageBoxes().size(), 2u) << "the question and the failed save";
+  EXPECT_EQ(MessageBoxes()[1].text, "Die Optionen können nicht gespeichert werden:\nC:\\QUORVIS\\Test.ini");
 }
 
 TEST_F(OptionsDialogs, ManufacturerChoicePreselectsTheFirstAndHandsOverATypedName) {

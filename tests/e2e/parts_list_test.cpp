@@ -2,8 +2,10 @@
 // into the blocks and the balloon, filters, locked rows, the view change and Cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
@@ -342,6 +344,56 @@ TEST_F(PartsList, ACountBeyondItsBoundIsRefusedNamingFileAndKey) {
     EXPECT_NE(text.find("db.ini"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string("[") + section + "] \"Anz\""), std::string::npos) << text;
     for (const auto& event : qv::Events().All()) EXPECT_NE(event.kind, "dialog opened") << section;
+  }
+}
+
+// A longer designation typed for a part whose block is full (15,360 bytes): the block keeps the older one and, once
+// the dialog's writes are done, one message names the part. With room left the block takes it, and nothing is said.
+TEST_F(PartsList, AValueAFullBlockRefusesIsSaidOnceNamingThePart) {
+  const std::vector<std::string> fixed = {"Bezeichnung:Schraube", "POS:3", "Anzahl:1", "Einheit:Stck",
+                                          "Norm:DIN 912",         "Typ:",  "Gesperrt:"};
+  struct Case {
+    std::size_t room;  // bytes left in the block
+    bool said;
+  } cases[] = {{0, true}, {4, true}, {5, false}};  // "Schraube lang" is 5 characters longer
+  for (const Case& c : cases) {
+    std::vector<std::string> entries = fixed;
+    std::size_t used = 0;
+    for (const std::string& entry : entries) used += entry.size() + 1;
+    // Entries of another library to the limit, the last one shorter.
+    for (int i = 0; used < kInfoBlockBytes - c.room; ++i) {
+      const std::size_t bytes = std::min<std::size_t>(256, kInfoBlockBytes - c.room - used);
+      const std::string name = "Feld" + std::to_string(100 + i) + ":";
+      entries.push_back(name + std::string(bytes - 1 - name.size(), 'v'));
+      used += bytes;
+    }
+    std::string drawing = "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"A\"\n";
+    for (const std::string& entry : entries) drawing += "  info \"" + entry + "\"\n";
+    drawing += "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=100 y2=0\nend a=1,0,1,1,0,0\n";
+    WriteWorkFile("full.qvd", drawing);
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\full.qvd"), 1);
+    qv::ClearMessageBoxes();
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "rows": 1},
+        {"grid": 15034, "edit": [0, 2], "text": "Schraube lang"}, {"ok": true}]}]})");
+    EXPECT_EQ(host().Execute(kRun), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+
+    std::vector<std::string> expected = entries;
+    if (!c.said) expected[0] = "Bezeichnung:Schraube lang";
+    const qv::Element* group = nullptr;
+    for (int32_t handle : host().drawing().Handles()) {
+      const qv::Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader && element->text == "A") group = element;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->info, expected) << c.room;
+    if (!c.said) {
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << c.room;
+      continue;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.room;
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\nA (Pos. 3)\n");
   }
 }
 

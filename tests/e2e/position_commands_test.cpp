@@ -2,6 +2,7 @@
 // information-block commands (105, 106), each run as "CallDll" with a scripted user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/user_script.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/temp_folder.h"
 
@@ -203,6 +205,54 @@ TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
       "  info \"Bezeichnung:Vorlage\"\n  info \"Norm:\"\n  info \"IDNR:\"\n";
   EXPECT_EQ(Count(dump, block), 4u) << dump;
   EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
+}
+
+// A designation of 244 characters makes an entry of 256, more than an entry holds: the blocks the position capture
+// writes (the drawing's for 105, each picked group's for 106, each group cut out by 104) lack it, the other values
+// are stored, and once the command's writes are done one message names every part that lacks it.
+TEST_F(PositionCommands, AValueTheBlockRefusesIsSaidOnceNamingEachPart) {
+  const std::string designation(244, 'L');
+  const std::string fill =
+      R"({"set": 15009, "text": ")" + designation + R"("}, {"set": 15002, "text": "5"}, {"ok": true})";
+  struct Case {
+    const char* command;
+    const char* drawing;  // loaded first; null: the two parts
+    std::string script;
+    std::vector<std::string> blocks;  // the groups written, "" the drawing's own
+    std::string named;
+  } cases[] = {
+      {"105", nullptr, R"({"steps": [{"dialog": 15001, "actions": [)" + fill + "]}]}", {""},
+       "C:\\QUORVIS\\teile.txt\n"},
+      {"106", nullptr,
+       R"({"steps": [{"pick": [5, 0]}, {"dialog": 15001, "actions": [)" + fill + R"(]}, {"pick": [5, 50]}]})",
+       {"Welle", "Ohne"}, "Welle\nOhne\n"},
+      {"104", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=100 y1=0 x2=120 y2=0\n",
+       R"({"steps": [{"dialog": 15001, "actions": [)" + fill + R"(]}, {"pick": [110, 0]}]})", {designation},
+       designation + "\n"},
+  };
+  WritePrivateProfileStringA("POS", "CutOut", "0", "C:\\QUORVIS\\kelvrin\\db.ini");
+  for (const Case& c : cases) {
+    WriteWorkFile("teile.txt", c.drawing != nullptr ? c.drawing : kParts);
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+    qv::ClearMessageBoxes();
+    Script(c.script.c_str());
+    EXPECT_EQ(Run(c.command), 0);
+    EXPECT_TRUE(host().Errors().empty()) << c.command;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.command;
+    for (const std::string& name : c.blocks) {
+      std::vector<std::string> block = host().drawing().fileInfo;
+      for (int32_t handle : host().drawing().Handles()) {
+        const qv::Element* element = host().drawing().Find(handle);
+        if (!name.empty() && element->type == kTypeGroupHeader && element->text == name) block = element->info;
+      }
+      EXPECT_NE(std::find(block.begin(), block.end(), "POS:5"), block.end()) << c.command << " " << name;
+      for (const std::string& entry : block) EXPECT_NE(entry.rfind("Bezeichnung:", 0), 0u) << c.command << " " << name;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.command;
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\n" + c.named)
+        << c.command;
+  }
 }
 
 }  // namespace

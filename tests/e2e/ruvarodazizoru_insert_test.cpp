@@ -243,6 +243,44 @@ TEST_F(RuvarodazizoruInsert, ArticleUpdateKeepsTheEntriesOfOtherLibraries) {
                 OemToAnsi(host().drawing().Find(full)->text) + "\n");
 }
 
+// A remark of 246 characters, one more than "Bemerkung:" leaves an entry: each copy the browser's OK and the basket
+// place, and each group the update rewrites, holds it cut to 245, and when the command is done one message names
+// the component once however many copies took it.
+TEST_F(RuvarodazizoruInsert, AValueCutToFitItsEntryIsSaidOnceNamingTheComponent) {
+  const std::string remark(246, 'r');
+  SqliteRun(work() / "kelvrin" / "Ruvarodazizoru.db",
+            {"UPDATE Baugruppen SET Bemerkung = '" + remark + "' WHERE Herstellerartikelnummer = 'A4711'"});
+  std::string basket = kBasket;
+  basket.replace(basket.find("Bemerkung_2=ö"), std::string("Bemerkung_2=ö").size(), "Bemerkung_2=" + remark);
+  WriteWorkFile("kelvrin/warenkorb.ini", basket);
+  struct Case {
+    const char* command;
+    const char* steps;
+    std::size_t groups;  // of "A4711.mac" afterwards
+  } cases[] = {
+      {"100", R"({"dialog": 15000, "actions": [{"toolbar": 15046, "item": 6}]}, {"point": [100, 100]},
+                 {"point": [300, 100]})",
+       2},
+      {"102", R"({"point": [10, 10]}, {"point": [100, 10]})", 4},
+      {"103", "", 4},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    Script((std::string(R"({"steps": [)") + c.steps + "]}").c_str());
+    EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " " + c.command), 0);
+    EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << c.command;
+    const std::vector<Element*> groups = Groups("A4711.mac");
+    ASSERT_EQ(groups.size(), c.groups) << c.command;
+    for (const Element* group : groups) {
+      ASSERT_EQ(group->info.size(), 14u) << c.command;
+      EXPECT_EQ(group->info.back(), "Bemerkung:" + remark.substr(0, 245)) << c.command;
+    }
+    ASSERT_EQ(MessageBoxes().size(), 1u) << c.command;
+    EXPECT_EQ(MessageBoxes()[0].text, "Informationsblock: Eintrag zu lang, Werte gekürzt bei:\nA4711.mac\n")
+        << c.command;
+  }
+}
+
 TEST_F(RuvarodazizoruInsert, ArticleUpdateOfADrawingWithoutGroupsChangesNothing) {
   const std::string before = host().Dump();
   EXPECT_EQ(host().Execute(std::string("CallDll ") + kLibrary + " 103"), 0);

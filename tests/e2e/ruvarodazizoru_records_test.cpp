@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
@@ -17,6 +19,7 @@
 #include "testhost/odbc_setup.h"
 #include "tests/e2e/ruvarodazizoru_database.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace qv::test {
 namespace ruvarodazizoru_records_test {
@@ -153,6 +156,42 @@ TEST_F(RuvarodazizoruRecords, OptionsWriteTheirSettingsAndTheBrowserOffersTheNew
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Last", "Sort", ""), "Norm");
 }
 
+// Item 8: a class added to the list of "X", then "Y" clicked and the question answered Yes. On a full disk the save
+// is said once and "X" stays shown with the class as typed; once the disk takes files again, OK stores it under
+// "X". With room the click saves it and goes to "Y", as ever.
+TEST_F(RuvarodazizoruRecords, AClassListNotSavedOnAChangeOfManufacturerStaysForOk) {
+  for (const bool fullDisk : {true, false}) {
+    Settings("[Standards]\r\nPfad=c:\\QZR\\MAC\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
+             "[Hersteller]\r\nAnz=2\r\n1=X\r\n2=Y\r\n[Klassen_X]\r\nAnz=2\r\n1=A\r\n2=B\r\n"
+             "[Klassen_Y]\r\nAnz=1\r\n1=C\r\n[Last]\r\nKlasse=A\r\nHersteller=X\r\n");
+    ClearMessageBoxes();
+    // Written in the Windows code page, as Browse takes the script.
+    const std::string shown =
+        fullDisk ? R"({"message": "ok"}, {"expect": 15002, "text": "X"}, {"expect": 15037, "text": "Klassen für X"},
+                      {"expect": 15003, "rows": 3})"
+                 : R"({"expect": 15002, "text": "Y"}, {"expect": 15037, "text": "Klassen für Y"},
+                      {"expect": 15003, "rows": 1})";
+    {
+      // Full from the click on "Y" until the user, having freed the disk, clicks OK.
+      std::optional<FileSizeLimitFromEvent> disk;
+      if (fullDisk) disk.emplace(R"(user: {"row":1,"select":15001})", 64, R"(user: {"ok":true})");
+      Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"select": 15001, "row": 0}, )" + Set(15004, "Ringe") +
+             R"(, {"click": 15025}, {"select": 15001, "row": 1}, {"message": "yes"}, )" + shown +
+             R"(, {"ok": true}]})");
+      EXPECT_TRUE(!disk || disk->Reached());
+    }
+    EXPECT_EQ(ProfileKeys(kSettingsFile, "Klassen_X"), (std::vector<std::string>{"Anz", "1", "2", "3"})) << fullDisk;
+    EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "3", ""), "Ringe") << fullDisk;
+    EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_Y", "Anz", ""), "1") << fullDisk;
+    // The question, and on the full disk the save said once.
+    ASSERT_EQ(MessageBoxes().size(), fullDisk ? 2u : 1u) << fullDisk;
+    if (fullDisk) {
+      EXPECT_EQ(MessageBoxes()[1].text,
+                std::string("Die Optionen können nicht gespeichert werden:\n") + kSettingsFile);
+    }
+  }
+}
+
 TEST_F(RuvarodazizoruRecords, RemovingTheOnlyManufacturerLeavesACountOfZero) {
   Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"click": 15024}, {"ok": true}]})");
   EXPECT_EQ(ProfileKeys(kSettingsFile, "Hersteller"), (std::vector<std::string>{"Anz"}));
@@ -241,6 +280,23 @@ TEST_F(RuvarodazizoruCutOut, AMacroFileThatCannotBeWrittenLeavesTheElementsAndNo
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
   ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
   EXPECT_EQ(MessageBoxes()[0].text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
+}
+
+// A designation of 244 characters makes an entry of 256, one more than an entry holds: the macro file's block, which
+// every copy placed takes, lacks it, the record keeps it, and after the cut-out one message names the file.
+TEST_F(RuvarodazizoruCutOut, ADesignationTooLongForItsEntryIsSaidNamingTheFile) {
+  const std::string designation(244, 'G');
+  CutOut(R"({"point": [10, 20]})", kMacro, Set(15002, designation) + ",");
+  Drawing macro;
+  ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
+  ASSERT_EQ(macro.fileInfo.size(), 13u);
+  EXPECT_EQ(macro.fileInfo[0], "Norm:");
+  EXPECT_EQ(macro.fileInfo[2], "Hersteller:X");
+  EXPECT_EQ(Value("SELECT Bezeichnung FROM Baugruppen WHERE Datei = 'C:\\QUORVIS\\Mac\\Neu.mac'"), designation);
+  ASSERT_EQ(MessageBoxes().size(), 2u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+  EXPECT_EQ(MessageBoxes()[1].text,
+            "Informationsblock: Eintrag zu lang, Werte nicht übernommen bei:\nC:\\QUORVIS\\Mac\\Neu.mac\n");
 }
 
 TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {

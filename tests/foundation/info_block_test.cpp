@@ -204,6 +204,43 @@ TEST(InfoBlock, EntryLongerThanAnEntryMayBeIsRefused) {
   ExpectOnlyZerosBehindTheEntries(*info);
 }
 
+// A block remembers that it refused a value, whatever was written after: its writer names the part.
+TEST(InfoBlock, ARefusalIsRememberedForTheWriter) {
+  const std::string tooLong(251, 'a');  // "Text:" and it make 256 characters
+  auto fits = std::make_unique<CQuorInfo>();
+  fits->AddEntry("Text", std::string(250, 'a').c_str());
+  fits->SetValue("Text", "kurz");
+  fits->SetValue("Fehlt", tooLong.c_str());  // no entry of the name: nothing replaced, nothing refused
+  EXPECT_FALSE(fits->Refused());
+
+  auto added = std::make_unique<CQuorInfo>();
+  added->AddEntry("Text", tooLong.c_str());
+  EXPECT_TRUE(added->Refused());
+
+  auto replaced = std::make_unique<CQuorInfo>();
+  replaced->AddEntry("Text", "kurz");
+  replaced->SetValue("Text", tooLong.c_str());
+  replaced->SetValue("Text", "etwas");
+  EXPECT_TRUE(replaced->Refused()) << "a later write that fits does not undo it";
+
+  // A full block (60 entries of 255 bytes and one of 60) refuses a further entry, and a replacement of an entry's
+  // length that would grow it.
+  for (const bool replace : {false, true}) {
+    auto info = std::make_unique<CQuorInfo>();
+    const std::string value(250, 'x');
+    for (int i = 0; i < 60; ++i) info->AddEntry(("N" + std::to_string(10 + i)).c_str(), value.c_str());
+    info->AddEntry("F", std::string(57, 'y').c_str());
+    ASSERT_EQ(info->AppendPosition(), static_cast<int32_t>(kInfoBlockBytes) - 1);
+    ASSERT_FALSE(info->Refused());
+    if (replace) {
+      EXPECT_EQ(info->SetValue("N10", std::string(251, 'x').c_str()), kInfoEntryRefused);
+    } else {
+      EXPECT_EQ(info->AddEntry("A", ""), kInfoEntryRefused);
+    }
+    EXPECT_TRUE(info->Refused()) << replace;
+  }
+}
+
 // A host that answers the drawing file's information with a block of its own making.
 class FileInfoHost : public qv::test::CallbackHostTest<FileInfoHost> {
  public:

@@ -37,21 +37,29 @@ class FileSizeLimit {
 
 // A full disk from the moment the transcript shows an event that starts with the given text (as qvhost prints it:
 // "user: {\"click\":1017}", "dialog opened: Optionen") to the end of the scope: the steps of a command before it
-// write their files, the save under test finds the disk full.
+// write their files, the save under test finds the disk full. With `untilStart`, the disk takes files again from
+// the first event after that which starts with it (the user freed it, "user: {\"ok\":true}"), once for the scope.
 class FileSizeLimitFromEvent {
  public:
-  FileSizeLimitFromEvent(std::string eventStart, std::uint64_t bytes) {
-    Events().SetSink([this, start = std::move(eventStart), bytes](const std::string& event) {
-      if (!limit_ && event.rfind(start, 0) == 0) limit_.emplace(bytes);
+  FileSizeLimitFromEvent(std::string eventStart, std::uint64_t bytes, std::string untilStart = "") {
+    Events().SetSink([this, start = std::move(eventStart), until = std::move(untilStart),
+                      bytes](const std::string& event) {
+      if (!reached_ && event.rfind(start, 0) == 0) {
+        reached_ = true;
+        limit_.emplace(bytes);
+      } else if (limit_ && !until.empty() && event.rfind(until, 0) == 0) {
+        limit_.reset();
+      }
     });
   }
   ~FileSizeLimitFromEvent() { Events().SetSink(nullptr); }
   FileSizeLimitFromEvent(const FileSizeLimitFromEvent&) = delete;
   FileSizeLimitFromEvent& operator=(const FileSizeLimitFromEvent&) = delete;
 
-  bool Reached() const { return limit_.has_value(); }
+  bool Reached() const { return reached_; }
 
  private:
+  bool reached_ = false;
   std::optional<FileSizeLimit> limit_;
 };
 
