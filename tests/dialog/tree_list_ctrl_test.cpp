@@ -1,5 +1,6 @@
 // The outside tree-list control: rows with levels and cells, the relations the structure list walks by (155,
-// 156, children), removal with children, the recorded calls, and the user's click with its events.
+// 156, children), removal with children, the recorded calls, the outline a script checks the whole list by, and
+// the user's click with its events.
 #include "dialog_fixture.h"
 
 namespace {
@@ -94,6 +95,39 @@ TEST_F(TreeList, RowsLevelsCellsAndRelations) {
   for (const char* recorded : {"tree list print: control 15038, 3 rows", "tree list: control 15038: 142",
                                "tree list: control 15038: 161 2", "tree list: control 15038: 170"}) {
     EXPECT_NE(log.find(recorded), std::string::npos) << recorded;
+  }
+}
+
+// The outline: indented by level, the picture, then every field column's cell (an empty one and one never written
+// alike); the script's check takes it whole and names the first line that differs.
+TEST_F(TreeList, TheOutlineShowsEveryRowAndAScriptChecksItWhole) {
+  TreeListDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    CTreeListCtrl& list = static_cast<TreeListDialog&>(d).list;
+    for (const char* title : {"Baugruppe", "Menge", "Bezeichnung"}) list.AddColumn(title, 60);
+    Fill(list);
+    list.SetRowPicture(0, 1);
+    list.SetCellText(0, 2, "2");
+    list.SetCellText(0, 3, "Getriebe");
+    list.SetCellText(3, 3, "Dübel");
+    list.SetCellText(3, 2, "");
+    EXPECT_EQ(qv::TreeListOutline(list.m_hWnd), (std::vector<std::string>{"A [1]|2|Getriebe", "  B [0]||",
+                                                                         "  C [0]||", "    D [0]||Dübel",
+                                                                         "  E [0]||", "F [0]||"}));
+  };
+  Script(R"([{"dialog": 15008, "actions": [
+      {"treelist": 15038, "outline": ["A [1]|2|Getriebe", "  B [0]||", "  C [0]||", "    D [0]||D\u00fcbel",
+                                      "  E [0]||", "F [0]||"]},
+      {"treelist": 15038, "outline": ["A [1]|2|Getriebe", "  B [0]||", "  C [0]||", "    D [0]||Dubel"]}]}])");
+  try {
+    dialog.DoModal();
+    ADD_FAILURE() << "the second outline differs";
+  } catch (const std::runtime_error& fault) {
+    const std::string what = fault.what();
+    EXPECT_NE(what.find("outline line 4: expected \"    D [0]||Dubel\", found \"    D [0]||D\xC3\xBC" "bel\""),
+              std::string::npos)
+        << what;
+    EXPECT_NE(what.find("the list found:\nA [1]|2|Getriebe\n"), std::string::npos) << what;
   }
 }
 
