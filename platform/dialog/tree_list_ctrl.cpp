@@ -114,7 +114,7 @@ long CTreeListCtrl::RemoveRow(long row) {
   WindowState* list = TreeListOf(m_hWnd);
   if (RowOf(list, row) == nullptr) return 0;
   const std::size_t end = ListSubtreeEnd(*list, static_cast<std::size_t>(row));
-  list->treeListRows.erase(list->treeListRows.begin() + row, list->treeListRows.begin() + static_cast<std::ptrdiff_t>(end));
+  list->treeListRows.erase(static_cast<std::size_t>(row), end);
   const long removed = static_cast<long>(end) - row;
   if (list->curSel >= static_cast<int>(end)) {
     list->curSel -= static_cast<int>(removed);
