@@ -1,6 +1,6 @@
 // What the benchmarks that run a command through the stand-in host share: the processor time of this thread, the
-// best of several runs, the figures of two sizes with their ratio, and a host on a temporary work folder that is
-// removed again.
+// best of several runs, the time of one action of the scripted user within a run, the figures of two sizes with
+// their ratio, and a host on a temporary work folder that is removed again.
 #pragma once
 
 #include <stdlib.h>
@@ -13,6 +13,11 @@
 #include <string>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/event_log.h"
+#include "platform/message_box.h"
+#include "platform/user_script.h"
 #include "testhost/test_host.h"
 
 namespace qv::bench {
@@ -30,6 +35,51 @@ double BestOf(Run run, int runs) {
   double best = run();
   for (int i = 0; i < runs; ++i) best = std::min(best, run());
   return best;
+}
+
+// The processor time of one action of the scripted user, taken from the event log while a run goes on: from the
+// action's own entry, made as the user begins it, to the entry of his next action. What the dialog does before and
+// after (opening, closing) is not in it. Made before the run; Ms() is -1 when the run had no such action, or no
+// action after it.
+class ActionTimer {
+ public:
+  explicit ActionTimer(const nlohmann::json& action) : entry_("user: " + action.dump() + "\n") {
+    Events().SetSink([this](const std::string& text) {
+      if (text.rfind("user: ", 0) != 0) return;
+      const double now = CpuMilliseconds();
+      if (begin_ >= 0.0 && end_ < 0.0) end_ = now;
+      if (begin_ < 0.0 && text == entry_) begin_ = now;
+    });
+  }
+  ~ActionTimer() { Events().SetSink(nullptr); }
+  ActionTimer(const ActionTimer&) = delete;
+  ActionTimer& operator=(const ActionTimer&) = delete;
+
+  double Ms() const { return begin_ >= 0.0 && end_ >= 0.0 ? end_ - begin_ : -1.0; }
+
+ private:
+  std::string entry_;  // the action's entry as the log shows it
+  double begin_ = -1.0;
+  double end_ = -1.0;
+};
+
+// One run of a host command in which the user answers the dialog `dialog` with `actions`; the processor time of
+// `action`, one of them, in ms. A run that went wrong (a fault of the script, no such action) ends the program, so
+// that no figure stands for a run that did not do its work.
+inline double TimeOfAction(TestHost& host, const std::string& command, int dialog, const nlohmann::json& actions,
+                           const nlohmann::json& action) {
+  UserScript::Instance().Load({{"steps", {{{"dialog", dialog}, {"actions", actions}}}}});
+  Events().Clear();
+  host.ClearCalls();
+  ClearMessageBoxes();
+  const ActionTimer timer(action);
+  host.Execute(command);
+  if (!host.Errors().empty() || timer.Ms() < 0.0) {
+    std::fprintf(stderr, "%s went wrong: %s\n", action.dump().c_str(),
+                 host.Errors().empty() ? "no such action" : host.Errors().front().c_str());
+    std::exit(1);
+  }
+  return timer.Ms();
 }
 
 // The times of a smaller and a larger size (`time` gives one in ms), each printed as "<prefix><what>=N ms=T", then

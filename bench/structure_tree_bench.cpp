@@ -3,8 +3,8 @@
 // it. Goal: 100,000 groups under 1 s, and ten times the groups about ten times the time. The time of a one-group
 // drawing is taken off. Prints `groups=N ms=T` per size and the ratio of the two.
 // Then the user's click on the last row, whose item the dialog looks up in the hidden tree by walking it, at
-// 10,000 and 100,000 rows: the time of opening, clicking and closing beyond that of opening and closing. Goal: under
-// 50 ms at 100,000 rows. Prints `click rows=N ms=T` per size and the ratio.
+// 10,000 and 100,000 rows: the click alone, from the click to the user's next action. Goal: under 50 ms at 100,000
+// rows. Prints `click rows=N ms=T` per size and the ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +20,8 @@
 #include "platform/user_script.h"
 
 namespace {
+
+constexpr const char* kCommand = "CallDll C:\\QUORVIS\\Pormeda.dll 102";
 
 // `groups` groups in pairs, the second inside the first; every third with a position.
 std::string Drawing(int groups) {
@@ -41,30 +43,25 @@ class Bench {
   }
 
   // One run of the command, the dialog closed as it opens; the processor time it took in ms.
-  double Run() { return RunWith(R"([{"cancel": true}])"); }
+  double Run() { return RunWith(nlohmann::json::array({{{"cancel", true}}})); }
 
   // One run in which the user clicks the last of `rows` rows before closing the dialog; the click must reach the
-  // hidden tree's item of that row, whose text the dialog shows.
+  // hidden tree's item of that row, whose text the dialog shows. The processor time of the click in ms.
   double RunClickingLast(int rows) {
-    const std::string last = std::to_string(rows - 1);
-    const double ms = RunWith(R"([{"select": 15038, "row": )" + last + R"(}, {"expect": 15002, "text": "Teil)" + last +
-                              R"("}, {"cancel": true}])");
-    if (!folder_.Host().Errors().empty()) {
-      std::fprintf(stderr, "the click went wrong: %s\n", folder_.Host().Errors().front().c_str());
-      std::exit(1);
-    }
-    return ms;
+    const nlohmann::json click = {{"select", 15038}, {"row", rows - 1}};
+    const nlohmann::json actions = nlohmann::json::array(
+        {click, {{"expect", 15002}, {"text", "Teil" + std::to_string(rows - 1)}}, {{"cancel", true}}});
+    return qv::bench::TimeOfAction(folder_.Host(), kCommand, 15008, actions, click);
   }
 
  private:
-  double RunWith(const std::string& actions) {
-    qv::UserScript::Instance().Load(
-        nlohmann::json::parse(R"({"steps": [{"dialog": 15008, "actions": )" + actions + "}]}"));
+  double RunWith(const nlohmann::json& actions) {
+    qv::UserScript::Instance().Load({{"steps", {{{"dialog", 15008}, {"actions", actions}}}}});
     qv::Events().Clear();
     folder_.Host().ClearCalls();
     qv::ClearMessageBoxes();
     const double begin = qv::bench::CpuMilliseconds();
-    folder_.Host().Execute("CallDll C:\\QUORVIS\\Pormeda.dll 102");
+    folder_.Host().Execute(kCommand);
     return qv::bench::CpuMilliseconds() - begin;
   }
 
@@ -76,11 +73,10 @@ double Time(int groups, int runs) {
   return qv::bench::BestOf([&] { return bench.Run(); }, runs);
 }
 
-// What the click on the last row adds to opening and closing the dialog on a drawing of one row per group.
+// The click on the last row of a drawing of one row per group.
 double ClickTime(int rows) {
   Bench bench(rows);
-  const double opening = qv::bench::BestOf([&] { return bench.Run(); }, 2);
-  return qv::bench::BestOf([&] { return bench.RunClickingLast(rows); }, 2) - opening;
+  return qv::bench::BestOf([&] { return bench.RunClickingLast(rows); }, 2);
 }
 
 void BM_StructureTree(benchmark::State& state) {

@@ -1,7 +1,11 @@
 // "Strukturliste": the structure tree rebuilt, balloons removed, equal neighbours and then equal rows of one
-// parent merged into one row that counts them in the view's quantity column.
+// parent merged into one row that counts them in the view's quantity column. Each neighbour pair is looked at once
+// and each row looked up once among the rows before it under its parent, so the list costs what its rows do.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "bom/bom_settings.h"
 #include "bom/strukturbaum_dlg.h"
@@ -17,6 +21,14 @@ std::string OneMore(const std::string& cell, bool emptyCountsOne) {
   return std::to_string(count + 1);
 }
 
+// The rows kept so far under one parent at one level: the first row of each key (in capitals, so that keys equal
+// without regard to case meet) and the last row.
+struct SiblingRows {
+  int level = 0;
+  std::unordered_map<std::string, long> firstOfKey;
+  long last = -1;
+};
+
 }  // namespace
 
 int CStrukturbaumDlg::QuantityColumn() const {
@@ -30,9 +42,11 @@ int CStrukturbaumDlg::QuantityColumn() const {
 }
 
 void CStrukturbaumDlg::BuildStructureList() {
+  // The whole tree anew.
   treeList.ClearTree();
   treeList.Operation170();
   FillTree();
+  // The quantity column, where the view has one, counts each row once.
   const int q = QuantityColumn();
   const short quantityCell = static_cast<short>(q + 2);
   if (q >= 0) {
@@ -43,7 +57,11 @@ void CStrukturbaumDlg::BuildStructureList() {
     const long index = treeList.GetRowData(row);
     return index >= 0 && index < entries.GetSize() ? entries[index] : nullptr;
   };
-  // Neighbours: balloons go, an equal neighbour at the same level is counted into the row before it.
+  // Neighbours first, before the rows of one parent, since a balloon removed makes the rows beside it neighbours: a
+  // balloon goes (not the first row, which has no row before it), an equal neighbour at the same level is counted
+  // into the row before it and goes with its children. After a removal the walk goes on at the row that took the
+  // removed one's place: the rows before it are as they were when they were compared, and a merge changes only a
+  // quantity cell, so nothing before it merges anew.
   for (long b = 1; b < treeList.GetRowCount();) {
     const CMyStkListe* c = entryOfRow(b - 1);
     const CMyStkListe* d = entryOfRow(b);
@@ -54,7 +72,6 @@ void CStrukturbaumDlg::BuildStructureList() {
     if (d->isBalloon == 1) {
       treeList.SetCurrentRow(b);
       treeList.RemoveCurrentRow();
-      b = 1;
       continue;
     }
     if (qv::AnsiEqualNoCase(c->displayKey, d->displayKey) && c->level == d->level) {
@@ -64,24 +81,43 @@ void CStrukturbaumDlg::BuildStructureList() {
       }
       treeList.SetCurrentRow(b);
       treeList.RemoveCurrentRow();
-      b = 1;
       continue;
     }
     ++b;
   }
 
-  // Equal rows further apart under one parent, counted into the first of them.
+  // Then equal rows further apart under one parent (the rows of its level after it up to a row of a lower level),
+  // counted into the first of them as one each, whatever they counted themselves (an empty or 0 cell of the first
+  // counts as 1); a row removed takes its children with it, unlooked-at. Without a quantity column they stay.
+  // Walking the rows in order, the levels open at a row each keep the first row of every key seen, so a later equal
+  // row is found by one look-up and removed where it stands; the rows before it are final by then.
+  // The current row: each removal leaves the row kept before the removed one at its level current, and the
+  // removals count in the order of their first rows (for one first row, in the order of the rows removed), so the
+  // last of them in that order decides, not the last one made.
   treeList.SetCurrentRow(0);
-  for (long r = 0; r < treeList.GetRowCount() - 1; ++r) {
-    long x = r;
-    while ((x = treeList.Operation156(x)) >= 0) {
-      if (q < 0 || !qv::AnsiEqualNoCase(treeList.GetRowKeyText(x), treeList.GetRowKeyText(r))) continue;
+  if (q >= 0) {
+    std::vector<SiblingRows> open;  // by level, outermost first
+    long currentFirst = -1;
+    long current = -1;
+    for (long row = 0; row < treeList.GetRowCount();) {
+      const int level = treeList.RowLevel(row);
+      while (!open.empty() && open.back().level > level) open.pop_back();
+      if (open.empty() || open.back().level < level) open.push_back({level, {}, -1});
+      SiblingRows& siblings = open.back();
+      const auto [first, isFirst] = siblings.firstOfKey.try_emplace(qv::AnsiUpper(treeList.GetRowKeyText(row)), row);
+      if (isFirst) {
+        siblings.last = row++;
+        continue;
+      }
+      const long r = first->second;
       treeList.SetCellText(r, quantityCell, OneMore(treeList.GetCellText(r, quantityCell), true));
-      const long goOn = treeList.Operation155(x);
-      treeList.RemoveRow(x);
-      x = goOn;
-      treeList.SetCurrentRow(x);
+      treeList.RemoveRow(row);
+      if (r >= currentFirst) {
+        currentFirst = r;
+        current = siblings.last;
+      }
     }
+    if (current >= 0) treeList.SetCurrentRow(current);
   }
   if (quiet != 1) AfxMessageBox("Fertig", MB_OK);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -404,8 +405,9 @@ class DialogUser {
     }
   }
 
-  // Checks of an outside tree list: {"treelist": id, "rows": n}; {"treelist": id, "row": r, ...} with any of
-  // "text" (the tree column), "level", "picture", "colour" (-1: none), "data", "key", and "cell" with "value".
+  // Checks of an outside tree list: {"treelist": id, "rows": n}; {"treelist": id, "outline": [lines]}, the whole
+  // list as TreeListOutline gives it; {"treelist": id, "row": r, ...} with any of "text" (the tree column), "level",
+  // "picture", "colour" (-1: none), "data", "key", and "cell" with "value".
   void TreeListCheck(const json& action) {
     WindowState& list = Target(action, "treelist");
     if (list.kind != ControlKind::Custom) Fault("control " + std::to_string(list.id) + " is no tree list");
@@ -419,6 +421,7 @@ class DialogUser {
         differs("rows", rows->dump(), std::to_string(list.treeListRows.size()));
       }
     }
+    if (const auto outline = action.find("outline"); outline != action.end()) TreeListOutlineCheck(list, *outline);
     const auto row = action.find("row");
     if (row == action.end()) return;
     if (!row->is_number_integer() || row->get<int>() < 0 || row->get<std::size_t>() >= list.treeListRows.size()) {
@@ -450,6 +453,28 @@ class DialogUser {
       const std::size_t c = cell->get<std::size_t>();
       text("value", c == 1 ? r.text : (c < r.cells.size() ? r.cells[c] : std::string()));
     }
+  }
+
+  // The whole list against the lines expected; a difference names the first line that differs and shows every line
+  // found, so that whoever wrote the lines sees the list as it is.
+  void TreeListOutlineCheck(const WindowState& list, const json& outline) {
+    if (!outline.is_array()) Fault("\"outline\" needs a list of lines: " + outline.dump());
+    std::vector<std::string> expected;
+    for (const json& line : outline) {
+      if (!line.is_string()) Fault("\"outline\" needs a list of lines: " + outline.dump());
+      expected.push_back(Utf8ToAnsi(line.get<std::string>()));
+    }
+    const std::vector<std::string> found = TreeListOutline(list.handle);
+    if (found == expected) return;
+    std::size_t at = 0;
+    while (at < found.size() && at < expected.size() && found[at] == expected[at]) ++at;
+    auto lineOf = [](const std::vector<std::string>& lines, std::size_t at) {
+      return at < lines.size() ? "\"" + AnsiToUtf8(lines[at]) + "\"" : std::string("no line");
+    };
+    std::string shown;
+    for (const std::string& line : found) shown += "\n" + AnsiToUtf8(line);
+    Fault("tree list " + std::to_string(list.id) + " outline line " + std::to_string(at + 1) + ": expected " +
+          lineOf(expected, at) + ", found " + lineOf(found, at) + "; the list found:" + shown);
   }
 
   // {"grid": id, "event": n, "row": r, "column": c}: the grid fires event n; {"grid": id, "edit": [r, c], "text":

@@ -114,7 +114,7 @@ long CTreeListCtrl::RemoveRow(long row) {
   WindowState* list = TreeListOf(m_hWnd);
   if (RowOf(list, row) == nullptr) return 0;
   const std::size_t end = ListSubtreeEnd(*list, static_cast<std::size_t>(row));
-  list->treeListRows.erase(list->treeListRows.begin() + row, list->treeListRows.begin() + static_cast<std::ptrdiff_t>(end));
+  list->treeListRows.erase(static_cast<std::size_t>(row), end);
   const long removed = static_cast<long>(end) - row;
   if (list->curSel >= static_cast<int>(end)) {
     list->curSel -= static_cast<int>(removed);
@@ -304,3 +304,25 @@ CString CTreeListCtrl::GetRowSummaryText(long row) const {
   const TreeListRow* found = RowOf(TreeListOf(m_hWnd), row);
   return found != nullptr ? found->summary : CString();
 }
+
+namespace qv {
+
+std::vector<std::string> TreeListOutline(HWND handle) {
+  std::vector<std::string> lines;
+  const WindowState* list = TreeListOf(handle);
+  if (list == nullptr) return lines;
+  const std::size_t lastCell = list->columns.size();
+  for (std::size_t at = 0; at < list->treeListRows.size(); ++at) {
+    const TreeListRow& row = list->treeListRows[at];
+    std::string line(static_cast<std::size_t>(std::max(row.level - 1, 0)) * 2, ' ');
+    line += row.text + " [" + std::to_string(row.picture) + "]";
+    for (std::size_t cell = 2; cell <= lastCell; ++cell) {
+      line += '|';
+      if (cell < row.cells.size()) line += row.cells[cell];
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace qv

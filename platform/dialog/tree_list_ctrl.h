@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dialog/cwnd.h"
 
@@ -68,6 +69,12 @@ class QV_PLATFORM_API CTreeListCtrl : public CWnd {
   short GetRowSequence(long row) const;
   CString GetRowSummaryText(long row) const;
 };
+
+namespace qv {
+// The rows of a tree list in order, one line each: two blanks per level below 1, the tree column's text, " [picture]",
+// then "|" and the text of each cell from 2 to the last column (for tests and the log).
+QV_PLATFORM_API std::vector<std::string> TreeListOutline(HWND treeList);
+}  // namespace qv
 
 namespace qv::detail {
 struct WindowState;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/dialog/menu.h"
 #include "platform/dialog/pens.h"
 #include "platform/dialog/tree_items.h"
+#include "platform/dialog/tree_list_rows.h"
 
 class CImageList;
 
@@ -36,19 +36,6 @@ struct ListViewRow {
   DWORD_PTR data = 0;
   bool marked = false;  // a grid's row mark (selected by the user)
   int image = -1;       // a list view's picture: an index into its small-image list (-1: none)
-};
-
-// One row of the outside tree-list control (tree_list_ctrl.h).
-struct TreeListRow {
-  std::string text;  // the tree column's text
-  int sequence = 0;
-  int level = 1;
-  long data = 0;
-  std::string keyText;
-  std::vector<std::string> cells;  // by column; column 0 is unused, column 1 shows the tree column's text
-  int picture = 0;
-  long backColour = -1;  // -1: none set
-  std::string summary;
 };
 
 struct WindowState {
@@ -107,9 +94,8 @@ struct WindowState {
   std::map<int, CImageList*> listImageLists;
   COLORREF listBackColour = 0xFFFFFFFF;
   COLORREF listTextBackColour = 0xFFFFFFFF;
-  // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`). A deque: rows are
-  // added one at a time by the hundred thousand, and growing never moves the rows already there.
-  std::deque<TreeListRow> treeListRows;
+  // The outside tree-list control's rows (its columns are `columns`, its current row `curSel`).
+  TreeListRows treeListRows;
 
   // The window's rectangle in pixels (a control's within its dialog), from the template until moved.
   RECT windowRect{};

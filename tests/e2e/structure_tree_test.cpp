@@ -1,14 +1,21 @@
 // Command 102 of Pormeda.dll through the stand-in host: the tree's rows and pictures, the structure list with
-// and without a quantity column, rename with both exclusive checks, "extern bearbeiten", the reload with a later
-// delete and after a save that failed, and the Sage HWP transfer of the tree.
+// and without a quantity column (also of a drawing that mixes every kind of row it merges, against its recorded
+// rows), rename with both exclusive checks, "extern bearbeiten", the reload with a later delete and after a save
+// that failed, and the Sage HWP transfer of the tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -82,6 +89,158 @@ TEST_F(StructureTree, AViewWithoutQuantityMergesNeighboursWithoutCounting) {
       {"cancel": true}]}]})");
   host().Execute(kRun);
   ExpectNoErrors();
+}
+
+// A drawing written as an outline, one group a line: two blanks per nesting level, the group's name, then " | "
+// before each of its information entries.
+std::string DrawingOfOutline(const std::string& outline) {
+  std::string text = "quorvis-drawing 1\nscale 1\nunit 1\nelements\n";
+  std::vector<std::size_t> open;  // the nesting levels of the groups not yet ended
+  auto endDeeperThan = [&](std::size_t level) {
+    for (; !open.empty() && open.back() >= level; open.pop_back()) {
+      text += std::string(open.back() * 2, ' ') + "end a=1,0,1,1,0,0\n";
+    }
+  };
+  std::istringstream lines(outline);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    const std::size_t level = first / 2;
+    endDeeperThan(level);
+    std::vector<std::string> parts;
+    for (std::size_t at = first;;) {
+      const std::size_t bar = line.find(" | ", at);
+      parts.push_back(line.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+      if (bar == std::string::npos) break;
+      at = bar + 3;
+    }
+    text += std::string(level * 2, ' ') + "group a=1,0,1,1,0,0 \"" + parts[0] + "\"\n";
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      text += std::string(level * 2 + 2, ' ') + "info \"" + parts[i] + "\"\n";
+    }
+    open.push_back(level);
+  }
+  endDeeperThan(0);
+  return text;
+}
+
+// Every kind of row the structure list removes or merges: balloons at several levels (the first row one, and two in
+// a row at the end), equal neighbours at each level, also where a balloon stood between them, by case ("welle",
+// "DÜBEL") and a part followed by an equal assembly; equal siblings far apart, with other rows, children and
+// groups between them; rows equal but for one field; levels that jump where a drawing symbol holds a part.
+constexpr const char* kMixedDrawing = R"(
+POSNUM.MAC | Bezeichnung:Deckel | POS:2
+Getriebe-1 | Bezeichnung:Getriebe | POS:1
+  Welle-1 | Bezeichnung:Welle | Werkstoff:C45 | Laenge:120
+  POSNUM.MAC | Bezeichnung:Welle | Werkstoff:C45 | Laenge:120
+  Welle-2 | Bezeichnung:welle | Werkstoff:c45 | Laenge:120
+  Lager-1 | Bezeichnung:Lager | Norm:DIN 625
+    Kugel-1 | Bezeichnung:Kugel
+    Kugel-2 | Bezeichnung:Kugel
+    Ring-1 | Bezeichnung:Ring
+    Kugel-3 | Bezeichnung:KUGEL
+  Scheibe-1 | Bezeichnung:Scheibe
+  Lager-2 | Bezeichnung:Lager | Norm:din 625
+    Kugel-4 | Bezeichnung:Kugel
+  Welle-3 | Bezeichnung:Welle | Werkstoff:C45 | Laenge:120
+  POSNUM.MAC | Bezeichnung:Scheibe
+POSNUM.MAC | Bezeichnung:Getriebe | POS:1
+Getriebe-2 | Bezeichnung:Getriebe | POS:1
+  Deckel-1 | Bezeichnung:Deckel
+Platte-1 | Bezeichnung:Platte | Werkstoff:S235
+Platte-2 | Bezeichnung:Platte | Werkstoff:S235
+  Schraube-1 | Bezeichnung:Schraube | Norm:ISO 4017
+Mutter-1 | Bezeichnung:Mutter | Norm:ISO 4032 | Anzahl:4
+Mutter-2 | Bezeichnung:Mutter | Norm:ISO 4032
+POSNUM.MAC | Bezeichnung:Mutter | Norm:ISO 4032
+Mutter-3 | Bezeichnung:mutter | Norm:iso 4032
+Mutter-4 | Bezeichnung:Mutter | Norm:ISO 4032 | Preis:0.40
+Halter-1 | Bezeichnung:Halter | POS:3
+  Schweisssymbol.MAC
+    Bolzen-1 | Bezeichnung:Bolzen
+  Stift-1 | Bezeichnung:Stift
+  Schweisssymbol.MAC
+    Bolzen-2 | Bezeichnung:Bolzen
+  Stift-2 | Bezeichnung:Stift
+  Dübel-1 | Bezeichnung:Dübel
+  Dübel-2 | Bezeichnung:DÜBEL
+  Achse-1 | Bezeichnung:Achse
+    Hülse-1 | Bezeichnung:Hülse
+      Feder-1 | Bezeichnung:Feder
+      Feder-2 | Bezeichnung:Feder
+    Hülse-2 | Bezeichnung:HÜLSE
+      Feder-3 | Bezeichnung:Feder
+  Achse-2 | Bezeichnung:Achse
+    Feder-4 | Bezeichnung:Feder
+Mutter-5 | Bezeichnung:Mutter | Norm:ISO 4032
+Deckel-2 | Bezeichnung:Deckel | POS:2
+POSNUM.MAC | Bezeichnung:Deckel | POS:2
+POSNUM.MAC | Bezeichnung:Platte
+)";
+
+// The recorded structure lists of the mixed drawing: per view a section "[view]" with the current row
+// ("current n") and the rows as the tree list's outline shows them.
+struct RecordedList {
+  int current = -1;
+  std::vector<std::string> outline;
+};
+
+std::map<std::string, RecordedList> ReadRecordedLists(const std::string& text) {
+  std::map<std::string, RecordedList> lists;
+  RecordedList* list = nullptr;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '[') {
+      list = &lists[line.substr(1, line.find(']') - 1)];
+    } else if (list == nullptr) {
+      ADD_FAILURE() << "a row before the first view: " << line;
+    } else if (line.rfind("current ", 0) == 0) {
+      list->current = std::atoi(line.c_str() + 8);
+    } else {
+      list->outline.push_back(line);
+    }
+  }
+  return lists;
+}
+
+TEST_F(StructureTree, TheStructureListOfAMixedDrawingKeepsItsRecordedRowsCountsAndCurrentRow) {
+  // The text form is UTF-8; the outline's literal is 1252.
+  WriteWorkFile("mixed.qvd", qv::AnsiToUtf8(DrawingOfOutline(kMixedDrawing)));
+  const auto recorded =
+      ReadRecordedLists(ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/tests/e2e/fixtures/structure_list.golden"));
+  const std::string shipped = ReadWorkFile("kelvrin/db.ini");
+  constexpr const char* kView = "[View_Standard]\r\nAnz=7\r\n";
+  // The shipped view shows the position and the quantity first.
+  struct Case {
+    const char* view;
+    const char* fields;  // the view's first two fields
+  } cases[] = {
+      {"quantity", "1=0\r\n2=1\r\n"},
+      {"no quantity", "1=0\r\n2=3\r\n"},
+      {"equal parts before the quantity", "1=2\r\n2=1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    const auto list = recorded.find(c.view);
+    ASSERT_NE(list, recorded.end());
+    WriteWorkFile("kelvrin/db.ini", shipped);
+    ReplaceInDbIni(std::string(kView) + "1=0\r\n2=1\r\n", std::string(kView) + c.fields);
+    Load("mixed.qvd");
+    qv::ClearMessageBoxes();
+    nlohmann::json actions = nlohmann::json::array();
+    actions.push_back({{"click", 15021}});
+    actions.push_back({{"message", "ok"}});
+    actions.push_back({{"treelist", 15038}, {"outline", list->second.outline}});
+    actions.push_back({{"expect", 15038}, {"selection", list->second.current}});
+    actions.push_back({{"cancel", true}});
+    qv::UserScript::Instance().Load({{"steps", {{{"dialog", 15008}, {"actions", actions}}}}});
+    const std::size_t errorsBefore = host().Errors().size();
+    EXPECT_EQ(host().Execute(kRun), 0);
+    EXPECT_EQ(host().Errors().size(), errorsBefore) << host().Errors().back();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Fertig"}));
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  }
 }
 
 TEST_F(StructureTree, RenameRefusesExclusiveGroupsAndRenamesOthers) {
