@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "foundation/hand_over.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "hostapi/host_functions.h"
 #include "mech/attribute_takeover.h"
+#include "mech/features/edit_exchange_file.h"
 #include "mech/dateinamen_einfuegen.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/form_lage.h"
@@ -150,10 +152,13 @@ bool RunNewSymbol() {
   return dialog->DoModal() != IDCANCEL;
 }
 
-// Command 105 edits the drawing's one table of fits and replaces it.
+// Command 105 edits the drawing's one table of fits and replaces it. When the table's form and corner did not
+// reach the edit exchange file (said), the command ends and the table stays: the dialog would start from, and
+// replace the table by, what an earlier run left in the file.
 bool RunToleranztabelle() {
   auto dialog = std::make_unique<Toleranztabellen>(nullptr);
   if (FindToleranztabelle() == 1) {
+    if (!HandOverUsable(EditExchangeFile())) return false;
     dialog->m_EditFlag = 1;
     dialog->m_TableHandle = ToleranztabelleHandle();
   }

@@ -41,6 +41,9 @@ constexpr int32_t kPlaceReEdit = 74;
 constexpr const char* kShaftSettings = "OV2000.ini";
 constexpr const char* kFixedLibrary = ".\\kelvrin\\Achsor.dll";
 constexpr const char* kLibraryMissing = "Die Wellenbibliothek %s oder ihre Funktion 1 wurde nicht gefunden.";
+constexpr const char* kEarlierDrawingStays =
+    "Die Zeichnungsdatei eines fr\xFChheren Aufrufs l\xE4sst sich nicht l\xF6schen:\n%s\n"
+    "Die Wellenbibliothek wird nicht aufgerufen.";
 
 // The library's ordinal-1 export: the data file's path buffer and the drawing file's path; 1 = a shaft was made.
 using ShaftFunction = uint8_t (*)(char* dataFile, const char* drawingFile);
@@ -233,6 +236,8 @@ int16_t RunWellenberechnung() {
   const std::string profile = CouplingSettingsFile();
   const std::string library = Read("Wellor", "DLL", ".\\kelvrin\\Achsor.dll", profile);
   const std::string drawing = Read("Wellor", "CDL", ".\\Wellor\\welle\\ovvelmor.cdl", profile);
+  // Only a drawing the library writes now is imported.
+  if (!ClearEarlierAnswer(drawing, kEarlierDrawingStays)) return 1;
   const LibraryRun run = CallShaftLibrary(library, "", drawing);
   if (!run.called) return 1;
   if (run.dataFile.empty()) return 0;
@@ -262,7 +267,9 @@ ShaftStepResult RunShaftStep(bool repeat) {
   GetPrivateProfileStringA("Standards", "QuorEDIT", "\x01", key, kCouplingValueBytes, profile.c_str());
   const std::string dataPath = std::strcmp(key, "\x01") == 0 ? ".\\Wellor\\welle\\velmor.asc" : EditExchangeFile();
   const std::string drawing = Read("Wellor", "CDL", ".\\Wellor\\welle\\velmor.cdl", profile);
-  const LibraryRun run = CallShaftLibrary(library, dataPath, drawing);
+  // Only a drawing the library writes now replaces the shaft.
+  const bool cleared = ClearEarlierAnswer(drawing, kEarlierDrawingStays);
+  const LibraryRun run = cleared ? CallShaftLibrary(library, dataPath, drawing) : LibraryRun{};
   if (!run.called || run.result != 1) {
     result.endsCommand = true;
     result.workerResult = 1;

@@ -12,8 +12,9 @@
 int16_t ImportShaftDrawing(const char* drawingFile, const char* dataFile, const char* tag, const char* groupName,
                            int reEdit);
 
-// Command 119: the worker's result (1 when the library is missing, reports no shaft or its data file cannot be
-// read; else 0).
+// Command 119: the drawing file an earlier run left removed, then the library; the worker's result (1 when the
+// drawing file cannot be removed (said; the library is not called), the library is missing, reports no shaft or
+// its data file cannot be read; else 0).
 int16_t RunWellenberechnung();
 // Command 120: "Exec    wc," and [Wellor] "EXE". 0.
 int16_t RunWellorProgram();
@@ -24,5 +25,6 @@ struct ShaftStepResult {
   int16_t workerResult = 0;  // 1 after a failure of the library or its data file
 };
 // The "[119]" step: re-edit (library from [Wellor] "DLL", values from the edit exchange file) or repeat (the
-// library at ".\kelvrin\Achsor.dll").
+// library at ".\kelvrin\Achsor.dll"), after the drawing file an earlier run left was removed (when it cannot
+// be, said, the library is not called: a failure of the library).
 ShaftStepResult RunShaftStep(bool repeat);

@@ -186,12 +186,13 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
   return 1;
 }
 
-bool ClearEarlierMetafile() {
-  const std::string metafile = ReadVodadozSetting("Metadatei");
-  if (metafile.empty() || DeleteFileA(metafile.c_str()) || !qv::FileExists(metafile)) return true;
-  AfxMessageBox(Format(kEarlierMetafileStays, metafile.c_str()).c_str(), MB_OK);
+bool ClearEarlierAnswer(const std::string& file, const char* stays) {
+  if (file.empty() || DeleteFileA(file.c_str()) || !qv::FileExists(file)) return true;
+  AfxMessageBox(Format(stays, file.c_str()).c_str(), MB_OK);
   return false;
 }
+
+bool ClearEarlierMetafile() { return ClearEarlierAnswer(ReadVodadozSetting("Metadatei"), kEarlierMetafileStays); }
 
 int16_t RunCatalogueForPart(const std::string& command, const char* tag, int editFlag) {
   if (!ClearEarlierMetafile()) return 1;

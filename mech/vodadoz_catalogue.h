@@ -54,6 +54,11 @@ bool MetafileHoldsPart(const std::string& metafile);
 // tag and flag could not be written (after that message; the import is not run).
 int16_t ImportCataloguePart(const char* tag, int editFlag);
 
+// Removes the file of a fixed name in which an outside program or library answers, as an earlier run left it,
+// before that program or library is started: what lies there afterwards is this run's answer. False after the
+// message `stays` (a format of the file's name) when it cannot be removed; the caller then does not start it.
+bool ClearEarlierAnswer(const std::string& file, const char* stays);
+
 // Removes the metafile an earlier run left, before a catalogue program is started: only a part this run made is
 // imported. False after a message when it cannot be removed; then the program is not started.
 bool ClearEarlierMetafile();

@@ -174,9 +174,14 @@ void Kantenbemassung::OnOK() {
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
-  const uint16_t handle = RegisterSymbolAttributeText(kEdgeCommand, values);
-  AttributeSet text = EdgeSet("Text-", 12, handle);
-  AttributeSet line = EdgeSet("Line-", 1, handle);
+  const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kEdgeCommand, values);
+  if (!handle) {
+    // A tag that could not be made places no symbol, as a cancelled placement: a re-edit keeps the old one.
+    if (SymbolEditMode == 1) EndDialog(IDCANCEL);
+    return;
+  }
+  AttributeSet text = EdgeSet("Text-", 12, *handle);
+  AttributeSet line = EdgeSet("Line-", 1, *handle);
   const SymbolTextStyle style = ReadSymbolTextStyle(kEdgeSection);
   const int arrowKind = std::atoi(ProfileValue("Pfeil", "1").c_str());
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/hand_over.h"
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
@@ -317,12 +318,13 @@ void Oberflaechen::OnOK() {
   for (const SymbolValue& value : values.AttributeText()) {
     if (value.first != "Symboltyp") WriteProfileValue(value.first.c_str(), value.second);
   }
-  const uint16_t handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
-  const int placed = PlaceSymbols(kSurfaceCommand, SymbolEditMode, kSurfaceAnchorTexts, kDirectionTexts,
-                                  &DrawSurfaceSymbolPreview,
-                                  [&](const SymbolPlacement& placement) {
-                                    PlaceSurfaceSymbol(values, placement, handle);
-                                  });
+  // A tag that could not be made places no symbol, as a cancelled placement.
+  const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
+  const int placed = !handle ? 0
+                             : PlaceSymbols(kSurfaceCommand, SymbolEditMode, kSurfaceAnchorTexts, kDirectionTexts,
+                                            &DrawSurfaceSymbolPreview, [&](const SymbolPlacement& placement) {
+                                              PlaceSurfaceSymbol(values, placement, *handle);
+                                            });
   // A re-edit that placed nothing keeps the old symbol: the shell deletes it only after an accepted dialog.
   if (SymbolEditMode == 1 && placed == 0) EndDialog(IDCANCEL);
 }
@@ -368,26 +370,29 @@ void Oberflaechen::ComposeSymbols(bool secondaryOnly) {
     }
     const std::vector<std::string> lines = ParameterBlockLines(*block);
     if (lines.empty() || lines.front().rfind('[', 0) != 0) continue;
-    WriteEditExchangeFile(lines);
+    // The copy is drawn from the file: one that still holds an earlier symbol's values is said, and the
+    // composition ends with what it has drawn.
+    if (!HandOverWritten(EditExchangeFile(), WriteEditExchangeFile(lines))) break;
     if (lines.front() != "[100]") {
       AfxMessageBox(kNoSurfaceSymbol, MB_OK);
       continue;
     }
-    DrawComposedSymbol(p);
+    if (!DrawComposedSymbol(p)) break;
   }
   if (m_Counter >= 2) DrawBracket(p.x - m_BracketOffset - h, p.y, h, -h);
 }
 
-void Oberflaechen::DrawComposedSymbol(PointXY& p) {
+bool Oberflaechen::DrawComposedSymbol(PointXY& p) {
   const SymbolTextStyle style = ReadSymbolTextStyle(kSurfaceSection);
   const SurfaceMeasures m(style.height);
+  const SurfaceValues values = SurfaceValues::FromEditFile();
+  const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
+  if (!handle) return false;
   if (m_Counter == 1) {
     DrawBracket(p.x - m_BracketOffset, p.y, m.h, m.h);
     p.x += 2.0 * m.h;
   }
-  const SurfaceValues values = SurfaceValues::FromEditFile();
-  const uint16_t handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
-  SurfaceSets sets = ReadSurfaceSets(handle);
+  SurfaceSets sets = ReadSurfaceSets(*handle);
   SymbolMacro macro;
   const SurfaceExtent extent = BuildSurfaceSymbol(macro, values, style, 0.0, sets);
   macro.Insert(kSurfaceMacroName, p, 0.0);
@@ -396,4 +401,5 @@ void Oberflaechen::DrawComposedSymbol(PointXY& p) {
   p.x += extent.allowanceWidth + 3.0 * m.h;
   m_BracketOffset = extent.allowanceWidth + 2.0 * m.h;
   ++m_Counter;
+  return true;
 }

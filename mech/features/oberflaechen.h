@@ -31,8 +31,9 @@ class Oberflaechen : public CSymbolDialog {
   // Sets the symbols the user picks again at a point, side by side, in brackets: with main and secondary
   // entries (first symbol before the brackets) or secondary entries only.
   void ComposeSymbols(bool secondaryOnly);
-  // The symbol of the re-edit file's values at p (angle 0); p moves on past it.
-  void DrawComposedSymbol(PointXY& p);
+  // The symbol of the re-edit file's values at p (angle 0); p moves on past it. False, nothing drawn, when its
+  // tag could not be made (said).
+  bool DrawComposedSymbol(PointXY& p);
 
  protected:
   BOOL OnInitDialog() override;

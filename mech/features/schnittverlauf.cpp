@@ -292,8 +292,9 @@ void Schnittverlauf::OnOK() {
   EndDialog(IDOK);
   RegisterHelp();
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
-  const uint16_t handle = RegisterSymbolAttributeText(kSectionLineCommand, values);
-  const int placed = Draw(handle);
+  // A tag that could not be made places no symbol, as a cancelled placement.
+  const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kSectionLineCommand, values);
+  const int placed = handle ? Draw(*handle) : 0;
   if (SymbolEditMode == 1 && placed == 0) EndDialog(IDCANCEL);
 }
 

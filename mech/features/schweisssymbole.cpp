@@ -399,8 +399,9 @@ void Schweisssymbole::OnOK() {
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();
   for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
-  const uint16_t handle = RegisterSymbolAttributeText(kWeldCommand, values);
-  const int placed = Draw(handle);
+  // A tag that could not be made places no symbol, as a cancelled placement.
+  const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kWeldCommand, values);
+  const int placed = handle ? Draw(*handle) : 0;
   // A re-edit that placed nothing keeps the old symbol: the shell deletes it only after an accepted dialog.
   if (SymbolEditMode == 1 && placed == 0) EndDialog(IDCANCEL);
 }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "foundation/config_dateien.h"
+#include "foundation/hand_over.h"
 #include "foundation/ini_texts.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
@@ -55,25 +56,36 @@ std::string SymbolLanguageText(const char* section, const char* key, const char*
   return ReadKey(Strings().c_str(), section, key, defaultText);
 }
 
-uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
-                                     SymbolInformation* information, int32_t informationBytes) {
-  auto block = std::make_unique<ParameterBlock>();
-  std::memset(block.get(), 0, sizeof(ParameterBlock));
+std::optional<uint16_t> RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
+                                                    SymbolInformation* information, int32_t informationBytes) {
   char folder[kMaxPath] = {};
   char file[kMaxPath] = {};
-  if (GetTempPathA(kMaxPath, folder) != 0 && GetTempFileNameA(folder, "sym", 0, file) != 0) {
+  if (GetTempPathA(kMaxPath, folder) == 0 || GetTempFileNameA(folder, "sym", 0, file) == 0) {
+    // No file was made: the folder it would lie in is named.
+    HandOverWritten(folder[0] != '\0' ? folder : "TEMP", false);
+    return std::nullopt;
+  }
+  bool written = false;
+  {
+    HandOver tag(file);
     for (const SymbolValue& value : values) {
       WritePrivateProfileStringA(command, value.first.c_str(), value.second.c_str(), file);
     }
     WritePrivateProfileStringA(command, "END", "", file);
+    written = tag.Commit();
+  }
+  auto block = std::make_unique<ParameterBlock>();
+  std::memset(block.get(), 0, sizeof(ParameterBlock));
+  if (written) {
     const int32_t lines = HostReadTextFile(file, block->text, kBlockTextBytes);
     block->lineCount = static_cast<uint16_t>(lines);
     if (information != nullptr) {
       information->text.assign(static_cast<std::size_t>(informationBytes), '\0');
       information->lines = static_cast<int16_t>(HostReadTextFile(file, information->text.data(), informationBytes));
     }
-    DeleteFileA(file);
   }
+  DeleteFileA(file);
+  if (!written) return std::nullopt;
   return static_cast<uint16_t>(HostRegisterParameterBlock(block.get()));
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,16 +27,20 @@ std::string SymbolProfile();
 std::string SymbolLanguageText(const char* section, const char* key, const char* defaultText = "");
 
 // Writes the values as the attribute text of section "<command>" (closed by "END" with an empty value) into a
-// new temporary file, reads it back as a parameter block (host code 14), deletes the file and registers the
-// block (code 34). Returns the block's handle.
+// new temporary file in one write, reads it back as a parameter block (host code 14), deletes the file and
+// registers the block (code 34). Returns the block's handle.
 // With information given, the file is also read (code 14, at most informationBytes) into it before it goes: the
 // lines as a group's information, its result the number of lines.
+// A file that could not be made or written whole would tag the symbol with no values or some of them, which the
+// re-edit cannot read back: it is said (HandOverWritten, the file's name), not handed to the host, and nothing is
+// returned; the symbol is then not placed.
 struct SymbolInformation {
   std::vector<char> text;
   int16_t lines = 0;
 };
-uint16_t RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
-                                     SymbolInformation* information = nullptr, int32_t informationBytes = 0);
+std::optional<uint16_t> RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
+                                                    SymbolInformation* information = nullptr,
+                                                    int32_t informationBytes = 0);
 
 // A text of a symbol holds at most this many characters: its text controls take no more, and the symbol draws no
 // more.

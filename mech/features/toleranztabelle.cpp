@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
 #include "mech/features/toleranztabellen.h"
@@ -19,6 +20,7 @@ struct Search {
   char info[kSearchInfoBytes];
   int32_t handle = 0;
   bool found = false;
+  bool written = false;
 };
 Search* g_search = nullptr;
 int32_t g_lastHandle = 0;
@@ -37,7 +39,7 @@ int32_t AtElement(void* data) {
     lines.emplace_back(entry, length);
     entry += length + 1;
   }
-  WriteEditExchangeFile(lines);
+  g_search->written = WriteEditExchangeFile(lines);
   g_search->handle = record->head.handle;
   g_search->found = true;
   return 2;
@@ -53,7 +55,11 @@ int16_t FindToleranztabelle() {
   HostForEachElementFrom(kMaskAllTypes, kMaskAllTypes, 0, &AtElement, record.get(), search->info, 0, kSearchInfoBytes);
   g_search = nullptr;
   g_lastHandle = search->handle;
-  return search->found ? 1 : 0;
+  if (!search->found) return 0;
+  // The dialog starts from the file, and the table drawn from it replaces the one found: a file that still holds
+  // another table's form and corner is said, once the walk is over, and kept from this command.
+  HandOverWritten(EditExchangeFile(), search->written);
+  return 1;
 }
 
 int32_t ToleranztabelleHandle() { return g_lastHandle; }

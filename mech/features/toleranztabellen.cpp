@@ -206,21 +206,24 @@ void Toleranztabellen::OnCorner(UINT id) { m_Corner = CornerOf(static_cast<int>(
 void Toleranztabellen::OnOK() {
   CDialog::OnOK();
   RegisterHelp();
-  DrawTable();
+  // A table that could not be drawn does not replace the old one: the shell deletes it only after an accepted
+  // dialog.
+  if (!DrawTable() && m_EditFlag == 1) EndDialog(IDCANCEL);
 }
 
-void Toleranztabellen::DrawTable() {
+bool Toleranztabellen::DrawTable() {
   const double textHeight = std::atof(ProfileText("Texthoehe", "3.5").c_str());
   const SymbolSetDefaults defaults;
   WriteProfileInt("Form", m_Form);
   WriteProfileInt("Lage", m_Corner);
 
   SymbolInformation information;
-  const uint16_t block = RegisterSymbolAttributeText(
+  const std::optional<uint16_t> block = RegisterSymbolAttributeText(
       kToleranceTableCommand, {{"Form", std::to_string(m_Form)}, {"Lage", std::to_string(m_Corner)}}, &information,
       kInformationBytes);
-  AttributeSet textSet = ReadSymbolAttributeSet(kToleranceTableSection, "Text-", defaults, block);
-  AttributeSet lineSet = ReadSymbolAttributeSet(kToleranceTableSection, "Line-", defaults, block);
+  if (!block) return false;
+  AttributeSet textSet = ReadSymbolAttributeSet(kToleranceTableSection, "Text-", defaults, *block);
+  AttributeSet lineSet = ReadSymbolAttributeSet(kToleranceTableSection, "Line-", defaults, *block);
 
   CollectToleranceList();
   SortToleranceList();
@@ -245,7 +248,7 @@ void Toleranztabellen::DrawTable() {
     if (!ReadColumnLines(layout.columns[c].lines, column)) {
       ShowFileFailure(c == 0 && !form2);
       ToleranceList().clear();
-      return;
+      return false;
     }
     LayOutColumn(column, textHeight, layout.columns[c].x, layout.textY);
     entries.push_back({&textSet, &column.data, 0, kTypeTextBlock});
@@ -274,6 +277,7 @@ void Toleranztabellen::DrawTable() {
   HostInsertElementGroup(&name, entries.data(), static_cast<int32_t>(entries.size()), &placement, 0, 0);
   HostFinishChanges();
   ToleranceList().clear();
+  return true;
 }
 
 namespace {

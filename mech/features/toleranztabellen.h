@@ -42,7 +42,9 @@ class Toleranztabellen : public CSymbolDialog {
   void OnForm(UINT id);
   void OnCorner(UINT id);
   void CheckChoices();
-  void DrawTable();
+  // The table of the drawing's fits, tagged and inserted; false when it was not drawn (a tag or a column that
+  // could not be written, said).
+  bool DrawTable();
 };
 
 class OptionenToleranztabelle : public CDialog {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bom/dialog_texts.h"
+#include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "mech/help_topics.h"
 #include "mech/partlist/partlist_dialog.h"
@@ -23,6 +24,9 @@ int16_t RunPartListCommand() {
   SetLevelFilter(false);
   CPartlist dialog(nullptr);
   if (dialog.DoModal() != IDOK) return 0;
+  // The walk takes its choice of balloons or parts, and the forms their title block, from the profile: one that
+  // did not take what the dialogs saved (said) would make the list from an earlier run's.
+  if (!HandOverUsable(AfxGetApp()->profileName)) return 0;
   SetLevelFilter(dialog.topLevelOnly != 0);
 
   // The help page is registered once the user has chosen.
@@ -44,7 +48,8 @@ int16_t RunPartListCommand() {
       return 0;
     }
   } else if (dialog.sourceMode == 2) {
-    ImportPartListCsv();
+    // An import that failed leaves no list (said): nothing is drawn or exported of it.
+    if (!ImportPartListCsv()) return 0;
   }
 
   const int16_t built = BuildPositionList();

@@ -5,6 +5,7 @@
 
 #include "bom/dialog_texts.h"
 #include "foundation/config_dateien.h"
+#include "foundation/hand_over.h"
 #include "mech/help_topics.h"
 #include "mech/schriftkopf_form.h"
 #include "platform/app.h"
@@ -134,8 +135,14 @@ void CPartlist::OnTitleBlock() {
 void CPartlist::OnOK() {
   CDialog::OnOK();
   CWinApp& app = *AfxGetApp();
-  for (const KeyedControl& control : kKeyedControls) {
-    app.WriteProfileInt(kSection, control.key, IsDlgButtonChecked(control.id) == BST_CHECKED ? 1 : 0);
+  {
+    // The position walk reads "PosNum" and "Bauteil" back: the twelve keys go in one write, and a profile that
+    // does not take them is said and keeps the command from what an earlier run left there.
+    HandOver choices(app.profileName);
+    for (const KeyedControl& control : kKeyedControls) {
+      app.WriteProfileInt(kSection, control.key, IsDlgButtonChecked(control.id) == BST_CHECKED ? 1 : 0);
+    }
+    choices.Commit();
   }
   evaluatePositions = IsDlgButtonChecked(kEvaluatePositions) == BST_CHECKED ? 1 : 0;
   evaluateParts = IsDlgButtonChecked(kEvaluateParts) == BST_CHECKED ? 1 : 0;

@@ -211,29 +211,28 @@ bool SortListByText(const char* key) { return SortListByTextFiles(Stck2Path(), S
 
 bool SortListByPosition() { return SortListByPositionFiles(Stck2Path(), StckPath(), EntryCount); }
 
-void ImportPartListCsv() {
+bool ImportPartListCsv() {
+  // No list but the one imported now: the count an earlier command left names no entry of it.
+  EntryCount = 0;
   char path[256] = {};
   std::strcpy(path, kCsvPattern);
   const std::string title = Text114("29", "Datei ausw\x84hlen");  // OEM 850
-  if (HostSelectFile(title.c_str(), path) == 0) return;
+  if (HostSelectFile(title.c_str(), path) == 0) return true;
   OemToCharA(path, path);  // the host answers in OEM
   FILE* csv = qv::OpenFile(path, "r");
   if (csv == nullptr) {
     ShowHostError(Text114("30", "Fehler: Konnte CSV-Datei nicht \x94" "ffnen!"),
                   Text114("31", "Die Datei ist evtl. bereits in Benutzung"));
-    return;
+    return false;
   }
-  // The list the earlier walk left stays whole unless the imported one was written whole.
   qv::FileReplacement replacement(StckPath(), "w");
   FILE* stck = replacement.Stream();
   const auto showNotWritten = [] { ShowHostError(Text114("27", "Fehler: Konnte Datei nicht \x94" "ffnen!"), ""); };
   if (stck == nullptr) {
     std::fclose(csv);
     showNotWritten();
-    return;
+    return false;
   }
-  const int32_t previousCount = EntryCount;
-  EntryCount = 0;
   // Whole lines: a line longer than a fixed buffer would otherwise become a second entry.
   auto readLine = [&](std::string& line) {
     line.clear();
@@ -257,9 +256,11 @@ void ImportPartListCsv() {
   }
   std::fclose(csv);
   if (!replacement.Commit()) {
-    EntryCount = previousCount;  // the list stays the one the count was made for
+    EntryCount = 0;
     showNotWritten();
+    return false;
   }
+  return true;
 }
 
 void ExportPartListCsv() {

@@ -18,8 +18,9 @@ int16_t BuildPositionList();
 bool SortListByText(const char* key);
 bool SortListByPosition();
 
-// A CSV file the user chooses in ".\prt" -> "STCK.INI"; sets `EntryCount`.
-void ImportPartListCsv();
+// A CSV file the user chooses in ".\prt" -> "STCK.INI"; sets `EntryCount` (0 when no file was chosen: an empty
+// list). False after a message when the file could not be read or the list not written: there is no list.
+bool ImportPartListCsv();
 // "STCK.INI" -> a CSV file the user chooses in ".\prt".
 void ExportPartListCsv();
 // The list on A4 forms, upright ([A4-Port]) or across ([A4-Land]).

@@ -246,15 +246,18 @@ int32_t ShowGroupMembersCallback(void* /*data*/) {
 
 bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* batch) {
   bool whole = true;
-  bool opened = true;
   {
     // The walk starts from an empty file: one left by a run that never ended would lend its sections to this
-    // drawing. The file stays open for the walk; a file that cannot be made is reported at each part.
+    // drawing. The file stays open for the walk.
     PartWalkScope output(macrosPath);
-    // A file that could not be opened at all was said at each part, and the walk went on over the others.
-    if (g_partWalk.file == nullptr) opened = false;
     EntryCount = 0;
     WalkLevel = 0;
+    // A file that cannot be made would leave what an earlier run wrote there to be read as this drawing's parts:
+    // no part is walked, and it is said once.
+    if (g_partWalk.file == nullptr) {
+      ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
+      return false;
+    }
     HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
     whole = output.Close();
   }
@@ -262,7 +265,6 @@ bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* 
   std::snprintf(count, sizeof count, "%i", EntryCount);
   if (batch != nullptr) batch->emplace(macrosPath);
   whole = WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath) != FALSE && whole;
-  if (!opened) return true;
   // Sections the disk did not take would show as a drawing with fewer parts.
   if (!whole) ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
   return whole;

@@ -32,8 +32,8 @@ int32_t MoveElementToGroupCallback(void* record);
 int32_t ShowGroupMembersCallback(void* data);
 
 // The part walk over the whole drawing into an empty "Macros.txt", open for the whole walk: `EntryCount` = 0, the
-// walk, [Anzahl] "Anz" = `EntryCount`. False, said to the user, when the file it opened did not take every section
-// or the count (a file that cannot be opened is said at each part, as the walk goes on).
+// walk, [Anzahl] "Anz" = `EntryCount`. False, said once to the user, when the file cannot be opened (no part is
+// walked) or did not take every section or the count.
 // With `batch`, the count goes into a batch opened on the file after the walk and left open there: the caller
 // writes on and commits once, and says a file the disk did not take; a caller given false drops the batch
 // (which writes it) before it removes the file.

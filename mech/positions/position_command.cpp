@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mech/positions/part_walk.h"
@@ -42,11 +43,16 @@ int16_t RunPositionCommand() {
     }
   }
 
+  // A view's dialog opens again with the start, step and quantity mode the user left: the module profile keeps
+  // them only for the next command, and a write of them that failed goes unsaid.
+  std::unique_ptr<CPosition> closed;
   for (;;) {
     auto dialog = std::make_unique<CPosition>(path, nullptr);
+    if (closed) dialog->KeepSettingsOf(*closed);
     dialog->reopen = 0;
     dialog->DoModal();
     if (dialog->reopen != 1) break;
+    closed = std::move(dialog);
   }
   qv::RemoveFile(path);
   return 0;

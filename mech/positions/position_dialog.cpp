@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/config_dateien.h"
+#include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "mech/positions/position_erfassen.h"
 #include "mech/positions/position_list.h"
@@ -90,6 +91,7 @@ CPosition::CPosition(std::string macrosPath, CWnd* parent)
     : CDialog(PositionTemplate(), parent), macrosPath_(std::move(macrosPath)) {
   startValue = kelvrin::ProfileInt("Einstellungen", "Startwert", 1);
   stepValue = kelvrin::ProfileInt("Einstellungen", "Schrittweite", 1);
+  autoQuantity = kelvrin::ProfileInt("Einstellungen", "AutoMenge", 0);
   MapNotify(kList, LVN_ITEMCHANGED, &CPosition::OnItemChanged);
   MapNotify(kList, NM_DBLCLK, &CPosition::OnDoubleClick);
   MapClick(kEdit, &CPosition::OnEditButton);
@@ -105,6 +107,19 @@ CPosition::CPosition(std::string macrosPath, CWnd* parent)
   MapKillFocus(kStep, &CPosition::OnStepChanged);
   MapChange(kStep, &CPosition::OnStepChanged);
   MapClick(kHelp, &CPosition::OnHelpButton);
+}
+
+void CPosition::KeepSettingsOf(const CPosition& closed) {
+  startValue = closed.startValue;
+  stepValue = closed.stepValue;
+  autoQuantity = closed.autoQuantity;
+}
+
+bool CPosition::Written(HandOver& edits) {
+  if (edits.Commit()) return true;
+  reopen = 0;
+  EndDialog(IDCANCEL);
+  return false;
 }
 
 void CPosition::DoDataExchange(CDataExchange* pDX) {
@@ -130,7 +145,6 @@ BOOL CPosition::OnInitDialog() {
   SetDlgItemText(kHelp, kelvrin::PositionText("Generell", "4", "Hilfe"));
   SetDlgItemText(IDOK, kelvrin::PositionText("Generell", "1", "OK"));
   SetDlgItemText(IDCANCEL, kelvrin::PositionText("Generell", "2", "Abbrechen"));
-  const int autoQuantity = kelvrin::ProfileInt("Einstellungen", "AutoMenge", 0);
   CheckDlgButton(kAutoQuantity, autoQuantity == 1 ? BST_CHECKED : BST_UNCHECKED);
 
   for (int column = 0; column < kelvrin::kPositionColumns; ++column) {
@@ -142,7 +156,11 @@ BOOL CPosition::OnInitDialog() {
   }
 
   const MacrosFile file(macrosPath_);
-  for (const kelvrin::PositionRow& row : kelvrin::ReadPositionRows(file, autoQuantity)) {
+  // The rows write the designations, norms and quantities they show, which the write-back reads.
+  HandOver shown(macrosPath_);
+  const std::vector<kelvrin::PositionRow> rows = kelvrin::ReadPositionRows(file, autoQuantity);
+  if (!Written(shown)) return TRUE;
+  for (const kelvrin::PositionRow& row : rows) {
     const int item = list.InsertItem(list.GetItemCount(), row.cells[0].c_str());
     for (int column = 1; column < kelvrin::kPositionColumns; ++column) {
       list.SetItemText(item, column, row.cells[static_cast<std::size_t>(column)]);
@@ -195,7 +213,7 @@ void CPosition::EditRow(bool withLock) {
   }
   if (edit->DoModal() != IDOK) return;
 
-  const qv::ProfileWriteBatch batch = file.Batch();
+  HandOver edits(macrosPath_);
   file.Set(section, "POS", edit->position);
   file.Set(section, "Einheit", edit->unit);
   file.Set(section, "Typ", edit->productType);
@@ -211,6 +229,7 @@ void CPosition::EditRow(bool withLock) {
   file.SetInt(section, "Anzahl", edit->quantity);
   file.Set(section, "IDNR", edit->articleNumber);
   if (withLock) file.SetInt(section, "Gesperrt-1", edit->locked);
+  if (!Written(edits)) return;
 
   const std::string cells[] = {edit->position, CellNumberText(edit->quantity), edit->unit,     edit->name,
                                edit->norm,     edit->articleNumber,            edit->material, edit->weight,
@@ -237,9 +256,14 @@ void CPosition::SwapRows(int direction) {
   const int neighbour = static_cast<int>(list.GetItemData(other));
   if (selected == 0 || neighbour == 0) return;
   const MacrosFile file(macrosPath_);
-  const std::string selectedPos = file.Get(selected, "POS");
-  file.Set(selected, "POS", file.Get(neighbour, "POS"));
-  file.Set(neighbour, "POS", selectedPos);
+  {
+    // Both numbers in one write: a file that took one of them would give two parts the same number.
+    HandOver edits(macrosPath_);
+    const std::string selectedPos = file.Get(selected, "POS");
+    file.Set(selected, "POS", file.Get(neighbour, "POS"));
+    file.Set(neighbour, "POS", selectedPos);
+    if (!Written(edits)) return;
+  }
   // Both rows change places with their parts, so each row shows one part whole.
   ShowRow(other, selected);
   ShowRow(row, neighbour);
@@ -258,12 +282,14 @@ void CPosition::StoreStartAndStep() {
 void CPosition::OnRenumber() {
   StoreStartAndStep();
   const MacrosFile file(macrosPath_);
-  const qv::ProfileWriteBatch batch = file.Batch();
+  HandOver edits(macrosPath_);
+  std::vector<std::string> numbers;
   for (int row = 0; row < list.GetItemCount(); ++row) {
-    const std::string number = CellNumberText(startValue + row * stepValue);
-    list.SetItemText(row, kelvrin::kColPos, number);
-    file.Set(static_cast<int>(list.GetItemData(row)), "POS", number);
+    numbers.push_back(CellNumberText(startValue + row * stepValue));
+    file.Set(static_cast<int>(list.GetItemData(row)), "POS", numbers.back());
   }
+  if (!Written(edits)) return;
+  for (int row = 0; row < list.GetItemCount(); ++row) list.SetItemText(row, kelvrin::kColPos, numbers[row]);
 }
 
 void CPosition::OnShift() {
@@ -273,42 +299,55 @@ void CPosition::OnShift() {
   if (shift->DoModal() != IDOK) return;
   const int by = std::abs(shift->shift);
   const MacrosFile file(macrosPath_);
-  const qv::ProfileWriteBatch batch = file.Batch();
-  for (int row = std::max(selectedRow, 0); row < list.GetItemCount(); ++row) {
+  HandOver edits(macrosPath_);
+  std::vector<std::string> numbers;
+  const int first = std::max(selectedRow, 0);
+  for (int row = first; row < list.GetItemCount(); ++row) {
     const int section = static_cast<int>(list.GetItemData(row));
-    const std::string number = CellNumberText(std::atoi(file.Get(section, "POS").c_str()) + by);
-    file.Set(section, "POS", number);
-    list.SetItemText(row, kelvrin::kColPos, number);
+    numbers.push_back(CellNumberText(std::atoi(file.Get(section, "POS").c_str()) + by));
+    file.Set(section, "POS", numbers.back());
+  }
+  if (!Written(edits)) return;
+  for (int row = first; row < list.GetItemCount(); ++row) {
+    list.SetItemText(row, kelvrin::kColPos, numbers[static_cast<std::size_t>(row - first)]);
   }
 }
 
 void CPosition::OnQuantities() {
   const MacrosFile file(macrosPath_);
-  const qv::ProfileWriteBatch batch = file.Batch();
+  HandOver edits(macrosPath_);
+  std::vector<std::string> counted;
   for (int row = 0; row < list.GetItemCount(); ++row) {
     const int section = static_cast<int>(list.GetItemData(row));
-    const std::string counted = file.Get(section, "Anzahlgez");
-    file.Set(section, "Anzahl", counted);
-    list.SetItemText(row, kelvrin::kColQuantity, counted);
+    counted.push_back(file.Get(section, "Anzahlgez"));
+    file.Set(section, "Anzahl", counted.back());
+  }
+  if (!Written(edits)) return;
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    list.SetItemText(row, kelvrin::kColQuantity, counted[static_cast<std::size_t>(row)]);
   }
 }
 
 void CPosition::OnStructure() {
   EndDialog(IDOK);
   StoreStartAndStep();
+  HandOver view(macrosPath_);
   kelvrin::NumberForStructureView(MacrosFile(macrosPath_), startValue, stepValue);
-  reopen = 1;
+  if (Written(view)) reopen = 1;
 }
 
 void CPosition::OnGrouped() {
   StoreStartAndStep();
+  HandOver view(macrosPath_);
   kelvrin::ClearForGroupedView(MacrosFile(macrosPath_));
+  if (!Written(view)) return;
   reopen = 1;
   EndDialog(IDOK);
 }
 
 void CPosition::OnAutoQuantity() {
-  WriteSetting("AutoMenge", IsDlgButtonChecked(kAutoQuantity) == BST_CHECKED ? "1" : "0");
+  autoQuantity = IsDlgButtonChecked(kAutoQuantity) == BST_CHECKED ? 1 : 0;
+  WriteSetting("AutoMenge", autoQuantity == 1 ? "1" : "0");
 }
 
 void CPosition::OnKillStart() {
@@ -372,5 +411,7 @@ void CPosition::OnOK() {
   }
   WriteSetting("Startwert", CellNumberText(startValue));
   WriteSetting("Schrittweite", CellNumberText(stepValue));
+  // The parts take what the list holds: never a list that did not take this command's edits.
+  if (!HandOverUsable(macrosPath_)) return;
   kelvrin::WriteBackParts(MacrosFile(macrosPath_));
 }

@@ -9,6 +9,8 @@
 #include "platform/dialog/cdialog.h"
 #include "platform/dialog/list_ctrl.h"
 
+class HandOver;
+
 class CPosition : public CDialog {
   DECLARE_DYNAMIC(CPosition)
 
@@ -32,6 +34,9 @@ class CPosition : public CDialog {
   // macrosPath: the part list the command wrote.
   explicit CPosition(std::string macrosPath, CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
+  // Start, step and the quantity mode as the closed dialog had them when it asked to be opened again for a view:
+  // the user's choice, whether or not the module profile took it.
+  void KeepSettingsOf(const CPosition& closed);
 
   CString posText;
   CString unit;
@@ -49,6 +54,7 @@ class CPosition : public CDialog {
   CListCtrl list;
   int32_t startValue = 1;
   int32_t stepValue = 1;
+  int32_t autoQuantity = 0;  // 1: every row shows the counted quantity
   int32_t countedQuantity = 0;
   int32_t selectedRow = 0;
   int32_t reopen = 0;
@@ -81,6 +87,9 @@ class CPosition : public CDialog {
 
   // Start and step from their fields, into the members and [Einstellungen].
   void StoreStartAndStep();
+  // Writes a handler's edits of the list; when the file did not take them (said), the dialog ends without the
+  // write-back and without opening again, as the command ends when the list cannot be written at its start.
+  bool Written(HandOver& edits);
   void ShowRow(int row, int section);
   void WriteBack();
 

@@ -179,7 +179,8 @@ TEST_F(KelvrinPartList, CsvOntoAFullDeviceIsSaidOnce) {
 TEST_F(KelvrinPartList, APositionWalkTheDiskDoesNotTakeIsSaidAndNoListMade) {
   Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"message": "ok"}]})").c_str());
   {
-    qv::test::FileSizeLimit fullDisk(64);
+    // Full once the dialog has saved its choices.
+    qv::test::FileSizeLimitFromEvent fullDisk("dialog closed:", 64);
     EXPECT_EQ(Run114(), 0);
   }
   const std::vector<std::string> boxes = ArgsOf(7);
@@ -187,6 +188,103 @@ TEST_F(KelvrinPartList, APositionWalkTheDiskDoesNotTakeIsSaidAndNoListMade) {
   EXPECT_NE(boxes[0].find("Temp-Datei"), std::string::npos) << boxes[0];
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
   EXPECT_FALSE(std::filesystem::exists(work() / "prt" / "liste.csv"));
+}
+
+// An earlier command chose the parts ([Partlist] "PosNum" 0, "Bauteil" 1); this one the user chooses the balloons,
+// and the profile cannot be written from OK on. The walk would list the parts: the user learns once that the file
+// could not be written, and no list is made. With room on the disk the list holds the balloons.
+TEST_F(KelvrinPartList, AChoiceOfBalloonsThatCannotBeSavedMakesNoList) {
+  SetKey("Partlist", "PosNum", "0");
+  SetKey("Partlist", "Bauteil", "1");
+  const std::string script =
+      "{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})";
+  Script(script.c_str());
+  {
+    // Below the profile, above the list's work files.
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"ok":true})", 2048);
+    EXPECT_EQ(Run114(), 0);
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Datei \"C:\\QUORVIS\\Kelvrin.ini\" kann nicht geschrieben werden.");
+  EXPECT_TRUE(ArgsOf(7).empty());
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "no file asked for";
+  EXPECT_FALSE(std::filesystem::exists(work() / "prt" / "liste.csv"));
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Partlist", "Bauteil", ""), "1");
+
+  qv::ClearMessageBoxes();
+  Script(script.c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(CheckCsv("liste.csv", "['1','2','10']"), 0) << ReadWorkFile("prt/liste.csv");
+}
+
+// The title block's new name cannot be saved (the disk is full from the click on "Schriftkopfdaten"), which is said
+// once: the list of an imported CSV file is then not drawn on forms that would show the earlier name. With room on
+// the disk the form shows the new one.
+TEST_F(KelvrinPartList, TitleBlockTextsThatCannotBeSavedDrawNoForm) {
+  SetKey("Partlist", "Name", "Getriebe alt");
+  WriteWorkFile("prt/import.csv", "Pos;Bezeichnung\r\n\"3\";\"Bolzen\"\r\n");
+  const auto script = [](const char* answer) {
+    const std::string titleBlock = R"(, {"click": 1021}, {"dialog": 229, "actions": [
+        {"set": 1002, "text": "Getriebe neu"}, {"ok": true})" + std::string(answer) + "]}";
+    return "{\"steps\": [" + Dialog(1007, 1010, 1014, titleBlock.c_str()) +
+           R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, {"point": [0, 0]}]})";
+  };
+  Script(script(R"(, {"message": "ok"})").c_str());
+  {
+    // Below the profile, above the list's work files.
+    qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"click":1021})", 2048);
+    EXPECT_EQ(Run114(), 0);
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Einstellungen k\xF6nnen nicht gespeichert werden:\n" + std::string(kProfile));
+  EXPECT_TRUE(ArgsOf(7).empty());
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << "no file and no point asked for";
+  EXPECT_TRUE(DumpLines("\"stcklis.mac\"").empty());
+  EXPECT_TRUE(DumpLines("Getriebe alt").empty());
+
+  qv::ClearMessageBoxes();
+  Script(script("").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(DumpLines("\"stcklis.mac\"").size(), 1u);
+  EXPECT_EQ(DumpLines("\"Getriebe neu\"").size(), 1u);
+  EXPECT_EQ(DumpLines("\"Bolzen\"").size(), 1u);
+}
+
+// After a list from the drawing, a CSV import whose list the disk does not take (full from the file's choice on):
+// the host's box says so once, and no list is drawn, neither of the earlier count nor empty. With room on the disk
+// the imported list is drawn.
+TEST_F(KelvrinPartList, ACsvImportTheDiskDoesNotTakeDrawsNoList) {
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  ASSERT_EQ(CheckCsv("liste.csv", "['1','2','10']"), 0);
+  WriteWorkFile("prt/import.csv", "Pos;Bezeichnung\r\n\"3\";\"Bolzen\"\r\n");
+  const std::string script =
+      "{\"steps\": [" + Dialog(1007, 1010, 1014) + R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, {"point": [0, 0]}]})";
+  Script(script.c_str());
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk("file: ", 16);
+    EXPECT_EQ(Run114(), 0);
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  const std::vector<std::string> boxes = ArgsOf(7);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Konnte Datei nicht"), std::string::npos) << boxes[0];
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "no point asked for";
+  EXPECT_TRUE(DumpLines("\"stcklis.mac\"").empty());
+
+  Script(script.c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(ArgsOf(7).size(), 1u);
+  EXPECT_EQ(DumpLines("\"stcklis.mac\"").size(), 1u);
+  EXPECT_EQ(DumpLines("\"Bolzen\"").size(), 1u);
 }
 
 TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,111 @@ TEST_F(KelvrinPositions, NormIsTakenFromTheDesignation) {
   EXPECT_EQ(RunAccepted(), 0);
   const std::string lines = GroupLines(host().Dump(false), "Schraube");
   EXPECT_NE(lines.find("Bezeichnung: Schraube\"\n  info \"Norm: ISO 4762\""), std::string::npos) << lines;
+}
+
+// Each step of the dialog that writes "Macros.txt", which the write-back and a reopened view read, with the disk full
+// from the click that starts it: the user learns once that the file could not be written, the dialog ends, and no
+// part takes what the file held before; a view does not open again on it. With room on the disk the same steps
+// write the user's choice back into the parts.
+TEST_F(KelvrinPositions, AnEditTheListCannotTakeEndsTheDialogWithoutWritingBack) {
+  struct Case {
+    const char* actions;   // the user's steps in the dialog, the last of them the one that writes
+    const char* fullFrom;  // the event from which the disk is full
+    bool reopens;          // the step opens the dialog again, whose own step then only OKs
+    const char* part;
+    const char* written;   // a line of the part after the write-back with room on the disk
+  } cases[] = {
+      {R"({"select": 1018, "row": 0}, {"click": 1070},
+          {"dialog": 238, "actions": [{"set": 1001, "text": "7"}, {"ok": true}]})",
+       R"(user: {"click":1070})", false, "Schraube1", "POS: 7"},
+      {R"({"select": 1018, "row": 1}, {"click": 1022})", R"(user: {"click":1022})", false, "Mutter", "POS: 1"},
+      {R"({"set": 1002, "text": "10"}, {"click": 1021})", R"(user: {"click":1021})", false, "Mutter", "POS: 11"},
+      {R"({"select": 1018, "row": 1}, {"click": 1023},
+          {"dialog": 245, "actions": [{"set": 1001, "text": "5"}, {"ok": true}]})",
+       R"(user: {"click":1023})", false, "Mutter", "POS: 8"},
+      {R"({"click": 1027})", R"(user: {"click":1027})", false, "Mutter", "Anzahl:1"},
+      {R"({"click": 1017})", R"(user: {"click":1017})", true, "Schraube2", "POS: 2"},
+      {R"({"click": 1019})", R"(user: {"click":1019})", true, "Mutter", "POS: \""},
+      // The reopened structure view's rows write their designations and quantities as the dialog opens.
+      {R"({"click": 1017})", "dialog closed:", true, "Schraube2", "POS: 2"},
+  };
+  const std::string nutOfFive = "Bezeichnung:Mutter|Norm:DIN 934|" SIZE_LABEL ":M8|Anzahl:5";
+  const std::string parts =
+      Drawing(Part("Schraube1", kScrew) + Part("Schraube2", kScrew) + Part("Mutter", nutOfFive));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    SCOPED_TRACE(c.fullFrom);
+    // Each case numbers from 1 by 1, whatever the one before left.
+    WritePrivateProfileStringA("Einstellungen", "Startwert", "1", kProfile);
+    Load(parts);
+    const std::string before = host().Dump(false);
+    const std::string reopened = c.reopens ? R"(, {"dialog": 207, "actions": [{"ok": true}]})" : "";
+    qv::ClearMessageBoxes();
+    Script((R"({"steps": [{"dialog": 207, "actions": [)" + std::string(c.actions) + "]}" + reopened + "]}").c_str());
+    {
+      qv::test::FileSizeLimitFromEvent fullDisk(c.fullFrom, 64);
+      EXPECT_EQ(Run("116"), 0);
+      ASSERT_TRUE(fullDisk.Reached());
+    }
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    std::vector<std::string> said;
+    for (const qv::MessageBoxRecord& box : qv::MessageBoxes()) said.push_back(box.text);
+    EXPECT_EQ(said, std::vector<std::string>{"Die Datei \".\\kelvrin\\Macros.txt\" kann nicht geschrieben werden."});
+    EXPECT_TRUE(ArgsOf(7).empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), c.reopens ? 1u : 0u) << "no view opened again";
+    EXPECT_EQ(host().Dump(false), before) << "nothing written back";
+    EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "Macros.txt"));
+
+    qv::ClearMessageBoxes();
+    const std::string ok = c.reopens ? "" : R"(, {"ok": true})";
+    Script((R"({"steps": [{"dialog": 207, "actions": [)" + std::string(c.actions) + ok + "]}" + reopened + "]}")
+               .c_str());
+    EXPECT_EQ(Run("116"), 0);
+    EXPECT_TRUE(qv::MessageBoxes().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const std::string lines = GroupLines(host().Dump(false), c.part);
+    EXPECT_NE(lines.find(std::string("  info \"") + c.written), std::string::npos) << lines;
+  }
+}
+
+// The user ticks "Menge automatisch", sets start 10 and step 5 and opens the structure view. Kelvrin.ini keeps them
+// for the next command only: with the disk full for it (but not for "Macros.txt") nothing is said, and the view opens
+// with the user's start, step and quantity mode all the same, numbering from 10 by 5 and showing each equal screw's
+// counted quantity. With room on the disk the profile takes them as well.
+TEST_F(KelvrinPositions, AViewOpensAgainWithTheUsersStartStepAndQuantityMode) {
+  for (const bool fullDisk : {true, false}) {
+    SCOPED_TRACE(fullDisk ? "full disk" : "room on the disk");
+    Load(ScrewsAndNut());
+    const std::string before = ReadWorkFile("Kelvrin.ini");
+    qv::ClearMessageBoxes();
+    Script(R"({"steps": [{"dialog": 207, "actions": [{"click": 1020}, {"set": 1002, "text": "10"},
+        {"set": 1003, "text": "5"}, {"click": 1017}]},
+        {"dialog": 207, "actions": [{"expect": 1002, "text": "10"}, {"expect": 1003, "text": "5"},
+                                    {"expect": 1020, "checked": true}, {"ok": true}]}]})");
+    {
+      // Below the profile, above the part list of this drawing.
+      std::optional<qv::test::FileSizeLimitFromEvent> limit;
+      if (fullDisk) limit.emplace(R"(user: {"click":1020})", 2048);
+      EXPECT_EQ(Run("116"), 0);
+      if (fullDisk) {
+        ASSERT_TRUE(limit->Reached());
+      }
+    }
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    EXPECT_TRUE(qv::MessageBoxes().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const std::string dump = host().Dump(false);
+    EXPECT_EQ(GroupLines(dump, "Schraube1"), Written("10", "Schraube", "DIN 912", "M8x20", 2));
+    EXPECT_EQ(GroupLines(dump, "Schraube2"), Written("15", "Schraube", "DIN 912", "M8x20", 2));
+    EXPECT_EQ(GroupLines(dump, "Mutter"), Written("20", "Mutter", "DIN 934", "M8", 1));
+    if (fullDisk) {
+      EXPECT_EQ(ReadWorkFile("Kelvrin.ini"), before);
+    } else {
+      EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "AutoMenge", ""), "1");
+      EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Startwert", ""), "10");
+      EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "5");
+    }
+  }
 }
 
 // Balloons of command 117: a part with a position, one whose first line is no position, and the circle choice.

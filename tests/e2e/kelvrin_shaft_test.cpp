@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/event_log.h"
 #include "platform/profile.h"
@@ -75,6 +76,42 @@ TEST_F(KelvrinShaft, LibraryWithoutShaft) {
   WriteWorkFile("kelvrin/Achsor.nein", "");
   EXPECT_EQ(Run("119"), 0) << "the buffer stays empty: the command ends quietly";
   EXPECT_FALSE(host().Called(47));
+}
+
+// The drawing file of an earlier run still lies where the library writes its drawing, and the library answers that
+// it made a shaft without writing one. The earlier file is removed before the library is called, so its shaft is
+// neither imported by 119 nor put in place of the picked one by the re-edit: the import says once that it finds
+// no drawing file, and the drawing stays as it was.
+TEST_F(KelvrinShaft, ADrawingFileOfAnEarlierRunIsNeverImported) {
+  for (const bool reEdit : {false, true}) {
+    SCOPED_TRACE(reEdit ? "re-edit" : "119");
+    host().Execute("PrtNew");
+    std::filesystem::remove(work() / "kelvrin" / "Achsor.ohnezeichnung");
+    if (reEdit) {
+      ASSERT_EQ(Run("119"), 0);
+      const std::string drawn = host().Dump(true);
+      const auto line = drawn.find("  line #");
+      ASSERT_NE(line, std::string::npos);
+      Script(("{\"steps\": [{\"pick\": {\"handle\": " + std::to_string(std::stoi(drawn.substr(line + 8))) + "}}]}")
+                 .c_str());
+    }
+    WriteWorkFile("Wellor/welle/velmor.cdl", "MacroStart\nREM Bezeichnung: Alte Welle\nLINE    0,0,0,99,0\nMacroEND\n");
+    WriteWorkFile("kelvrin/Achsor.ohnezeichnung", "");
+    const std::string before = host().Dump(false);
+    const std::size_t boxes = ArgsOf(7).size();
+    Run(reEdit ? "106" : "119");
+    EXPECT_TRUE(host().Errors().empty());
+    const std::vector<std::string> after = ArgsOf(7);
+    EXPECT_EQ(after.size(), boxes + 1);
+    if (!after.empty()) {
+      EXPECT_NE(after.back().find("Meta-Datei"), std::string::npos) << after.back();
+    }
+    EXPECT_EQ(EventsWith("Alte Welle"), 0);
+    // The elements as they were (the import registers the shaft's values before it reads the drawing file).
+    const auto elements = [](const std::string& dump) { return dump.substr(dump.find("\nelements\n")); };
+    EXPECT_EQ(elements(host().Dump(false)), elements(before));
+    EXPECT_FALSE(std::filesystem::exists(work() / "Wellor" / "welle" / "velmor.cdl"));
+  }
 }
 
 TEST_F(KelvrinShaft, ShaftProgramIsStarted) {

@@ -134,6 +134,30 @@ TEST_F(KelvrinStructure, ADeletionTheListDoesNotTakeIsSaidAndThePartStays) {
   EXPECT_EQ(boxes[0], "caption=Fehler text=Konnte Temp-Datei nicht \xF6" "ffnen");
 }
 
+// "Macros.txt" cannot be opened (a folder of that name stands there): no part is walked into it, the user is told
+// once, whatever the number of parts, and neither the tree (115) nor the position dialog (116) opens on what the
+// file might hold.
+TEST_F(KelvrinStructure, APartListThatCannotBeOpenedIsSaidOnceAndNoDialogOpens) {
+  struct Case {
+    const char* command;
+    int dialog;
+  } cases[] = {{"115", 135}, {"116", 207}};
+  std::filesystem::create_directories(work() / "kelvrin" / "Macros.txt" / "alt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::size_t hostBoxes = ArgsOf(7).size();
+    Script(("{\"steps\": [{\"dialog\": " + std::to_string(c.dialog) + ", \"actions\": [{\"ok\": true}]}]}").c_str());
+    EXPECT_EQ(host().Execute(std::string("CallDll C:\\QUORVIS\\Kelvrin.dll ") + c.command), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_TRUE(qv::MessageBoxes().empty());
+    const std::vector<std::string> boxes = ArgsOf(7);
+    EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<std::ptrdiff_t>(hostBoxes), boxes.end()),
+              std::vector<std::string>{"caption=Fehler text=Konnte Temp-Datei nicht \xF6" "ffnen"});
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "no dialog opened";
+  }
+  EXPECT_TRUE(std::filesystem::exists(work() / "kelvrin" / "Macros.txt" / "alt"));
+}
+
 TEST_F(KelvrinStructure, BalloonForTheSelectedPart) {
   Script(R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Getriebe"}, {"click": 1018}]},
       {"dialog": 240, "actions": [{"ok": true}]}, {"point": [0, 0]}, {"point": [30, 30]},

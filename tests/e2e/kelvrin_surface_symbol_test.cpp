@@ -15,7 +15,9 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "tests/e2e/kelvrin_symbol_groups.h"
+#include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_surface_symbol_test {
 namespace {
@@ -280,6 +282,60 @@ TEST_F(KelvrinSurfaceSymbol, CompositionSetsPickedSymbolsInBrackets) {
   Run("100");
   EXPECT_EQ(Symbols().size(), 5u);
   EXPECT_EQ(polylines().size(), 2u) << "one symbol gets no bracket";
+}
+
+// Symbols "Rz 6,3" and "Rz 25" composed with button 1014. The copy of each is drawn from the edit exchange file,
+// which the first pick wrote: when the disk is full at the second pick, that file still holds "Rz 6,3". The user
+// learns once that the file could not be written, no copy of "Rz 6,3" stands for "Rz 25", and the composition
+// ends with what it drew, closed by its bracket. With room on the disk both are copied.
+TEST_F(KelvrinSurfaceSymbol, ACompositionWhosePickCannotBeHandedOverEnds) {
+  Script(R"({"steps": [{"dialog": 136, "actions": [{"set": 1005, "text": "Rz 6,3"}, {"ok": true}]},
+      {"point": [0, 0]}, {"point": [10, 0]}, {"point": null},
+      {"dialog": 136, "actions": [{"set": 1005, "text": "Rz 25"}, {"ok": true}]},
+      {"point": [100, 0]}, {"point": [110, 0]}, {"point": null}, {"dialog": 136, "actions": [{"cancel": true}]}]})");
+  Run("100");
+  ASSERT_EQ(Symbols().size(), 2u);
+  const std::string first = std::to_string(Symbols()[0].members[0]->handle);
+  const std::string second = std::to_string(Symbols()[1].members[0]->handle);
+  const std::string compose = R"({"steps": [{"dialog": 136, "actions": [{"click": 1014}]}, {"point": [0, 50]},
+      {"pick": {"handle": )" + first + R"(}}, {"pick": {"handle": )" + second + R"(}},
+      {"dialog": 136, "actions": [{"cancel": true}]}]})";
+  const auto copies = [this] {
+    std::vector<std::string> texts;
+    const std::vector<Symbol> symbols = Symbols();
+    for (std::size_t i = 2; i < symbols.size(); ++i) {
+      for (const qv::Element* e : symbols[i].members) {
+        if (e->type == kTypeTextLine) texts.push_back(e->text);
+      }
+    }
+    return texts;
+  };
+  const auto brackets = [this] {
+    int n = 0;
+    host().drawing().ForEach([&](const qv::Element& e) { n += e.type == kTypePolyline ? 1 : 0; });
+    return n;
+  };
+
+  qv::ClearMessageBoxes();
+  Script(compose.c_str());
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk("pick: element " + second, 16);
+    Run("100");
+    ASSERT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_TRUE(host().Errors().empty());
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Datei \".\\kelvrin\\Quoredit.ini\" kann nicht geschrieben werden.");
+  EXPECT_EQ(copies(), std::vector<std::string>{"Rz 6,3"});
+  EXPECT_EQ(brackets(), 2) << "opened and closed";
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+
+  qv::ClearMessageBoxes();
+  Script(compose.c_str());
+  Run("100");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(copies(), (std::vector<std::string>{"Rz 6,3", "Rz 6,3", "Rz 25"})) << "the second composition copies both";
+  EXPECT_EQ(brackets(), 4);
 }
 
 TEST_F(KelvrinSurfaceSymbol, RepeatKeepsPlacingThePickedValuesAndDeletesNothing) {

@@ -1,12 +1,16 @@
 // Kelvrin.dll's table of fits (105) through the stand-in host: the rows of the drawing's fits sorted by size,
 // limits from the tolerance file and "?" for a zone it lacks, the frame at the chosen corner, the repeat that
-// replaces the table in its place, and the list's limit.
+// replaces the table in its place, the list's limit, and a table whose form and corner, or whose own texts, a full
+// disk does not take.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/event_log.h"
+#include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvrin_toleranztabelle_test {
 namespace {
@@ -30,6 +34,7 @@ class KelvrinToleranztabelle : public qv::test::E2eHostTest {
     return "dim-horizontal a=1,0,1,1,0,0 x1=0 y1=0 x2=" + value + " y2=0 value=" + value + " given=1 \"" + value +
            "\\x00" + upper + "\\x00" + lower + "\"\n";
   }
+  static std::string ElementsOf(const std::string& dump) { return dump.substr(dump.find("\nelements\n")); }
   std::string LastCall(int code) {
     std::string args = "(none)";
     for (const qv::HostCall& call : host().Calls()) {
@@ -78,6 +83,79 @@ TEST_F(KelvrinToleranztabelle, ListHoldsTwoHundredEntries) {
   EXPECT_EQ(Count(dump, "  line "), 200 + 5) << "row lines, top, bottom and three columns";
   EXPECT_NE(dump.find("\\x00100 g6"), std::string::npos);
   EXPECT_EQ(dump.find("101 H7"), std::string::npos);
+}
+
+// The drawing holds a table of form 2 at its top right corner; the edit exchange file still holds another table's
+// form 1 and top left corner. With the disk full, the table's form and corner do not reach the file: that is said
+// once, the dialog does not open on the other table's values, and the table stays as it is. With room on the disk
+// the dialog starts from the table's form and corner and the new table takes its place.
+TEST_F(KelvrinToleranztabelle, ATableWhoseFormCannotBeHandedToTheDialogStays) {
+  Drawing(Dimension("25", "H7", "g6"));
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"click": 1008}, {"click": 1010}, {"ok": true}]},
+      {"point": [200, 100]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  Run();
+  ASSERT_TRUE(host().Called(47, "flags=202"));
+  const std::string drawn = host().Dump(false);
+  WriteWorkFile("kelvrin/Quoredit.ini", "[105]\r\nForm=0\r\nLage=1\r\nEND=\r\n");
+
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}]})");
+  {
+    qv::test::FileSizeLimit fullDisk(16);
+    Run();
+  }
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Datei \".\\kelvrin\\Quoredit.ini\" kann nicht geschrieben werden.");
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "no dialog opened";
+  EXPECT_FALSE(host().Called(54)) << "the table is not deleted";
+  EXPECT_EQ(host().Dump(false), drawn);
+
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"expect": 1008, "checked": true},
+      {"expect": 1010, "checked": true}, {"ok": true}]}, {"dialog": 203, "actions": [{"cancel": true}]}]})");
+  Run();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_TRUE(host().Called(47, "flags=218")) << LastCall(47);
+  EXPECT_TRUE(host().Called(54));
+  EXPECT_EQ(Count(host().Dump(false), "\"LXToleranztab.MAC\""), 1);
+}
+
+// The table is replaced after the dialog: when the new one cannot be drawn, because its tag or a column's text
+// does not reach the disk, the one in the drawing stays. With the tag the user learns that its file could not be
+// written, with a column the host's box says the file could not be opened.
+TEST_F(KelvrinToleranztabelle, ATableThatCannotBeDrawnLeavesTheOldOne) {
+  struct Case {
+    std::uint64_t bytes;  // the disk's room from OK on: below the tag, or above it and below the first column
+    bool tagLost;         // said in the library's box with the tag's file, else in the host's box
+  } cases[] = {{8, true}, {40, false}};
+  for (const Case& c : cases) {
+    Drawing(Dimension("25", "H7", "g6") + Dimension("30", "H8", "f7") + Dimension("40", "H7", "k6"));
+    Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}, {"point": [0, 0]},
+        {"dialog": 203, "actions": [{"cancel": true}]}]})");
+    Run();
+    const std::string drawn = host().Dump(false);
+    ASSERT_EQ(Count(drawn, "\"LXToleranztab.MAC\""), 1) << drawn;
+    const std::size_t hostBoxes = ArgsOf(7).size();
+
+    qv::ClearMessageBoxes();
+    Script(R"({"steps": [{"dialog": 203, "actions": [{"ok": true}]}]})");
+    {
+      qv::test::FileSizeLimitFromEvent fullDisk(R"(user: {"ok":true})", c.bytes);
+      Run();
+      ASSERT_TRUE(fullDisk.Reached());
+    }
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.bytes;
+    EXPECT_EQ(qv::MessageBoxes().size(), c.tagLost ? 1u : 0u) << c.bytes;
+    EXPECT_EQ(ArgsOf(7).size() - hostBoxes, c.tagLost ? 0u : 1u) << c.bytes;
+    if (c.tagLost && !qv::MessageBoxes().empty()) {
+      const std::string& text = qv::MessageBoxes()[0].text;
+      EXPECT_EQ(text.rfind("Die Datei \"C:\\WINDOWS\\TEMP\\sym", 0), 0u) << text;
+      EXPECT_NE(text.find(".TMP\" kann nicht geschrieben werden."), std::string::npos) << text;
+    }
+    // The elements as they were (the new table's tag may stay registered, unused).
+    EXPECT_EQ(ElementsOf(host().Dump(false)), ElementsOf(drawn)) << c.bytes;
+  }
 }
 
 }  // namespace

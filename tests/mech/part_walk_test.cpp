@@ -74,15 +74,16 @@ TEST_F(PartWalk, DrawingWithoutGroupsGivesNoSections) {
   EXPECT_EQ(Macros(), "[Anzahl]\r\nAnz=0\r\n");
 }
 
-TEST_F(PartWalk, AMissingWorkFolderIsReportedPerGroupAndTheWalkGoesOn) {
+// A part list that cannot be made is said once, whatever the number of groups, and no group is walked into it.
+TEST_F(PartWalk, AMissingWorkFolderIsReportedOnceAndNoPartIsListed) {
   Load(kDrawing);
   WritePrivateProfileStringA("Standards", "TEMP", ".\\fehlt", kProfile);
-  kelvrin::ListAllParts(".\\fehlt\\Macros.txt");
+  EXPECT_FALSE(kelvrin::ListAllParts(".\\fehlt\\Macros.txt"));
   int boxes = 0;
   for (const auto& call : host().Calls()) {
     if (call.code == 7) ++boxes;
   }
-  EXPECT_EQ(boxes, 4);
+  EXPECT_EQ(boxes, 1);
   EXPECT_TRUE(host().Called(7, "Konnte Temp-Datei nicht"));
   EXPECT_EQ(kelvrin::EntryCount, 0);
 }
