@@ -69,13 +69,13 @@ class Bench {
 // The click on a drawing of `rows` rows: parts with their balloons (half of the rows each), which leave the parts.
 double BalloonsTime(int rows) {
   Bench bench(BalloonDrawing(rows / 2), rows / 2);
-  return qv::bench::BestOf([&] { return bench.Run(); }, 4);
+  return qv::bench::BestOf([&] { return bench.Run(); }, 10);
 }
 
 // The click on a drawing of `rows` parts whose second half is one part, which leaves the first half and one row.
 double RunTime(int rows) {
   Bench bench(RunDrawing(rows), rows / 2 + 1);
-  return qv::bench::BestOf([&] { return bench.Run(); }, 4);
+  return qv::bench::BestOf([&] { return bench.Run(); }, 10);
 }
 
 void BM_StructureList(benchmark::State& state) {
