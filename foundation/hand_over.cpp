@@ -20,12 +20,8 @@ std::map<std::string, std::uint32_t>& FailedHandOvers() {
 
 HandOver::HandOver(const std::string& file) : file_(file), batch_(file) {}
 
-bool HandOver::Commit() {
-  if (committed_) return written_;
-  committed_ = true;
-  written_ = HandOverWritten(file_, batch_.Commit());
-  return written_;
-}
+// The batch answers a later Commit as it did the first, and HandOverWritten says a failure once in a command.
+bool HandOver::Commit() { return HandOverWritten(file_, batch_.Commit()); }
 
 void RememberWriteOutcome(const std::string& file, bool written) {
   auto& failed = FailedHandOvers();

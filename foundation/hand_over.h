@@ -24,8 +24,6 @@ class HandOver {
  private:
   std::string file_;
   qv::ProfileWriteBatch batch_;
-  bool committed_ = false;
-  bool written_ = false;
 };
 
 // The outcome of a hand-over's write, for a file written otherwise than through the profile functions (or with
