@@ -12,6 +12,7 @@
 #include "bom/pos_erfassung_dialog.h"
 #include "bom/position_capture_block.h"
 #include "bom/refused_values.h"
+#include "foundation/host_file_save.h"
 #include "foundation/info_block.h"
 #include "foundation/info_merge.h"
 #include "hostapi/host_functions.h"
@@ -77,7 +78,8 @@ std::string CutOutMacroFileName(const std::string& oemName) {
 namespace {
 
 // One selection with a reference point: saved as a macro, grouped, inserted at the point, the file deleted; false
-// when nothing was saved. An existing file of the name is neither overwritten nor deleted.
+// when nothing was saved. An existing file of the name is neither overwritten nor deleted; what a failed save left
+// of the new file is removed, so that the same cut-out works once the disk has room.
 bool InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<int32_t>& handles,
                        const PointXYZ& point) {
   const std::string file = qv::bom::CutOutMacroFileName(name);
@@ -90,7 +92,10 @@ bool InsertAtReference(const std::string& name, CQuorInfo& block, std::vector<in
   header.infoCount = static_cast<int16_t>(block.Count());
   header.infoText = block.Text();
   PointXYZ reference = point;
-  if (HostSaveElementsAsMacro(&header, &reference, handles.data(), static_cast<int32_t>(handles.size()), 0) == 0) {
+  if (!SaveThroughHost(file, [&] {
+        return HostSaveElementsAsMacro(&header, &reference, handles.data(), static_cast<int32_t>(handles.size()), 0) !=
+               0;
+      })) {
     AfxMessageBox("Fehler beim Speichern", MB_OK);
     return false;
   }

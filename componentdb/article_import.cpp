@@ -14,6 +14,7 @@
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
 #include "foundation/progress_wnd.h"
+#include "foundation/settings_save.h"
 #include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
@@ -33,6 +34,8 @@ constexpr const char* kImportProgressTitle = "Import läuft\n";
 constexpr const char* kProgressText = "Position: %i\nHerstellerartikelnummer:%s\nBezeichnung:%s";
 // Shown at the end beside the count of lines read, when the data source refused some of them.
 constexpr const char* kNotStoredText = "Nicht gespeicherte Zeilen: %i von %i";
+// Said, with the settings file's name, when the manufacturers and classes met cannot be written to it.
+constexpr const char* kNotRegisteredText = "Die neuen Hersteller und Klassen können nicht eingetragen werden:\n";
 // The bar runs through 0..200 again and again: the import does not count the lines beforehand.
 constexpr int kBarSteps = 200;
 
@@ -141,11 +144,14 @@ void AppendToList(const std::string& section, std::vector<std::string>& list, co
   app->WriteProfileString(section.c_str(), number.c_str(), entry.c_str());
 }
 
-// The manufacturers and first classes met ("manufacturer\tclass\tclass2\t" each), registered once each.
+// The manufacturers and first classes met ("manufacturer\tclass\tclass2\t" each), registered once each, in one
+// write of the settings file. A file that does not take them is said and stays as it was: the articles stay
+// stored, and the same import registers them once the file can be written.
 void RegisterManufacturersAndClasses(CSortStringArray& met,
                                      const std::function<void(const std::string&)>& addManufacturer) {
   if (met.GetSize() == 0) return;
   met.Sort();
+  SettingsSave save(AfxGetApp()->profileName, kNotRegisteredText);
   std::optional<std::vector<std::string>> known = TrimmedList("Hersteller");
   for (INT_PTR i = 0; i < met.GetSize(); ++i) {
     if (i > 0 && qv::AnsiEqualNoCase(met[i], met[i - 1])) continue;
@@ -163,6 +169,7 @@ void RegisterManufacturersAndClasses(CSortStringArray& met,
     if (classes && !klasse.empty() && !Holds(*classes, klasse)) AppendToList(section, *classes, klasse);
   }
   met.RemoveAll();
+  save.Commit();
 }
 
 struct ImportCount {
@@ -215,12 +222,13 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
     }
     // A last line without a line feed ends with the file.
     if (!cancelled && reader.Finish()) importLine();
+    // The lines are stored before their count is shown.
+    transaction.Commit();
     char prompt[32];
     std::snprintf(prompt, sizeof prompt, "Anzahl: %i", count.lines);
     HostShowPrompt(prompt);
     progress.Clear();
     progress.DestroyWindow();
-    transaction.Commit();
     set.Close();
   } catch (CException* e) {
     // The data source could not be opened, or not commit the lines: the framework's report of the driver's message.

@@ -8,6 +8,7 @@
 
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
+#include "foundation/host_file_save.h"
 #include "foundation/info_block.h"
 #include "foundation/info_merge.h"
 #include "foundation/input_functions.h"
@@ -108,8 +109,11 @@ void CBauteileDialog::OnAusschneiden() {
   header.infoCount = static_cast<int16_t>(info.Count());
   header.infoText = info.Text();
   // Without its macro file the component must not replace the elements, nor a record point at a file that may be
-  // an older one of that name: the new record is dropped with the record set.
-  if (HostSaveElementsAsMacro(&header, &reference, handles.data(), g_selectedCount, 0) == 0) {
+  // an older one of that name: the new record is dropped with the record set. What the failed save left of a file
+  // that was not there before is removed.
+  if (!SaveThroughHost(m_Datei, [&] {
+        return HostSaveElementsAsMacro(&header, &reference, handles.data(), g_selectedCount, 0) != 0;
+      })) {
     AfxMessageBox(std::string(kMacroNotSaved) + m_Datei);
     return;
   }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <map>
 
-#include "foundation/settings_save.h"
 #include "hostapi/entry.h"
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -23,6 +23,10 @@ HandOver::HandOver(const std::string& file) : file_(file), batch_(file) {}
 // The batch answers a later Commit as it did the first, and HandOverWritten says a failure once in a command.
 bool HandOver::Commit() { return HandOverWritten(file_, batch_.Commit()); }
 
+std::string FileNotWrittenText(const std::string& file) {
+  return "Die Datei \"" + file + "\" kann nicht geschrieben werden.";
+}
+
 void RememberWriteOutcome(const std::string& file, bool written) {
   auto& failed = FailedHandOvers();
   if (written) {
@@ -33,7 +37,7 @@ void RememberWriteOutcome(const std::string& file, bool written) {
 }
 
 bool HandOverWritten(const std::string& file, bool written) {
-  if (!written && HandOverUsable(file)) SayNotWritten(file, SettingsWording::File);
+  if (!written && HandOverUsable(file)) AfxMessageBox(FileNotWrittenText(file), MB_OK | MB_ICONEXCLAMATION);
   RememberWriteOutcome(file, written);
   return written;
 }

@@ -26,14 +26,17 @@ class HandOver {
   qv::ProfileWriteBatch batch_;
 };
 
+// What a hand-over says when its file could not be written: "Die Datei \"<file>\" kann nicht geschrieben werden."
+std::string FileNotWrittenText(const std::string& file);
+
 // The outcome of a hand-over's write, for a file written otherwise than through the profile functions (or with
 // the outcome of HandOver::Commit): answers `written`. A failure is said ("Die Datei \"<file>\" kann nicht
 // geschrieben werden.", MB_OK with the exclamation icon) unless this command has said it for the file already and
 // no write of it succeeded since; until then HandOverUsable answers false for the file.
 bool HandOverWritten(const std::string& file, bool written);
 
-// For a writer that says its own failure (a settings dialog's save, whose settings a later step of the command
-// reads): the outcome of its write, so that HandOverUsable answers for the file and HandOverWritten does not say
+// For a writer that says its own failure (a settings save, foundation/settings_save.h, whose settings a later step
+// of the command may read): the outcome of its write, so that HandOverUsable answers for the file and HandOverWritten does not say
 // the failure a second time in this command.
 void RememberWriteOutcome(const std::string& file, bool written);
 

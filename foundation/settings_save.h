@@ -1,6 +1,7 @@
-// The save of a dialog whose purpose is saving settings: its writes to one settings file held and written once,
-// and a file that could not be written said once, in the running library's message box. The file then stays as it
-// was, so the user must learn that the next run will not find what was entered.
+// The save of settings a user chose (a dialog whose purpose is saving them, or a command that adds to a list the
+// later commands offer): its writes to one settings file held and written once, and a file that could not be
+// written said once, in the running library's message box. The file then stays as it was, so the user must learn
+// that the next run will not find what was entered.
 #pragma once
 
 #include <string>
@@ -27,18 +28,20 @@ class SettingsSave {
  public:
   // file: the settings file as the dialog names it, which the message shows.
   explicit SettingsSave(const std::string& file, SettingsWording wording = SettingsWording::Settings);
+  // For a writer that says in its own words what the file did not take: `leader`, then the file's name.
+  SettingsSave(const std::string& file, const std::string& leader);
   SettingsSave(const SettingsSave&) = delete;
   SettingsSave& operator=(const SettingsSave&) = delete;
 
-  // Writes the file; false when it could not be written, which is then said (SayNotWritten) and, for the rest of
-  // the command, keeps the steps that read the file as a hand-over from it (HandOverUsable,
-  // foundation/hand_over.h). Later calls give the same answer without saying it again. Inside another batch of the
-  // same file the writes wait for that one, and this answers true.
+  // Writes the file; false when it could not be written, which is then said and, for the rest of the command,
+  // keeps the steps that read the file as a hand-over from it (HandOverUsable, foundation/hand_over.h). Later calls
+  // give the same answer without saying it again. Inside another batch of the same file the writes wait for that
+  // one, and this answers true.
   bool Commit();
 
  private:
   std::string file_;
-  SettingsWording wording_;
+  std::string notWrittenText_;
   qv::ProfileWriteBatch batch_;
   bool committed_ = false;
   bool written_ = false;

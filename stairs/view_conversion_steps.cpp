@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "foundation/host_file_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -124,7 +125,8 @@ bool SaveViewMacro(const std::string& macroPath) {
   // The macro path is in the host's code page; the file is looked for under its ANSI name.
   const std::string file = qv::OemToAnsi(macroPath);
   for (int attempts = 0;;) {
-    while (HostSaveDrawingAsMacro(0, 0) != 0) {
+    // A save that fails leaves no part of the macro behind, so that only a saved one is found below.
+    while (!SaveThroughHost(file, [] { return HostSaveDrawingAsMacro(0, 0) == 0; })) {
       if (AfxMessageBox("Problem beim speichern!\nNochmal versuchen?", MB_YESNO) != IDYES) break;
     }
     if (qv::FileExists(file)) return true;

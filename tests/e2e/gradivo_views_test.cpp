@@ -16,6 +16,7 @@
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 
 namespace gradivo_views_test {
 namespace {
@@ -171,6 +172,28 @@ TEST_F(GradivoViews, AFailingLoadIsTriedOnceMoreAndAMissingMacroEndsAfterSixAtte
   EXPECT_EQ(qv::MessageBoxes()[0].caption, "Gradivo - Kopplung");
   EXPECT_FALSE(std::filesystem::exists(Drive("Stair/View2.mac")))
       << "the views after the failed save are not converted";
+  EXPECT_TRUE(host().ExitRequested());
+}
+
+// A full disk at the save: what the host wrote of the first view's macro is removed, so that it is not taken for the
+// view (which the next stair would insert): the save is tried again, and the conversion ends without the view.
+TEST_F(GradivoViews, AMacroTheHostCouldNotSaveIsNotTakenForTheView) {
+  WriteList(kTwoViews);
+  {
+    qv::test::FileSizeLimit fullDisk(16);
+    host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 201)");
+  }
+  const std::string save = "Problem beim speichern!\nNochmal versuchen?";
+  const std::string missing = "Fehler 22: Baugruppe wurde nicht erzeugt";
+  std::vector<std::string> expected = {save, save, missing};
+  for (int attempt = 1; attempt < 6; ++attempt) {
+    expected.push_back(save);
+    expected.push_back(missing);
+  }
+  expected.push_back("Fehler beim Speichern");
+  EXPECT_EQ(MessageTexts(), expected);
+  EXPECT_FALSE(std::filesystem::exists(Drive("Stair/View1.mac")));
+  EXPECT_FALSE(std::filesystem::exists(Drive("Stair/View2.mac")));
   EXPECT_TRUE(host().ExitRequested());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace position_commands_test {
@@ -170,6 +171,35 @@ TEST_F(PositionCommands, CutOutNeverOverwritesAFileOfTheName) {
   EXPECT_EQ(ReadWorkFile("Baugruppe"), "mine");
   EXPECT_FALSE(host().Called(105));
   EXPECT_EQ(qv::MessageBoxes().size(), 1u);
+}
+
+// A full disk at the macro save: said, the drawing stays as it was and no file of the name is left (the host leaves
+// what it wrote of it), so that the same cut-out works once the disk has room.
+TEST_F(PositionCommands, CutOutWhoseMacroCannotBeSavedLeavesNoFileAndWorksOnceTheDiskHasRoom) {
+  const char* script = R"({"steps": [{"dialog": 15001, "actions": [{"check": 1020, "value": true},
+      {"set": 15009, "text": "Rahmen \u00d6'1"}, {"ok": true}]}, {"pick": [10, 0]}, {"point": [5, 5, 0]}]})";
+  const std::string before = host().Dump(false);
+  const auto files = std::distance(std::filesystem::directory_iterator(work()), {});
+  Script(script);
+  {
+    qv::test::FileSizeLimitFromEvent fullDisk("point: ", 16);
+    EXPECT_EQ(Run("104"), 0);
+    EXPECT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_TRUE(host().Called(105));
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Fehler beim Speichern");
+  EXPECT_EQ(host().Dump(false), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work()), {}), files) << "no file of the name";
+
+  qv::ClearMessageBoxes();
+  host().ClearCalls();
+  Script(script);
+  EXPECT_EQ(Run("104"), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_TRUE(host().Called(129));
+  EXPECT_EQ(CallsOf(27).size(), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work()), {}), files) << "the macro file is gone";
 }
 
 TEST_F(PositionCommands, DrawingInfoHoldsExactlyTheConfiguredFields) {

@@ -220,6 +220,48 @@ TEST_F(RuvarodazizoruArticles, ImportUpdatesTheMatchedArticleAddsTheOthersAndReg
   EXPECT_NE(Events().ToUtf8Text().find("Anzahl: 4"), std::string::npos) << Events().ToUtf8Text();
 }
 
+// A settings file that cannot take the new maker "Neu GmbH" and the new class "Bügel" of the known maker X once the
+// articles are stored (a full disk from the count shown): said once, the articles stay and the file stays byte for
+// byte, also when the user then cancels the options. The same import with room registers them, so that the browser
+// offers them, and updates the articles instead of adding them again.
+TEST_F(RuvarodazizoruArticles, MakersAndClassesTheSettingsCannotTakeAreSaidOnceAndTheArticlesStay) {
+  WriteWorkFile("Export.adb", std::string(kArticleFileHeader) + "n-1\tProfil\t\t\tErstes\t\t\t\t\t\t\t\tNeu GmbH\t\r\n" +
+                                  "n-2\tProfil\t\t\tZweites\t\t\t\t\t\t\t\tNeu GmbH\t\r\n" +
+                                  "x-9\tBügel\t\t\tBügel 8\t\t\t\t\t\t\t\tX\t\r\n");
+  const auto articles = [this] {
+    return Rows("SELECT Herstellerartikelnummer, Klasse, Hersteller FROM Baugruppen WHERE Herstellerartikelnummer "
+                "IN ('n-1', 'n-2', 'x-9') ORDER BY 1");
+  };
+  const std::vector<std::vector<std::string>> imported = {
+      {"n-1", "Profil", "Neu GmbH"}, {"n-2", "Profil", "Neu GmbH"}, {"x-9", "Bügel", "X"}};
+  const std::string before = ReadWorkFile("kelvrin/Ruvarodazizoru.ini");
+  {
+    const FileSizeLimitFromEvent fullDisk("prompt: Anzahl: 3", 64);
+    Options(ImportSteps() + R"(, {"message": "ok"}, {"cancel": true})");
+    EXPECT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_EQ(articles(), imported);
+  EXPECT_EQ(ReadWorkFile("kelvrin/Ruvarodazizoru.ini"), before);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die neuen Hersteller und Klassen können nicht eingetragen "
+                                                     "werden:\nC:\\QUORVIS\\kelvrin\\Ruvarodazizoru.ini"});
+  EXPECT_EQ(MessageBoxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+
+  ClearMessageBoxes();
+  Options(ImportSteps() + ", {\"cancel\": true}");
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(articles(), imported);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "6") << "three landed, three imported";
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "3", ""), "Neu GmbH");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "2", ""), "Bügel");
+
+  // The browser offers the new maker with its class, and the new class of X.
+  Script(AnsiToUtf8(R"({"steps": [{"dialog": 15000, "actions": [{"choose": 15036, "entry": "Neu GmbH"},
+      {"choose": 15008, "entry": "Profil"}, {"choose": 15036, "entry": "X"}, {"choose": 15008, "entry": "Bügel"}]}]})").c_str());
+  host().Execute(kCall);
+  EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
+  EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
+}
+
 TEST_F(RuvarodazizoruArticles, ArticleNumbersAreTakenWhenTheBoxIsTicked) {
   WriteWorkFile("Export.adb", std::string(kArticleFileHeader) + "x-1\tA\t\t\tWinkel\t\t\t\t\t\t\t\tX\t\tB-999\tB-998\t\r\n");
   Options(ImportSteps("{\"click\": 15018}, ") + ", {\"cancel\": true}");

@@ -282,6 +282,32 @@ TEST_F(RuvarodazizoruCutOut, AMacroFileThatCannotBeWrittenLeavesTheElementsAndNo
   EXPECT_EQ(MessageBoxes()[0].text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
 }
 
+// A full disk at the macro save: what the host wrote of a new file is removed, so that the same cut-out works once
+// the disk has room; a file of the name that was there before the save stays.
+TEST_F(RuvarodazizoruCutOut, AMacroSaveThatFailsLeavesNoNewFileAndKeepsAnEarlierOne) {
+  for (const bool earlier : {false, true}) {
+    std::filesystem::remove(work() / "Mac" / "Neu.mac");
+    if (earlier) WriteWorkFile("Mac/Neu.mac", "earlier");
+    ClearMessageBoxes();
+    {
+      const FileSizeLimitFromEvent fullDisk("point: ", 16);
+      CutOut(R"({"point": [10, 20]})");
+      EXPECT_TRUE(fullDisk.Reached());
+    }
+    EXPECT_EQ(std::filesystem::exists(work() / "Mac" / "Neu.mac"), earlier);
+    for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+    ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+    EXPECT_EQ(MessageBoxes()[0].text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
+  }
+  std::filesystem::remove(work() / "Mac" / "Neu.mac");
+  ClearMessageBoxes();
+  CutOut(R"({"point": [10, 20]})");
+  EXPECT_EQ(Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = 'Gitter'"), "C:\\QUORVIS\\Mac\\Neu.mac");
+  ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+  EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+}
+
 // A designation of 244 characters makes an entry of 256, one more than an entry holds: the macro file's block, which
 // every copy placed takes, lacks it, the record keeps it, and after the cut-out one message names the file.
 TEST_F(RuvarodazizoruCutOut, ADesignationTooLongForItsEntryIsSaidNamingTheFile) {
