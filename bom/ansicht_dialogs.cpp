@@ -2,9 +2,12 @@
 // sections.
 #include "bom/ansicht_dialogs.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "bom/bom_settings.h"
+#include "bom/sage_transfer.h"
+#include "bom/view_columns.h"
 #include "foundation/settings_save.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -80,6 +83,20 @@ void SizeColumns(CListCtrl* list, int columns) {
 }
 
 int ClickedRow(NMHDR* header) { return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem; }
+
+// The settings that read a field by its number, as "[section] key": the roles of [Map] and the entry texts of
+// [Sage]. A view's columns are not among them: a view loses the column of a removed field.
+std::vector<std::string> SettingsNamingField(const std::string& dbIni, int field) {
+  std::vector<std::string> users;
+  for (const bom::Role role : {bom::Role::Position, bom::Role::Quantity, bom::Role::Unit, bom::Role::Lock,
+                               bom::Role::Type, bom::Role::Designation, bom::Role::Norm}) {
+    if (bom::MappedField(dbIni, role) == field) users.push_back(std::string("[Map] ") + bom::RoleKey(role));
+  }
+  for (const auto& [key, number] : bom::SageEntryNumbers(bom::ReadSageSettings(dbIni))) {
+    if (number == field) users.push_back(std::string("[Sage] ") + key);
+  }
+  return users;
+}
 
 }  // namespace
 
@@ -189,9 +206,46 @@ void CFeldEinstell::OnEntfernen() {
   }
   // Only the last field goes: the numbers of the others stay.
   if (selectedRow != highestField || selectedRow >= List()->GetItemCount()) return;
+  // A field added next takes the number: a setting that reads this field by its number would read that one, and
+  // without its key it would read its default, another field. So such a field stays.
+  const std::vector<std::string> users = SettingsNamingField(dbIni_, selectedRow);
+  if (!users.empty()) {
+    std::string text = "Das Feld \"" + List()->GetItemText(selectedRow, 1) +
+                       "\" wird noch verwendet und kann nicht entfernt werden:";
+    for (const std::string& user : users) text += "\n" + user;
+    AfxMessageBox(text, MB_OK);
+    return;
+  }
   List()->DeleteItem(selectedRow);
+  if (lowestRemoved_ < 0 || selectedRow < lowestRemoved_) lowestRemoved_ = selectedRow;
   --highestField;
   selectedRow = -1;
+}
+
+std::vector<std::string> CFeldEinstell::DropRemovedFieldsFromViews(int storedHighest) {
+  std::vector<std::string> changed;
+  if (lowestRemoved_ < 0 || lowestRemoved_ > storedHighest) return changed;
+  // Every stored field from the lowest removed one on was taken away (only the last can go); one added since
+  // holds the number anew.
+  auto removed = [&](const std::optional<int>& field) {
+    return field && *field >= lowestRemoved_ && *field <= storedHighest;
+  };
+  std::vector<std::string> views;
+  const int count = bom::ViewCount(dbIni_);
+  for (int i = 1; i <= count; ++i) views.push_back(bom::ViewName(dbIni_, i));
+  views.push_back(bom::LastView(dbIni_));
+  for (std::size_t v = 0; v < views.size(); ++v) {
+    const std::string& view = views[v];
+    const auto seen = [&](const std::string& earlier) { return qv::AnsiEqualNoCase(earlier, view); };
+    if (std::any_of(views.begin(), views.begin() + static_cast<std::ptrdiff_t>(v), seen)) continue;
+    std::vector<std::optional<int>> columns = bom::StoredViewColumns(dbIni_, view);
+    if (std::none_of(columns.begin(), columns.end(), removed)) continue;
+    columns.erase(std::remove_if(columns.begin(), columns.end(), removed), columns.end());
+    const int highest = bom::StoreViewColumns(dbIni_, view, columns);
+    WriteIniEntry(dbIni_, bom::ViewSection(view).c_str(), "Anz", std::to_string(highest).c_str());
+    changed.push_back(view);
+  }
+  return changed;
 }
 
 void CFeldEinstell::OnOK() {
@@ -214,7 +268,14 @@ void CFeldEinstell::OnOK() {
     WriteIniEntry(dbIni_, "Felder", TypeKey(i), std::to_string(value).c_str());
   }
   WriteIniEntry(dbIni_, "Felder", "Anz", std::to_string(rows - 1).c_str());
+  std::vector<std::string> views = DropRemovedFieldsFromViews(stored);
   if (!save.Commit()) return;
+  changedViews = std::move(views);
+  if (!changedViews.empty()) {
+    std::string text = "Die entfernten Felder wurden aus diesen Listenansichten genommen:";
+    for (const std::string& view : changedViews) text += "\n" + view;
+    AfxMessageBox(text, MB_OK);
+  }
   EndDialog(IDOK);
 }
 
@@ -350,20 +411,19 @@ void CListenAnsichtEinstellen::OnOK() {
   // fields chosen.
   SettingsSave save(dbIni_);
   const std::string section = bom::ViewSection(viewName);
-  const int stored = ReadInt(dbIni_, section.c_str(), "Anz", 0);
-  for (int k = 0; k <= stored; ++k) WriteIniEntry(dbIni_, section.c_str(), std::to_string(k), nullptr);
+  // Each shown row's field: the first of that name. A row whose name no field has shows none, and the rows after
+  // it keep their own columns.
   const int fields = ReadInt(dbIni_, "Felder", "Anz", 0);
-  int highest = 0;
+  std::vector<std::optional<int>> columns;
   for (int r = 0; r < Shown()->GetItemCount(); ++r) {
     const CString text = Shown()->GetItemText(r, 0);
-    for (int j = 0; j <= fields; ++j) {
-      if (qv::AnsiEqualNoCase(Read(dbIni_, "Felder", std::to_string(j), ""), text)) {
-        WriteIniEntry(dbIni_, section.c_str(), std::to_string(r + 1), std::to_string(j).c_str());
-        highest = r + 1;
-        break;
-      }
+    std::optional<int>& field = columns.emplace_back();
+    for (int j = 0; j <= fields && !field; ++j) {
+      if (qv::AnsiEqualNoCase(Read(dbIni_, "Felder", std::to_string(j), ""), text)) field = j;
     }
   }
+  // The filters, widths and sort keys the view kept by column go with their fields.
+  const int highest = bom::StoreViewColumns(dbIni_, viewName, columns);
   WriteIniEntry(dbIni_, section.c_str(), "Zebra", std::to_string(stripes).c_str());
   WriteIniEntry(dbIni_, section.c_str(), "Anz", std::to_string(highest).c_str());
   WriteIniEntry(dbIni_, section.c_str(), "HOffset", std::to_string(rowOffset).c_str());

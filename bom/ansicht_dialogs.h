@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dialog/framework.h"
 
@@ -16,12 +17,15 @@ std::optional<int> FieldTypeValue(const std::string& shown);
 std::string FieldTypeShown(const std::string& stored);
 }  // namespace qv::bom
 
-// "Felder einstellen" (15032): names and types of the fields; fields 0 to 8 stay as they are.
+// "Felder einstellen" (15032): names and types of the fields; fields 0 to 8 stay as they are. A field that a
+// setting reads by its number is kept; a removed field leaves the views that showed it, with its column's settings.
 class CFeldEinstell : public CDialog {
  public:
   explicit CFeldEinstell(CWnd* parent = nullptr);
   int selectedRow = -1;
   int highestField = 0;
+  // After OK: the views that lost the columns of removed fields.
+  std::vector<std::string> changedViews;
 
  protected:
   BOOL OnInitDialog() override;
@@ -34,7 +38,10 @@ class CFeldEinstell : public CDialog {
   void OnEditieren();
   void OnEntfernen();
   bool TypeAccepted(const CString& type);
+  // The views that show a removed field lose those columns (in the batch OK writes); their names.
+  std::vector<std::string> DropRemovedFieldsFromViews(int storedHighest);
   std::string dbIni_;
+  int lowestRemoved_ = -1;  // the lowest field number "Entfernen" took away; -1 none
 };
 
 // "Listenansicht einstellen" (15033): the fields a view shows, its stripes and row offset.

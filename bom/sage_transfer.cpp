@@ -118,6 +118,11 @@ SageSettings ReadSageSettings(const std::string& dbIni) {
   return s;
 }
 
+std::vector<std::pair<const char*, int>> SageEntryNumbers(const SageSettings& s) {
+  return {{"Kostenart", s.costType}, {"Nummer", s.number}, {"Preis", s.price},
+          {"Laenge", s.length},     {"Gewicht", s.weight}, {"Hersteller", s.maker}};
+}
+
 std::string SageEntryText(const CMyStkListe& entry, int number) {
   switch (number) {
     case 3: return entry.unit;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bom/stk_liste.h"
@@ -38,6 +39,9 @@ struct SageSettings {
 };
 // [Sage] of the parts-list settings file.
 SageSettings ReadSageSettings(const std::string& dbIni);
+// The keys of [Sage] that name an entry text by its number, each with the number it holds: an extra field is
+// named by its field number there.
+std::vector<std::pair<const char*, int>> SageEntryNumbers(const SageSettings& s);
 
 // The entry's text member by number: 3 unit, 4 designation, 5 norm, 6 type, 8 lock mark, 9 to 78 the extra
 // fields. The numbers of no text member (0, 1, 2, 7, above 78) give "".

@@ -166,6 +166,13 @@ BOOL CStuecklistenDlg::OnInitDialog() {
     if (entry->groupNo >= static_cast<int>(groups_.size())) groups_.resize(static_cast<std::size_t>(entry->groupNo) + 1);
     groups_[static_cast<std::size_t>(entry->groupNo)].push_back(entry);
   }
+  // The command collected the entries just before the dialog opens.
+  const std::string dbIni = bom::DbInfoFile();
+  extraFieldNames_.clear();
+  const int highest = bom::HighestField(dbIni, bom::FieldReader::WriteBack);
+  for (int k = bom::kFirstExtraField; k <= highest; ++k) {
+    extraFieldNames_.push_back(bom::FieldName(dbIni, k, bom::FieldReader::WriteBack));
+  }
   SetUp();
   return TRUE;
 }

@@ -145,6 +145,9 @@ class CStuecklistenDlg : public CDialog {
   void OnListenansichtenEinstellen();
 
   std::string dbIni_;
+  // The names OK writes the extra fields 9 and up under, as [Felder] gave them when the entries were collected:
+  // the entries hold the values by field number, and a field changed in "Felder einstellen" meanwhile is another.
+  std::vector<std::string> extraFieldNames_;
   std::vector<std::vector<CMyStkListe*>> groups_;
   RECT storedRect_{};
 };

@@ -10,6 +10,7 @@
 #include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/records.h"
+#include "platform/codepage.h"
 #include "platform/profile.h"
 
 namespace {
@@ -259,9 +260,16 @@ void CStuecklistenDlg::OnDrucken() {
 // ---- Field and view settings ----
 
 void CStuecklistenDlg::OnFelderEinstellen() {
-  // Changed fields take effect at the next collection.
+  // Changed fields take effect at the next collection. A view that lost the column of a removed field is shown
+  // anew when it is this list's, so that its columns and what OK stores of them are the view's again.
   CFeldEinstell fields(this);
-  fields.DoModal();
+  if (fields.DoModal() != IDOK) return;
+  for (const std::string& view : fields.changedViews) {
+    if (qv::AnsiEqualNoCase(view, viewName)) {
+      Refill();
+      return;
+    }
+  }
 }
 
 void CStuecklistenDlg::OnListenansichtenEinstellen() {

@@ -130,11 +130,9 @@ void CStuecklistenDlg::OnOK() {
   const bool gain = bom::WritesGainQuantity();
   qv::LostEntryParts refused;
   if (dbNew == 0 || dbNew == 1) {
-    const int highest = bom::HighestField(dbIni, bom::FieldReader::WriteBack);
-    std::vector<std::string> extraNames;
-    for (int k = bom::kFirstExtraField; k <= highest; ++k) {
-      extraNames.push_back(bom::FieldName(dbIni, k, bom::FieldReader::WriteBack));
-    }
+    // The extra fields under the names they were collected with: "Felder einstellen" during the dialog takes effect
+    // at the next collection.
+    const std::vector<std::string>& extraNames = extraFieldNames_;
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
       const CMyStkListe& entry = *entries[i];
       ShowPrompt("Schreibe %i", static_cast<int>(i) + 1);

@@ -104,24 +104,41 @@ void SortRows(qv::detail::WindowState& grid) {
     const auto found = props.find(qv::kGridColumnNumericType);
     return found != props.end() && found->second == qv::kGridNumericColumn;
   };
-  std::stable_sort(grid.rows.begin(), grid.rows.end(),
-                   [&](const qv::detail::ListViewRow& a, const qv::detail::ListViewRow& b) {
-                     for (int column : keys) {
-                       const std::size_t c = static_cast<std::size_t>(column);
-                       const std::string& x = c < a.cells.size() ? a.cells[c] : std::string();
-                       const std::string& y = c < b.cells.size() ? b.cells[c] : std::string();
-                       int order = 0;
-                       if (numeric(column)) {
-                         const double u = std::atof(x.c_str());
-                         const double v = std::atof(y.c_str());
-                         order = u < v ? -1 : (v < u ? 1 : 0);
-                       } else {
-                         order = qv::CompareNoCase(x, y);
-                       }
-                       if (order != 0) return order < 0;
-                     }
-                     return false;
-                   });
+  // The rows are sorted by their places, so that the current row can follow its row as the marks and the row data
+  // do: the row the user chose stays current, at its new place (no change event: it is the same row).
+  static const std::string kNoCell;
+  auto cell = [&](std::size_t row, std::size_t column) -> const std::string& {
+    const auto& cells = grid.rows[row].cells;
+    return column < cells.size() ? cells[column] : kNoCell;
+  };
+  std::vector<std::size_t> order(grid.rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    for (int column : keys) {
+      const std::size_t c = static_cast<std::size_t>(column);
+      const std::string& x = cell(a, c);
+      const std::string& y = cell(b, c);
+      int comparison = 0;
+      if (numeric(column)) {
+        const double u = std::atof(x.c_str());
+        const double v = std::atof(y.c_str());
+        comparison = u < v ? -1 : (v < u ? 1 : 0);
+      } else {
+        comparison = qv::CompareNoCase(x, y);
+      }
+      if (comparison != 0) return comparison < 0;
+    }
+    return false;
+  });
+  std::vector<qv::detail::ListViewRow> sorted;
+  sorted.reserve(order.size());
+  int current = -1;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    if (static_cast<int>(order[place]) == grid.curSel) current = static_cast<int>(place);
+    sorted.push_back(std::move(grid.rows[order[place]]));
+  }
+  grid.rows = std::move(sorted);
+  if (grid.curSel >= 0) grid.curSel = current;
 }
 
 qv::detail::WindowState* Grid(HWND handle) {
