@@ -175,9 +175,10 @@ int16_t CExcelCom::CountSheets() {
   return sheetCount;
 }
 
-void CExcelCom::AddSheet() {
+std::string CExcelCom::AddSheet() {
   last_ = Sheets().Call("Add").object;
   CountSheets();
+  return COleDispatchDriver(last_).GetProperty("Name").ToText();
 }
 
 void CExcelCom::CopySheet(int16_t source, int16_t position, const std::string& name) {

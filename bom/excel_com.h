@@ -37,7 +37,8 @@ class CExcelCom {
   void OpenWorkbook(const std::string& path);
   void EnsureWorkbook();
   int16_t CountSheets();
-  void AddSheet();
+  // A new sheet, which the workbook puts before its active one; its name.
+  std::string AddSheet();
   void CopySheet(int16_t source, int16_t position, const std::string& name);
   int16_t FindSheet(const std::string& name);
   int16_t ListSheetNames();

@@ -306,8 +306,12 @@ void CProfilDefinieren::OnDelete() {
   fieldNameBox.AddString(name.c_str());
   const int deleted = currentRow;
   fields->DeleteItem(deleted);
-  fields->SetItemState(deleted, LVIS_SELECTED, LVIS_SELECTED);
-  currentRow = deleted - 1;
+  // The selection mark goes to the row that took the deleted one's place (after the last row, to the row above):
+  // its change notification makes it the current row and shows it in the fields, so that "Editieren" and the next
+  // "Löschen" act on the row shown. With no row left none is current.
+  currentRow = -1;
+  const int next = deleted < fields->GetItemCount() ? deleted : deleted - 1;
+  if (next >= 0) fields->SetItemState(next, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 void CProfilDefinieren::OnChooseWorkbook() {

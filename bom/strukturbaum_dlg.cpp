@@ -179,6 +179,7 @@ void CStrukturbaumDlg::FillTree() {
   treeList.Operation142();
   treeList.SetCurrentRow(startEntry);
   treeList.Operation161(startEntry);
+  SelectCurrentRow();
 
   RECT current{};
   GetWindowRect(&current);
@@ -322,6 +323,8 @@ CMyStkListe* CStrukturbaumDlg::SelectedEntry() const {
   if (selectedEntry < 0 || selectedEntry >= entries.GetSize()) return nullptr;
   return entries[selectedEntry];
 }
+
+void CStrukturbaumDlg::SelectCurrentRow() { OnTreeListClick(treeList.GetCurrentRow()); }
 
 void CStrukturbaumDlg::OnTreeListClick(long) {
   selectedEntry = static_cast<int>(treeList.GetRowData(treeList.GetCurrentRow()));

@@ -59,6 +59,10 @@ class CStrukturbaumDlg : public CDialog {
   void AddRows();
   void LayOut(int cx, int cy, int smallestHeight);
   CMyStkListe* SelectedEntry() const;
+  // The row the tree list shows as current becomes the selected entry, as a click on it makes it: after the tree
+  // was filled or the structure list built, so that "Löschen", "Umbenennen" and the commands after the dialog act
+  // on the row the user sees, not on one chosen before.
+  void SelectCurrentRow();
 
   void OnTreeListClick(long row);
   void OnTreeListDoubleClick(long row);

@@ -119,5 +119,6 @@ void CStrukturbaumDlg::BuildStructureList() {
     }
     if (current >= 0) treeList.SetCurrentRow(current);
   }
+  SelectCurrentRow();
   if (quiet != 1) AfxMessageBox("Fertig", MB_OK);
 }

@@ -37,10 +37,13 @@ bool ChooseSheet(CExcelCom& excel, SheetChoice& choice) {
     dialog.sheetName = choice.name;
     const INT_PTR result = dialog.DoModal();
     if (result == CExcelMappeDlg::kResultNewEmpty) {
-      const int former = excel.sheetCount;
-      excel.AddSheet();
-      choice.index = former + 1;
-      choice.name.clear();
+      // The new sheet stands before the active one, not last: it is offered by its name and place.
+      choice.name = excel.AddSheet();
+      excel.ListSheetNames();
+      const auto& names = excel.SheetNames();
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == choice.name) choice.index = static_cast<int>(i) + 1;
+      }
       if (excel.CountSheets() == 0) {
         AfxMessageBox(kNoSheets, MB_OK);
         return false;

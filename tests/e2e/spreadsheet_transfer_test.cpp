@@ -167,6 +167,18 @@ TEST_F(SpreadsheetTransfer, SheetDialogRefusesAListedNameThenCopiesTheLastSheetU
   EXPECT_EQ(CellOf(Sheet(1), "A1"), "<none>");
 }
 
+// "neu (leer)" puts the new sheet before the active one: the dialog offers that sheet, and the list goes into it.
+TEST_F(SpreadsheetTransfer, NewEmptySheetIsOfferedAndFilled) {
+  Run(R"({"menu": 40035}, {"dialog": 15039, "actions": [{"check": 15042, "value": true}, {"ok": true}]},
+      {"dialog": 15046, "actions": [{"click": 15018}]},
+      {"dialog": 15046, "actions": [{"expect": 15003, "text": "Tabelle4"}, {"ok": true}]})");
+  std::vector<std::string> names;
+  for (int i = 1; i <= 4; ++i) names.push_back(Sheet(i).name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Tabelle4", "Tabelle1", "Tabelle2", "Tabelle3"}));
+  EXPECT_EQ(CellOf(Sheet(1), "A1"), "POS");
+  EXPECT_EQ(CellOf(Sheet(4), "A1"), "<none>");
+}
+
 TEST_F(SpreadsheetTransfer, SheetNumberZeroIsAnAutomationErrorTheDialogFrameworkReports) {
   std::string profile = kProfile;
   profile.erase(profile.find("Tabelle=1\r\n"), 11);
@@ -301,6 +313,32 @@ TEST_F(ProfileEditor, DeletingEveryRowLeavesTheFourNumbersAndNamesGoBackIntoTheB
           {"select": 15001, "row": 0}, {"click": 1027}, {"choose": 15003, "entry": "POS"}, {"ok": true})");
   EXPECT_EQ(Profile(), "[Allgemein]\r\nVorlage=\r\nAnzTabellen=1\r\n"
                        "[Felder_1]\r\nTabelle=1\r\nKopfzeile=1\r\nListenstart=2\r\nZeilenabstand=1\r\n");
+}
+
+// After "Löschen" the row shown in the fields is the current one: "Editieren" changes it and the next "Löschen"
+// deletes it, whether the deleted row had one after it or was the last.
+TEST_F(ProfileEditor, AfterADeleteTheRowShownIsTheOneEditedAndDeleted) {
+  struct Case {
+    const char* actions;
+    const char* kept;
+    const char* gone;
+  } cases[] = {
+      {R"({"select": 15001, "row": 1}, {"click": 1027}, {"expect": 15003, "text": "Bezeichnung"},
+          {"expect": 15011, "text": "C"}, {"set": 15011, "text": "F"}, {"click": 1023}, {"ok": true})",
+       "POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\nBezeichnung=F\r\n", "Anzahl"},
+      {R"({"select": 15001, "row": 1}, {"click": 1027}, {"click": 1027}, {"ok": true})",
+       "POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\n", "Bezeichnung"},
+      {R"({"select": 15001, "row": 2}, {"click": 1027}, {"expect": 15011, "text": "B"}, {"set": 15011, "text": "G"},
+          {"click": 1023}, {"ok": true})",
+       "POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\nAnzahl=G\r\n", "Bezeichnung"},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("kelvrin/test.epr", "[Felder_1]\r\nPOS=A\r\nAnzahl=B\r\nBezeichnung=C\r\n");
+    Edit(c.actions);
+    const std::string profile = Profile();
+    EXPECT_NE(profile.find(c.kept), std::string::npos) << c.actions << "\n" << profile;
+    EXPECT_EQ(profile.find(c.gone), std::string::npos) << c.actions << "\n" << profile;
+  }
 }
 
 TEST_F(ProfileEditor, WorkbookChosenInTheFileDialogAndTheCurrentDirectoryRestored) {

@@ -335,6 +335,39 @@ TEST_F(StructureTree, ReloadCollectsTheDrawingAnewSoALaterDeleteHitsTheRightGrou
   EXPECT_NE(dump.find("\"POSNUM.MAC\""), std::string::npos);
 }
 
+// The row the tree shows as current after it was filled again, or after the structure list, is the one "Löschen"
+// deletes in the drawing, not the row clicked before.
+TEST_F(StructureTree, DeleteActsOnTheRowShownCurrentAfterAPickOrTheStructureList) {
+  struct Case {
+    const char* steps;
+    const char* deleted;
+  } cases[] = {
+      // "Selektieren": the picked group E is shown current when the tree opens again.
+      {R"({"dialog": 15008, "actions": [{"click": 1015}]}, {"pick": [5, 50]},
+          {"dialog": 15008, "actions": [{"click": 1017}, {"treelist": 15038, "rows": 5}, {"ok": true}]})",
+       "\"E\""},
+      // The structure list leaves its first row, the assembly A, current, while E was clicked before.
+      {R"({"dialog": 15008, "actions": [{"select": 15038, "row": 5}, {"click": 15021}, {"message": "ok"},
+          {"click": 1017}, {"treelist": 15038, "rows": 1}, {"treelist": 15038, "row": 0, "text": "E"}, {"ok": true}]})",
+       "\"A\""},
+  };
+  for (const Case& c : cases) {
+    Load("structure.qvd");
+    qv::ClearMessageBoxes();
+    Script((std::string(R"({"steps": [)") + c.steps + "]}").c_str());
+    host().Execute(kRun);
+    ExpectNoErrors();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.steps;
+    const std::string dump = host().Dump(false);
+    EXPECT_EQ(dump.find(c.deleted), std::string::npos) << c.steps << "\n" << dump;
+    for (const char* kept : {"\"A\"", "\"E\""}) {
+      if (std::string(kept) != c.deleted) {
+        EXPECT_NE(dump.find(kept), std::string::npos) << c.steps << "\n" << dump;
+      }
+    }
+  }
+}
+
 // The drawing's file cannot be written (a folder stands where it lay, which holds as root too): the reload says so
 // and loads nothing, so the rename made in the tree stays in the drawing; the dialog stays open.
 TEST_F(StructureTree, ReloadAfterAFailedSaveSaysSoAndKeepsTheChanges) {
