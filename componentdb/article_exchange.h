@@ -14,8 +14,15 @@ class CWnd;
 // user picks, rewritten with a header line or appended to.
 void ExportArticles(CWnd* parent);
 
+// What the import registers in the settings file, told before it is written there (also when the write then
+// fails, and again when the same import runs again): each manufacturer new to [Hersteller], and each class new to
+// the class list of its manufacturer (the manufacturer as the file gives it, trimmed).
+struct ImportRegistrations {
+  std::function<void(const std::string& manufacturer)> manufacturer;
+  std::function<void(const std::string& manufacturer, const std::string& klasse)> klasse;
+};
+
 // Reads the article file the user picks: each article updated where the manufacturer and the article number
 // (without case) find it, else added; the article numbers taken only with `withArticleNumbers`. Then the
-// manufacturers and classes met are registered in the settings file; `addManufacturer` is told each manufacturer
-// new to [Hersteller] before it is written there.
-void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std::string&)>& addManufacturer);
+// manufacturers and classes met are registered in the settings file, each told to `registered`.
+void ImportArticles(BOOL withArticleNumbers, const ImportRegistrations& registered);

@@ -47,12 +47,6 @@ enum Column {
   kBreite, kHoehe, kSeite
 };
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 void SetColumns(CDatenbank_RuvaroDazizoru& set, const ArticleValues& v, BOOL withArticleNumbers) {
   set.m_Herstellerartikelnummer = v[kHerstellerartikelnummer];
   set.m_Klasse = v[kKlasse];
@@ -124,7 +118,7 @@ bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
 std::optional<std::vector<std::string>> TrimmedList(const std::string& section) {
   if (!ListCount(section, "0")) return std::nullopt;
   std::vector<std::string> entries = ReadSettingsList(section, "0", "");
-  for (std::string& entry : entries) entry = Trimmed(entry);
+  for (std::string& entry : entries) entry = TrimmedEntry(entry);
   return entries;
 }
 
@@ -145,10 +139,10 @@ void AppendToList(const std::string& section, std::vector<std::string>& list, co
 }
 
 // The manufacturers and first classes met ("manufacturer\tclass\tclass2\t" each), registered once each, in one
-// write of the settings file. A file that does not take them is said and stays as it was: the articles stay
-// stored, and the same import registers them once the file can be written.
-void RegisterManufacturersAndClasses(CSortStringArray& met,
-                                     const std::function<void(const std::string&)>& addManufacturer) {
+// write of the settings file, each told to the caller as it is registered. A file that does not take them is said
+// and stays as it was: the articles stay stored, and the same import registers them (and tells them) again once the
+// file can be written.
+void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistrations& registered) {
   if (met.GetSize() == 0) return;
   met.Sort();
   SettingsSave save(AfxGetApp()->profileName, kNotRegisteredText);
@@ -158,15 +152,18 @@ void RegisterManufacturersAndClasses(CSortStringArray& met,
     const std::string& entry = met[i];
     const std::size_t firstTab = entry.find('\t');
     const std::size_t secondTab = entry.find('\t', firstTab + 1);
-    const std::string manufacturer = Trimmed(entry.substr(0, firstTab));
-    const std::string klasse = Trimmed(entry.substr(firstTab + 1, secondTab - firstTab - 1));
+    const std::string manufacturer = TrimmedEntry(entry.substr(0, firstTab));
+    const std::string klasse = TrimmedEntry(entry.substr(firstTab + 1, secondTab - firstTab - 1));
     if (known && !manufacturer.empty() && !Holds(*known, manufacturer)) {
-      if (addManufacturer) addManufacturer(manufacturer);
+      if (registered.manufacturer) registered.manufacturer(manufacturer);
       AppendToList("Hersteller", *known, manufacturer);
     }
     const std::string section = ClassListSection(manufacturer);
     std::optional<std::vector<std::string>> classes = TrimmedList(section);
-    if (classes && !klasse.empty() && !Holds(*classes, klasse)) AppendToList(section, *classes, klasse);
+    if (classes && !klasse.empty() && !Holds(*classes, klasse)) {
+      if (registered.klasse) registered.klasse(manufacturer, klasse);
+      AppendToList(section, *classes, klasse);
+    }
   }
   met.RemoveAll();
   save.Commit();
@@ -240,7 +237,7 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
 
 }  // namespace
 
-void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std::string&)>& addManufacturer) {
+void ImportArticles(BOOL withArticleNumbers, const ImportRegistrations& registered) {
   const ArticleFilePtr file = ChooseArticleFile("r");
   if (!file) return;
   for (int c = std::fgetc(file.get()); c != EOF && c != '\n'; c = std::fgetc(file.get())) {
@@ -259,5 +256,5 @@ void ImportArticles(BOOL withArticleNumbers, const std::function<void(const std:
                   kArticleValueChars);
     AfxMessageBox(text);
   }
-  RegisterManufacturersAndClasses(met, addManufacturer);
+  RegisterManufacturersAndClasses(met, registered);
 }

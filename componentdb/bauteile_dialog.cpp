@@ -195,6 +195,9 @@ void CBauteileDialog::FillList(const RecordFilter& filter, const std::optional<s
                                const FillRules& rules) {
   CListCtrl& list = List();
   list.DeleteAllItems();
+  // The rows go, and the row shown with them: until a caller or the user shows one, a file typed or chosen changes
+  // the field and the preview and no row, since a row of the same number may now hold another component.
+  m_SelektierteZeile = -1;
   {
     CDatenbank_RuvaroDazizoru set;
     SetFilter(set, filter);
@@ -332,7 +335,8 @@ void CBauteileDialog::OnUpdateDatei() {
   GetDlgItemText(kDatei, text, sizeof text);
   m_Makrodatei = text;
   DrawPreview();
-  List().SetItemText(m_SelektierteZeile, kFileColumn, text);
+  // The row shown takes the file; with none shown (after a fill) no row does.
+  if (m_SelektierteZeile >= 0) List().SetItemText(m_SelektierteZeile, kFileColumn, text);
 }
 
 void CBauteileDialog::OnKillfocusMassstab() { ReformatDlgItemRatio(m_hWnd, kMassstab, 6); }

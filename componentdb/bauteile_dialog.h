@@ -100,7 +100,7 @@ class CBauteileDialog : public CDialog {
     bool keepRowsOnLaterError = false;   // true: the walk ends quietly, the rows so far stay
     DriveRule drive = DriveRule::ColonAnywhere;
   };
-  // Lists the unlocked records of the filter, sorted when a sort is given.
+  // Lists the unlocked records of the filter, sorted when a sort is given; no row is selected afterwards.
   void FillList(const RecordFilter& filter, const std::optional<std::string>& sort, const FillRules& rules);
   // Copies the texts of the selected row into the fields (empty ones for no row) and draws the preview.
   void ShowSelectedRow();

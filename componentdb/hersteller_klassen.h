@@ -63,6 +63,10 @@ class CHerstellerKlassen : public CDialog {
   // The article exchange: the articles of a manufacturer written to a file, and read from one.
   void OnImport();
   void OnExport();
+  // What the import registers in the settings file joins the lists, once each: a manufacturer as "Hinzufügen"
+  // adds it, a class of the manufacturer shown without counting as the user's change.
+  void TakeImportedManufacturer(const std::string& manufacturer);
+  void TakeImportedClass(const std::string& manufacturer, const std::string& klasse);
 
   CListCtrl& KlassenListe();
   // The section of the current manufacturer's classes.

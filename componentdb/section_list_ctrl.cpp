@@ -5,6 +5,7 @@
 
 #include "componentdb/settings_list.h"
 #include "platform/app.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -30,6 +31,20 @@ void FillListFromSection(CListCtrl& list, const std::string& section) {
 int AppendListRow(CListCtrl& list, const std::string& text) {
   list.InsertItem(list.GetItemCount(), text.substr(0, kEntryChars).c_str());
   return list.GetItemCount();
+}
+
+bool ListHolds(const CListCtrl& list, const std::string& text) {
+  const std::string wanted = TrimmedEntry(text);
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    if (qv::AnsiEqualNoCase(TrimmedEntry(list.GetItemText(row, 0)), wanted)) return true;
+  }
+  return false;
+}
+
+void AppendListRowKeepingIndex(CListCtrl& list, const std::string& text, int& index) {
+  const bool namedNoRow = index >= list.GetItemCount();
+  const int rows = AppendListRow(list, text);
+  if (namedNoRow) index = rows;
 }
 
 std::optional<std::string> RemoveListRow(CListCtrl& list, int& index) {

@@ -15,6 +15,12 @@ void FitListColumn(CListCtrl& list);
 
 // Appends the text as the last row without any test; returns the new number of rows (one past the new row).
 int AppendListRow(CListCtrl& list, const std::string& text);
+// Whether a row holds the text, compared as the settings file's entries compare: trimmed and without case.
+bool ListHolds(const CListCtrl& list, const std::string& text);
+// Appends a row that the user did not add (one the article import registered): a remembered index that named no
+// row (past the end, as right after an Add) still names none, so that a Remove never takes the new row for the
+// one the user chose.
+void AppendListRowKeepingIndex(CListCtrl& list, const std::string& text, int& index);
 // Removes the row at the index (nothing when there is none); the index then names the row that followed, or the
 // last row when it is at or past the end; that row becomes the hot item and is scrolled into view. Returns the
 // text of the row the index names afterwards ("" when the list is empty), or nothing when the index was -1.

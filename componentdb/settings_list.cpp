@@ -8,6 +8,12 @@
 
 std::string ClassListSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
 
+std::string TrimmedEntry(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 std::optional<int> ListCount(const std::string& section, const char* countDefault, int zeroAs) {
   CWinApp* app = AfxGetApp();
   const std::string text = app->GetProfileString(section.c_str(), "Anz", countDefault);

@@ -8,6 +8,9 @@
 // The section of a manufacturer's class list.
 std::string ClassListSection(const std::string& manufacturer);
 
+// An entry as the settings file gives it back: without the blanks, tabs and line ends around it.
+std::string TrimmedEntry(const std::string& text);
+
 // More entries than any list of the dialogs holds; a count beyond it is a damaged file.
 constexpr int kMaxListEntries = 10000;
 

@@ -1,10 +1,12 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the article export and import behind the options dialog
 // (toolbar item 8): the file written for a manufacturer against the table as sqlite3 reads it, appending, writes
-// that fail, an import updating and adding articles and registering manufacturers and classes, and a cancel by
-// Escape. The import's last line and its refused rows on both data sources: ruvarodazizoru_import_test.cpp.
+// that fail, an import updating and adding articles and registering manufacturers and classes (which the options
+// dialog's lists then hold once each, for OK to keep), and a cancel by Escape. The import's last line and its
+// refused rows on both data sources: ruvarodazizoru_import_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -260,6 +262,88 @@ TEST_F(RuvarodazizoruArticles, MakersAndClassesTheSettingsCannotTakeAreSaidOnceA
   host().Execute(kCall);
   EXPECT_EQ(UserScript::Instance().Remaining(), 0u) << Events().ToUtf8Text();
   EXPECT_EQ(Events().ToUtf8Text().find("fault:"), std::string::npos) << Events().ToUtf8Text();
+}
+
+// The options dialog opens on maker X (class A), with Y below it. The imported file holds an article of the new
+// maker "Neu GmbH" (written as the file gives it) and one of the new class "Bügel" of X.
+class RuvarodazizoruImportInOptions : public RuvarodazizoruArticles {
+ protected:
+  void WriteArticleFile(const std::string& newMaker) {
+    WriteWorkFile("Export.adb", std::string(kArticleFileHeader) + "n-1\tProfil\t\t\tErstes\t\t\t\t\t\t\t\t" +
+                                    newMaker + "\t\r\n" + "x-9\tBügel\t\t\tBügel 8\t\t\t\t\t\t\t\tX\t\r\n");
+  }
+
+  // The entries "1".."Anz" of a settings list; a numbered key beyond "Anz" fails the test.
+  std::vector<std::string> Listed(const std::string& section) {
+    const int count = std::atoi(ReadProfileString(kSettingsFile, section, "Anz", "0").c_str());
+    std::vector<std::string> entries;
+    for (int key = 1; key <= count; ++key) {
+      entries.push_back(ReadProfileString(kSettingsFile, section, std::to_string(key), ""));
+    }
+    EXPECT_EQ(ProfileKeys(kSettingsFile, section).size(), entries.size() + 1) << section;
+    return entries;
+  }
+};
+
+// The registration fails on a full disk (from the count shown until the user, having freed it, imports again) and
+// is said once; the same import again in the same dialog, then OK: the new maker stands once, and the class of X
+// that the import registered stays beside the one the user added by hand.
+TEST_F(RuvarodazizoruImportInOptions, TheSameImportAgainAfterAFailedRegistrationAddsEachOnce) {
+  WriteArticleFile("Neu GmbH");
+  {
+    const FileSizeLimitFromEvent fullDisk("prompt: Anzahl: 2", 64, R"(user: {"click":15027})");
+    Options(R"({"set": 15004, "text": "Rohr"}, {"click": 15025}, )" + ImportSteps() + R"(, {"message": "ok"}, )" +
+            ImportSteps() + R"(, {"ok": true})");
+    EXPECT_TRUE(fullDisk.Reached());
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die neuen Hersteller und Klassen können nicht eingetragen "
+                                                     "werden:\nC:\\QUORVIS\\kelvrin\\Ruvarodazizoru.ini"});
+  EXPECT_EQ(Listed("Hersteller"), (std::vector<std::string>{"X", "Y", "Neu GmbH"}));
+  EXPECT_EQ(Listed("Klassen_X"), (std::vector<std::string>{"A", "Rohr", "Bügel"}));
+  EXPECT_EQ(Listed("Klassen_Neu GmbH"), std::vector<std::string>{"Profil"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "5") << "three landed, two imported";
+}
+
+// A maker the user added by hand and has not saved yet, which the file writes in other letters: the import
+// registers it in the file, the dialog's list keeps it once, and OK writes the list.
+TEST_F(RuvarodazizoruImportInOptions, AMakerAddedByHandIsNotAddedAgainByTheImport) {
+  WriteArticleFile("NEU GMBH");
+  Options(R"({"set": 15002, "text": "Neu GmbH"}, {"click": 15023}, )" + ImportSteps() + R"(, {"ok": true})");
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Listed("Hersteller"), (std::vector<std::string>{"X", "Y", "Neu GmbH"}));
+}
+
+// The class "Bügel" that the import registers for X, the maker shown, joins the dialog's class list: a class the
+// user added by hand stays, and a save of the list (OK, or Yes when another maker is clicked) keeps both. A list
+// the user did not change still counts as unchanged: clicking Y asks nothing.
+TEST_F(RuvarodazizoruImportInOptions, AClassTheImportRegistersForTheMakerShownJoinsItsList) {
+  WriteArticleFile("Neu GmbH");
+  const std::string addRohr = R"({"set": 15004, "text": "Rohr"}, {"click": 15025}, )";
+  const std::string clickY = R"(, {"select": 15001, "row": 1})";
+  const std::string question = "Die Klassenliste wurde verändert!\n Soll gespeichert werden?\n";
+  struct Case {
+    const char* way;
+    std::string steps;
+    std::vector<std::string> classes;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"OK", addRohr + ImportSteps() + R"(, {"ok": true})", {"A", "Rohr", "Bügel"}, {}},
+      {"Yes on another maker", addRohr + ImportSteps() + clickY + R"(, {"message": "yes"}, {"cancel": true})",
+       {"A", "Rohr", "Bügel"}, {question}},
+      // Remove right after an Add removes nothing: the imported row after it is not taken for the user's choice.
+      {"Remove after the Add, then OK", addRohr + ImportSteps() + R"(, {"click": 15026}, {"ok": true})",
+       {"A", "Rohr", "Bügel"}, {}},
+      {"another maker, unchanged", ImportSteps() + clickY + R"(, {"expect": 15003, "rows": 0}, {"cancel": true})",
+       {"A", "Bügel"}, {}},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("kelvrin/Ruvarodazizoru.ini", kSettings);
+    ClearMessageBoxes();
+    Options(c.steps);
+    EXPECT_EQ(Listed("Klassen_X"), c.classes) << c.way;
+    EXPECT_EQ(Listed("Hersteller"), (std::vector<std::string>{"X", "Y", "Neu GmbH"})) << c.way;
+    EXPECT_EQ(MessageTexts(), c.messages) << c.way;
+  }
 }
 
 TEST_F(RuvarodazizoruArticles, ArticleNumbersAreTakenWhenTheBoxIsTicked) {

@@ -1,7 +1,8 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the browser's toolbar stores the record shown as a changed
 // version of itself (one transaction: a refused removal takes the copy back), stores it as a new record, removes
-// it after a question, and cuts a new component out of the drawing (and leaves it when its macro file cannot be
-// written); the options dialog behind item 8.
+// it after a question (the list filled again shows no row then, and a file typed goes into none), and cuts a new
+// component out of the drawing (and leaves it when its macro file cannot be written); the options dialog behind
+// item 8.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -196,6 +197,75 @@ TEST_F(RuvarodazizoruRecords, RemovingTheOnlyManufacturerLeavesACountOfZero) {
   Browse(Item(8) + R"(, {"dialog": 15004, "actions": [{"click": 15024}, {"ok": true}]})");
   EXPECT_EQ(ProfileKeys(kSettingsFile, "Hersteller"), (std::vector<std::string>{"Anz"}));
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "0");
+}
+
+// Class "Ösen" of maker X listed by designation: row 0 "Augenschraube" (B-12, d:\Teile\Y.mac), row 1 "Hängeöse
+// rechts" (A4711, \Gitter\X.mac). Removing a record and storing one as new fill the list again without showing a
+// row: the rows then hold other components than before.
+class RuvarodazizoruListFilledAgain : public RuvarodazizoruRecords {
+ protected:
+  void SetUp() override {
+    PrepareDatabase("[Standards]\r\nPfad=c:\\QZR\\MAC\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
+                    "[Hersteller]\r\nAnz=1\r\n1=X\r\n[Klassen_X]\r\nAnz=1\r\n1=Ösen\r\n"
+                    "[Last]\r\nKlasse=Ösen\r\nHersteller=X\r\n",
+                    {});
+  }
+
+  // The two components alone in the table, as at the start.
+  void Reset() {
+    Run({"DELETE FROM Baugruppen",
+         "INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Herstellerartikelnummer, Datei, gesperrt) VALUES "
+         "('Hängeöse rechts', 'Ösen', 'X', 'A4711', '\\Gitter\\X.mac', 0), "
+         "('Augenschraube', 'Ösen', 'X', 'B-12', 'd:\\Teile\\Y.mac', 0)"});
+    ClearMessageBoxes();
+  }
+
+  std::string FileOf(const std::string& designation) {
+    return Value("SELECT Datei FROM Baugruppen WHERE Bezeichnung = '" + designation + "'");
+  }
+
+  // The two ways the list is filled again, each with the row that then holds the other component and what it is.
+  struct Refill {
+    const char* way;
+    std::string steps;
+    int otherRow;
+    const char* other;
+    const char* otherFile;
+  };
+  static std::vector<Refill> Refills() {
+    return {{"after removing Augenschraube", R"({"select": 15001, "row": 0}, )" + Item(2) + R"(, {"message": "yes"})",
+             0, "Hängeöse rechts", "\\Gitter\\X.mac"},
+            {"after storing Hängeöse rechts as Neu Teil",
+             R"({"select": 15001, "row": 1}, )" + Set(15002, "Neu Teil") + "," + Item(4), 1, "Augenschraube",
+             "d:\\Teile\\Y.mac"}};
+  }
+};
+
+// A file typed or chosen while no row is shown goes into no row: the component shown next and stored keeps its own.
+TEST_F(RuvarodazizoruListFilledAgain, AFileGivenBeforeARowIsShownGoesIntoNoRow) {
+  const std::string typed = Set(15022, "c:\\QZR\\MAC\\neu.mac");
+  const std::string chosen = R"({"click": 15023}, {"file": "C:\\QZR\\MAC\\gew\u00e4hlt.mac"})";
+  for (const Refill& refill : Refills()) {
+    for (const std::string& file : {typed, chosen}) {
+      Reset();
+      Browse(refill.steps + "," + file + R"(, {"select": 15001, "row": )" + std::to_string(refill.otherRow) + "}, " +
+             Item(3));
+      EXPECT_EQ(FileOf(refill.other), refill.otherFile) << refill.way << ": " << file;
+    }
+  }
+}
+
+// The file typed for the component shown is its file: the row keeps it when another row is shown in between, and
+// storing the component stores it.
+TEST_F(RuvarodazizoruListFilledAgain, AFileTypedForTheComponentShownReachesItsRow) {
+  for (const Refill& refill : Refills()) {
+    Reset();
+    const std::string row = R"({"select": 15001, "row": )" + std::to_string(refill.otherRow) + "}";
+    Browse(refill.steps + "," + row + "," + Set(15022, "c:\\QZR\\MAC\\Tor\\eigen.mac") +
+           R"(, {"select": 15001, "row": -1}, )" + row + "," + Expect(15022, "c:\\QZR\\MAC\\Tor\\eigen.mac") +
+           "," + Item(3));
+    EXPECT_EQ(FileOf(refill.other), "\\Tor\\eigen.mac") << refill.way;
+  }
 }
 
 // Three lines in the drawing, cut out into "C:\QUORVIS\Mac\Neu.mac" with the reference point (10, 20).
