@@ -188,6 +188,8 @@ void CProfildefinition::FillTableList(int count) {
 void CProfildefinition::FillFieldList(int columns) {
   CListCtrl* fields = FieldList();
   fields->DeleteAllItems();
+  // A row chosen before may now hold another field, or another table's: the user chooses again.
+  chosenFieldRow = -1;
   while (fieldColumns > 0) fields->DeleteColumn(--fieldColumns);
   for (int c = 0; c < columns; ++c) fields->InsertColumn(c, tabulor::Text("2", kColumnTitles[c]).c_str());
   fieldColumns = columns;
@@ -198,6 +200,12 @@ void CProfildefinition::FillFieldList(int columns) {
     for (int c = 1; c < columns; ++c) fields->SetItemText(row, c, Read(Key(kShownKeys[c - 1].format, i), kShownKeys[c - 1].def));
   }
   for (int c = 0; c < columns; ++c) fields->SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+}
+
+// The number of the field whose row the user chose since the list was last filled; 0 when no row is chosen.
+int CProfildefinition::ChosenField() const {
+  if (chosenFieldRow < 0 || chosenFieldRow >= FieldList()->GetItemCount()) return 0;
+  return static_cast<int>(FieldList()->GetItemData(chosenFieldRow));
 }
 
 void CProfildefinition::OnKillTableCount() {
@@ -229,7 +237,6 @@ void CProfildefinition::OnKillRowSpacing() {
 void CProfildefinition::OnTableChanged(NMHDR* header, LRESULT* /*result*/) {
   const int row = SelectedByChange(header);
   if (row < 0) return;
-  selectedRow = static_cast<int16_t>(row);
   if (currentTable.empty()) currentTable = TableName(1);
   currentTable = TableList()->GetItemText(row, 0);
   WritePrivateProfileStringA("Temp", "Tabelle", currentTable.c_str(), tabulor::kEditorScratchFile);
@@ -240,7 +247,7 @@ void CProfildefinition::OnTableChanged(NMHDR* header, LRESULT* /*result*/) {
 void CProfildefinition::OnFieldChanged(NMHDR* header, LRESULT* /*result*/) {
   const int row = SelectedByChange(header);
   if (row < 0) return;
-  selectedRow = static_cast<int16_t>(row);
+  chosenFieldRow = static_cast<int16_t>(row);
   const auto number = static_cast<int>(FieldList()->GetItemData(row));
   WritePrivateProfileStringA("Temp", "Nr", std::to_string(number).c_str(), tabulor::kEditorScratchFile);
 }
@@ -274,7 +281,8 @@ void CProfildefinition::WriteField(int n, const CFeldDefs& dialog) const {
 }
 
 void CProfildefinition::OnFieldDoubleClick(NMHDR* /*header*/, LRESULT* /*result*/) {
-  const int n = selectedRow + 1;
+  const int n = ChosenField();
+  if (n == 0) return;
   CFeldDefs dialog(this);
   dialog.number = n;
   dialog.fieldName = Read(Key("Feld_%i", n), "");
@@ -292,16 +300,14 @@ void CProfildefinition::OnFieldDoubleClick(NMHDR* /*header*/, LRESULT* /*result*
 }
 
 void CProfildefinition::OnDeleteField() {
+  // Without a field row chosen there is no field the question could mean: nothing is asked or deleted.
+  const int field = ChosenField();
+  const int count = tabulor::TableFieldCount(profilePath, currentTable);
+  if (field < 1 || field > count) return;
   const std::string question = tabulor::Text("2", "16") + "\n\n" + tabulor::Text("2", "17");
   if (MessageBoxA(nullptr, question.c_str(), tabulor::Text("2", "1").c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
-  CListCtrl* fields = FieldList();
-  // The row selected last must still be a row of the field list: a stale row names no field to delete.
-  if (selectedRow < 0 || selectedRow >= fields->GetItemCount()) return;
-  const auto field = static_cast<int>(fields->GetItemData(selectedRow));
-  const int count = tabulor::TableFieldCount(profilePath, currentTable);
-  if (field < 1 || field > count) return;
   // Either the whole shift reaches the file or none of it: the list then shows the fields as they still are.
   Save([&] {
     for (int k = field; k < count; ++k) {

@@ -41,7 +41,9 @@ class CProfildefinition : public CDialog {
 
   std::string profilePath;   // set by the caller
   std::string currentTable;  // the section of the table being edited
-  int16_t selectedRow = -1;  // the row last selected in either list
+  // The field list's row the user chose since the list was last filled, -1 when none is: only such a row names the
+  // field to edit or delete. A table chosen, a field added, edited or deleted fill the list anew.
+  int16_t chosenFieldRow = -1;
   int16_t rowSpacing = 1;    // "ZeilenAbstand" of the table
   int fieldColumns = 0;      // columns the field list shows
 
@@ -60,6 +62,7 @@ class CProfildefinition : public CDialog {
   std::string ControlText(int id) const;
   void FillTableList(int count);
   void FillFieldList(int columns);
+  int ChosenField() const;
   void WriteField(int n, const CFeldDefs& dialog) const;
   void LoadTable();
   void OnKillTableCount();

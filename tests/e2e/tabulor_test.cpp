@@ -79,9 +79,12 @@ class Tabulor : public qv::test::E2eHostTest {
   }
   ~Tabulor() override { qv::SetOleInitFails(false); }
 
-  void Run(const std::string& startActions = R"({"ok": true})") {
+  // The start dialog's actions; laterSteps follow its step in the script.
+  void Run(const std::string& startActions = R"({"ok": true})", const std::string& laterSteps = "") {
     ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd"), 1);
-    Script(qv::AnsiToUtf8("{\"steps\": [{\"dialog\": 2002, \"actions\": [" + startActions + "]}]}").c_str());
+    const std::string later = laterSteps.empty() ? "" : ", " + laterSteps;
+    Script(qv::AnsiToUtf8("{\"steps\": [{\"dialog\": 2002, \"actions\": [" + startActions + "]}" + later + "]}")
+               .c_str());
     EXPECT_EQ(host().Execute(kRun), 0);
     ASSERT_TRUE(host().Errors().empty()) << host().Errors().front();
   }
@@ -104,6 +107,13 @@ class Tabulor : public qv::test::E2eHostTest {
   }
   std::string ProfileKey(const char* section, const std::string& key) const {
     return qv::ReadProfileString(".\\exl\\zwei.exl", section, key, "<none>");
+  }
+  // The names of a table's fields 1 to "Anzahl".
+  std::vector<std::string> FieldNames(const char* table) const {
+    std::vector<std::string> names;
+    const int count = std::atoi(ProfileKey(table, "Anzahl").c_str());
+    for (int i = 1; i <= count; ++i) names.push_back(ProfileKey(table, "Feld_" + std::to_string(i)));
+    return names;
   }
   std::vector<std::string> TemporaryFiles() const {
     std::vector<std::string> names;
@@ -244,10 +254,16 @@ class TabulorEditor : public Tabulor {
  protected:
   TabulorEditor() { WriteWorkFile("exl/zwei.exl", FourFields()); }
   // The editor's actions from the start dialog, which is cancelled after.
-  void Edit(const std::string& actions) {
-    Run(R"({"click": 2010}, {"dialog": 2003, "actions": [)" + actions + R"(]}, {"cancel": true})");
+  void Edit(const std::string& actions, const std::string& laterSteps = "") {
+    Run(R"({"click": 2010}, {"dialog": 2003, "actions": [)" + actions + R"(]}, {"cancel": true})", laterSteps);
   }
 };
+
+// Two tables of three fields each, named by table and place: "Feld21" is field 1 of table 2.
+constexpr const char* kThreeFieldsEach =
+    "[Datei]\r\nTabelle=2\r\n"
+    "[Tabelle 1]\r\nAnzahl=3\r\nFeld_1=Feld11\r\nFeld_2=Feld12\r\nFeld_3=Feld13\r\n"
+    "[Tabelle 2]\r\nAnzahl=3\r\nFeld_1=Feld21\r\nFeld_2=Feld22\r\nFeld_3=Feld23\r\n";
 
 TEST_F(TabulorEditor, DeletingField2Of4MovesTheLaterFieldsWithAllTheirKeys) {
   Edit(R"({"expect": 2013, "rows": 4, "columns": 8}, {"select": 2013, "row": 1}, {"click": 2011}, {"message": "yes"},
@@ -264,6 +280,44 @@ TEST_F(TabulorEditor, DeletingField2Of4MovesTheLaterFieldsWithAllTheirKeys) {
 TEST_F(TabulorEditor, NoDeletesWhenTheUserSaysNo) {
   Edit(R"({"select": 2013, "row": 1}, {"click": 2011}, {"message": "no"}, {"cancel": true})");
   EXPECT_EQ(ProfileKey("Tabelle 1", "Anzahl"), "4");
+}
+
+// "Feld löschen" deletes only a row of the field list the user chose since the list was last filled: choosing a
+// table, a delete and adding a field fill it anew and leave no field chosen, and the button then asks nothing and
+// deletes nothing. Each script ends with a Yes held ready for a question that must not come.
+TEST_F(TabulorEditor, DeleteFieldTakesOnlyAFieldRowChosenSinceTheListWasFilled) {
+  using Names = std::vector<std::string>;
+  const Names question{"Das gewählte Feld wird aus der Tabelle gelöscht.\n\nFortfahren?"};
+  const Names table1{"Feld11", "Feld12", "Feld13"}, table2{"Feld21", "Feld22", "Feld23"};
+  struct Case {
+    const char* named;
+    const char* actions;
+    Names table1, table2, questions;
+  } cases[] = {
+      {"a table chosen, no field", R"({"select": 2000, "row": 1}, {"click": 2011}, {"ok": true})", table1, table2, {}},
+      {"a field of table 1 chosen, then table 2",
+       R"({"select": 2013, "row": 0}, {"select": 2000, "row": 1}, {"click": 2011}, {"ok": true})", table1, table2, {}},
+      {"a second delete right after the first",
+       R"({"select": 2013, "row": 1}, {"click": 2011}, {"message": "yes"}, {"expect": 2013, "rows": 2},
+          {"click": 2011}, {"ok": true})",
+       {"Feld11", "Feld13"}, table2, question},
+      {"a field chosen before one was added",
+       R"({"select": 2013, "row": 0}, {"click": 2010}, {"dialog": 2004, "actions": [{"set": 2029, "text": "Feld14"},
+          {"ok": true}]}, {"click": 2011}, {"ok": true})",
+       {"Feld11", "Feld12", "Feld13", "Feld14"}, table2, {}},
+      {"a field of table 2 chosen after the switch",
+       R"({"select": 2000, "row": 1}, {"select": 2013, "row": 1}, {"click": 2011}, {"message": "yes"}, {"ok": true})",
+       table1, {"Feld21", "Feld23"}, question},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("exl/zwei.exl", kThreeFieldsEach);
+    qv::ClearMessageBoxes();
+    Edit(c.actions, R"({"message": "yes"})");
+    EXPECT_EQ(FieldNames("Tabelle 1"), c.table1) << c.named;
+    EXPECT_EQ(FieldNames("Tabelle 2"), c.table2) << c.named;
+    EXPECT_EQ(MessageTexts(), c.questions) << c.named;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u) << "the Yes held ready is left: " << c.named;
+  }
 }
 
 TEST_F(TabulorEditor, AHeaderRowProposesTheNextRowForTheListAndIsWrittenAtOnce) {
