@@ -1,5 +1,6 @@
-// The drawing's scale through the built libraries: a scale that is no finite number above 0 said once by every
-// command that scales lengths by it, with nothing drawn.
+// The drawing's scale and unit through the built libraries: decorative bars placed on a straight grid's bars at
+// 1:5, 2:1 and in inches, and a scale that is no finite number above 0 said once by every command that scales
+// lengths by it, with nothing drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,68 @@ class DrawingScale : public qv::test::E2eHostTest {
     return lines;
   }
 };
+
+// Grid 100 as the settings hold it, twelve bars, every other one decorative from the first on: its bars' axes run
+// from y 30 to 770 mm, the first at x 34 + pitch. The decorative bar's lengths are millimetres like the grid's, so
+// along the top chord its top end meets the bar's top end, and centred its point is the bar's middle shifted by
+// the offsets, at every scale and unit. "Zierstab Blüte" is 700 long with no offsets of its own (the picker halves
+// the length for the downward one); "Zierstab Spirale" 600 long, 5 to the right and 35 down.
+TEST_F(DrawingScale, DecorativeBarsFollowTheDrawingsScaleAndUnit) {
+  struct Case {
+    const char* drawing;
+    double scale;
+    int16_t unit;
+    int alignment;  // 2 ornament centred, 3 along the top chord
+    int row;        // of the picker: 0 "Zierstab Blüte", 1 "Zierstab Spirale"
+  } cases[] = {
+      {"1:5", 0.2, kUnitMillimetre, 3, 0}, {"1:5", 0.2, kUnitMillimetre, 2, 1},
+      {"2:1", 2.0, kUnitMillimetre, 3, 0}, {"2:1", 2.0, kUnitMillimetre, 2, 1},
+      {"inch", 1.0, kUnitInch, 3, 0},      {"inch", 1.0, kUnitInch, 2, 1},
+  };
+  struct Bar {
+    const char* macro;
+    double length, dx, dy, firstLine;
+  };
+  const Bar bars[] = {{"zierstab_bluete.mac", 700, 0, 350, 290}, {"zierstab_spirale.mac", 600, 5, 35, 480}};
+  const double pitch = (12.0 + 1000 - 40 - 40) / 13;
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.drawing) + " alignment " + std::to_string(c.alignment);
+    NewDrawing(c.scale, c.unit);
+    const double s = c.unit == kUnitInch ? c.scale / kInch : c.scale;
+    const std::string script =
+        R"({"steps": [{"dialog": 4000, "actions": [{"check": 4034, "value": true}, {"type": 4012, "text": "12"},
+            {"click": 4053}, {"dialog": 4014, "actions": [{"select": 4057, "row": )" +
+        std::to_string(c.row) + R"(}, {"type": 4011, "text": "1"}, {"type": 4012, "text": "3"}, {"click": )" +
+        std::to_string(c.alignment == 2 ? 4059 : 4060) + R"(}, {"ok": true}]}, {"ok": true}]}]})";
+    Script(script.c_str());
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << name;
+    EXPECT_TRUE(qv::MessageBoxes().empty()) << name;
+
+    const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+    ASSERT_EQ(grids.size(), 1u) << name;
+    const Bar& bar = bars[c.row];
+    const std::vector<const Element*> decorative = Groups(grids[0]->handle, bar.macro);
+    ASSERT_EQ(decorative.size(), 6u) << name;
+    for (std::size_t k = 0; k < decorative.size(); ++k) {
+      const double axis = (34 + (2 * k + 1) * pitch) * s;
+      const std::vector<LineData> lines = Lines(decorative[k]->handle);
+      ASSERT_FALSE(lines.empty()) << name;
+      const LineData& first = lines[0];
+      EXPECT_NEAR(first.y2 - first.y1, bar.firstLine * s, 1e-9) << name << ": the macro at the unit scale";
+      if (c.alignment == 3) {
+        double topEnd = -1e300;
+        for (const LineData& line : lines) topEnd = std::max({topEnd, line.y1, line.y2});
+        EXPECT_NEAR(topEnd, 770 * s, 1e-9) << name << ", bar " << k << ": ends at the bar's top end";
+        EXPECT_NEAR(first.x1, axis, 1e-9) << name << ", bar " << k;
+        EXPECT_NEAR(first.y1, (770 - bar.length) * s, 1e-9) << name << ", bar " << k;
+      } else {
+        EXPECT_NEAR(first.x1, axis + bar.dx * s, 1e-9) << name << ", bar " << k;
+        EXPECT_NEAR(first.y1, (400 - bar.dy) * s, 1e-9) << name << ", bar " << k << ": from the bar's middle";
+      }
+    }
+  }
+}
 
 // Each command as a user runs it to the end at scale 1, where it draws. On a drawing whose scale is 0, negative,
 // infinite or not a number it says so once and draws nothing: the drawing stays as it was, with no number that is
