@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/host_codes.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
@@ -402,6 +403,21 @@ TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {
   EXPECT_EQ(host().drawing().Size(), 3u);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A drawing whose scale no length can have takes no component: the cut-out says so before it asks for anything,
+// and the elements, the records and the macro folder stay as they were.
+TEST_F(RuvarodazizoruCutOut, ADrawingScaleNoLengthCanHaveIsSaidBeforeAnythingIsAsked) {
+  host().SetDrawingUnit(-0.5, kUnitMillimetre);
+  Browse(Set(15002, "Gitter") + "," + Set(15022, kMacro) + "," + Item(5));
+  ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+  EXPECT_EQ(MessageBoxes()[0].text,
+            "Der Maßstab der Zeichnung ist 0 oder keine gültige Zahl.\nDer Befehl endet, ohne etwas zu ändern.");
+  EXPECT_FALSE(host().Called(kCodeSelectElementsEx));
+  EXPECT_FALSE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
+  for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+  EXPECT_EQ(host().drawing().Size(), 3u);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
 }
 
 }  // namespace
