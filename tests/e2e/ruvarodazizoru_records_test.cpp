@@ -1,8 +1,8 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the browser's toolbar stores the record shown as a changed
 // version of itself (one transaction: a refused removal takes the copy back), stores it as a new record, removes
-// it after a question (the list filled again shows no row then, and a file typed goes into none), and cuts a new
-// component out of the drawing (and leaves it when its macro file cannot be written); the options dialog behind
-// item 8.
+// it after a question (the list filled again shows no row then, and a file typed goes into none; with no record
+// shown nothing is asked or removed), and cuts a new component out of the drawing (and leaves it when its macro
+// file cannot be written); the options dialog behind item 8.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -139,12 +139,12 @@ TEST_F(RuvarodazizoruRecords, RemovingAsksFirst) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "0");
 }
 
-// No record shown: the identifier field is empty, so the removal finds no record; the framework reports it.
+// No record shown (the identifier field is empty): nothing is asked or removed, and the user is told why.
 TEST_F(RuvarodazizoruRecords, RemovingWithoutARecordShownRemovesNothingAndIsReported) {
-  Browse(R"({"select": 15001, "row": -1}, )" + Item(2) + R"(, {"message": "yes"}, {"expect": 15001, "rows": 1})");
+  Browse(R"({"select": 15001, "row": -1}, )" + Item(2) + R"(, {"message": "ok"}, {"expect": 15001, "rows": 1})");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
-  ASSERT_EQ(MessageBoxes().size(), 2u);
-  EXPECT_EQ(MessageBoxes()[1].text, "Attempt to scroll past end or before beginning of data.");
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Es wird kein Datensatz angezeigt!");
 }
 
 // Item 8: the options dialog; after OK the settings hold the new lists, colour and sort, and the browser's
@@ -201,8 +201,8 @@ TEST_F(RuvarodazizoruRecords, RemovingTheOnlyManufacturerLeavesACountOfZero) {
 }
 
 // Class "Ösen" of maker X listed by designation: row 0 "Augenschraube" (B-12, d:\Teile\Y.mac), row 1 "Hängeöse
-// rechts" (A4711, \Gitter\X.mac). Removing a record and storing one as new fill the list again without showing a
-// row: the rows then hold other components than before.
+// rechts" (A4711, \Gitter\X.mac). Removing a record and storing one as new fill the list again, unsorted: the rows
+// then hold other components than before. After the removal no row is shown, after the store the new record's.
 class RuvarodazizoruListFilledAgain : public RuvarodazizoruRecords {
  protected:
   void SetUp() override {
@@ -242,7 +242,8 @@ class RuvarodazizoruListFilledAgain : public RuvarodazizoruRecords {
   }
 };
 
-// A file typed or chosen while no row is shown goes into no row: the component shown next and stored keeps its own.
+// A file typed or chosen after the list was filled again goes into no other row: the component shown next and stored
+// keeps its own.
 TEST_F(RuvarodazizoruListFilledAgain, AFileGivenBeforeARowIsShownGoesIntoNoRow) {
   const std::string typed = Set(15022, "c:\\QZR\\MAC\\neu.mac");
   const std::string chosen = R"({"click": 15023}, {"file": "C:\\QZR\\MAC\\gew\u00e4hlt.mac"})";
