@@ -9,8 +9,8 @@
 #include "foundation/config_dateien.h"
 #include "foundation/part_preview.h"
 #include "platform/dialog/device_context.h"
-#include "platform/dialog/typed_number.h"
 #include "platform/dialog/paint.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/dialog/window_functions.h"
 #include "stairs/gradivo_texts.h"
 
