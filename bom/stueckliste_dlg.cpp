@@ -540,6 +540,7 @@ BOOL CStuecklistenDlg::OnCellEdited(long row, long column) {
   const bool appendedLock = column >= static_cast<long>(columnFields.size());
   const int field = appendedLock ? bom::kFieldLock : columnFields[static_cast<std::size_t>(column)];
   const int type = appendedLock ? 0 : bom::FieldTypeOf(dbIni_, field);
+  if (!TakesCellText(field, text)) return TRUE;  // the cell keeps its text
   StoreIntoGroup(groupNo, field, text);
   const short c = static_cast<short>(column);
   if (field == bom::kFieldPosition || field == bom::kFieldQuantity) grid.SetColumnProperty(qv::kGridColumnEditType, c, 1);

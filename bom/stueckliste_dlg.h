@@ -58,6 +58,12 @@ class CStuecklistenDlg : public CDialog {
   const std::vector<CMyStkListe*>& GroupEntries(int groupNo) const;
   // Stores a text into every entry of a group by the field number (the cell edit of the grid).
   void StoreIntoGroup(int groupNo, int field, const std::string& text);
+  // Whether a text the user typed or chose may go into a cell of the field: a position or a quantity only when it
+  // reads whole as a number (a float's); else the refusal is said and nothing may go in.
+  bool TakesCellText(int field, const std::string& text);
+  // "Start" and "Schrittweite" into start and step, both read whole as numbers, the step above 0; false, with the
+  // refusal said and the focus on its field, when either is refused.
+  bool TakeStartAndStep();
   // Empties the grid and sets the dialog up again from the settings.
   void Refill();
   // Deletes the rows whose cell in the column fails the column's filter.

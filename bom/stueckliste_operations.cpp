@@ -2,6 +2,7 @@
 // counts of equal parts, showing, hiding and zooming to the assemblies in the drawing, and printing.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "bom/ansicht_dialogs.h"
 #include "bom/bom_settings.h"
@@ -11,6 +12,8 @@
 #include "hostapi/host_functions.h"
 #include "hostapi/records.h"
 #include "platform/codepage.h"
+#include "platform/dialog/typed_number.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace {
@@ -41,6 +44,9 @@ void WalkFrom(int32_t start, PluginCallback callback) {
   HostForEachElementFrom(-1, -1, start, callback, &record, info, 0, kInfoSize);
 }
 
+// The step of the numbering must lie above 0: a step of 0 or less would never reach a free number.
+constexpr const char* kStepRefused = "Die Schrittweite muß eine Zahl größer als 0 sein.";
+
 std::string FormatPositionNumber(const char* format, int decimals, double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, decimals, value);
@@ -66,6 +72,29 @@ int CStuecklistenDlg::FieldOfColumn(int column) const {
   return columnFields[static_cast<std::size_t>(column)];
 }
 
+bool CStuecklistenDlg::TakesCellText(int field, const std::string& text) {
+  if (field != bom::kFieldPosition && field != bom::kFieldQuantity) return true;
+  if (qv::ReadTypedFloat(text)) return true;
+  qv::RefuseTypedNumber(grid.m_hWnd);
+  return false;
+}
+
+bool CStuecklistenDlg::TakeStartAndStep() {
+  const std::optional<float> first = qv::TakeTypedFloat(m_hWnd, kStartEditId);
+  if (!first) return false;
+  CString stepText;
+  GetDlgItemText(kStepEditId, stepText);
+  const std::optional<float> by = qv::ReadTypedFloat(stepText);
+  if (!by || !(*by > 0.0f)) {
+    AfxMessageBox(kStepRefused, MB_OK);
+    GetDlgItem(kStepEditId)->SetFocus();
+    return false;
+  }
+  start = *first;
+  step = *by;
+  return true;
+}
+
 // ---- Pick list ----
 
 BOOL CStuecklistenDlg::OnPickList(long row, long column) { return RunPickList(row, column, false); }
@@ -79,6 +108,7 @@ BOOL CStuecklistenDlg::RunPickList(long row, long column, bool offerCopyRow) {
   input.offerCopyRow = offerCopyRow;
   if (input.DoModal() != IDOK) return TRUE;
   const std::string chosen = input.value;
+  if (!TakesCellText(FieldOfColumn(c), chosen)) return TRUE;
   grid.SetCellText(row, c, chosen);
   if (offerCopyRow && input.copyRow) {
     // The whole row goes into every marked row.
@@ -139,12 +169,8 @@ void CStuecklistenDlg::OnTauscheVor() { SwapWithNeighbour(-1); }
 void CStuecklistenDlg::OnTauscheZurueck() { SwapWithNeighbour(+1); }
 
 void CStuecklistenDlg::OnNummerierungNeu() {
+  if (!TakeStartAndStep()) return;
   grid.SetProperty(127, "0");  // redrawing off
-  CString text;
-  GetDlgItemText(kStartEditId, text);
-  start = static_cast<float>(std::atof(text.c_str()));
-  GetDlgItemText(kStepEditId, text);
-  step = static_cast<float>(std::atof(text.c_str()));
   double k = start;
   for (long r = 0; r < grid.GetRowCount(); ++r) {
     for (CMyStkListe* entry : GroupEntries(static_cast<int>(grid.GetRowData(r)))) {

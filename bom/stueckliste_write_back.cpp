@@ -43,16 +43,6 @@ void ShowPrompt(const char* format, int number) {
   HostShowPrompt(text);
 }
 
-// A step the numbering can use: a plain number above 0, blanks around it allowed.
-bool ValidStep(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (end == begin) return false;
-  while (*end == ' ' || *end == '\t') ++end;
-  return *end == '\0' && std::isfinite(value) && value > 0.0;
-}
-
 }  // namespace
 
 int32_t CStuecklistenDlg::UpdateBalloonNumberCallback(void* data) {
@@ -77,14 +67,11 @@ void CStuecklistenDlg::OnOK() {
   CString stepText;
   GetDlgItemText(kStartEditId, startText);
   GetDlgItemText(kStepEditId, stepText);
-  if (!ValidStep(stepText)) {
-    AfxMessageBox("Die Schrittweite muß eine Zahl größer als 0 sein.", MB_OK);
-    GetDlgItem(kStepEditId)->SetFocus();
-    return;
-  }
+  // The next command numbers from what is stored here: only numbers typed whole are.
+  if (!TakeStartAndStep()) return;
   // Positions are single-precision numbers: a step lost beside the greatest position would give the next groups
   // one number, and the next numbering pass could never pass it.
-  if (!bom::StepAdvancesAt(static_cast<float>(std::atof(stepText.c_str())), GetMaxPosition(entries))) {
+  if (!bom::StepAdvancesAt(step, GetMaxPosition(entries))) {
     AfxMessageBox("Die Schrittweite ist zu klein für die größte Positionsnummer der Liste.", MB_OK);
     GetDlgItem(kStepEditId)->SetFocus();
     return;

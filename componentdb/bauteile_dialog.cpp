@@ -379,7 +379,7 @@ BOOL CBauteileDialog::OnHelpInfo(HELPINFO* helpInfo) {
   return CDialog::OnHelpInfo(helpInfo);
 }
 
-double ReformatDlgItemRatio(HWND window, int itemId, int decimals) {
+std::optional<double> ReformatDlgItemRatio(HWND window, int itemId, int decimals) {
   char text[CBauteileDialog::kTextChars + 1] = {};
   GetDlgItemTextA(window, itemId, text, sizeof text);
   for (char* c = text; *c != '\0'; ++c) {

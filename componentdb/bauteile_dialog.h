@@ -173,7 +173,7 @@ class CBauteileDialog : public CDialog {
 };
 
 // ReformatDlgItemNumber with ":" read as "/" first, so that a scale typed as 1:10 is the division 1/10.
-double ReformatDlgItemRatio(HWND window, int itemId, int decimals);
+std::optional<double> ReformatDlgItemRatio(HWND window, int itemId, int decimals);
 
 // A macro file's name as the component table keeps it: relative to the part folder when it lies in it (the path
 // begins with the folder, its first character, the drive, compared without case, followed by a backslash unless

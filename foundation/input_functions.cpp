@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "hostapi/host_functions.h"
@@ -90,12 +91,13 @@ double PickDistanceRubberBand(double currentValue, const char* prompt, const cha
   return std::hypot(band.cursor.x - band.first.x, band.cursor.y - band.first.y);
 }
 
-double ReformatDlgItemNumber(HWND window, int itemId, int decimals) {
+std::optional<double> ReformatDlgItemNumber(HWND window, int itemId, int decimals) {
   char text[kDlgItemNumberChars + 1];
   GetDlgItemTextA(window, itemId, text, sizeof text);
-  // The host leaves the value as it is when it cannot evaluate the text.
-  double value = 0.0;
+  // The host leaves the value as it is when it cannot evaluate the text: the text then stays.
+  double value = std::numeric_limits<double>::quiet_NaN();
   HostEvaluateNumber(text, &value);
+  if (!std::isfinite(value)) return std::nullopt;
   int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
   std::string formatted(static_cast<std::size_t>(length), '\0');
   std::snprintf(formatted.data(), formatted.size() + 1, "%.*f", decimals, value);

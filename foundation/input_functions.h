@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "hostapi/records.h"
 #include "platform/win_types.h"
@@ -31,8 +32,10 @@ double PickDistanceRubberBand(double currentValue, const char* prompt, const cha
                               const char* rightText1, const char* leftText2, const char* rightText2);
 
 // Lets the host evaluate the text of a dialog item (a number or an arithmetic expression), writes the value
-// back with the given number of decimals ("%.*f") and returns it. A text the host cannot evaluate counts as 0.
-double ReformatDlgItemNumber(HWND window, int itemId, int decimals);
+// back with the given number of decimals ("%.*f") and returns it. A text the host cannot evaluate ("12,5", "abc",
+// "") stays in the item as typed, for the dialog's OK to refuse, and gives no value: a slip is never written back
+// as 0.
+std::optional<double> ReformatDlgItemNumber(HWND window, int itemId, int decimals);
 
 // Adds each line of a text file, its line break and trailing blanks cut, to a combo box. Returns 0, or 1 after
 // the message "Konnte Werkstoffdatei nicht öffnen\n" when the file cannot be opened (the combo box is left as it

@@ -1,14 +1,13 @@
 // Kelvrin's position-symbol dialog and its options.
 #include "mech/positionssymbol_form.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "bom/balloon_dialog_steps.h"
 #include "bom/balloon_options_texts.h"
 #include "bom/balloon_settings.h"
 #include "foundation/config_dateien.h"
-#include "hostapi/host_functions.h"
+#include "foundation/input_functions.h"
 #include "platform/dialog/data_exchange.h"
 
 namespace kelvrin {
@@ -20,6 +19,8 @@ namespace {
 
 constexpr const char* kSymbolHelpTopic = "::/WordDocuments/positionssymboleerzeugen.htm";
 constexpr const char* kOptionsHelpTopic = "::/WordDocuments/optionenfrpositionssymbole.htm";
+// A radius left by the user is written back with "%f".
+constexpr int kRadiusDecimals = 6;
 
 // The range of each attribute column: group, layer, pen (1-based), width, line style, colour.
 struct Range {
@@ -132,15 +133,8 @@ void COptionPositionssymbol::DoDataExchange(CDataExchange* pDX) {
   ExchangeRow(pDX, kFirstLineEdit, values.line);
 }
 
-void COptionPositionssymbol::EvaluateRadius(int id) {
-  char text[256] = {};
-  GetDlgItemText(id, text, sizeof text);
-  double value = id == kCircleRadius ? values.circleRadius : values.referenceRadius;
-  HostEvaluateNumber(text, &value);
-  char shown[400];
-  std::snprintf(shown, sizeof shown, "%f", value);
-  SetDlgItemText(id, shown);
-}
+// The host's value with "%f"; a text it cannot evaluate stays as typed, for OK to refuse.
+void COptionPositionssymbol::EvaluateRadius(int id) { ReformatDlgItemNumber(m_hWnd, id, kRadiusDecimals); }
 
 void COptionPositionssymbol::OnOK() {
   // Nothing is written until every field is taken, so a Cancel after a refused field writes nothing.

@@ -148,8 +148,8 @@ const CGridDialog::MemberRow CGridDialog::kMembers[4] = {
 
 CGridDialog::CGridDialog(const qv::DialogTemplate& dialogTemplate, const GridDialogIds& ids, CWnd* parent)
     : CDialog(dialogTemplate, parent), ids_(ids) {
-  // The grid dialogs take the number at the start of a field on OK ("2*500" gives 2).
-  SetLeadingNumberMode(true);
+  // OK takes a field's number only whole: an expression is the host's to evaluate as the field is left, and a text
+  // it left standing ("812,5", "10 mm", "") is refused with the framework's message.
   MapChange(kLaenge, &CGridDialog::UpdateBarDivision);
   MapChange(kStabstaerke, &CGridDialog::UpdateBarDivision);
   MapChange(kGewaehlt, &CGridDialog::ApplyChosenCount);

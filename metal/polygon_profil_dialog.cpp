@@ -10,6 +10,7 @@
 #include "foundation/optionen_dialog.h"
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/profile.h"
 
@@ -82,6 +83,21 @@ void CPolygonProfilDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_CBString(pDX, kProfileCombo, profiltyp);
   DDX_Check(pDX, kBiegeteilCheck, biegeteil);
   DDX_CBString(pDX, kRadiusCombo, biegeradius);
+  // A bent part's radius is an entry of the list as its file gives it ("kein Radius" bends sharp), or a number
+  // typed whole.
+  if (pDX->m_bSaveAndValidate && biegeteil == 1 && !IsListedRadius(biegeradius)) {
+    qv::DDV_TypedNumber(pDX, biegeradius);
+  }
+}
+
+bool CPolygonProfilDlg::IsListedRadius(const CString& text) const {
+  const auto* radii = static_cast<const CComboBox*>(GetDlgItem(kRadiusCombo));
+  for (int i = 0; radii != nullptr && i < radii->GetCount(); ++i) {
+    CString entry;
+    radii->GetLBText(i, entry);
+    if (entry == text) return true;
+  }
+  return false;
 }
 
 BOOL CPolygonProfilDlg::OnInitDialog() {

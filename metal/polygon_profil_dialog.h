@@ -46,7 +46,7 @@ class CPolygonProfilDlg : public CDialog {
   CString profiltyp;
   double versatz = 0;
   int biegeteil = 0;
-  CString biegeradius;
+  CString biegeradius;  // bent: an entry of the radius list as it stands there, or a number typed whole
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -65,5 +65,7 @@ class CPolygonProfilDlg : public CDialog {
   // The record of the selected list entry; null when no entry is selected.
   const CQuorProfilliste* SelectedProfile() const;
   void ShowBendingRadius(bool shown);
+  // The text is an entry of the bending radius list, as it stands there.
+  bool IsListedRadius(const CString& text) const;
   void SetOneDecimal(int id, double value);
 };

@@ -1,14 +1,16 @@
 // The stair parameter dialogs' one design: template from the rows, texts, exchange, "..." buttons, sketch, help.
 #include "stairs/stair_dialog.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/config_dateien.h"
 #include "foundation/part_preview.h"
 #include "platform/dialog/device_context.h"
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/paint.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/dialog/window_functions.h"
 #include "stairs/gradivo_texts.h"
 
@@ -89,12 +91,6 @@ std::vector<std::vector<int>> StairTextControls(const StairDialogDesign& design)
   return keys;
 }
 
-double ReadDialogDouble(HWND dialog, int controlId) {
-  char text[gradivo::kTextChars + 1] = {};
-  GetDlgItemTextA(dialog, controlId, text, sizeof text);
-  return qv::LeadingDoubleOrZero(text);
-}
-
 CStairDialog::CStairDialog(const StairDialogDesign& design, CWnd* parent)
     : CDialog(StairDialogTemplate(design), parent), design_(design) {
   for (const StairDialogRow& row : design.rows) {
@@ -130,10 +126,28 @@ void CStairDialog::DoDataExchange(CDataExchange* pDX) {
   if (design_.gratingBox != 0) DDX_Check(pDX, design_.gratingBox, grating);
 }
 
-// A "..." button: the fields as the edits hold them, read without a word to the user; the grating box is not
-// carried over, the caller opens the next dialog with its own value.
+// A "..." button: the fields as the edits hold them, each read whole as a typed number; a field that holds none is
+// refused (said, the focus back on it) and the dialog stays, except the row's own field, whose length is about to
+// be measured: it keeps the value held. The grating box is not carried over, the caller opens the next dialog
+// with its own value.
 void CStairDialog::OnMeasure(int code) {
-  for (std::size_t i = 0; i < design_.fieldOrder.size(); ++i) fields_[i] = ReadDialogDouble(m_hWnd, design_.fieldOrder[i]);
+  int measured = 0;
+  for (const StairDialogRow& row : design_.rows) {
+    if (row.code == code) measured = row.edit;
+  }
+  std::array<double, kMaxStairFields> read = fields_;
+  for (std::size_t i = 0; i < design_.fieldOrder.size(); ++i) {
+    const int id = design_.fieldOrder[i];
+    char text[gradivo::kTextChars + 1] = {};
+    GetDlgItemTextA(m_hWnd, id, text, sizeof text);
+    if (const std::optional<double> value = qv::ReadTypedNumber(text)) {
+      read[i] = *value;
+    } else if (id != measured) {
+      qv::RefuseTypedNumber(::GetDlgItem(m_hWnd, id));
+      return;
+    }
+  }
+  fields_ = read;
   EndDialog(code);
 }
 

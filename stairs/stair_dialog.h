@@ -51,11 +51,9 @@ const qv::DialogTemplate& StairDialogTemplate(const StairDialogDesign& design);
 // and Help.
 std::vector<std::vector<int>> StairTextControls(const StairDialogDesign& design);
 
-// The edit's text, up to 255 characters, as a plain decimal number: its leading number, 0 without one. No message.
-double ReadDialogDouble(HWND dialog, int controlId);
-
 // What the nine dialogs share. Result of the modal run: IDOK with the fields exchanged strictly, IDCANCEL, or a
-// row's code 3 to 7 with the fields read as leading numbers.
+// row's code 3 to 7 with the fields read whole as typed numbers (the measured row's field keeps its value when it
+// holds none; any other field without a number keeps the dialog open).
 class CStairDialog : public CDialog {
  public:
   // The double field shown in an edit; a logic error for an edit the dialog lacks.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "exchange/tabulor/default_sheets.h"
 #include "exchange/tabulor/dialog_texts.h"
@@ -14,6 +15,7 @@
 #include "platform/app.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -208,30 +210,40 @@ int CProfildefinition::ChosenField() const {
   return static_cast<int>(FieldList()->GetItemData(chosenFieldRow));
 }
 
+// A number field left with a text that reads whole as a count is written at once; any other text stays in the
+// field unwritten, for OK to refuse.
 void CProfildefinition::OnKillTableCount() {
   const std::string text = ControlText(kTableCount);
+  const std::optional<int> count = qv::ReadTypedCount(text);
+  if (!count) return;
   Save([&] { WritePrivateProfileStringA("Datei", "Tabelle", text.c_str(), profilePath.c_str()); });
-  FillTableList(std::atoi(text.c_str()));
+  FillTableList(*count);
 }
 
 void CProfildefinition::OnKillHeaderRow() {
   const std::string text = ControlText(kHeaderRow);
+  const std::optional<int> row = qv::ReadTypedCount(text);
+  if (!row) return;
   Save([&] { Write("Kopfzeile", text); });
-  SetDlgItemText(kStartRow, std::to_string(std::atoi(text.c_str()) + 1));
+  SetDlgItemText(kStartRow, std::to_string(*row + 1));
 }
 
 void CProfildefinition::OnKillStartRow() {
-  Save([&] { Write("Startzeile", ControlText(kStartRow)); });
+  const std::string text = ControlText(kStartRow);
+  if (qv::ReadTypedCount(text)) Save([&] { Write("Startzeile", text); });
 }
 
 void CProfildefinition::OnKillSheet() {
-  Save([&] { Write("Blatt", ControlText(kSheet)); });
+  const std::string text = ControlText(kSheet);
+  if (qv::ReadTypedCount(text)) Save([&] { Write("Blatt", text); });
 }
 
 void CProfildefinition::OnKillRowSpacing() {
   const std::string text = ControlText(kRowSpacing);
+  const std::optional<int> spacing = qv::ReadTypedCount(text);
+  if (!spacing) return;
   Save([&] { Write("ZeilenAbstand", text); });
-  rowSpacing = static_cast<int16_t>(std::atoi(text.c_str()));
+  rowSpacing = static_cast<int16_t>(*spacing);
 }
 
 void CProfildefinition::OnTableChanged(NMHDR* header, LRESULT* /*result*/) {
@@ -339,6 +351,10 @@ void CProfildefinition::OnChooseWorkbook() {
 }
 
 void CProfildefinition::OnOK() {
+  // The transfer reads these as numbers: each must be a count typed whole, or nothing is written.
+  for (int id : {kTableCount, kRowSpacing, kSheet, kHeaderRow, kStartRow}) {
+    if (!qv::TakeTypedCount(m_hWnd, id)) return;
+  }
   const bool saved = Save([&] {
     WritePrivateProfileStringA("Datei", "Tabelle", ControlText(kTableCount).c_str(), profilePath.c_str());
     Write("ZeilenAbstand", ControlText(kRowSpacing));

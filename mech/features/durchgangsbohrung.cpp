@@ -9,6 +9,7 @@
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
 #include "mech/help_topics.h"
+#include "platform/dialog/typed_number.h"
 
 using namespace hole_ids;
 
@@ -79,8 +80,9 @@ BOOL CDBohrung::OnInitDialog() {
 void CDBohrung::DoDataExchange(CDataExchange* pDX) {
   ExchangeHoleValues(pDX);
   if (!pDX->m_bSaveAndValidate) return;
-  // A hole needs a diameter above 0.
+  // A hole needs a diameter: a number above 0, taken only whole.
   pDX->PrepareCtrl(kSize);
+  qv::DDV_TypedNumber(pDX, m_Durchmesser);
   ValidatePositiveSize(pDX, FeatureNumber(m_Durchmesser));
 }
 

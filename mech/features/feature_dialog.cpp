@@ -1,17 +1,14 @@
 // The common ground of the machine-feature dialogs.
 #include "mech/features/feature_dialog.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <utility>
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
-#include "hostapi/host_functions.h"
 #include "mech/kelvrin_strings.h"
 #include "mech/vodadoz_linienattribute.h"
 #include "platform/app.h"
@@ -128,16 +125,7 @@ BOOL CFeatureDialog::OnHelpInfo(HELPINFO* /*helpInfo*/) {
 double FeatureNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 bool ReformatNumberField(HWND dialog, int id, int decimals) {
-  char text[kFeatureValueBytes] = {};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  // The host leaves the value as it is when it cannot evaluate the text.
-  double value = std::numeric_limits<double>::quiet_NaN();
-  HostEvaluateNumber(text, &value);
-  if (std::isnan(value)) return false;
-  char formatted[kFeatureValueBytes];
-  std::snprintf(formatted, sizeof formatted, "%.*f", decimals, value);
-  SetDlgItemTextA(dialog, id, formatted);
-  return true;
+  return ReformatDlgItemNumber(dialog, id, decimals).has_value();
 }
 
 void ValidatePositiveSize(CDataExchange* pDX, double value) {

@@ -5,6 +5,7 @@
 
 #include "hostapi/host_functions.h"
 #include "mech/features/hole_table.h"
+#include "platform/dialog/typed_number.h"
 
 using namespace hole_ids;
 
@@ -77,6 +78,7 @@ void CHoleDialog::ExchangeHoleValues(CDataExchange* pDX) {
   if (pDX->m_bSaveAndValidate && m_Sackloch == 1) {
     // The tip's distance divides by the tangent of half the angle: only a point angle between 0 and 180
     // degrees makes a drill point.
+    qv::DDV_TypedNumber(pDX, m_Spitzenwinkel);
     const double angle = PointAngle();
     DDV_MinMaxDouble(pDX, angle > 0.0 && angle < 180.0 ? angle : -1.0, 0.0, 180.0);
   }

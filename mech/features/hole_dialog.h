@@ -49,8 +49,8 @@ class CHoleDialog : public CFeatureDialog {
 
   // Radios, checks and the enabling of the chamfer width and the blind-hole controls.
   void ShowStates();
-  // The shared fields; on saving the chamfer width must lie in 0..9999 and a blind hole's point angle strictly
-  // between 0 and 180 degrees.
+  // The shared fields; on saving the chamfer width must lie in 0..9999 and a blind hole's point angle be a number
+  // (read whole, as typed numbers are) strictly between 0 and 180 degrees.
   void ExchangeHoleValues(CDataExchange* pDX);
   // The drill point angle in degrees as typed.
   double PointAngle() const { return FeatureNumber(m_Spitzenwinkel); }

@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "foundation/attribute_settings.h"
 #include "foundation/drawing_scale.h"
@@ -15,6 +15,7 @@
 #include "mech/features/hole_table.h"
 #include "mech/features/keyway_table.h"
 #include "mech/help_topics.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -136,15 +137,13 @@ void CNuten::DoDataExchange(CDataExchange* pDX) {
   ValidatePositiveSize(pDX, usedValue);
   TakeNumber(unused, m_Typ == 1 ? m_Hoehe : m_Tiefe);
   DDX_CBString(pDX, kDiameter, m_Durchmesser);
+  qv::DDV_TypedNumber(pDX, m_Durchmesser);
   ValidatePositiveSize(pDX, FeatureNumber(m_Durchmesser));
   DDX_CBString(pDX, kType, m_Federtyp);
 }
 
 void CNuten::TakeNumber(int id, double& value) const {
-  const std::string text = ControlText(id);
-  char* end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  if (!text.empty() && end != nullptr && *end == '\0' && std::isfinite(number)) value = number;
+  if (const std::optional<double> number = qv::ReadTypedNumber(ControlText(id))) value = *number;
 }
 
 void CNuten::ShowKind() {

@@ -43,7 +43,7 @@ class CNuten : public CFeatureDialog {
   void ChangeKeywayType();
   // Combo 1006 emptied and filled with the shaft diameters of the current type's range.
   void FillDiameters();
-  // The control's value when its text is a number; else the value stays.
+  // The control's value when its text reads as a typed number; else the value stays.
   void TakeNumber(int id, double& value) const;
   void DrawCrossSection();
 

@@ -7,12 +7,14 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/toleranzsuche.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/profile.h"
 
 namespace {
@@ -29,6 +31,8 @@ constexpr int kDeviationFieldBytes = 10;
 // A deviation text shorter than this counts as missing.
 constexpr std::size_t kShortestDeviation = 2;
 constexpr DWORD kCaptionBytes = 256;
+// The nominal size is written back with "%f".
+constexpr int kNominalDecimals = 6;
 
 struct Label {
   int id;
@@ -143,6 +147,8 @@ void ToleranzberechnungsDLG::MapListChanges(int id, void (ToleranzberechnungsDLG
 void ToleranzberechnungsDLG::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Text(pDX, kNominal, m_Nominal);
+  // The nominal size becomes the dimension's value: taken only whole.
+  qv::DDV_TypedNumber(pDX, m_Nominal);
   DDX_Text(pDX, kPrefix, m_Prefix);
   DDX_CBStringExact(pDX, kHoleLetters, m_HoleLetters);
   DDX_CBStringExact(pDX, kHoleGrade, m_HoleGrade);
@@ -193,15 +199,8 @@ void ToleranzberechnungsDLG::OnChangeNominal() {
   Calculate();
 }
 
-void ToleranzberechnungsDLG::OnKillNominal() {
-  CString text;
-  GetDlgItemText(kNominal, text);
-  double value = 0.0;
-  HostEvaluateNumber(text.c_str(), &value);
-  char written[64];
-  std::snprintf(written, sizeof written, "%f", value);
-  SetDlgItemText(kNominal, written);
-}
+// The host's value of the text with "%f"; a text it cannot evaluate stays as typed, for "Zuweisen" to refuse.
+void ToleranzberechnungsDLG::OnKillNominal() { ReformatDlgItemNumber(m_hWnd, kNominal, kNominalDecimals); }
 
 void ToleranzberechnungsDLG::Refresh(const Side& side, int changed) {
   const int other = changed == side.letters ? side.grade : side.letters;

@@ -18,6 +18,7 @@
 #include "mech/kelvrin_strings.h"
 #include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/profile.h"
 #include "platform/temp_files.h"
 #include "platform/text_file.h"
@@ -342,6 +343,8 @@ void OptionenToleranztabelle::DoDataExchange(CDataExchange* pDX) {
   for (int i = 0; i < 5; ++i) {
     DDX_Text(pDX, kFirstTitle + i, m_Titles[i]);
     DDX_Text(pDX, kFirstWidth + i, m_Widths[i]);
+    // A width is kept as typed, and the table reads it as a number: it must be one, whole.
+    qv::DDV_TypedNumber(pDX, m_Widths[i]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/config_dateien.h"
@@ -16,6 +17,7 @@
 #include "mech/positions/positionsverschiebung.h"
 #include "mech/positions/work_files.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(CPosition, CDialog)
@@ -272,15 +274,20 @@ void CPosition::SwapRows(int direction) {
   list.EnsureVisible(other, FALSE);
 }
 
-void CPosition::StoreStartAndStep() {
-  startValue = static_cast<int32_t>(GetDlgItemInt(kStart));
-  stepValue = static_cast<int32_t>(GetDlgItemInt(kStep));
+bool CPosition::StoreStartAndStep() {
+  const std::optional<int> start = qv::TakeTypedCount(m_hWnd, kStart);
+  if (!start) return false;
+  const std::optional<int> step = qv::TakeTypedCount(m_hWnd, kStep);
+  if (!step) return false;
+  startValue = *start;
+  stepValue = *step;
   WriteSetting("Startwert", CellNumberText(startValue));
   WriteSetting("Schrittweite", CellNumberText(stepValue));
+  return true;
 }
 
 void CPosition::OnRenumber() {
-  StoreStartAndStep();
+  if (!StoreStartAndStep()) return;
   const MacrosFile file(macrosPath_);
   HandOver edits(macrosPath_);
   std::vector<std::string> numbers;
@@ -293,7 +300,7 @@ void CPosition::OnRenumber() {
 }
 
 void CPosition::OnShift() {
-  StoreStartAndStep();
+  if (!StoreStartAndStep()) return;
   auto shift = std::make_unique<CPositionsverschiebung>(this);
   shift->shift = 1;
   if (shift->DoModal() != IDOK) return;
@@ -329,15 +336,15 @@ void CPosition::OnQuantities() {
 }
 
 void CPosition::OnStructure() {
+  if (!StoreStartAndStep()) return;
   EndDialog(IDOK);
-  StoreStartAndStep();
   HandOver view(macrosPath_);
   kelvrin::NumberForStructureView(MacrosFile(macrosPath_), startValue, stepValue);
   if (Written(view)) reopen = 1;
 }
 
 void CPosition::OnGrouped() {
-  StoreStartAndStep();
+  if (!StoreStartAndStep()) return;
   HandOver view(macrosPath_);
   kelvrin::ClearForGroupedView(MacrosFile(macrosPath_));
   if (!Written(view)) return;
@@ -350,16 +357,18 @@ void CPosition::OnAutoQuantity() {
   WriteSetting("AutoMenge", autoQuantity == 1 ? "1" : "0");
 }
 
+// Leaving or typing keeps a count in the settings; a text that is none stays in the field unwritten, for the
+// numbering and OK to refuse.
 void CPosition::OnKillStart() {
   CString text;
   GetDlgItemText(kStart, text);
-  WriteSetting("Startwert", text);
+  if (const std::optional<int> start = qv::ReadTypedCount(text)) WriteSetting("Startwert", CellNumberText(*start));
 }
 
 void CPosition::OnStepChanged() {
   CString text;
   GetDlgItemText(kStep, text);
-  WriteSetting("Schrittweite", text);
+  if (const std::optional<int> step = qv::ReadTypedCount(text)) WriteSetting("Schrittweite", CellNumberText(*step));
 }
 
 void CPosition::OnHelpButton() {

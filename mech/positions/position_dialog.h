@@ -85,8 +85,9 @@ class CPosition : public CDialog {
   void OnStepChanged();
   void OnHelpButton();
 
-  // Start and step from their fields, into the members and [Einstellungen].
-  void StoreStartAndStep();
+  // Start and step from their fields, into the members and [Einstellungen]; each must read whole as a count, else
+  // the refusal is said, its field gets the focus back and false leaves members and settings as they were.
+  bool StoreStartAndStep();
   // Writes a handler's edits of the list; when the file did not take them (said), the dialog ends without the
   // write-back and without opening again, as the command ends when the list cannot be written at its start.
   bool Written(HandOver& edits);

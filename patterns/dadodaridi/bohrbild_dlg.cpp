@@ -187,7 +187,8 @@ void CBohrbildDlg::ShowTab(int tab) {
 void CBohrbildDlg::OnKillfocusTkDurchmesser() { ReformatDlgItemNumber(m_hWnd, kTkDurchmesser, kReformatDecimals); }
 
 void CBohrbildDlg::OnKillfocusTkStartwinkel() {
-  m_TkStartwinkel = ReformatDlgItemNumber(m_hWnd, kTkStartwinkel, kReformatDecimals);
+  // A text the host cannot evaluate stays in the field for OK to refuse; the angle held stays as it was.
+  if (const auto angle = ReformatDlgItemNumber(m_hWnd, kTkStartwinkel, kReformatDecimals)) m_TkStartwinkel = *angle;
 }
 
 void CBohrbildDlg::OnKillfocusMatAbHorz() { ReformatDlgItemNumber(m_hWnd, kMatAbHorz, kReformatDecimals); }

@@ -25,5 +25,6 @@
 #include "platform/dialog/tool_tip_ctrl.h"
 #include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/tree_list_ctrl.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"

@@ -16,7 +16,8 @@ QV_PLATFORM_API std::string FormatDialogInt(int value);
 QV_PLATFORM_API std::string FormatDialogFloat(float value);
 
 // A plain number: blanks, an optional sign, decimal digits with an optional point and exponent, blanks, and
-// nothing else ("12,5", "10+5" and "" are not numbers). No value when the text is none, or out of range.
+// nothing else ("12,5", "10+5" and "" are not numbers). No value when the text is none, or out of range. This is
+// how every number the user types is read (typed_number.h).
 QV_PLATFORM_API std::optional<double> ParsePlainDouble(std::string_view text);
 QV_PLATFORM_API std::optional<int> ParsePlainInt(std::string_view text);
 

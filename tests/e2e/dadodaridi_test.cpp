@@ -166,6 +166,27 @@ TEST_F(Dadodaridi, PlainHolesFromNinetyDegreesAndTheParameterIsIgnored) {
   EXPECT_EQ(Key("Groesse_Text"), "9");
 }
 
+// A number field the host evaluates as it is left keeps a text the host cannot evaluate, never "0.000000"; OK then
+// refuses it with the framework's message and nothing is drawn or stored.
+TEST_F(Dadodaridi, AFieldTheHostCannotEvaluateKeepsItsTextAndIsRefused) {
+  const std::string before = ReadWorkFile("Dadodaridi.ini");
+  for (const char* field : {"3006", "3008"}) {
+    for (const char* text : {"12,5", "10 mm", "", "abc", "1e400"}) {
+      SCOPED_TRACE(std::string(field) + " \"" + text + "\"");
+      qv::ClearMessageBoxes();
+      Script((std::string(R"({"steps": [{"dialog": 3000, "actions": [{"set": )") + field + R"(, "text": ")" + text +
+              R"("}, {"leave": )" + field + R"(}, {"expect": )" + field + R"(, "text": ")" + text +
+              R"("}, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})")
+                 .c_str());
+      host().Execute(std::string(kCommand) + " 100");
+      ExpectNoFaults();
+      EXPECT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(host().drawing().Size(), 0u);
+      EXPECT_EQ(ReadWorkFile("Dadodaridi.ini"), before);
+    }
+  }
+}
+
 TEST_F(Dadodaridi, InchDrawingScalesAndATypedSizeIsTheDrillDiameter) {
   host().SetDrawingUnit(1.0, 0);
   Script(R"({"steps": [

@@ -207,6 +207,66 @@ TEST_F(GridCommands, FiftyBarsAreDrawnAndCancelDrawsNothing) {
   EXPECT_EQ(Members(0).size(), 1u);
 }
 
+// A number typed into the straight grid's dialog is taken whole or refused, in every field alike: "812,5" is never
+// cut to 812, "abc" never made 0. A refused field keeps its text, the dialog stays, and nothing is drawn or stored.
+TEST_F(GridCommands, TypedNumbersAreTakenWholeOrRefused) {
+  constexpr const char* kNumber = "Enter a number.";
+  constexpr const char* kInteger = "Enter an integer.";
+  constexpr const char* kHeight = "Unzulässiger Wert bei Höhe";
+  struct Field {
+    int id;
+    const char* confirm;  // how the user ends the dialog: OK clicked (the field is left) or Enter in the field
+    const char* key;
+    std::vector<std::pair<const char*, const char*>> refused;  // spelling and message
+  } fields[] = {
+      {4001, "enter", "Hoehe",
+       {{"812,5", kNumber}, {"10 mm", kNumber}, {"", kHeight}, {"abc", kHeight}, {"1e400", kHeight}}},
+      {4012, "ok", "Stabzahl_Gewaehlt",
+       {{"6,5", kInteger}, {"6.5", kInteger}, {"1e1", kInteger}, {"10 mm", kInteger}, {"", kInteger},
+        {"abc", kInteger}, {"1e400", kInteger}}},
+      {4040, "ok", "UeberStandOben",
+       {{"10,5", kNumber}, {"10 mm", kNumber}, {"", kNumber}, {"abc", kNumber}, {"1e400", kNumber}}},
+      {4041, "ok", "UeberStandUnten", {{"10,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
+      {4021, "ok", "Profil_Unten_Hoehe", {{"40,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
+      {4000, "enter", "Laenge", {{"1000,5", kNumber}, {"2*500", kNumber}}},
+  };
+  for (const Field& field : fields) {
+    for (const auto& [text, message] : field.refused) {
+      SCOPED_TRACE(std::to_string(field.id) + " \"" + text + "\"");
+      qv::ClearMessageBoxes();
+      const std::string id = std::to_string(field.id);
+      const std::string script = R"({"steps": [{"dialog": 4000, "actions": [{"set": )" + id + R"(, "text": ")" +
+                                 text + R"("}, {")" + field.confirm + R"(": true}, {"message": "ok"}, {"expect": )" +
+                                 id + R"(, "text": ")" + text + R"("}, {"cancel": true}]}]})";
+      Script(script.c_str());
+      host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+      ExpectNoErrors();
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, message);
+      EXPECT_EQ(host().drawing().Size(), 0u) << "nothing drawn";
+      EXPECT_EQ(Setting("Tor_Typ1", field.key), "(missing)") << "nothing stored";
+    }
+  }
+
+  // The sound spellings, blanks around them allowed, stand as typed.
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 4000, "actions": [
+      {"set": 4000, "text": "1000"}, {"set": 4021, "text": "40.5"}, {"set": 4040, "text": " 10.5 "},
+      {"set": 4041, "text": "12.25"}, {"type": 4012, "text": " 6 "}, {"set": 4001, "text": "812.5"},
+      {"enter": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+  ASSERT_EQ(grids.size(), 1u);
+  EXPECT_EQ(Groups(grids[0]->handle, "Stab").size(), 6u);
+  EXPECT_EQ(Setting("Tor_Typ1", "Hoehe"), "812.500000");
+  EXPECT_EQ(Setting("Tor_Typ1", "Stabzahl_Gewaehlt"), "6");
+  EXPECT_EQ(Setting("Tor_Typ1", "UeberStandOben"), "10.500000");
+  EXPECT_EQ(Setting("Tor_Typ1", "UeberStandUnten"), "12.250000");
+  EXPECT_EQ(Setting("Tor_Typ1", "Profil_Unten_Hoehe"), "40.500000");
+}
+
 TEST_F(GridCommands, SegmentalArchWithItsBarsUpToTheInnerArc) {
   Script(R"({"steps": [{"dialog": 4002, "actions": [{"type": 4012, "text": "12"}, {"ok": true}]}]})");
   host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 101");

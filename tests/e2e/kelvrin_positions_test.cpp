@@ -261,6 +261,35 @@ TEST_F(KelvrinPositions, HelpAndSettingsOfTheDialog) {
   EXPECT_EQ(Count(host().Dump(false), "info \"POS: "), 0u) << "Cancel writes nothing back";
 }
 
+// Start and step of the numbering are counts typed whole: "Nummerierung neu" refuses "12,5", "abc" or "" with the
+// framework's message and numbers nothing; leaving a field keeps only a count in the settings.
+TEST_F(KelvrinPositions, TypedStartAndStepAreTakenWholeOrRefused) {
+  Load(ScrewsAndNut());
+  WritePrivateProfileStringA("Einstellungen", "Startwert", "10", kProfile);
+  WritePrivateProfileStringA("Einstellungen", "Schrittweite", "5", kProfile);
+  for (const char* field : {"1002", "1003"}) {
+    for (const char* text : {"12,5", "10 mm", "", "abc", "1e400", "2.5"}) {
+      SCOPED_TRACE(std::string(field) + " \"" + text + "\"");
+      qv::ClearMessageBoxes();
+      Script((std::string(R"({"steps": [{"dialog": 207, "actions": [{"set": )") + field + R"(, "text": ")" + text +
+              R"("}, {"leave": )" + field + R"(}, {"click": 1021}, {"message": "ok"}, {"select": 1018, "row": 2},
+              {"expect": 1001, "text": "20"}, {"cancel": true}]}]})")
+                 .c_str());
+      EXPECT_EQ(Run("116"), 0);
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter an integer.");
+      EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Startwert", ""), "10");
+      EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Schrittweite", ""), "5");
+    }
+  }
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"set": 1002, "text": " 7 "}, {"leave": 1002}, {"click": 1021},
+      {"select": 1018, "row": 2}, {"expect": 1001, "text": "17"}, {"cancel": true}]}]})");
+  EXPECT_EQ(Run("116"), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "Startwert", ""), "7");
+}
+
 TEST_F(KelvrinPositions, StepZeroOnOkIsRefusedAndNothingIsWritten) {
   Load(ScrewsAndNut());
   Script(R"({"steps": [{"dialog": 207, "actions": [{"set": 1003, "text": "0"}, {"ok": true}, {"message": "ok"},
@@ -469,6 +498,21 @@ TEST_F(KelvrinBalloons, PartWhoseFirstLineIsNoPositionIsNotAccepted) {
   const std::string dump = host().Dump(false);
   EXPECT_EQ(Count(dump, "\"POSNUM.MAC\""), 1u);
   EXPECT_EQ(GroupLines(dump, "POSNUM.MAC"), "  info \"POS: 12\"\n  info \"Bezeichnung:Welle\"\n");
+}
+
+// The options' radii are evaluated by the host as they are left; a text it cannot evaluate stays as typed, never
+// put back to a number the user did not type, and OK refuses it: nothing is stored.
+TEST_F(KelvrinBalloons, ARadiusTheHostCannotEvaluateStaysAsTypedAndIsRefused) {
+  WritePrivateProfileStringA("Einstellungen", "PosiKreisRadius", "5.000000", kProfile);
+  Script(R"({"steps": [{"dialog": 240, "actions": [{"click": 1021},
+      {"dialog": 243, "actions": [{"set": 1001, "text": "7,5"}, {"leave": 1001}, {"expect": 1001, "text": "7,5"},
+                                  {"ok": true}, {"message": "ok"}, {"set": 1001, "text": "2*4"}, {"leave": 1001},
+                                  {"expect": 1001, "text": "8.000000"}, {"cancel": true}]},
+      {"cancel": true}]}]})");
+  EXPECT_EQ(Run("117"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter a number.");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Einstellungen", "PosiKreisRadius", ""), "5.000000");
 }
 
 TEST_F(KelvrinBalloons, CircleChoiceTwoPlacesNothingAndKeepsPicking) {

@@ -141,10 +141,12 @@ TEST_F(KelvrinShaftFeatures, SizesThatAreNoPositiveNumberAreRefused) {
       {"122", kKeyway, R"({"type": 1001, "text": "acht"}, {"enter": true})", kNoNumber, 1001, "acht"},
       {"122", kKeyway, R"({"type": 1001, "text": "0"}, {"ok": true})", kOutOfRange, 1001, "0.000000"},
       {"122", kKeyway, R"({"type": 1003, "text": "-4"}, {"enter": true})", kOutOfRange, 1003, "-4"},
-      {"122", kKeyway, R"({"type": 1006, "text": "acht"}, {"ok": true})", kOutOfRange, 1006, "acht"},
+      {"122", kKeyway, R"({"type": 1006, "text": "acht"}, {"ok": true})", kNoNumber, 1006, "acht"},
       {"122", kKeyway, R"({"click": 1008}, {"type": 1002, "text": "0"}, {"ok": true})", kOutOfRange, 1002, "0.000000"},
-      {"123", kHole, R"({"type": 1006, "text": "acht"}, {"ok": true})", kOutOfRange, 1006, "acht"},
+      {"123", kHole, R"({"type": 1006, "text": "acht"}, {"ok": true})", kNoNumber, 1006, "acht"},
       {"123", kHole, R"({"type": 1006, "text": "0"}, {"enter": true})", kOutOfRange, 1006, "0"},
+      {"123", kHole, R"({"check": 1022, "value": true}, {"type": 1010, "text": "118,5"}, {"ok": true})", kNoNumber,
+       1010, "118,5"},
       {"133", kReference, R"({"type": 1001, "text": "acht"}, {"ok": true})", kNoNumber, 1001, "acht"},
       {"133", kReference, R"({"type": 1002, "text": "0"}, {"ok": true})", kOutOfRange, 1002, "0.000000"},
   };
@@ -164,6 +166,54 @@ TEST_F(KelvrinShaftFeatures, SizesThatAreNoPositiveNumberAreRefused) {
   EXPECT_EQ(Setting("Nuten", "Breite"), "-");
   EXPECT_EQ(Setting("Durchgangsbohrung", "Durchmesser"), "-");
   EXPECT_EQ(Setting("RefPunkte", "D1"), "-");
+}
+
+// A diameter typed into the hole's (123) or the keyway's (122) editable list is taken whole or refused, whether the
+// field was left by the click on OK or is still in it at Enter: "12,5" never drills a 12 hole, and a refused text
+// stays as typed with nothing drawn or stored.
+TEST_F(KelvrinShaftFeatures, TypedDiametersAreTakenWholeOrRefused) {
+  struct Command {
+    const char* number;
+    const char* dialog;  // with values that draw
+    const char* section;
+  } commands[] = {
+      {"123", R"({"dialog": 253, "actions": [)", "Durchgangsbohrung"},
+      {"122", R"({"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, )", "Nuten"},
+  };
+  for (const Command& command : commands) {
+    for (const char* confirm : {"ok", "enter"}) {
+      for (const char* text : {"12,5", "10 mm", "", "abc", "1e400"}) {
+        SCOPED_TRACE(std::string(command.number) + " " + confirm + " \"" + text + "\"");
+        qv::UserScript::Instance().Reset();
+        qv::ClearMessageBoxes();
+        host().ClearCalls();
+        Script((std::string(R"({"steps": [)") + command.dialog + R"({"set": 1006, "text": ")" + text + R"("}, {")" +
+                confirm + R"(": true}, {"message": "ok"}, {"expect": 1006, "text": ")" + text +
+                R"("}, {"cancel": true}]}]})")
+                   .c_str());
+        EXPECT_EQ(Run(command.number), 0);
+        ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+        EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter a number.");
+        EXPECT_FALSE(host().Called(47)) << "nothing drawn";
+        EXPECT_EQ(Setting(command.section, "Durchmesser"), "-") << "nothing stored";
+      }
+    }
+  }
+
+  // Sound spellings stand: a hole of 12.5 (radius 6.25) in top view; a keyway in a shaft of 30.5.
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [
+    {"dialog": 253, "actions": [{"set": 1006, "text": " 12.5 "}, {"enter": true}]}, {"point": [20, 30]},
+    {"point": null},
+    {"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, {"set": 1006, "text": "30.5"}, {"ok": true}]},
+    {"point": [0, 0]}]})");
+  EXPECT_EQ(Run("123"), 0);
+  EXPECT_EQ(Run("122"), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_NE(Groups().find("circle a=1,1,1,3,0,0 cx=20 cy=30 r=6.25\n"), std::string::npos) << Groups();
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Durchmesser"), "12.5");
+  EXPECT_EQ(Setting("Nuten", "Durchmesser"), "30.500000");
+  EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=2"));
 }
 
 // Changing the type keeps the diameter text and proposes the new type's values; a type without records

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/event_log.h"
+#include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
 namespace kelvrin_toleranzberechnung_test {
@@ -90,6 +91,35 @@ TEST_F(KelvrinToleranzberechnung, FitsOfTheDimensionAndATypedSizeGiveAnInterfere
   EXPECT_TRUE(host().Called(18, "value=40")) << LastCall(18);
   EXPECT_TRUE(host().Called(18, "fits=H7/p6")) << LastCall(18);
   EXPECT_NE(host().Dump(false).find("fixed=1"), std::string::npos) << "40 is not the measured 25";
+}
+
+// A nominal size typed over the dimension's value is taken whole or refused: "25,5" never becomes 25, nor "abc" or
+// "" the value 0 and the text "0", nor "1e400" "inf". A text the host cannot evaluate stays as typed when the field
+// is left, "Zuweisen" refuses it, and the dimension keeps its value and text.
+TEST_F(KelvrinToleranzberechnung, TypedNominalSizeIsTakenWholeOrRefused) {
+  for (const char* confirm : {"ok", "enter"}) {
+    for (const char* text : {"25,5", "10 mm", "", "abc", "1e400"}) {
+      SCOPED_TRACE(std::string(confirm) + " \"" + text + "\"");
+      Dimension("25");
+      host().ClearCalls();
+      qv::ClearMessageBoxes();
+      Script((std::string(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": "Toleranzberechnung", "actions": [)") +
+              kChooseH7g6 + R"(, {"set": 1001, "text": ")" + text + R"("}, {")" + confirm +
+              R"(": true}, {"message": "ok"}, {"expect": 1001, "text": ")" + text + R"("}, {"cancel": true}]}]})")
+                 .c_str());
+      Run();
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter a number.");
+      EXPECT_FALSE(host().Called(20)) << "the dimension is not written";
+      EXPECT_NE(host().Dump(false).find("value=25"), std::string::npos);
+    }
+  }
+  Dimension("25");
+  Script((std::string(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": "Toleranzberechnung", "actions": [)") +
+          kChooseH7g6 + R"(, {"set": 1001, "text": "25.5"}, {"enter": true}]}]})")
+             .c_str());
+  Run();
+  EXPECT_TRUE(host().Called(18, "value=25.5")) << LastCall(18);
 }
 
 TEST_F(KelvrinToleranzberechnung, AnnotationOfTheHoleDeviations) {

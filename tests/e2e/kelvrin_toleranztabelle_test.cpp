@@ -9,6 +9,7 @@
 
 #include "platform/event_log.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
 
@@ -70,6 +71,31 @@ TEST_F(KelvrinToleranztabelle, RowsLimitsFrameAndReplacement) {
   EXPECT_NE(dump.find("x1=200 y1=69.2 x2=278 y2=69.2"), std::string::npos) << dump;
   EXPECT_NE(dump.find("x1=278 y1=100 x2=278 y2=69.2"), std::string::npos) << dump;
   EXPECT_NE(dump.find("info \"[105]\""), std::string::npos) << dump;
+}
+
+// A column width is kept as typed and the table reads it as a number: the options take one only whole, so that a
+// table is never drawn 22 wide for "22,5" or 0 for "abc".
+TEST_F(KelvrinToleranztabelle, TypedColumnWidthIsTakenWholeOrRefused) {
+  const std::string stored = qv::ReadProfileString("C:\\QUORVIS\\Kelvrin.ini", "TolTab", "Tabf1-Spalte1_Breite", "-");
+  for (const char* text : {"22,5", "10 mm", "", "abc", "1e400"}) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    qv::ClearMessageBoxes();
+    Script((std::string(R"({"steps": [{"dialog": 203, "actions": [{"click": 1013},
+        {"dialog": "Optionen f\u00fcr Toleranztabellen", "actions": [{"set": 1002, "text": ")") + text +
+            R"("}, {"ok": true}, {"message": "ok"}, {"expect": 1002, "text": ")" + text +
+            R"("}, {"cancel": true}]}, {"cancel": true}]}]})")
+               .c_str());
+    Run();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter a number.");
+    EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Kelvrin.ini", "TolTab", "Tabf1-Spalte1_Breite", "-"), stored);
+  }
+  Script(R"({"steps": [{"dialog": 203, "actions": [{"click": 1013},
+      {"dialog": "Optionen f\u00fcr Toleranztabellen", "actions": [{"set": 1002, "text": "22.5"}, {"ok": true}]},
+      {"cancel": true}]}]})");
+  Run();
+  EXPECT_EQ(qv::ReadProfileString("C:\\QUORVIS\\Kelvrin.ini", "TolTab", "Tabf1-Spalte1_Breite", "-"), "22.5");
 }
 
 TEST_F(KelvrinToleranztabelle, ListHoldsTwoHundredEntries) {

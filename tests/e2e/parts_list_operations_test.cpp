@@ -282,6 +282,71 @@ TEST_F(PartsListOperations, QuantityEditSetsEveryEqualEntry) {
   EXPECT_EQ(count, 3u) << dump;
 }
 
+// A position or quantity typed into a cell, or a start for "Nummerierung neu", is taken whole or refused: "12,5" never
+// stores 12, "" or "abc" 0, "1e400" "inf". A refused text is said, its cell or field keeps what it showed, and the
+// drawing and the settings get what they would have got without it; sound numbers keep the decimals their settings
+// allow.
+TEST_F(PartsListOperations, TypedPositionsQuantitiesAndStartAreTakenWholeOrRefused) {
+  std::string db = kDbIni;
+  db.insert(db.find("[Pos]\r\n") + 7, "PosNachkomma=1\r\nAnzNachkomma=1\r\nAutoMenge=0\r\nAutoMenge2D=0\r\n");
+  WriteWorkFile("kelvrin/db.ini", db);
+  const std::string drawing = "quorvis-drawing 1\nelements\n" +
+                              Group("M", "  info \"Bezeichnung:Mutter\"\n  info \"POS:1\"\n  info \"Anzahl:4\"\n", 0) +
+                              Group("S", "  info \"Bezeichnung:Scheibe\"\n  info \"POS:2\"\n  info \"Anzahl:2\"\n", 10);
+  const auto runOn = [&](const std::string& actions) {
+    WriteWorkFile("parts.qvd", drawing);
+    Load();
+    WriteWorkFile("kelvrin/db.ini", db);
+    Run((R"({"steps": [{"dialog": 15000, "actions": [)" + actions + "]}]}").c_str());
+    return host().Dump(false);
+  };
+  const std::string untouched = runOn(R"({"grid": 15034, "cell": [0, 0], "text": "1.0"},
+      {"grid": 15034, "cell": [0, 1], "text": "4.0"}, {"ok": true})");
+  const std::string storedStart = Db().substr(Db().find("Start="), 8);
+
+  struct Case {
+    const char* edit;  // the user's edit, then OK
+    const char* message;
+  } cases[] = {
+      {R"({"grid": 15034, "edit": [0, 0], "text": "TEXT"}, {"message": "ok"}, {"grid": 15034, "cell": [0, 0], "text": "1.0"})",
+       "Enter a number."},
+      {R"({"grid": 15034, "edit": [0, 1], "text": "TEXT"}, {"message": "ok"}, {"grid": 15034, "cell": [0, 1], "text": "4.0"})",
+       "Enter a number."},
+      {R"({"set": 15005, "text": "TEXT"}, {"menu": 40011}, {"message": "ok"}, {"grid": 15034, "cell": [1, 0], "text": "2.0"},
+          {"set": 15005, "text": "1"})",
+       "Enter a number."},
+      {R"({"set": 15006, "text": "TEXT"}, {"menu": 40011}, {"message": "ok"}, {"grid": 15034, "cell": [1, 0], "text": "2.0"},
+          {"set": 15006, "text": "1"})",
+       "Die Schrittweite muß eine Zahl größer als 0 sein."},
+  };
+  for (const Case& c : cases) {
+    for (const char* text : {"12,5", "10 mm", "", "abc", "1e400", "7a"}) {
+      std::string edit = c.edit;
+      edit.replace(edit.find("TEXT"), 4, text);
+      SCOPED_TRACE(edit);
+      qv::ClearMessageBoxes();
+      const std::string dump = runOn(edit + R"(, {"ok": true})");
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, c.message);
+      EXPECT_EQ(dump, untouched) << "the drawing got what it would have got without the slip";
+      EXPECT_EQ(Db().substr(Db().find("Start="), 8), storedStart);
+    }
+  }
+
+  // Sound numbers stand, with the decimals the settings allow.
+  qv::ClearMessageBoxes();
+  std::string dump = runOn(R"({"grid": 15034, "edit": [0, 1], "text": " 12.5 "},
+      {"grid": 15034, "edit": [1, 0], "text": "7.5"}, {"ok": true})");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_NE(dump.find("info \"Anzahl:12.5\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("info \"POS:7.5\""), std::string::npos) << dump;
+  dump = runOn(R"({"set": 15005, "text": "10.5"}, {"menu": 40011}, {"grid": 15034, "cell": [1, 0], "text": "11.5"},
+      {"ok": true})");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_NE(dump.find("info \"POS:10.5\""), std::string::npos) << dump;
+  EXPECT_NE(Db().find("Start=10.5\r\n"), std::string::npos) << Db();
+}
+
 TEST_F(PartsListOperations, QuantityFromEqualCountsGoesToTheGroupsRow) {
   Load();
   // Sorted by designation descending would put the nuts first; here the rows are swapped instead.

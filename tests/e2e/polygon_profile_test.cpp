@@ -154,6 +154,40 @@ TEST_F(PolygonProfile, BentPartAlongTheSamePolyline) {
   }
 }
 
+// A bent part's radius is an entry of its list (as the file gives it: "kein Radius" bends sharp) or a number typed
+// whole: "50,5" never bends with 50, nor "abc" or "" with sharp corners. A refused radius keeps the dialog open with
+// the text as typed; nothing is picked, drawn or stored.
+TEST_F(PolygonProfile, TypedBendingRadiusIsTakenWholeOrRefused) {
+  LoadCorner();
+  for (const char* text : {"50,5", "10 mm", "", "abc", "1e400"}) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    qv::ClearMessageBoxes();
+    Run(std::string(R"({"dialog": 4022, "actions": [{"click": 4015}, {"set": 4008, "text": ")") + text +
+        R"("}, {"click": 4024}, {"message": "ok"}, {"expect": 4008, "text": ")" + text +
+        R"("}, {"cancel": true}]})");
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text, "Enter a number.");
+    EXPECT_FALSE(host().Called(47)) << "nothing drawn";
+    EXPECT_EQ(qv::ReadProfileString(kSettings, "Polygon-Profil", "Biegeradius", ""), "10") << "nothing stored";
+  }
+  qv::ClearMessageBoxes();
+  Run(R"({"dialog": 4022, "actions": [{"click": 4015}, {"set": 4008, "text": " 12.5 "}, {"click": 4024}]},
+         {"pick": {"handle": 1}})");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  int loose = 0;
+  const std::vector<Piece> pieces = Pieces(&loose);
+  ASSERT_EQ(pieces.size(), 1u);
+  ASSERT_EQ(pieces[0].polylines.size(), 2u);
+  EXPECT_NEAR(RadiusAt(pieces[0].polylines[0], 2), 12.5, 1e-9);
+  // An entry of the list stands as the file gives it, though it is no number.
+  LoadCorner();
+  Run(R"({"dialog": 4022, "actions": [{"check": 4015, "value": true}, {"choose": 4008, "entry": "kein Radius"},
+                                      {"click": 4024}]},
+         {"pick": {"handle": 1}})");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(qv::ReadProfileString(kSettings, "Polygon-Profil", "Biegeradius", ""), "kein Radius");
+}
+
 TEST_F(PolygonProfile, ClosedOutlineBentToTheLeft) {
   // A square picked counter-clockwise, its first vertex repeated: "links" offsets it 40 to the inside, and the band
   // lies between that offset and the outline.

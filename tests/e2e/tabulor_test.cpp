@@ -362,6 +362,28 @@ TEST_F(TabulorEditor, AHeaderRowProposesTheNextRowForTheListAndIsWrittenAtOnce) 
   EXPECT_EQ(ProfileKey("Tabelle 1", "Startzeile"), "5") << "the proposal is written as its field loses the focus";
 }
 
+// The editor's number fields are counts the transfer reads: a field left with "2,5", "abc" or "" is not written and
+// proposes nothing, OK refuses it with the framework's message, and the profile keeps its numbers.
+TEST_F(TabulorEditor, TypedTableAndRowNumbersAreTakenWholeOrRefused) {
+  // Every number the editor shows is in the profile already, so that a field left as it was writes what is there.
+  std::string before = ReadWorkFile("exl/zwei.exl");
+  before.insert(before.find("[Tabelle 1]\r\n") + 13, "ZeilenAbstand=1\r\n");
+  WriteWorkFile("exl/zwei.exl", before);
+  for (const char* field : {"2001", "2003", "2004", "2019", "2005"}) {
+    for (const char* text : {"2,5", "10 mm", "", "abc", "1e400", "2.5"}) {
+      SCOPED_TRACE(std::string(field) + " \"" + text + "\"");
+      qv::ClearMessageBoxes();
+      Edit(std::string(R"({"set": )") + field + R"(, "text": ")" + text + R"("}, {"leave": )" + field +
+           R"(}, {"ok": true}, {"message": "ok"}, {"expect": )" + field + R"(, "text": ")" + text +
+           R"("}, {"cancel": true})");
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Enter an integer."});
+      EXPECT_EQ(ReadWorkFile("exl/zwei.exl"), before);
+    }
+  }
+  Edit(R"({"set": 2005, "text": " 2 "}, {"leave": 2005}, {"ok": true})");
+  EXPECT_EQ(ProfileKey("Tabelle 1", "ZeilenAbstand"), "2");
+}
+
 TEST_F(TabulorEditor, ATableSwitchShowsFiveColumnsUntilAFieldIsEdited) {
   Edit(R"({"expect": 2000, "rows": 2}, {"select": 2000, "row": 1}, {"expect": 2021, "text": "Tabelle 2"},
        {"expect": 2013, "rows": 1, "columns": 5}, {"expect": 2019, "text": "1"},

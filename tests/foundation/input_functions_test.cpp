@@ -91,20 +91,24 @@ TEST_F(InputFunctions, NumberFieldIsEvaluatedAndWrittenBackWithTheDecimals) {
   struct Case {
     const char* typed;
     int decimals;
-    double value;
+    std::optional<double> value;
     const char* shown;
   } cases[] = {
       {"2*500+0.5", 6, 1000.5, "1000.500000"},
       {"(10+5)/4", 1, 3.75, "3.8"},
       {"12", 0, 12, "12"},
       {"-0.125", 3, -0.125, "-0.125"},
-      {"", 2, 0, "0.00"},       // nothing to evaluate counts as 0
-      {"abc", 2, 0, "0.00"},    // neither does a text the host cannot read
+      // A text the host cannot evaluate stays as typed, for OK to refuse; it is never written back as 0.
+      {"", 2, std::nullopt, ""},
+      {"abc", 2, std::nullopt, "abc"},
+      {"12,5", 2, std::nullopt, "12,5"},
+      {"10 mm", 2, std::nullopt, "10 mm"},
+      {"1e400", 2, std::nullopt, "1e400"},
   };
   qv::test::WithOpenDialog([&](qv::test::ItemsDialog& dialog) {
     for (const Case& c : cases) {
       SetDlgItemTextA(dialog.m_hWnd, qv::test::ItemsDialog::kEdit, c.typed);
-      EXPECT_DOUBLE_EQ(ReformatDlgItemNumber(dialog.m_hWnd, qv::test::ItemsDialog::kEdit, c.decimals), c.value)
+      EXPECT_EQ(ReformatDlgItemNumber(dialog.m_hWnd, qv::test::ItemsDialog::kEdit, c.decimals), c.value)
           << c.typed;
       CString shown;
       dialog.GetDlgItemText(qv::test::ItemsDialog::kEdit, shown);

@@ -1,9 +1,12 @@
-// Fuzz target of the dialog number conversions: the input is a field's text, read strictly and as a leading
-// number; a number read is formatted and read again.
+// Fuzz target of the dialog number conversions: the input is a field's text, read strictly, as a leading number and
+// as a number the user typed (whole, of a double's, a float's or a count's kind); a number read is formatted and
+// read again.
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "platform/dialog/number_text.h"
+#include "platform/dialog/typed_number.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -25,5 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     QV_FUZZ_EXPECT(std::fabs(*again - *leadingDouble) <= std::fabs(*leadingDouble) * 1e-14);
   }
   if (leadingInt) QV_FUZZ_EXPECT(qv::ParsePlainInt(qv::FormatDialogInt(*leadingInt)) == leadingInt);
+
+  // What the user types is read by the strict rule: finite, whole, and never with a decimal comma.
+  const std::optional<double> typed = qv::ReadTypedNumber(text);
+  const std::optional<float> typedFloat = qv::ReadTypedFloat(text);
+  const std::optional<int> typedCount = qv::ReadTypedCount(text);
+  QV_FUZZ_EXPECT(typed == plainDouble);
+  QV_FUZZ_EXPECT(typedCount == plainInt);
+  if (text.find(',') != std::string_view::npos) QV_FUZZ_EXPECT(!typed && !typedCount);
+  if (typedCount) QV_FUZZ_EXPECT(typed == static_cast<double>(*typedCount));
+  if (typedFloat) {
+    QV_FUZZ_EXPECT(typed.has_value() && std::isfinite(*typedFloat));
+    QV_FUZZ_EXPECT(*typedFloat == static_cast<float>(*typed));
+  } else if (typed) {
+    QV_FUZZ_EXPECT(std::fabs(*typed) > std::numeric_limits<float>::max());
+  }
   return 0;
 }

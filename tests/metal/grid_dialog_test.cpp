@@ -1,5 +1,5 @@
-// The grid dialogs under a scripted user: the bar division kept in step while typing, the leading number taken
-// on OK, member and bar profiles, swap buttons, constant gap, profile picker, the drilling switch, help, the
+// The grid dialogs under a scripted user: the bar division kept in step while typing, a field's number taken
+// whole on OK, member and bar profiles, swap buttons, constant gap, profile picker, the drilling switch, help, the
 // picture, the checks on OK, and the arched dialogs' rise correction.
 #include <gtest/gtest.h>
 
@@ -100,13 +100,17 @@ TEST_F(GridDialog, MoreThanFiftyBarsShowFiftyAndTheirGap) {
             IDOK);
 }
 
-TEST_F(GridDialog, AnExpressionIsRecomputedWhileTypedAndTakenByItsLeadingNumberOnEnter) {
+// The host evaluates an expression as the field is left; Enter leaves no field, and OK takes a field's number only
+// whole, so an expression still standing is refused, never cut to its first number.
+TEST_F(GridDialog, AnExpressionIsRecomputedWhileTypedAndTakenOnceTheHostEvaluatedIt) {
   CRahmen_Typ1 entered;
   entered.values = Stored();
   EXPECT_EQ(Run(entered, R"([{"type": 4000, "text": "2*500"}, {"expect": 4012, "text": "7"},
-                              {"enter": true}])"),
+                              {"enter": true}, {"message": "ok"}, {"expect": 4000, "text": "2*500"},
+                              {"leave": 4000}, {"expect": 4000, "text": "1000.000000"}, {"enter": true}])"),
             IDOK);
-  EXPECT_EQ(entered.values.laenge, 2);
+  EXPECT_EQ(entered.values.laenge, 1000);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Enter a number."});
 
   CRahmen_Typ1 left;
   left.values = Stored();

@@ -1,5 +1,5 @@
 // The nine stair dialogs: their texts from the language file or the keys, the "..." buttons with their codes and
-// leading numbers, OK's strict exchange, the sketch through the two preview copies, and help.
+// the fields read whole, OK's strict exchange, the sketch through the two preview copies, and help.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,19 +110,30 @@ TEST_F(StairDialogs, TheShippedTextsLabelEveryRowAsItsResource) {
   }
 }
 
-TEST_F(StairDialogs, EachMeasureButtonEndsWithItsCodeAndTheLeadingNumbers) {
+// A "..." button reads the fields whole, as OK does: a slip in another field is refused with the framework's message
+// and the dialog stays; the row's own field, about to be measured, keeps the value held when it holds no number.
+TEST_F(StairDialogs, EachMeasureButtonEndsWithItsCodeAndTheFieldsReadWhole) {
   struct Case {
     int button;
     int code;
-  } cases[] = {{15004, 3}, {15005, 4}, {15008, 6}, {15010, 7}, {15006, 5}};
+    int edit;  // the row's own field
+  } cases[] = {{15004, 3, 15001}, {15005, 4, 15002}, {15008, 6, 15007}, {15010, 7, 15009}, {15006, 5, 15003}};
   for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
     CTreppenGeradeGegenlaeufigDLG dialog;
     dialog.grating = TRUE;
-    const nlohmann::json actions = {{{"set", 15001}, {"text", "12a"}}, {{"set", 15009}, {"text", "x"}},
-                                    {{"check", 15011}, {"value", false}}, {{"click", c.button}}};
+    for (int edit : {15001, 15002, 15003, 15007, 15009}) dialog.Field(edit) = 100;
+    const int other = c.edit == 15001 ? 15002 : 15001;
+    const nlohmann::json actions = {{{"set", other}, {"text", "12,5"}},       {{"click", c.button}},
+                                    {{"message", "ok"}},                        {{"expect", other}, {"text", "12,5"}},
+                                    {{"set", other}, {"text", " 12.5 "}},       {{"set", c.edit}, {"text", "x"}},
+                                    {{"check", 15011}, {"value", false}},       {{"click", c.button}}};
     EXPECT_EQ(Run(dialog, actions), c.code);
-    EXPECT_EQ(dialog.Field(15001), 12);
-    EXPECT_EQ(dialog.Field(15009), 0) << "a text without a number gives 0";
+    int refused = 0;  // the sketch's own messages aside (no preview library here)
+    for (const auto& box : qv::MessageBoxes()) refused += box.text == "Enter a number." ? 1 : 0;
+    EXPECT_EQ(refused, 1) << c.button;
+    EXPECT_EQ(dialog.Field(other), 12.5);
+    EXPECT_EQ(dialog.Field(c.edit), 100) << "the measured field keeps the value held, never 0 for a text";
     EXPECT_EQ(dialog.grating, TRUE) << "the box is not carried over a measurement";
   }
 }
