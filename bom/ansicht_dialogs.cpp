@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bom/bom_settings.h"
+#include "bom/dialog_texts.h"
 #include "bom/sage_transfer.h"
 #include "bom/view_columns.h"
 #include "foundation/settings_save.h"
@@ -83,6 +84,15 @@ void SizeColumns(CListCtrl* list, int columns) {
 }
 
 int ClickedRow(NMHDR* header) { return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem; }
+
+// The row alone selected (none for an index that names no row), so that the row marked is the one the dialog's
+// remembered index names.
+void SelectOnly(CListCtrl* list, int row) {
+  list->SetItemState(-1, 0, LVIS_SELECTED);
+  if (row < 0 || row >= list->GetItemCount()) return;
+  list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list->EnsureVisible(row, FALSE);
+}
 
 // The settings that read a field by its number, as "[section] key": the roles of [Map] and the entry texts of
 // [Sage]. A view's columns are not among them: a view loses the column of a removed field.
@@ -182,6 +192,9 @@ void CFeldEinstell::OnHinzufuegen() {
   const int row = list->InsertItem(list->GetItemCount(), std::to_string(highestField).c_str());
   list->SetItemText(row, 1, name.substr(0, 254));
   list->SetItemText(row, 2, type.substr(0, 254));
+  // The new field, which the edit and the combo box show, is the one "Editieren" and "Entfernen" act on next.
+  selectedRow = row;
+  SelectOnly(list, row);
 }
 
 void CFeldEinstell::OnEditieren() {
@@ -367,30 +380,39 @@ void SwapRows(CListCtrl* list, int a, int b) {
 }
 }  // namespace
 
+// The selection index of the list left stays, so that a repeated click moves the next row; that row is the one
+// marked.
 void CListenAnsichtEinstellen::OnToShown() {
   MoveRow(Possible(), Shown(), selectedPossible);
+  SelectOnly(Possible(), selectedPossible);
   shownCount = Shown()->GetItemCount();
 }
 
 void CListenAnsichtEinstellen::OnToPossible() {
   MoveRow(Shown(), Possible(), selectedShown);
+  SelectOnly(Shown(), selectedShown);
   shownCount = Shown()->GetItemCount();
 }
 
+// The field moved keeps the selection: its new row is the one marked and the one the next action takes.
 void CListenAnsichtEinstellen::OnVor() {
   if (selectedShown < 1 || selectedShown >= Shown()->GetItemCount()) return;
   SwapRows(Shown(), selectedShown, selectedShown - 1);
   --selectedShown;
+  SelectOnly(Shown(), selectedShown);
 }
 
 void CListenAnsichtEinstellen::OnZurueck() {
   if (selectedShown < 0 || selectedShown + 1 >= Shown()->GetItemCount()) return;
   SwapRows(Shown(), selectedShown, selectedShown + 1);
   ++selectedShown;
+  SelectOnly(Shown(), selectedShown);
 }
 
 void CListenAnsichtEinstellen::OnNeu() {
   CNeueAnsicht ask(this);
+  const int listed = bom::ViewCount(dbIni_);
+  for (int i = 1; i <= listed; ++i) ask.takenNames.push_back(bom::ViewName(dbIni_, i));
   if (ask.DoModal() != IDOK || ask.name.empty()) return;
   // The new view is listed in one write; one the settings file did not take is said and not offered.
   SettingsSave save(dbIni_);
@@ -436,3 +458,13 @@ void CListenAnsichtEinstellen::OnOK() {
 CNeueAnsicht::CNeueAnsicht(CWnd* parent) : CDialog(kNeueAnsichtTemplate, parent) {}
 
 void CNeueAnsicht::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kEdit, name); }
+
+void CNeueAnsicht::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  const auto held = [this](const std::string& taken) { return qv::AnsiEqualNoCase(taken, name); };
+  if (std::any_of(takenNames.begin(), takenNames.end(), held)) {
+    AfxMessageBox(bom::kNameExists, MB_OK);
+    return;
+  }
+  EndDialog(IDOK);
+}

@@ -44,7 +44,8 @@ class CFeldEinstell : public CDialog {
   int lowestRemoved_ = -1;  // the lowest field number "Entfernen" took away; -1 none
 };
 
-// "Listenansicht einstellen" (15033): the fields a view shows, its stripes and row offset.
+// "Listenansicht einstellen" (15033): the fields a view shows, its stripes and row offset. The row marked in each list
+// is the one its remembered index names.
 class CListenAnsichtEinstellen : public CDialog {
  public:
   explicit CListenAnsichtEinstellen(CWnd* parent = nullptr);
@@ -75,12 +76,15 @@ class CListenAnsichtEinstellen : public CDialog {
   std::string dbIni_;
 };
 
-// "Neue Ansicht" (15034): the name of a new view.
+// "Neue Ansicht" (15034): the name of a new view. OK refuses a name the views hold already (without case) and the
+// dialog stays open.
 class CNeueAnsicht : public CDialog {
  public:
   explicit CNeueAnsicht(CWnd* parent = nullptr);
   CString name;
+  std::vector<std::string> takenNames;  // set by the caller
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
 };

@@ -1,4 +1,5 @@
-// Texts of the bill-of-materials dialogs: the language strings file's texts and the dialogs' captions.
+// Texts of the bill-of-materials dialogs: the language strings file's texts, the dialogs' captions, and the message
+// for a name a list already holds.
 #pragma once
 
 #include <string>
@@ -6,6 +7,9 @@
 #include "platform/dialog/cwnd.h"
 
 namespace qv::bom {
+
+// A new sheet, view or mapped field named like one the list holds already (compared without case).
+inline constexpr const char* kNameExists = "Name existiert schon, bitte wählen Sie einen anderen";
 
 // A text of the language strings file (module profile [Standards] "Strings"), read with a 255-byte buffer.
 std::string LanguageText(const char* section, const char* key, const char* def);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bom/dialog_texts.h"
 #include "bom/profil_definieren_dialog.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
@@ -34,8 +35,6 @@ const qv::DialogTemplate kMappeTemplate{15046, "Excel-Mappe", {0, 0, 200, 80}, {
     {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
     {IDCANCEL, ControlKind::PushButton, "Abbrechen"},
 }};
-
-constexpr const char* kNameExists = "Name existiert schon, bitte wählen Sie einen anderen";
 
 }  // namespace
 
@@ -111,7 +110,7 @@ void CExcelMappeDlg::OnNewCopied() {
     CString listed;
     nameBox.GetLBText(i, listed);
     if (qv::AnsiEqualNoCase(listed, sheetName)) {
-      AfxMessageBox(kNameExists, MB_OK);
+      AfxMessageBox(qv::bom::kNameExists, MB_OK);
       return;
     }
   }

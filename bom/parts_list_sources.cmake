@@ -1,8 +1,10 @@
-# The parts list of command 100: its entries, their collection from DB-Info values, ordering and numbering (no
-# host), the walk over the drawing, the list dialog with its small dialogs, and the write-back.
+# The parts list of command 100: its entries, their collection from DB-Info values, ordering and numbering, the
+# names of their extra fields while the list is open (no host), the walk over the drawing, the list dialog with its
+# small dialogs, and the write-back.
 qv_add_static_library(qv_bom_parts_list
   ${CMAKE_CURRENT_LIST_DIR}/stk_liste.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parts_collection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/extra_field_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parts_numbering.cpp)
 target_link_libraries(qv_bom_parts_list PUBLIC qv_bom_settings qvplatform)
 set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_parts_list)

@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "bom/bom_settings.h"
+#include "bom/dialog_texts.h"
 #include "bom/transfer_profile.h"
 #include "foundation/settings_save.h"
+#include "platform/codepage.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
 #include "platform/message_box.h"
@@ -229,6 +231,10 @@ void CProfilDefinieren::OnFieldListChanged(NMHDR* header, LRESULT* result) {
   }
   const int row = SelectedByChange(header);
   if (row < 0) return;
+  ShowFieldRow(row);
+}
+
+void CProfilDefinieren::ShowFieldRow(int row) {
   currentRow = row;
   CListCtrl* fields = FieldList();
   SetDlgItemText(kFieldName, fields->GetItemText(row, 0));
@@ -236,6 +242,23 @@ void CProfilDefinieren::OnFieldListChanged(NMHDR* header, LRESULT* result) {
   SetDlgItemText(kHeaderText, fields->GetItemText(row, 2));
   SetDlgItemText(kFieldType, fields->GetItemText(row, 3));
   SetDlgItemText(kNumberFormat, fields->GetItemText(row, 4));
+}
+
+void CProfilDefinieren::ChooseFieldRow(int row) {
+  CListCtrl* fields = FieldList();
+  fields->SetItemState(-1, 0, LVIS_SELECTED);
+  // Selected as a click selects it; its change notification shows it.
+  fields->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  fields->EnsureVisible(row, FALSE);
+  if (currentRow != row) ShowFieldRow(row);
+}
+
+bool CProfilDefinieren::NameOfAnotherRow(const std::string& name, int row) const {
+  CListCtrl* fields = FieldList();
+  for (int other = 0; other < fields->GetItemCount(); ++other) {
+    if (other != row && qv::AnsiEqualNoCase(fields->GetItemText(other, 0), name)) return true;
+  }
+  return false;
 }
 
 void CProfilDefinieren::OnTableCountChanged() {
@@ -266,16 +289,22 @@ void CProfilDefinieren::OnFieldNameChosen() {
   }
 }
 
+// A field is mapped by one row: the profile keeps a field's keys under its name (without case), so a second row of
+// the name would write over the first row's. Such a name is refused, the list left as it was.
 void CProfilDefinieren::OnAdd() {
-  // The list here reports only changes of a row's state, never the texts the new row gets: the change the
-  // insertion would report is the one to ignore, so the flag ends with the insertion.
-  ignoreFieldListChange = true;
   CString name, letters, header, type, format;
   GetDlgItemText(kFieldName, name);
   GetDlgItemText(kColumn, letters);
   GetDlgItemText(kHeaderText, header);
   GetDlgItemText(kFieldType, type);
   GetDlgItemText(kNumberFormat, format);
+  if (NameOfAnotherRow(name, -1)) {
+    AfxMessageBox(bom::kNameExists, MB_OK);
+    return;
+  }
+  // The list here reports only changes of a row's state, never the texts the new row gets: the change the
+  // insertion would report is the one to ignore, so the flag ends with the insertion.
+  ignoreFieldListChange = true;
   CListCtrl* fields = FieldList();
   const int row = fields->InsertItem(fields->GetItemCount(), name.c_str());
   fields->SetItemText(row, 1, letters);
@@ -285,11 +314,19 @@ void CProfilDefinieren::OnAdd() {
   ignoreFieldListChange = false;
   const int chosen = fieldNameBox.GetCurSel();
   if (chosen >= 0) fieldNameBox.DeleteString(chosen);
+  // The new row, which the fields show, is the one "Editieren" and "Löschen" act on next.
+  ChooseFieldRow(row);
 }
 
 void CProfilDefinieren::OnEdit() {
   CListCtrl* fields = FieldList();
   if (currentRow < 0 || currentRow >= fields->GetItemCount()) return;
+  CString name;
+  GetDlgItemText(kFieldName, name);
+  if (NameOfAnotherRow(name, currentRow)) {
+    AfxMessageBox(bom::kNameExists, MB_OK);
+    return;
+  }
   const std::pair<int, int> cells[] = {{kFieldName, 0}, {kColumn, 1}, {kHeaderText, 2}, {kFieldType, 3}, {kNumberFormat, 4}};
   for (const auto& [id, cell] : cells) {
     CString text;
@@ -301,17 +338,17 @@ void CProfilDefinieren::OnEdit() {
 void CProfilDefinieren::OnDelete() {
   CListCtrl* fields = FieldList();
   if (currentRow < 0 || currentRow >= fields->GetItemCount()) return;
-  CString name;
-  GetDlgItemText(kFieldName, name);
-  fieldNameBox.AddString(name.c_str());
   const int deleted = currentRow;
+  // The deleted row's field can be mapped again: its name goes back into the name box (once).
+  const CString name = fields->GetItemText(deleted, 0);
+  if (!name.empty() && fieldNameBox.FindStringExact(-1, name.c_str()) == CB_ERR) fieldNameBox.AddString(name.c_str());
   fields->DeleteItem(deleted);
-  // The selection mark goes to the row that took the deleted one's place (after the last row, to the row above):
-  // its change notification makes it the current row and shows it in the fields, so that "Editieren" and the next
-  // "Löschen" act on the row shown. With no row left none is current.
+  // The row that took the deleted one's place (after the last row, the row above) is selected: it becomes the
+  // current row the fields show, so that "Editieren" and the next "Löschen" act on the row shown. With no row left
+  // none is current.
   currentRow = -1;
   const int next = deleted < fields->GetItemCount() ? deleted : deleted - 1;
-  if (next >= 0) fields->SetItemState(next, LVIS_SELECTED, LVIS_SELECTED);
+  if (next >= 0) ChooseFieldRow(next);
 }
 
 void CProfilDefinieren::OnChooseWorkbook() {

@@ -74,6 +74,12 @@ class CProfilDefinieren : public CDialog {
   std::string SettingsFieldType(int field) const;
   void OnTableListChanged(NMHDR* header, LRESULT* result);
   void OnFieldListChanged(NMHDR* header, LRESULT* result);
+  // The row becomes the current one, its five cells in the fields below the list.
+  void ShowFieldRow(int row);
+  // The row alone selected in the field list, and shown.
+  void ChooseFieldRow(int row);
+  // Whether a row other than `row` maps the field `name` (compared without case, as the profile's keys are).
+  bool NameOfAnotherRow(const std::string& name, int row) const;
   void OnTableCountChanged();
   void OnFieldNameChosen();
   void OnAdd();

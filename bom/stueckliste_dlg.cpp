@@ -7,8 +7,10 @@
 
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
+#include "bom/parts_collection.h"
 #include "foundation/config_dateien.h"
 #include "foundation/hand_over.h"
+#include "foundation/info_block.h"
 #include "foundation/ini_texts.h"
 #include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
@@ -89,6 +91,20 @@ std::string FormatCellNumber(const char* format, int decimals, double value) {
   return buffer;
 }
 
+// A part's values under the names, as the collection reads them from its block.
+std::vector<std::string> ReadPartValues(const CMyStkListe& entry, const std::vector<std::string>& names) {
+  CQuorInfo info;
+  info.ClearOemConversion();
+  info.ReadFromElement(entry.elementHandle);
+  std::vector<std::string> values;
+  for (const std::string& name : names) {
+    std::string value;
+    info.GetValue(name.c_str(), value);
+    values.push_back(bom::TrimLeft(value));
+  }
+  return values;
+}
+
 int ReadViewInt(const std::string& dbIni, const std::string& section, const char* key, int def) {
   return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key, def, dbIni.c_str()));
 }
@@ -167,12 +183,7 @@ BOOL CStuecklistenDlg::OnInitDialog() {
     groups_[static_cast<std::size_t>(entry->groupNo)].push_back(entry);
   }
   // The command collected the entries just before the dialog opens.
-  const std::string dbIni = bom::DbInfoFile();
-  extraFieldNames_.clear();
-  const int highest = bom::HighestField(dbIni, bom::FieldReader::WriteBack);
-  for (int k = bom::kFirstExtraField; k <= highest; ++k) {
-    extraFieldNames_.push_back(bom::FieldName(dbIni, k, bom::FieldReader::WriteBack));
-  }
+  extraFieldNames_.Collected(bom::WrittenExtraFieldNames(bom::DbInfoFile()));
   SetUp();
   return TRUE;
 }
@@ -219,6 +230,10 @@ void CStuecklistenDlg::SetUp() {
   SetUpMenu();
   grid.SetUp223();
   grid.SetProperty(37, bom::Zebra(dbIni_, viewName) ? "1" : "0");
+
+  // The extra fields as the headings name them: a field renamed, removed or added in "Felder einstellen" shows the
+  // values the parts hold under its name.
+  extraFieldNames_.Rename(bom::WrittenExtraFieldNames(dbIni_), entries, &ReadPartValues);
 
   // Columns.
   int count = bom::ColumnCount(dbIni_, viewName);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bom/extra_field_names.h"
 #include "bom/list_exports.h"
 #include "bom/stk_liste.h"
 #include "bom/transfer_profile.h"
@@ -145,9 +146,10 @@ class CStuecklistenDlg : public CDialog {
   void OnListenansichtenEinstellen();
 
   std::string dbIni_;
-  // The names OK writes the extra fields 9 and up under, as [Felder] gave them when the entries were collected:
-  // the entries hold the values by field number, and a field changed in "Felder einstellen" meanwhile is another.
-  std::vector<std::string> extraFieldNames_;
+  // The names the entries' extra fields 9 and up stand for: as [Felder] gave them when the entries were collected,
+  // then as each set-up reads them, so that a column's heading, its values and the name OK writes them under are
+  // one field also when "Felder einstellen" changed the fields meanwhile.
+  qv::bom::ExtraFieldNames extraFieldNames_;
   std::vector<std::vector<CMyStkListe*>> groups_;
   RECT storedRect_{};
 };

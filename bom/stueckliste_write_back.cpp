@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 #include "bom/bom_settings.h"
 #include "bom/parts_numbering.h"
@@ -130,9 +131,6 @@ void CStuecklistenDlg::OnOK() {
   const bool gain = bom::WritesGainQuantity();
   qv::LostEntryParts refused;
   if (dbNew == 0 || dbNew == 1) {
-    // The extra fields under the names they were collected with: "Felder einstellen" during the dialog takes effect
-    // at the next collection.
-    const std::vector<std::string>& extraNames = extraFieldNames_;
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
       const CMyStkListe& entry = *entries[i];
       ShowPrompt("Schreibe %i", static_cast<int>(i) + 1);
@@ -155,8 +153,19 @@ void CStuecklistenDlg::OnOK() {
       put("Norm", entry.norm);
       put("Typ", entry.type);
       put("Gesperrt", entry.locked);
-      for (std::size_t k = 0; k < extraNames.size(); ++k) {
-        put(extraNames[k].c_str(), entry.ExtraField(bom::kFirstExtraField + static_cast<int>(k)));
+      // The extra fields under the names their columns showed. A field that was not collected, and a value under
+      // a name no field stands for now, go only where the part had the name or the user typed a value.
+      std::optional<CQuorInfo> before;  // the block as it was, read once for a rebuild
+      for (const bom::ExtraFieldNames::Written& field : extraFieldNames_.ToWrite(entry)) {
+        if (field.always || !field.value.empty()) {
+          put(field.name.c_str(), field.value);
+        } else if (dbNew == 0) {
+          info.SetValue(field.name.c_str(), "");  // an entry of that name is emptied; none is added
+        } else {
+          if (!before) before.emplace().ReadFromElement(entry.elementHandle);
+          std::string was;
+          if (before->GetValue(field.name.c_str(), was) == 1) info.AddEntry(field.name.c_str(), "");
+        }
       }
       info.WriteToElement(entry.elementHandle);
       if (info.Refused()) refused.Add(qv::OemToAnsi(entry.macroName) + " (Pos. " + position + ")");

@@ -114,30 +114,6 @@ bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
   return true;
 }
 
-// The entries of a settings list, trimmed; none when its count is refused.
-std::optional<std::vector<std::string>> TrimmedList(const std::string& section) {
-  if (!ListCount(section, "0")) return std::nullopt;
-  std::vector<std::string> entries = ReadSettingsList(section, "0", "");
-  for (std::string& entry : entries) entry = TrimmedEntry(entry);
-  return entries;
-}
-
-bool Holds(const std::vector<std::string>& list, const std::string& text) {
-  for (const std::string& entry : list) {
-    if (qv::AnsiEqualNoCase(entry, text)) return true;
-  }
-  return false;
-}
-
-// Appends the entry as the list's next key and counts it.
-void AppendToList(const std::string& section, std::vector<std::string>& list, const std::string& entry) {
-  list.push_back(entry);
-  CWinApp* app = AfxGetApp();
-  const std::string number = std::to_string(list.size());
-  app->WriteProfileString(section.c_str(), "Anz", number.c_str());
-  app->WriteProfileString(section.c_str(), number.c_str(), entry.c_str());
-}
-
 // The manufacturers and first classes met ("manufacturer\tclass\tclass2\t" each), registered once each, in one
 // write of the settings file, each told to the caller as it is registered. A file that does not take them is said
 // and stays as it was: the articles stay stored, and the same import registers them (and tells them) again once the
@@ -146,7 +122,7 @@ void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistra
   if (met.GetSize() == 0) return;
   met.Sort();
   SettingsSave save(AfxGetApp()->profileName, kNotRegisteredText);
-  std::optional<std::vector<std::string>> known = TrimmedList("Hersteller");
+  std::optional<std::vector<std::string>> known = TrimmedSettingsList("Hersteller");
   for (INT_PTR i = 0; i < met.GetSize(); ++i) {
     if (i > 0 && qv::AnsiEqualNoCase(met[i], met[i - 1])) continue;
     const std::string& entry = met[i];
@@ -154,15 +130,15 @@ void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistra
     const std::size_t secondTab = entry.find('\t', firstTab + 1);
     const std::string manufacturer = TrimmedEntry(entry.substr(0, firstTab));
     const std::string klasse = TrimmedEntry(entry.substr(firstTab + 1, secondTab - firstTab - 1));
-    if (known && !manufacturer.empty() && !Holds(*known, manufacturer)) {
+    if (known && !manufacturer.empty() && !HoldsEntry(*known, manufacturer)) {
       if (registered.manufacturer) registered.manufacturer(manufacturer);
-      AppendToList("Hersteller", *known, manufacturer);
+      AppendToSettingsList("Hersteller", *known, manufacturer);
     }
     const std::string section = ClassListSection(manufacturer);
-    std::optional<std::vector<std::string>> classes = TrimmedList(section);
-    if (classes && !klasse.empty() && !Holds(*classes, klasse)) {
+    std::optional<std::vector<std::string>> classes = TrimmedSettingsList(section);
+    if (classes && !klasse.empty() && !HoldsEntry(*classes, klasse)) {
       if (registered.klasse) registered.klasse(manufacturer, klasse);
-      AppendToList(section, *classes, klasse);
+      AppendToSettingsList(section, *classes, klasse);
     }
   }
   met.RemoveAll();

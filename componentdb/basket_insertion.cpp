@@ -3,9 +3,11 @@
 #include "componentdb/basket_insertion.h"
 
 #include <cstring>
+#include <optional>
 
 #include "componentdb/placement_loop.h"
 #include "componentdb/warenkorb.h"
+#include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
 #include "platform/profile.h"
 
@@ -18,6 +20,9 @@ constexpr const char* kComSection = "Com";
 }  // namespace
 
 int16_t InsertBasketItem() {
+  // Every copy goes in at the drawing's unit scale: with none usable the command ends before it reads the basket.
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return 0;
   const char* file = kBasketFileOfInsertion;
   char tab[kBasketValueChars + 1] = {};
   GetPrivateProfileStringA(kComSection, "Tab", kBasketSection, tab, sizeof tab, file);
@@ -45,6 +50,6 @@ int16_t InsertBasketItem() {
   values.einheit = read(kBasketEinheit);
 
   // The basket carries no scale factor of its own: every copy starts at the drawing's unit scale.
-  RunPlacementLoop(macroFile, ComponentInfoInOem(values), GetDrawingUnitScale(), &GetDrawingUnitScale);
+  RunPlacementLoop(macroFile, ComponentInfoInOem(values), *unitScale, &GetDrawingUnitScale);
   return 0;
 }

@@ -3,11 +3,13 @@
 // drawing the elements replaced by the macro inserted at the point.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
+#include "foundation/drawing_scale.h"
 #include "foundation/host_file_save.h"
 #include "foundation/info_block.h"
 #include "foundation/info_merge.h"
@@ -55,6 +57,10 @@ int32_t CollectSelectedElement(void* data) {
 }
 
 void CBauteileDialog::OnAusschneiden() {
+  // The component is stored with, and put back at, the drawing's unit scale: with none usable the cut-out ends
+  // before it asks for anything, and the browser stays.
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return;
   CDatenbank_RuvaroDazizoru set;
   set.Open();
   CWinApp* app = AfxGetApp();
@@ -87,7 +93,7 @@ void CBauteileDialog::OnAusschneiden() {
     m_Datei = qv::OemToAnsi(path);  // the host hands the chosen path in OEM
   }
 
-  const double unitFactor = GetDrawingUnitScale();
+  const double unitFactor = *unitScale;
   CQuorInfo info;
   info.ClearOemConversion();
   const std::pair<const char*, const CString*> entries[] = {

@@ -46,6 +46,7 @@ constexpr const char* kColumnHeadings[CBauteileDialog::kColumnCount] = {
     "Bemerkung", "Hersteller", "Datei", "Herstellerartikelnummer", "Herstellerartikelnummer_gespiegelt",
     "Artikelnummer", "Artikelnummer_gespiegelt", "Preis", "Währung", "nicht verwenden", "ID", "Ansicht", "Maßstab"};
 constexpr int kFileColumn = 10;
+constexpr int kIdColumn = 18;
 
 // The field each column of the row shown goes to; -1: not copied (the maker keeps its own text).
 constexpr int kFieldOfColumn[CBauteileDialog::kColumnCount] = {
@@ -242,6 +243,20 @@ void CBauteileDialog::FillList(const RecordFilter& filter, const std::optional<s
 void CBauteileDialog::ShowRow(int row) {
   m_SelektierteZeile = row;
   ShowSelectedRow();
+}
+
+void CBauteileDialog::ShowRecord(long id) {
+  const std::string idText = std::to_string(id);
+  CListCtrl& list = List();
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    if (list.GetItemText(row, kIdColumn) != idText) continue;
+    // Chosen as a click chooses it; its change notification shows it.
+    list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.EnsureVisible(row, FALSE);
+    if (m_SelektierteZeile != row) ShowRow(row);
+    return;
+  }
+  SetDlgItemText(kID, idText);
 }
 
 void CBauteileDialog::ShowSelectedRow() {

@@ -60,6 +60,8 @@ class CBauteileDialog : public CDialog {
   static constexpr int kTextChars = 255;
   static constexpr int kColumnCount = 21;
   static constexpr const char* kStoreFailed = "Fehler beim Speichern der Datenbank";
+  // Said by the actions that take the record shown ("Löschen", the basket, the favourites) when none is.
+  static constexpr const char* kNoRecordShown = "Es wird kein Datensatz angezeigt!";
 
   explicit CBauteileDialog(CWnd* parent = nullptr);
 
@@ -132,7 +134,8 @@ class CBauteileDialog : public CDialog {
   void OnGrosseVorschau();
   void OnHilfe();
   // The record shown stored as a changed version of itself (it gets a new identifier), stored as a new record, or
-  // removed after a question; the list is filled again after each.
+  // removed after a question; the list is filled again after each. The record stored is then the one shown and
+  // chosen; after a removal none is.
   void OnSpeichern();
   void OnSpeichernNeu();
   void OnLoeschen();
@@ -143,6 +146,9 @@ class CBauteileDialog : public CDialog {
  private:
   // The text of a control, at most kTextChars characters.
   std::string ControlText(int id);
+  // A record counts as shown while the identifier field names one (the user cannot type into it). False, said to
+  // the user, when none is.
+  bool RecordShownOrSaid();
   // The record's columns from the controls (the file name relative to the part folder, in lower case when asked);
   // an empty scale field becomes "1", in the record and in the field.
   void SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool lowerCaseFile);
@@ -159,6 +165,9 @@ class CBauteileDialog : public CDialog {
   CListCtrl& List();
   void DrawPreview();
   void ShowRow(int row);
+  // Shows the record with the identifier and chooses its row in the list; a record the list does not hold (locked,
+  // or of another class or maker) is named by the identifier field, the other fields keeping their values.
+  void ShowRecord(long id);
   // A combo box filled anew from a settings list.
   void FillCombo(int id, const std::string& section);
 };

@@ -1,10 +1,12 @@
 // The browser's OK: the component shown is inserted into the drawing, as often as the user places it, every copy
 // with the component's information block in the OEM code page.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/placement_loop.h"
+#include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -28,10 +30,13 @@ void CBauteileDialog::OnOK() {
     GotoDlgCtrl(GetDlgItem(kMassstab));
     return;
   }
+  // Nor can a drawing whose scale no length can have take a copy: said, and the browser stays.
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return;
   EndDialog(IDOK);
 
   const double factor = m_Massstab;
-  const double firstScale = GetDrawingUnitScale() / factor;
+  const double firstScale = *unitScale / factor;
   StoreColumnOrderAndLastChoice();
   ConvertTextsToOem();
 

@@ -1,6 +1,7 @@
 // The browser's record editing: the values shown stored as a changed version of the record shown, stored as a
 // new record, or the record shown removed; the list is filled again after each.
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "componentdb/bauteile_dialog.h"
@@ -37,6 +38,18 @@ long IdentifierOf(const std::string& text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
     throw new CDBException(kNoSuchRecord);
   }
+  return id;
+}
+
+// The identifier the data source gave the record just added on this connection: the highest, read in the transaction
+// that added it (identifiers only grow).
+long AddedRecordId(CDatabase* database) {
+  CDatenbank_RuvaroDazizoru set(database);
+  set.m_strFilter = "ID = (SELECT MAX(ID) FROM Baugruppen)";
+  set.Open();
+  set.MoveFirst();
+  const long id = set.m_ID;
+  set.Close();
   return id;
 }
 
@@ -96,13 +109,14 @@ void CBauteileDialog::SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool
 }
 
 // The new copy and the removal of the old record are one transaction on one connection: a removal that fails
-// takes the copy back with it, so the record is never there twice.
+// takes the copy back with it, so the record is never there twice. The copy is then the record shown and chosen.
 void CBauteileDialog::OnSpeichern() {
   const std::string idText = ControlText(kID);
   if (idText.empty()) {
     AfxMessageBox(kNotStoredYet);
     return;
   }
+  long newId = 0;
   {
     CDatabase database;
     database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
@@ -117,34 +131,55 @@ void CBauteileDialog::OnSpeichern() {
     }
     set.Close();
     const long oldId = IdentifierOf(idText);
-    // The new record is the newest; the old one's further columns go over to it.
+    newId = AddedRecordId(&database);
+    // The old record's further columns go over to the new one.
     std::string copy;
     for (const char* column : kFurtherColumns) {
       copy += std::string(copy.empty() ? "" : ", ") + column + " = COALESCE((SELECT alt." + column +
               " FROM Baugruppen alt WHERE alt.ID = " + std::to_string(oldId) + "), " + column + ")";
     }
-    database.ExecuteSQL(("UPDATE Baugruppen SET " + copy + " WHERE ID = (SELECT MAX(ID) FROM Baugruppen)").c_str());
+    database.ExecuteSQL(("UPDATE Baugruppen SET " + copy + " WHERE ID = " + std::to_string(newId)).c_str());
     RemoveRecord(oldId, &database);
     database.CommitTrans();
   }
   FillList(BuildFilter(kFilterClassAndMaker, {ControlText(kKlasse), m_Hersteller}), StoredListSort(), FillRules{});
-  ShowRow(List().GetItemCount() - 1);
+  ShowRecord(newId);
 }
 
+// The new record becomes the one shown and chosen, so that the next change, removal or basket item takes it and not
+// the record whose values it was made from.
 void CBauteileDialog::OnSpeichernNeu() {
+  std::optional<long> newId;
   {
-    CDatenbank_RuvaroDazizoru set;
+    CDatabase database;
+    database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
+    database.BeginTrans();
+    CDatenbank_RuvaroDazizoru set(&database);
     set.Open();
     set.AddNew();
     SetRecordFromControls(set, true);
-    if (!set.Update()) AfxMessageBox(kStoreFailed);
+    const bool stored = set.Update();
     set.Close();
+    if (stored) newId = AddedRecordId(&database);
+    database.CommitTrans();
   }
+  if (!newId) AfxMessageBox(kStoreFailed);
   FillList(BuildFilter(kFilterClass, {ControlText(kKlasse)}), std::nullopt, FillRules{});
+  if (newId) ShowRecord(*newId);
 }
 
+// After the removal no record counts as shown: the identifier field is emptied, while the other fields keep the
+// removed values, so that "Speichern Neu" can store them again.
 void CBauteileDialog::OnLoeschen() {
+  if (!RecordShownOrSaid()) return;
   if (AfxMessageBox(kRemoveQuestion, MB_YESNO) != IDYES) return;
   RemoveRecord(IdentifierOf(ControlText(kID)), nullptr);
   FillList(BuildFilter(kFilterClass, {ControlText(kKlasse)}), std::nullopt, FillRules{});
+  SetDlgItemText(kID, "");
+}
+
+bool CBauteileDialog::RecordShownOrSaid() {
+  if (!ControlText(kID).empty()) return true;
+  AfxMessageBox(kNoRecordShown);
+  return false;
 }

@@ -52,9 +52,9 @@ void CBauteileDialog::OnEmptyBasket() {
   if (!EmptyBasket(kBasketFile)) ShowBasketNotWritten();
 }
 
-// The component as the dialog holds it, added as the list's next item; nothing else is checked, so an empty
-// dialog adds an item of empty texts.
+// The component shown, as the dialog holds it, added as the list's next item; with no record shown nothing is added.
 void CBauteileDialog::AddToList(const char* section) {
+  if (!RecordShownOrSaid()) return;
   if (!UpdateData(TRUE)) return;  // a field refused: its message is shown, nothing half taken is written
   BasketItem item;
   item[kBasketBezeichnung] = m_Bezeichnung;

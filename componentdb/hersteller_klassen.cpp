@@ -109,6 +109,7 @@ BOOL CHerstellerKlassen::OnInitDialog() {
 void CHerstellerKlassen::ShowClassesOfCurrent() {
   SetDlgItemText(kKlassenRahmen, "Klassen für " + m_AktuellerHersteller);
   FillListFromSection(KlassenListe(), KlassenSection());
+  AppendImportedClassesOfCurrent();
   m_KlassenIndex = 0;
   m_KlassenGeaendert = FALSE;
 }
@@ -129,6 +130,7 @@ void CHerstellerKlassen::OnClickHersteller(NMHDR* header, LRESULT* result) {
       m_HerstellerIndex = earlierIndex;
       return;
     }
+    ForgetImportedClassesOfCurrent();
   }
   m_AktuellerHersteller = m_HerstellerListe.GetItemText(m_HerstellerIndex, 0);
   SetDlgItemText(kHersteller, m_AktuellerHersteller);
@@ -188,6 +190,8 @@ void CHerstellerKlassen::OnOK() {
   SettingsSave save(app->profileName, SettingsWording::Options);
   if (m_HerstellerGeaendert) SaveListToSection(m_HerstellerListe, "Hersteller", CountKey::First);
   if (m_KlassenGeaendert) SaveListToSection(KlassenListe(), KlassenSection(), CountKey::First);
+  // What the import registered and could not write stands with every manufacturer the list keeps.
+  StoreImportedClasses(m_KlassenGeaendert == TRUE);
   app->WriteProfileString("Last", "Sort", m_SortFeld.c_str());
   app->WriteProfileString("Standards", "SKIZZORCOL", m_Farbe.c_str());
   if (!save.Commit()) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dialog/framework.h"
 
@@ -64,9 +65,18 @@ class CHerstellerKlassen : public CDialog {
   void OnImport();
   void OnExport();
   // What the import registers in the settings file joins the lists, once each: a manufacturer as "Hinzufügen"
-  // adds it, a class of the manufacturer shown without counting as the user's change.
+  // adds it, a class of the manufacturer shown without counting as the user's change. Each class is also kept for
+  // OK (the import's own write may have failed), and shown with the classes of its manufacturer.
   void TakeImportedManufacturer(const std::string& manufacturer);
   void TakeImportedClass(const std::string& manufacturer, const std::string& klasse);
+  // The classes the import registered for the manufacturer shown that its list lacks, appended to it.
+  void AppendImportedClassesOfCurrent();
+  // The classes the import registered, each written into its manufacturer's class section where that does not hold
+  // it yet: for every manufacturer the list holds, but the one whose class list `savedShown` wrote from the dialog.
+  // Writes through the profile functions: the caller holds the batch and commits it.
+  void StoreImportedClasses(bool savedShown);
+  // After the shown class list was saved: it was the dialog's whole word on that manufacturer's classes.
+  void ForgetImportedClassesOfCurrent();
 
   CListCtrl& KlassenListe();
   // The section of the current manufacturer's classes.
@@ -76,4 +86,10 @@ class CHerstellerKlassen : public CDialog {
 
   // The manufacturer whose classes are shown.
   std::string m_AktuellerHersteller;
+  // The classes the import registered during the dialog, by manufacturer (as the import gives it), once each.
+  struct ImportedClass {
+    std::string manufacturer;
+    std::string klasse;
+  };
+  std::vector<ImportedClass> m_ImportedClasses;
 };

@@ -1,9 +1,10 @@
-// Settings lists with their bound.
+// Settings lists with their bound, read trimmed and added to.
 #include "componentdb/settings_list.h"
 
 #include <cstdlib>
 
 #include "platform/app.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 
 std::string ClassListSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
@@ -37,4 +38,26 @@ std::vector<std::string> ReadSettingsList(const std::string& section, const char
     entries.push_back(AfxGetApp()->GetProfileString(section.c_str(), std::to_string(i).c_str(), entryDefault));
   }
   return entries;
+}
+
+std::optional<std::vector<std::string>> TrimmedSettingsList(const std::string& section) {
+  if (!ListCount(section, "0")) return std::nullopt;
+  std::vector<std::string> entries = ReadSettingsList(section, "0", "");
+  for (std::string& entry : entries) entry = TrimmedEntry(entry);
+  return entries;
+}
+
+bool HoldsEntry(const std::vector<std::string>& entries, const std::string& text) {
+  for (const std::string& entry : entries) {
+    if (qv::AnsiEqualNoCase(entry, text)) return true;
+  }
+  return false;
+}
+
+void AppendToSettingsList(const std::string& section, std::vector<std::string>& entries, const std::string& entry) {
+  entries.push_back(entry);
+  CWinApp* app = AfxGetApp();
+  const std::string number = std::to_string(entries.size());
+  app->WriteProfileString(section.c_str(), "Anz", number.c_str());
+  app->WriteProfileString(section.c_str(), number.c_str(), entry.c_str());
 }

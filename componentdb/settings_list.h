@@ -22,3 +22,10 @@ std::optional<int> ListCount(const std::string& section, const char* countDefaul
 // The entries "1" to n of the section, each with the default; none when the count is refused.
 std::vector<std::string> ReadSettingsList(const std::string& section, const char* countDefault,
                                           const char* entryDefault, int zeroAs = 0);
+
+// The entries of a settings list, each trimmed; none when its count is refused.
+std::optional<std::vector<std::string>> TrimmedSettingsList(const std::string& section);
+// Whether the entries hold the text, without case (as the settings file's entries compare, trimmed).
+bool HoldsEntry(const std::vector<std::string>& entries, const std::string& text);
+// Appends the entry as the section's next key and counts it; `entries` are the section's list, which takes it too.
+void AppendToSettingsList(const std::string& section, std::vector<std::string>& entries, const std::string& entry);

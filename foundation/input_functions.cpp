@@ -54,12 +54,16 @@ double MillimetresPerUnit(int16_t unit) {
   }
 }
 
+double DrawingUnitScaleOf(const DrawingSettings& settings) {
+  const double millimetres = MillimetresPerUnit(settings.unit);
+  if (millimetres == 0.0) return settings.scale;
+  return settings.scale / millimetres;
+}
+
 double GetDrawingUnitScale() {
   DrawingSettings settings{};
   HostGetDrawingSettings(&settings);
-  double millimetres = MillimetresPerUnit(settings.unit);
-  if (millimetres == 0.0) return settings.scale;
-  return settings.scale / millimetres;
+  return DrawingUnitScaleOf(settings);
 }
 
 int16_t PickPoint(PointXY* out, int16_t flag, const char* prompt, const char* leftText, const char* rightText) {

@@ -11,8 +11,12 @@
 // unit code the table does not know.
 double MillimetresPerUnit(int16_t unit);
 
-// The factor from millimetres to drawing units: the drawing scale divided by the millimetres per drawing unit;
-// for a unit code the table does not know, the scale itself.
+// The factor from millimetres to drawing units of the settings: the drawing scale divided by the millimetres per
+// drawing unit; for a unit code the table does not know, the scale itself.
+double DrawingUnitScaleOf(const DrawingSettings& settings);
+
+// The factor of the drawing's settings as the host gives them. A command that scales lengths by it takes it
+// through UsableDrawingUnitScale (foundation/drawing_scale.h) first, which refuses a scale no length can have.
 double GetDrawingUnitScale();
 
 // Asks the user for a point with a prompt and mouse-button texts, and clears both afterwards whatever the

@@ -1,6 +1,7 @@
 # Input, dialog and settings functions, the part preview and the line-attribute options dialog.
 qv_add_static_library(qv_foundation_ui
   ${CMAKE_CURRENT_LIST_DIR}/attribute_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ini_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_functions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/optionen_dialog.cpp

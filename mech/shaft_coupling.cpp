@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/drawing_scale.h"
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
@@ -142,6 +143,9 @@ AttributeSet ShaftAttributes() {
 
 int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, const char* /*tag*/,
                            const char* groupName, int reEdit) {
+  // The shaft goes in at 1 over the drawing's scale: with none usable nothing is registered or inserted.
+  const std::optional<DrawingSettings> drawingSettings = UsableDrawingSettings();
+  if (!drawingSettings) return 1;
   const std::string strings = Read("Standards", "Strings", "lxstringsd.txt", kShaftSettings);
   AttributeSet set = ShaftAttributes();
   auto block = std::make_unique<ParameterBlock>();
@@ -222,10 +226,8 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
     header.infoCount = 1;
     header.infoText = information.c_str();
   }
-  DrawingSettings settings{};
-  HostGetDrawingSettings(&settings);
   PlacementBlock placement{};
-  placement.scale = settings.scale != 0.0 ? 1.0 / settings.scale : 1.0;
+  placement.scale = 1.0 / drawingSettings->scale;
   placement.flags = reEdit == 1 ? kPlaceReEdit : kPlaceByUser;
   const int32_t inserted =
       HostInsertElementGroup(&header, entries.data(), static_cast<int32_t>(entries.size()), &placement, 0, 0);

@@ -8,7 +8,9 @@
 // Reads the drawing file and inserts the shaft as one group "<group name>.mac" (blanks as "_") of lines, arcs and
 // circles with the attribute set of "OV2000.ini", one sub-group per part when there are several, each carrying
 // its "REM " lines; the elements carry the parameter block read from "dbinf.tmp". The data file and the tag are
-// not read. Placement flags 10, or 74 for a re-edit (reEdit 1). 0 when the group was inserted, 1 when not.
+// not read. Placement flags 10, or 74 for a re-edit (reEdit 1). 0 when the group was inserted, 1 when not (also,
+// after the message of foundation/drawing_scale.h and before anything is registered, when the drawing's scale is
+// not usable).
 int16_t ImportShaftDrawing(const char* drawingFile, const char* dataFile, const char* tag, const char* groupName,
                            int reEdit);
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "foundation/config_dateien.h"
+#include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
@@ -155,17 +157,18 @@ int16_t RunVodadozPartCon() {
   auto dialog = std::make_unique<CVodadozPartCon>(nullptr);
   for (;;) {
     HostShowPrompt(Text("1", "Vodadoz Schraubverbindung").c_str());
-    const double factor = GetDrawingUnitScale();
     if (dialog->DoModal() == IDCANCEL) return 0;
-    if (dialog->m_Mode == CVodadozPartCon::kModePickS) {
-      MeasureWall("3", "Wandstaerke S abgreifen", factor, dialog->m_WallS);
-      continue;
+    const bool wallS = dialog->m_Mode == CVodadozPartCon::kModePickS;
+    if (!wallS && dialog->m_Mode != CVodadozPartCon::kModePickM) break;
+    // A wall measured in the drawing goes back to millimetres by the drawing's unit scale: with none usable the
+    // command ends before the measuring.
+    const std::optional<double> factor = UsableDrawingUnitScale();
+    if (!factor) return 0;
+    if (wallS) {
+      MeasureWall("3", "Wandstaerke S abgreifen", *factor, dialog->m_WallS);
+    } else {
+      MeasureWall("7", "Wandstaerke M abgreifen", *factor, dialog->m_WallM);
     }
-    if (dialog->m_Mode == CVodadozPartCon::kModePickM) {
-      MeasureWall("7", "Wandstaerke M abgreifen", factor, dialog->m_WallM);
-      continue;
-    }
-    break;
   }
   const std::string plane = PlaneText(dialog->m_WallS, dialog->m_WallM);
   WritePrivateProfileStringA("VODADOZ", "LastPlane", plane.c_str(), PartconSettingsFile().c_str());

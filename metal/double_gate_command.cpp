@@ -2,6 +2,7 @@
 #include "metal/double_gate_command.h"
 
 #include "foundation/attribute_settings.h"
+#include "foundation/drawing_scale.h"
 #include "metal/double_gate_geometry.h"
 #include "metal/double_gate_settings.h"
 #include "platform/app.h"
@@ -23,6 +24,8 @@ std::string SettingsFileName() {
 }
 
 bool ShowDoubleGateDialog(CDoppelTorDialog& dialog) {
+  // The gate goes in at the drawing's unit scale: with none usable the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return false;
   const DoubleGateKind kind = dialog.Layout().kind;
   dialog.profileCount = dialog.profileSlots.Load(ProfileTableFileName());
   dialog.values = ReadDoubleGateSettings(kind, SettingsFileName());

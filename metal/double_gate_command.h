@@ -19,7 +19,8 @@ namespace qv {
 std::string SettingsFileName();
 
 // Fills the profile slots from the profile table file, the fields from the gate's settings section and both
-// divisions, and shows the dialog. True after OK.
+// divisions, and shows the dialog. True after OK; false at once, after the message of foundation/drawing_scale.h,
+// when the drawing's scale cannot scale the gate.
 bool ShowDoubleGateDialog(CDoppelTorDialog& dialog);
 
 // Values the generators cannot build, refused with a message after OK: a typed bar count above the limit, and for

@@ -3,6 +3,7 @@
 #include "metal/grid_command.h"
 
 #include "foundation/attribute_settings.h"
+#include "foundation/drawing_scale.h"
 #include "metal/grid_geometry.h"
 #include "metal/parameter_liste.h"
 #include "platform/app.h"
@@ -16,6 +17,8 @@ std::string GridSettingsFile() {
 }
 
 bool RunGridDialog(GridKind kind, CGridDialog& dialog) {
+  // The grid goes in at the drawing's unit scale: with none usable the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return false;
   dialog.values = ReadGridValues(kind, GridSettingsFile());
   for (;;) {
     if (dialog.DoModal() != IDOK) return false;

@@ -21,7 +21,8 @@ inline constexpr const char* kTooManyBarsMessage =
 std::string GridSettingsFile();
 
 // Fills the dialog from the command's section and shows it until Cancel or a count of at most 50 bars.
-// Returns true when the dialog was accepted.
+// Returns true when the dialog was accepted; false at once, after the message of foundation/drawing_scale.h,
+// when the drawing's scale cannot scale the grid.
 bool RunGridDialog(GridKind kind, CGridDialog& dialog);
 
 // The attribute sets a grid draws with, each carrying the handle of the grid's parameter block.

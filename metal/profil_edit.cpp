@@ -175,6 +175,9 @@ void CProfilEdit::OnNeu() {
   const int row = list->InsertItem(list->GetItemCount(), NumberText(list->GetItemCount() + 1).c_str());
   PutIntoRow(row, fields);
   lastRowIndex = row;
+  // The new record, which the fields show, is the one "Editieren" and "Löschen" act on next, not the row it was
+  // made from.
+  MakeRowCurrent(row);
 }
 
 void CProfilEdit::OnLoeschen() {
@@ -187,13 +190,19 @@ void CProfilEdit::OnLoeschen() {
     SetDlgItemText(kNummerEdit, "");
     return;
   }
-  SetDlgItemText(kNummerEdit, list->GetItemText(currentRow, 0));
   list->SetHotItem(currentRow);
-  list->EnsureVisible(currentRow, FALSE);
   // The row now shown in the fields is the one "Editieren" and "Löschen" act on next.
-  list->SetItemState(-1, 0, LVIS_SELECTED);
-  list->SetItemState(currentRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  MakeRowCurrent(currentRow);
   ShowRowInEdits(currentRow);
+}
+
+void CProfilEdit::MakeRowCurrent(int row) {
+  CListCtrl* list = List();
+  currentRow = row;
+  SetDlgItemText(kNummerEdit, list->GetItemText(row, 0));
+  list->EnsureVisible(row, FALSE);
+  list->SetItemState(-1, 0, LVIS_SELECTED);
+  list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void CProfilEdit::OnOK() {

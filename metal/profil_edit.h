@@ -11,7 +11,7 @@ class CListCtrl;
 
 // Dialog "Profildaten" (template 4012). The list is the working copy: "Neu", "Editieren" and "Löschen" change the
 // list only, and OK writes the whole list to the file, numbered anew in list order; Cancel leaves the file as it
-// was. "Editieren" stores the fields into the row selected in the list.
+// was. "Editieren" stores the fields into the row selected in the list; after "Neu" that is the new row.
 class CProfilEdit : public CDialog {
   DECLARE_DYNAMIC(CProfilEdit)
 
@@ -49,6 +49,8 @@ class CProfilEdit : public CDialog {
   bool ReadFieldEdits(qv::ProfileFieldTexts* fields);
   void PutIntoRow(int row, const qv::ProfileFieldTexts& fields);
   void ShowRowInEdits(int row);
+  // The row becomes the current one, alone selected, its "Nr." in field 4011.
+  void MakeRowCurrent(int row);
 
   void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnListClick(NMHDR* header, LRESULT* result);

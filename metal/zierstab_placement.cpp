@@ -69,9 +69,11 @@ LineData LineOf(const ElementRecord& record) {
 }
 
 void PlaceAtMarker(DecorativeBarState& state, const LineData& axis) {
-  const PointXY point = DecorativeBarInsertionPoint(state, axis);
+  // The macro file and the hand-over's lengths are millimetres, like the grid: both go in at its unit scale.
+  const double unitScale = GetDrawingUnitScale();
+  const PointXY point = DecorativeBarInsertionPoint(state, axis, unitScale);
   PlacementBlock placement{};
-  placement.scale = GetDrawingUnitScale();
+  placement.scale = unitScale;
   placement.rotation = 0.0;
   placement.x = point.x;
   placement.y = point.y;
@@ -149,11 +151,13 @@ int32_t PlaceDecorativeBarsCallback(void* data) {
   return 0;
 }
 
-PointXY DecorativeBarInsertionPoint(const DecorativeBarState& state, const LineData& axis) {
+PointXY DecorativeBarInsertionPoint(const DecorativeBarState& state, const LineData& axis, double unitScale) {
   switch (state.alignment) {
     case 1: return {axis.x1, axis.y1};
-    case 2: return {(axis.x1 + axis.x2) / 2 + state.offsetX, (axis.y1 + axis.y2) / 2 - state.offsetY};
-    case 3: return {axis.x2, axis.y2 - state.barLength};
+    case 2:
+      return {(axis.x1 + axis.x2) / 2 + state.offsetX * unitScale,
+              (axis.y1 + axis.y2) / 2 - state.offsetY * unitScale};
+    case 3: return {axis.x2, axis.y2 - state.barLength * unitScale};
     default: return {0.0, 0.0};
   }
 }

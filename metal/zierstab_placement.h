@@ -54,5 +54,6 @@ void CompleteDecorativeBars(GridGenerator generator, int32_t gridGroup);
 // file into the grid group, writes the information onto it and deletes the marker group. Always 0.
 int32_t PlaceDecorativeBarsCallback(void* record);
 
-// Where a decorative bar goes on a marker's axis from (x1, y1) (bottom) to (x2, y2) (top).
-PointXY DecorativeBarInsertionPoint(const DecorativeBarState& state, const LineData& axis);
+// Where a decorative bar goes on a marker's axis from (x1, y1) (bottom) to (x2, y2) (top), in drawing units: the
+// offsets and the bar length, millimetres, are scaled by unitScale (drawing units per millimetre) as the macro is.
+PointXY DecorativeBarInsertionPoint(const DecorativeBarState& state, const LineData& axis, double unitScale);

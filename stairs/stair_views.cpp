@@ -2,6 +2,7 @@
 // insertion dialog.
 #include <cstdio>
 
+#include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "stairs/convert_and_insert_views.h"
@@ -23,6 +24,8 @@ constexpr const char* kNoView = "NULL";
 constexpr int kConvShown = 1;
 
 void InsertChosenViews(CInsertView& dialog) {
+  // A view goes in at the drawing's unit scale: with none usable the insertion ends before its dialog.
+  if (!UsableDrawingUnitScale()) return;
   dialog.caption = kNoView;
   dialog.macroPath = kNoView;
   while (dialog.DoModal() == IDOK) {

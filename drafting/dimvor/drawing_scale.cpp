@@ -1,11 +1,9 @@
-// The drawing's scale, refused with a message where no dimension value can be divided by it, and a dimension
-// refused where a number of it is not finite.
+// The drawing's scale, refused with the suite's message where no dimension value can be divided by it, and a
+// dimension refused where a number of it is not finite.
 #include "drafting/dimvor/drawing_scale.h"
 
-#include <cmath>
-
 #include "drafting/dimvor/dimvor_state.h"
-#include "hostapi/host_functions.h"
+#include "foundation/drawing_scale.h"
 #include "hostapi/math_errors.h"
 #include "platform/message_box.h"
 
@@ -13,8 +11,6 @@ namespace dimvor {
 namespace {
 
 constexpr const char* kDimensionCaption = "Bemaßung";
-constexpr const char* kUnusableScale =
-    "Der Maßstab der Zeichnung ist 0 oder keine gültige Zahl.\nDer Befehl endet, ohne etwas zu ändern.";
 constexpr const char* kDimensionOutOfRange =
     "Das Maß überschreitet den Zahlenbereich der Zeichnung und wird nicht gezeichnet.";
 
@@ -25,11 +21,9 @@ void ShowRefusal(const char* text) {
 }  // namespace
 
 std::optional<double> UsableDrawingScale() {
-  DrawingSettings settings{};
-  HostGetDrawingSettings(&settings);
-  if (settings.scale != 0.0 && std::isfinite(settings.scale)) return settings.scale;
-  ShowRefusal(kUnusableScale);
-  return std::nullopt;
+  const std::optional<DrawingSettings> settings = UsableDrawingSettings(State().parentWindow, kDimensionCaption);
+  if (!settings) return std::nullopt;
+  return settings->scale;
 }
 
 bool FiniteOrRefused(const DimensionData& d) {

@@ -8,8 +8,9 @@
 
 namespace dimvor {
 
-// The scale of the drawing; none, after one message to the user, when it is 0 or not a finite number, since a
-// value divided by it would read "inf" or "nan". The command then ends without changing anything.
+// The scale of the drawing; none, after one message to the user (foundation/drawing_scale.h), when it is not a
+// finite number above 0, since a value divided by it would read "inf", "nan" or the length negated. The command
+// then ends without changing anything.
 std::optional<double> UsableDrawingScale();
 
 // Whether every number of the dimension the commands fill is finite; otherwise, after a message to the user,

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
 #include "mech/features/feature_commands.h"
@@ -161,6 +162,8 @@ void CDBohrung::Place() {
 }
 
 int16_t RunDurchgangsbohrungCommand() {
+  // The hole is scaled to the drawing's unit: with no usable scale the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return 1;
   auto dialog = std::make_unique<CDBohrung>();
   return dialog->DoModal() == IDCANCEL ? 1 : 0;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
-#include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/feature_dialog.h"
@@ -124,7 +124,9 @@ double NominalDiameter(const LineData& axis, PointXY p, double s) {
 }  // namespace
 
 int16_t RunFreistichDin509Command() {
-  const double s = GetDrawingUnitScale();
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return 1;
+  const double s = *unitScale;
   const UndercutTexts texts("128");
   const int16_t form = ChooseForm(texts, "Freistich DIN509", "FORM E", "FORM F");
   if (form == 0) return 1;
@@ -161,7 +163,9 @@ int16_t RunFreistichDin509Command() {
 }
 
 int16_t RunFreistichDin76Command() {
-  const double s = GetDrawingUnitScale();
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return 1;
+  const double s = *unitScale;
   const UndercutTexts texts("129");
   const int16_t form = ChooseForm(texts, "Freistich DIN 76", "FORM A", "FORM B");
   if (form == 0) return 1;

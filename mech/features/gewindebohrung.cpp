@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
@@ -200,6 +201,8 @@ void CGewindeBohrung::Place(double coreDiameter, double nominalDiameter) {
 }
 
 int16_t RunGewindebohrungCommand() {
+  // The hole is scaled to the drawing's unit: with no usable scale the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return 1;
   auto dialog = std::make_unique<CGewindeBohrung>();
   return dialog->DoModal() == IDCANCEL ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/attribute_settings.h"
+#include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
@@ -252,6 +253,8 @@ void CNuten::DrawCrossSection() {
 }
 
 int16_t RunNutenCommand() {
+  // The keyway goes in at the drawing's unit scale: with none usable the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return 1;
   auto dialog = std::make_unique<CNuten>();
   return dialog->DoModal() == IDCANCEL ? 1 : 0;
 }

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "foundation/attribute_settings.h"
+#include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
-#include "foundation/input_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_placement.h"
 #include "mech/help_topics.h"
@@ -137,8 +137,11 @@ void CRefPunkte::OnOK() {
 }
 
 int16_t RunRefPunkteCommand() {
+  // The fill's pattern is scaled to the drawing's unit: with no usable scale the command ends before its dialog.
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return 1;
+  const double s = *unitScale;
   IniToHostPrompt(kTitle, kRefPointLanguage, "1", CFeatureDialog::StringsFile().c_str());
-  const double s = GetDrawingUnitScale();
   auto dialog = std::make_unique<CRefPunkte>();
   if (dialog->DoModal() == IDCANCEL) return 1;
   DrawReferenceSymbol(dialog->m_Typ, dialog->m_D1, dialog->m_D2, s);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "foundation/drawing_scale.h"
 #include "foundation/geometry.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
@@ -297,6 +298,8 @@ std::optional<SideViewHole> CSenkungen::SideView(const Recess& recess, FeatureAt
 }
 
 int16_t RunSenkungenCommand() {
+  // The recess is scaled to the drawing's unit: with no usable scale the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return 1;
   auto dialog = std::make_unique<CSenkungen>();
   const std::string profile = CFeatureDialog::Profile();
   dialog->m_Flaeche = static_cast<int>(GetPrivateProfileIntA(kCountersinkSection, "Flaeche", 0, profile.c_str()));

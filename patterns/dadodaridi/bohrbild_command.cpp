@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/drawing_scale.h"
 #include "patterns/dadodaridi/bohrbild_dlg.h"
 #include "patterns/dadodaridi/bohrbild_patterns.h"
 #include "patterns/dadodaridi/bohrbild_settings.h"
@@ -60,6 +61,8 @@ void DrawBoltCircle(const CBohrbildDlg& dialog, const HoleSizes& sizes, const Ho
 }  // namespace
 
 int16_t RunBohrbild(const char* settingsFile) {
+  // The pattern goes in at the drawing's unit scale: with none usable the command ends before its dialog.
+  if (!UsableDrawingUnitScale()) return 0;
   for (;;) {
     const std::string holeTable = HoleTableFile(settingsFile);
     CBohrbildDlg dialog(holeTable);

@@ -8,5 +8,6 @@
 constexpr long kMaxPatternHoles = 10000;
 
 // Runs passes of the dialog until the user cancels: each OK stores the choices in the settings file, looks the
-// size up in the hole table and draws the pattern. Returns 0.
+// size up in the hole table and draws the pattern. Returns 0; at once, after the message of
+// foundation/drawing_scale.h, when the drawing's scale cannot scale a pattern.
 int16_t RunBohrbild(const char* settingsFile);

@@ -675,6 +675,21 @@ class DialogUser {
     };
     count("rows", control.rows.size());
     count("columns", control.columns.size());
+    // A list view's selected rows, in row order.
+    if (const auto selected = action.find("selected"); selected != action.end()) {
+      if (!selected->is_array()) Fault("\"selected\" needs a list of rows: " + action.dump());
+      if (control.kind != ControlKind::ListView) Fault("control " + std::to_string(control.id) + " has no selected rows");
+      std::string actual;
+      for (std::size_t row = 0; row < control.rows.size(); ++row) {
+        if ((control.rows[row].state & LVIS_SELECTED) != 0) actual += (actual.empty() ? "" : ",") + std::to_string(row);
+      }
+      std::string expected;
+      for (const json& row : *selected) {
+        if (!row.is_number_integer()) Fault("\"selected\" needs a list of rows: " + action.dump());
+        expected += (expected.empty() ? "" : ",") + std::to_string(row.get<int>());
+      }
+      if (actual != expected) differs("selected rows", "[" + expected + "]", "[" + actual + "]");
+    }
   }
 
   CDialog& dialog_;

@@ -141,14 +141,20 @@ TEST_F(ListViews, AUsersClickSelectsOneRowNotifiesTheChangesThenTheClick) {
     static_cast<EditorDialog&>(d).list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     d.log.clear();
   };
-  Script(R"([{"dialog": 400, "actions": [{"select": 4045, "row": 2}, {"select": 4045, "row": 1, "ctrl": true},
-                                         {"select": 4045, "row": -1}, {"ok": true}]}])");
+  Script(R"([{"dialog": 400, "actions": [{"expect": 4045, "selected": [0]}, {"select": 4045, "row": 2},
+                                         {"select": 4045, "row": 1, "ctrl": true}, {"expect": 4045, "selected": [1, 2]},
+                                         {"select": 4045, "row": -1}, {"expect": 4045, "selected": []},
+                                         {"ok": true}]}])");
   EXPECT_EQ(dialog.DoModal(), IDOK);
   const std::vector<std::string> expected = {
       "row 0 2->0", "row 2 0->3", "click",                      // a plain click: only row 2, focused
       "row 2 3->2", "row 1 0->3", "click",                      // with Ctrl: row 1 joins, the focus moves
       "row 1 3->1", "row 2 2->0", "click"};                     // the empty area: nothing selected
   EXPECT_EQ(dialog.log, expected);
+  Script(R"([{"dialog": 400, "actions": [{"expect": 4045, "selected": [2]}]}])");
+  EditorDialog differing;
+  differing.onInit = dialog.onInit;
+  EXPECT_THROW(differing.DoModal(), std::runtime_error) << "row 0 is selected";
 }
 
 TEST_F(ListViews, ScrollingHotRowAndColumnWidths) {

@@ -259,7 +259,7 @@ TEST_F(DimvorDimensions, ThreadDimensionsWithoutRecognitionDimensionNothing) {
   EXPECT_TRUE(OfType(kTypeDimDiameter).empty());
 }
 
-TEST_F(DimvorDimensions, AScaleOfZeroOrNoFiniteNumberEndsTheCommandWithOneMessage) {
+TEST_F(DimvorDimensions, AScaleOfZeroNegativeOrNoFiniteNumberEndsTheCommandWithOneMessage) {
   // Each command as the user would run it to the end on a drawing of scale 1.
   struct Command {
     const char* parameter;
@@ -280,7 +280,7 @@ TEST_F(DimvorDimensions, AScaleOfZeroOrNoFiniteNumberEndsTheCommandWithOneMessag
        "m32=0.5 tx=5 ty=3 runx=5.5 risey=3.5 \"16\"\n",
        "", ""},
   };
-  for (const double scale : {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(),
+  for (const double scale : {0.0, -0.0, -0.5, std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
     for (const Command& c : commands) {
       LoadDrawing(c.elements);

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "hostapi/host_codes.h"
 #include "platform/cursor.h"
 #include "platform/dde.h"
 #include "platform/event_log.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
@@ -224,6 +226,21 @@ TEST_F(KelvrinCatalogue, WallMeasuredInAnInchDrawing) {
   Run("110");
   EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    1, 25.4,  0.0,   -1"), std::string::npos)
       << "a blind hole: the M button does nothing";
+}
+
+// A wall measured in a drawing whose scale no length can have would have no length: the command says so when the
+// user asks to measure, and ends without a point asked, a plane written or the catalogue started.
+TEST_F(KelvrinCatalogue, NoWallIsMeasuredInADrawingOfAScaleNoLengthCanHave) {
+  host().SetDrawingUnit(-0.5, kUnitMillimetre);
+  qv::ClearMessageBoxes();
+  Script(R"({"steps": [{"dialog": 212, "actions": [{"click": 1013}]}]})");
+  EXPECT_EQ(Run("110"), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text,
+            "Der Maßstab der Zeichnung ist 0 oder keine gültige Zahl.\nDer Befehl endet, ohne etwas zu ändern.");
+  EXPECT_FALSE(host().Called(kCodeInputPoint));
+  EXPECT_EQ(Setting("VODADOZ", "LastPlane"), "(none)");
+  EXPECT_EQ(ExecCommands(), 0);
 }
 
 TEST_F(KelvrinCatalogue, ExpressionLeftIsEvaluated) {

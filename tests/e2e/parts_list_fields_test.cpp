@@ -122,6 +122,64 @@ TEST_F(PartsListFields, RenamedFieldLeavesTheValueUnderOneName) {
   EXPECT_EQ(a.find("Lack"), std::string::npos) << a;
 }
 
+// "Gewicht" replaced by "Preis", which the view then shows: the new column shows each part's own price (none for A,
+// B's from its block), the price typed for A is written as its price, and every weight stays as it was, whether OK
+// updates or rebuilds the blocks.
+TEST_F(PartsListFields, ReplacedFieldsColumnShowsAndWritesItsOwnValues) {
+  for (const char* mode : {"0", "1"}) {
+    SCOPED_TRACE(std::string("DBneu=") + mode);
+    qv::ClearMessageBoxes();
+    WriteWorkFile("kelvrin/db.ini", kFields + kViews +
+                                        "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=7\r\n3=9\r\n4=10\r\n[Pos]\r\nDBneu=" +
+                                        mode + "\r\n");
+    Drawing(Group("A", Info("POS:1|Bezeichnung:Schraube|Farbe:rot|Gewicht:5"), 0) +
+            Group("B", Info("POS:2|Bezeichnung:Mutter|Farbe:blau|Gewicht:2|Preis:7,50"), 20));
+    // The possible fields of the view settings: 1 to 6, 8 and the new 10.
+    Run(R"({"menu": 40032}, {"dialog": 15032, "actions": [
+            {"select": 15000, "row": 10}, {"click": 1021},
+            {"set": 15002, "text": "Preis"}, {"set": 15003, "text": "Text"}, {"click": 15018}, {"ok": true},
+            {"message": "ok"}]},
+          {"menu": 40033}, {"dialog": 15033, "actions": [{"select": 15000, "row": 7}, {"click": 15018}, {"ok": true}]},
+          {"grid": 15034, "heading": 3, "text": "Preis"},
+          {"grid": 15034, "cell": [0, 3], "text": ""}, {"grid": 15034, "cell": [1, 3], "text": "7,50"},
+          {"grid": 15034, "edit": [0, 3], "text": "9,90"}, {"ok": true})");
+    const std::string dump = host().Dump(false);
+    const std::string a = BlockOf(dump, "A");
+    const std::string b = BlockOf(dump, "B");
+    for (const char* entry : {"info \"Gewicht:5\"", "info \"Preis:9,90\"", "info \"Farbe:rot\""}) {
+      EXPECT_NE(a.find(entry), std::string::npos) << entry << "\n" << a;
+    }
+    for (const char* entry : {"info \"Gewicht:2\"", "info \"Preis:7,50\"", "info \"Farbe:blau\""}) {
+      EXPECT_NE(b.find(entry), std::string::npos) << entry << "\n" << b;
+    }
+    EXPECT_EQ(a.find("Gewicht:9,90"), std::string::npos) << a;
+    host().Execute("PrtNew");
+  }
+}
+
+// "Farbe" renamed "Lack" and the list refilled: the column "Lack" shows what the parts hold under that name
+// (nothing), the value typed there is written under it and shown by the next run, and the colour stays under its
+// own name; a part the user typed nothing for gains no "Lack".
+TEST_F(PartsListFields, RenamedFieldsColumnShowsAndWritesItsOwnValues) {
+  WriteWorkFile("kelvrin/db.ini", kFields + kViews + "[View_Standard]\r\nAnz=3\r\n1=0\r\n2=7\r\n3=9\r\n");
+  TwoParts();
+  Run(R"({"menu": 40032}, {"dialog": 15032, "actions": [
+          {"select": 15000, "row": 9}, {"set": 15002, "text": "Lack"}, {"click": 1022}, {"ok": true}]},
+        {"click": 15042}, {"grid": 15034, "heading": 2, "text": "Lack"},
+        {"grid": 15034, "cell": [0, 2], "text": ""}, {"grid": 15034, "cell": [1, 2], "text": ""},
+        {"grid": 15034, "edit": [0, 2], "text": "matt"}, {"ok": true})");
+  EXPECT_TRUE(Messages().empty());
+  const std::string dump = host().Dump(false);
+  const std::string a = BlockOf(dump, "A");
+  EXPECT_NE(a.find("info \"Lack:matt\""), std::string::npos) << a;
+  EXPECT_NE(a.find("info \"Farbe:rot\""), std::string::npos) << a;
+  EXPECT_EQ(a.find("Farbe:matt"), std::string::npos) << a;
+  EXPECT_EQ(BlockOf(dump, "B").find("Lack"), std::string::npos) << BlockOf(dump, "B");
+
+  Run(R"({"grid": 15034, "heading": 2, "text": "Lack"}, {"grid": 15034, "cell": [0, 2], "text": "matt"},
+        {"grid": 15034, "cell": [1, 2], "text": ""}, {"cancel": true})");
+}
+
 // The view's columns reordered and one removed: the filter, the width and the sort key stay with "Farbe", in the
 // file and in the list (the filter still keeps the yellow part out, the list still sorts by colour).
 TEST_F(PartsListFields, ViewColumnsMovedTakeTheirFilterWidthAndSortKeyAlong) {

@@ -78,6 +78,38 @@ TEST_F(ProfileCommands, EditorOkOnAFullDiskKeepsEveryRecordAndSaysSo) {
       << qv::MessageBoxes()[0].text;
 }
 
+// "FL 40x8" clicked, renamed and stored with "Neu": the new record is the one shown, so "Editieren" and "Löschen"
+// act on it, and the record it was made from stays as it was.
+TEST_F(ProfileCommands, EditorActsOnTheRecordNeuMadeNotTheOneItWasMadeFrom) {
+  const std::string made = R"({"select": 4045, "row": 1}, {"set": 4010, "text": "FL 40x10"}, {"click": 4027},
+                              {"expect": 4011, "text": "4"})";
+  struct Case {
+    const char* then;
+    std::vector<std::string> records;
+  } cases[] = {
+      {R"({"set": 4000, "text": "QR"}, {"click": 4025})",
+       {"VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;",
+        "FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;",
+        "RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;",
+        "FL 40x10;QR;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;"}},
+      {R"({"click": 4026})",
+       {"VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;",
+        "FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;",
+        "RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;"}},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("Stahlprofile1.dat", kThreeRecords);
+    Script((std::string(R"({"steps": [{"dialog": 4012, "actions": [)") + made + ", " + c.then +
+            R"(, {"ok": true}]}]})").c_str());
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+    ExpectNoErrors();
+    EXPECT_EQ(Key("Anz"), std::to_string(c.records.size())) << c.then;
+    for (std::size_t i = 0; i < c.records.size(); ++i) {
+      EXPECT_EQ(Key(std::to_string(i + 1).c_str()), c.records[i]) << c.then;
+    }
+  }
+}
+
 TEST_F(ProfileCommands, EditorCancelledAfterEditsLeavesTheFileAsItWas) {
   WriteWorkFile("Stahlprofile1.dat", kThreeRecords);
   Script(R"({"steps": [{"dialog": 4012, "actions": [

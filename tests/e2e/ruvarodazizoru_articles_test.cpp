@@ -304,6 +304,30 @@ TEST_F(RuvarodazizoruImportInOptions, TheSameImportAgainAfterAFailedRegistration
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "5") << "three landed, two imported";
 }
 
+// The registration fails on a full disk and is said once; the user frees the disk and presses OK, with X still
+// shown or after showing the new maker (whose list then holds the class the import registered for it, X's list
+// unchanged): every maker the dialog lists is stored once, each with the classes the dialog held for it.
+TEST_F(RuvarodazizoruImportInOptions, OkAfterAFailedRegistrationStoresEachListedMakerWithItsClasses) {
+  WriteArticleFile("Neu GmbH");
+  const std::string showNewMaker = R"(, {"select": 15001, "row": 2}, {"expect": 15003, "rows": 1})";
+  for (const std::string& shown : {std::string(), showNewMaker}) {
+    SCOPED_TRACE(shown.empty() ? "X shown" : "Neu GmbH shown");
+    WriteWorkFile("kelvrin/Ruvarodazizoru.ini", kSettings);
+    ClearMessageBoxes();
+    {
+      const FileSizeLimitFromEvent fullDisk("prompt: Anzahl: 2", 64, R"(user: {"ok":true})");
+      Options(ImportSteps() + R"(, {"message": "ok"}, {"expect": 15001, "rows": 3}, {"expect": 15003, "rows": 2})" +
+              shown + R"(, {"ok": true})");
+      EXPECT_TRUE(fullDisk.Reached());
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die neuen Hersteller und Klassen können nicht eingetragen "
+                                                       "werden:\nC:\\QUORVIS\\kelvrin\\Ruvarodazizoru.ini"});
+    EXPECT_EQ(Listed("Hersteller"), (std::vector<std::string>{"X", "Y", "Neu GmbH"}));
+    EXPECT_EQ(Listed("Klassen_X"), (std::vector<std::string>{"A", "Bügel"}));
+    EXPECT_EQ(Listed("Klassen_Neu GmbH"), std::vector<std::string>{"Profil"});
+  }
+}
+
 // A maker the user added by hand and has not saved yet, which the file writes in other letters: the import
 // registers it in the file, the dialog's list keeps it once, and OK writes the list.
 TEST_F(RuvarodazizoruImportInOptions, AMakerAddedByHandIsNotAddedAgainByTheImport) {

@@ -1,8 +1,8 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the browser's toolbar stores the record shown as a changed
 // version of itself (one transaction: a refused removal takes the copy back), stores it as a new record, removes
-// it after a question (the list filled again shows no row then, and a file typed goes into none), and cuts a new
-// component out of the drawing (and leaves it when its macro file cannot be written); the options dialog behind
-// item 8.
+// it after a question (the list filled again shows no row then, and a file typed goes into none; with no record
+// shown nothing is asked or removed), and cuts a new component out of the drawing (and leaves it when its macro
+// file cannot be written); the options dialog behind item 8.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/host_codes.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
@@ -138,12 +139,12 @@ TEST_F(RuvarodazizoruRecords, RemovingAsksFirst) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "0");
 }
 
-// No record shown: the identifier field is empty, so the removal finds no record; the framework reports it.
+// No record shown (the identifier field is empty): nothing is asked or removed, and the user is told why.
 TEST_F(RuvarodazizoruRecords, RemovingWithoutARecordShownRemovesNothingAndIsReported) {
-  Browse(R"({"select": 15001, "row": -1}, )" + Item(2) + R"(, {"message": "yes"}, {"expect": 15001, "rows": 1})");
+  Browse(R"({"select": 15001, "row": -1}, )" + Item(2) + R"(, {"message": "ok"}, {"expect": 15001, "rows": 1})");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
-  ASSERT_EQ(MessageBoxes().size(), 2u);
-  EXPECT_EQ(MessageBoxes()[1].text, "Attempt to scroll past end or before beginning of data.");
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Es wird kein Datensatz angezeigt!");
 }
 
 // Item 8: the options dialog; after OK the settings hold the new lists, colour and sort, and the browser's
@@ -200,8 +201,8 @@ TEST_F(RuvarodazizoruRecords, RemovingTheOnlyManufacturerLeavesACountOfZero) {
 }
 
 // Class "Ösen" of maker X listed by designation: row 0 "Augenschraube" (B-12, d:\Teile\Y.mac), row 1 "Hängeöse
-// rechts" (A4711, \Gitter\X.mac). Removing a record and storing one as new fill the list again without showing a
-// row: the rows then hold other components than before.
+// rechts" (A4711, \Gitter\X.mac). Removing a record and storing one as new fill the list again, unsorted: the rows
+// then hold other components than before. After the removal no row is shown, after the store the new record's.
 class RuvarodazizoruListFilledAgain : public RuvarodazizoruRecords {
  protected:
   void SetUp() override {
@@ -241,7 +242,8 @@ class RuvarodazizoruListFilledAgain : public RuvarodazizoruRecords {
   }
 };
 
-// A file typed or chosen while no row is shown goes into no row: the component shown next and stored keeps its own.
+// A file typed or chosen after the list was filled again goes into no other row: the component shown next and stored
+// keeps its own.
 TEST_F(RuvarodazizoruListFilledAgain, AFileGivenBeforeARowIsShownGoesIntoNoRow) {
   const std::string typed = Set(15022, "c:\\QZR\\MAC\\neu.mac");
   const std::string chosen = R"({"click": 15023}, {"file": "C:\\QZR\\MAC\\gew\u00e4hlt.mac"})";
@@ -402,6 +404,21 @@ TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {
   EXPECT_EQ(host().drawing().Size(), 3u);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A drawing whose scale no length can have takes no component: the cut-out says so before it asks for anything,
+// and the elements, the records and the macro folder stay as they were.
+TEST_F(RuvarodazizoruCutOut, ADrawingScaleNoLengthCanHaveIsSaidBeforeAnythingIsAsked) {
+  host().SetDrawingUnit(-0.5, kUnitMillimetre);
+  Browse(Set(15002, "Gitter") + "," + Set(15022, kMacro) + "," + Item(5));
+  ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+  EXPECT_EQ(MessageBoxes()[0].text,
+            "Der Maßstab der Zeichnung ist 0 oder keine gültige Zahl.\nDer Befehl endet, ohne etwas zu ändern.");
+  EXPECT_FALSE(host().Called(kCodeSelectElementsEx));
+  EXPECT_FALSE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
+  for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+  EXPECT_EQ(host().drawing().Size(), 3u);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
 }
 
 }  // namespace

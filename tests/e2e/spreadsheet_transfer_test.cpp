@@ -341,6 +341,68 @@ TEST_F(ProfileEditor, AfterADeleteTheRowShownIsTheOneEditedAndDeleted) {
   }
 }
 
+// POS, Anzahl and Gewicht mapped to A, B and C.
+constexpr const char* kThreeMapped = "[Felder_1]\r\nPOS=A\r\nAnzahl=B\r\nGewicht=C\r\n";
+
+// A row clicked, then Bezeichnung added: the new row is the current one, which "Editieren" changes and "Löschen"
+// deletes; the row clicked before stays as it was.
+TEST_F(ProfileEditor, AfterAnAddTheNewRowIsTheOneEditedAndDeleted) {
+  const std::string added = R"({"choose": 15003, "entry": "Bezeichnung"}, {"click": 1022},
+                               {"expect": 15003, "text": "Bezeichnung"}, {"expect": 15011, "text": "D"})";
+  struct Case {
+    std::string actions;
+    const char* kept;
+    const char* gone;
+  } cases[] = {
+      {R"({"select": 15001, "row": 0}, )" + added + R"(, {"set": 15014, "text": "Benennung"}, {"click": 1023})",
+       "POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\nAnzahl=B\r\nAnzahl_Kopf=\r\nAnzahl_Format=\r\nGewicht=C\r\n"
+       "Gewicht_Kopf=\r\nGewicht_Format=\r\nBezeichnung=D\r\nBezeichnung_Kopf=Benennung\r\n",
+       "Bezeichnung_Kopf=Bezeichnung"},
+      {R"({"select": 15001, "row": 1}, )" + added + R"(, {"click": 1027}, {"expect": 15003, "text": "Gewicht"})",
+       "POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\nAnzahl=B\r\nAnzahl_Kopf=\r\nAnzahl_Format=\r\nGewicht=C\r\n",
+       "Bezeichnung"},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("kelvrin/test.epr", kThreeMapped);
+    Edit(c.actions + R"(, {"ok": true})");
+    const std::string profile = Profile();
+    EXPECT_NE(profile.find(c.kept), std::string::npos) << c.actions << "\n" << profile;
+    EXPECT_EQ(profile.find(c.gone), std::string::npos) << c.actions << "\n" << profile;
+  }
+}
+
+// A row given the field name of another row (without regard to case), by "Editieren" or by "Hinzufügen", would
+// write over that row's keys: it is refused and said, and the profile keeps both rows as they were.
+TEST_F(ProfileEditor, ANameAnotherRowMapsIsRefusedAndSaid) {
+  const char* actions[] = {
+      R"({"select": 15001, "row": 1}, {"set": 15003, "text": "pos"}, {"set": 15011, "text": "E"}, {"click": 1023})",
+      R"({"set": 15003, "text": "Gewicht"}, {"set": 15011, "text": "E"}, {"click": 1022})",
+  };
+  for (const char* action : actions) {
+    WriteWorkFile("kelvrin/test.epr", kThreeMapped);
+    qv::ClearMessageBoxes();
+    Edit(std::string(action) + R"(, {"message": "ok"}, {"expect": 15001, "rows": 3}, {"ok": true})");
+    EXPECT_NE(Profile().find("POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\nAnzahl=B\r\nAnzahl_Kopf=\r\nAnzahl_Format=\r\n"
+                             "Gewicht=C\r\nGewicht_Kopf=\r\nGewicht_Format=\r\n"),
+              std::string::npos)
+        << action << "\n" << Profile();
+    EXPECT_EQ(Profile().find("=E"), std::string::npos) << action << "\n" << Profile();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Name existiert schon, bitte w\xE4hlen Sie einen anderen"})
+        << action;
+  }
+}
+
+// "Löschen" gives the deleted row's field back to the name box, whatever name the fields show: it can be mapped
+// again.
+TEST_F(ProfileEditor, ADeletedRowsFieldCanBeChosenAgain) {
+  WriteWorkFile("kelvrin/test.epr", kThreeMapped);
+  Edit(R"({"select": 15001, "row": 0}, {"choose": 15003, "entry": "Norm"}, {"click": 1027},
+          {"expect": 15001, "rows": 2}, {"choose": 15003, "entry": "POS"}, {"set": 15011, "text": "F"},
+          {"click": 1022}, {"ok": true})");
+  EXPECT_NE(Profile().find("Gewicht_Format=\r\nPOS=F\r\n"), std::string::npos) << Profile();
+  EXPECT_EQ(Profile().find("Norm"), std::string::npos) << Profile();
+}
+
 TEST_F(ProfileEditor, WorkbookChosenInTheFileDialogAndTheCurrentDirectoryRestored) {
   WriteWorkFile("vorlagen/Liste.xlt", "");
   Edit(R"({"click": 15018}, {"file": "C:\\QUORVIS\\vorlagen\\Liste.xlt"},

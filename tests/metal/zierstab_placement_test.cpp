@@ -30,10 +30,15 @@ TEST(DecorativeBarMarkerRule, MarksTheBarsOfTheArrangement) {
   EXPECT_FALSE(none.NextBarIsMarker()) << "a grid without decorative bars marks nothing";
 }
 
-TEST(DecorativeBarInsertion, FollowsTheAlignment) {
-  const LineData axis{100, 30, 100, 770};
-  struct Case { int32_t alignment; double x, y; } cases[] = {
-      {1, 100, 30}, {2, 105, 390}, {3, 100, 70}, {0, 0, 0}, {4, 0, 0},
+// The axis is in drawing units; the offsets and the bar length are millimetres, scaled like the macro.
+TEST(DecorativeBarInsertion, FollowsTheAlignmentAtTheDrawingsUnitScale) {
+  struct Case { double unitScale; LineData axis; int32_t alignment; double x, y; } cases[] = {
+      {1, {100, 30, 100, 770}, 1, 100, 30},   {1, {100, 30, 100, 770}, 2, 105, 390},
+      {1, {100, 30, 100, 770}, 3, 100, 70},   {1, {100, 30, 100, 770}, 0, 0, 0},
+      {1, {100, 30, 100, 770}, 4, 0, 0},      {0.2, {20, 6, 20, 154}, 1, 20, 6},
+      {0.2, {20, 6, 20, 154}, 2, 21, 78},     {0.2, {20, 6, 20, 154}, 3, 20, 14},
+      {2, {200, 60, 200, 1540}, 2, 210, 780}, {2, {200, 60, 200, 1540}, 3, 200, 140},
+      {1 / 25.4, {4, 1, 4, 31}, 2, 4 + 5 / 25.4, 16 - 10 / 25.4}, {1 / 25.4, {4, 1, 4, 31}, 3, 4, 31 - 700 / 25.4},
   };
   for (const auto& c : cases) {
     DecorativeBarState state;
@@ -41,9 +46,9 @@ TEST(DecorativeBarInsertion, FollowsTheAlignment) {
     state.offsetX = 5;
     state.offsetY = 10;
     state.barLength = 700;
-    const PointXY point = DecorativeBarInsertionPoint(state, axis);
-    EXPECT_DOUBLE_EQ(point.x, c.x) << c.alignment;
-    EXPECT_DOUBLE_EQ(point.y, c.y) << c.alignment;
+    const PointXY point = DecorativeBarInsertionPoint(state, c.axis, c.unitScale);
+    EXPECT_DOUBLE_EQ(point.x, c.x) << c.alignment << " at " << c.unitScale;
+    EXPECT_DOUBLE_EQ(point.y, c.y) << c.alignment << " at " << c.unitScale;
   }
 }
 
