@@ -1,7 +1,6 @@
-// A claim on a file for one run of work, among every process of the machine: while it is held, no other claim
-// of the file is given, in this process or another. The file itself is not opened by the claim, so the claimant
-// writes, replaces, deletes and hands it to outside programs as it would without it; only claimants keep out of
-// each other's way.
+// A claim on a file among every process of the machine: while it is held, no other claim of the file is given, in
+// this process or another. The file itself is not opened by the claim, so the claimant writes, replaces, deletes
+// and hands it to outside programs as it would without it; only claimants keep out of each other's way.
 #pragma once
 
 #include <string>
