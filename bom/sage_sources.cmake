@@ -3,5 +3,6 @@
 qv_add_static_library(qv_bom_sage
   ${CMAKE_CURRENT_LIST_DIR}/sage_transfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sage_steps.cpp)
-target_link_libraries(qv_bom_sage PUBLIC qv_bom_parts_list qv_bom_exports qv_bom_settings qv_hostapi qvplatform)
+target_link_libraries(qv_bom_sage PUBLIC qv_host_paths qv_bom_parts_list qv_bom_exports qv_bom_settings qv_hostapi
+  qvplatform)
 set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_sage)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bom/list_exports.h"
+#include "foundation/command_paths.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
@@ -41,19 +42,22 @@ void WriteSageXmlAndImport(CXMLDocument& document, const std::string& path, cons
   }
   if (settings.importProgram.empty()) return;
   for (const std::string& text : {settings.importProgram, path}) {
-    if (!SafeForCommand(text)) {
+    if (!FitsBetweenQuotes(text)) {
       ShowUnsafe(text);
       return;
     }
   }
-  HostExecuteCommand(ImportCommand(settings.importProgram, path).c_str());
+  // The XML stays written; an import program the host cannot start is said, naming it.
+  if (HostExecuteCommand(ImportCommand(settings.importProgram, path).c_str()) == 0) {
+    SayProgramNotStarted(settings.importProgram);
+  }
 }
 
 void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSettings& settings) {
   const bool forConverter = settings.transferType == 0;
   if (forConverter) {
     for (const std::string& text : {settings.converter, settings.csv, settings.xls}) {
-      if (!SafeForCommand(text)) {
+      if (!FitsBetweenQuotes(text)) {
         ShowUnsafe(text);
         return;
       }

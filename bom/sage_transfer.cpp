@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "foundation/command_paths.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -172,19 +173,13 @@ std::string SageCsvLine0(const CMyStkListe& entry, const SageSettings& s) {
                 s.separator);
 }
 
-bool SafeForCommand(const std::string& text) {
-  for (const char c : text) {
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-  }
-  return true;
-}
-
 std::string ConverterCommand(const SageSettings& s) {
-  return "Exec   wc," + s.converter + " \"" + s.csv + "\" \"" + s.xls + "\" " + (s.excelStart != 0 ? "1" : "0");
+  return "Exec   wc," + qv::QuotedPath(s.converter) + " " + qv::QuotedPath(s.csv) + " " + qv::QuotedPath(s.xls) + " " +
+         (s.excelStart != 0 ? "1" : "0");
 }
 
 std::string ImportCommand(const std::string& program, const std::string& xmlPath) {
-  return "Exec  wc," + program + " \"" + xmlPath + "\"";
+  return "Exec  wc," + qv::QuotedPath(program) + " " + qv::QuotedPath(xmlPath);
 }
 
 std::unique_ptr<CXMLDocument> SageListXml(const std::vector<const CMyStkListe*>& rows, const SageSettings& s,

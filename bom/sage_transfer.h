@@ -56,10 +56,8 @@ std::string SageCsvLine1(const CMyStkListe& entry, const SageSettings& settings)
 std::string SageCsvHeader0();
 std::string SageCsvLine0(const CMyStkListe& entry, const SageSettings& settings);
 
-// A text that would end a quoted argument of a host command or start another (a double quote or a control
-// character) cannot go into an "Exec" command.
-bool SafeForCommand(const std::string& text);
-// `Exec   wc,<converter> "<csv>" "<xls>" 1` (0 when "ExcelStart" is 0); `Exec  wc,<program> "<xml>"`.
+// `Exec   wc,"<converter>" "<csv>" "<xls>" 1` (0 when "ExcelStart" is 0); `Exec  wc,"<program>" "<xml>"`: every path
+// between double quotes (the caller checks each with qv::FitsBetweenQuotes first).
 std::string ConverterCommand(const SageSettings& settings);
 std::string ImportCommand(const std::string& program, const std::string& xmlPath);
 

@@ -11,7 +11,9 @@
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
 #include "bom/pos_erfassung_dialog.h"
+#include "foundation/command_paths.h"
 #include "foundation/config_dateien.h"
+#include "foundation/drawing_path.h"
 #include "foundation/ini_texts.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
@@ -114,14 +116,8 @@ short RowSequenceNumber(INT_PTR index) {
   return static_cast<short>(std::min<INT_PTR>(index + 1, std::numeric_limits<short>::max()));
 }
 
-// A text that would end the quoted argument of a host command or start another: a double quote or a control
-// character.
-bool UnsafeForCommand(const std::string& text) {
-  for (const char c : text) {
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
-  }
-  return false;
-}
+// The 3D program that "extern bearbeiten" opens an assembly's macro file in.
+constexpr const char* k3dProgram = ".\\ntquor3d.exe";
 
 }  // namespace
 
@@ -446,7 +442,7 @@ void CStrukturbaumDlg::OnUmbenennen() {
 void CStrukturbaumDlg::OnExternBearbeiten() {
   const CMyStkListe* entry = SelectedEntry();
   if (entry == nullptr) return;
-  if (UnsafeForCommand(entry->macroName)) {
+  if (!qv::FitsBetweenQuotes(entry->macroName)) {
     AfxMessageBox("Der Macroname enthält ein Anführungszeichen oder ein Steuerzeichen;\n"
                   "die Baugruppe kann nicht extern bearbeitet werden.",
                   MB_OK | MB_ICONINFORMATION);
@@ -456,22 +452,35 @@ void CStrukturbaumDlg::OnExternBearbeiten() {
     MessageBoxA(m_hWnd, "Baugruppe ist nicht exclusiv eingefügt und \nkann später nicht aktualisiert werden!",
                 "Hinweis", MB_OK | MB_ICONINFORMATION);
   }
-  const std::string command = "Exec wcp,.\\ntquor3d.exe \"" + entry->macroName + "\"";
-  HostExecuteCommand(command.c_str());
+  const std::string command = std::string("Exec wcp,") + k3dProgram + " " + qv::QuotedPath(entry->macroName);
+  if (HostExecuteCommand(command.c_str()) == 0) qv::SayProgramNotStarted(k3dProgram);
 }
 
 void CStrukturbaumDlg::OnZeichnungNeuLaden() {
-  char name[260] = {};
-  HostGetDrawingFileName(name);
+  // The drawing's path (ANSI, as the host hands it) goes between double quotes into "PrtLoad": a name the host cut,
+  // or one that cannot stand between quotes, would load another drawing, or none.
+  const std::string name = qv::CurrentDrawingPath();
+  if (qv::DrawingPathMayBeCut(name) || !qv::FitsBetweenQuotes(name)) {
+    const std::string why =
+        qv::DrawingPathMayBeCut(name)
+            ? qv::DrawingPathTooLongText(name)
+            : "Der Pfad der Zeichnung enthält ein Anführungszeichen oder ein Steuerzeichen:\n" + name;
+    AfxMessageBox(why + "\nDie Zeichnung wird nicht neu geladen.", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   // Loading the file again after a save that failed would throw away every change made since it was written.
   if (HostExecuteCommand("PrtSave") == 0) {
-    AfxMessageBox("Die Zeichnung \"" + qv::OemToAnsi(name) + "\" kann nicht gespeichert werden;\n"
+    AfxMessageBox("Die Zeichnung \"" + name + "\" kann nicht gespeichert werden;\n"
                   "sie wird nicht neu geladen.",
                   MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  const std::string load = std::string("PrtLoad ") + name;
-  HostExecuteCommand(load.c_str());
+  // A drawing the host does not load leaves the drawing as it was saved, and the entries with it.
+  if (HostExecuteCommand(("PrtLoad " + qv::QuotedPath(name)).c_str()) == 0) {
+    AfxMessageBox("Die Zeichnung \"" + name + "\" kann nicht neu geladen werden.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   // The entries hold the handles of the drawing as it was: the command collects the reloaded drawing anew.
   startEntry = selectedEntry;
   EndDialog(kResultReloaded);

@@ -6,6 +6,7 @@
 #include "componentdb/basket_insertion.h"
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/ruvarodazizoru_app.h"
+#include "foundation/command_paths.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "platform/dialog/win_messages.h"
@@ -43,7 +44,7 @@ int16_t Warenkorb() {
     BringWindowToTop(basket);
     return 1;
   }
-  qv::StartProgram(kBasketProgram, {"_spawnl", "two"}, false);
+  if (!qv::StartProgram(kBasketProgram, {"_spawnl", "two"}, false)) qv::SayProgramNotStarted(kBasketProgram);
   return 0;
 }
 

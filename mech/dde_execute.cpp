@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/command_paths.h"
 #include "mech/vodadoz_catalogue.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
@@ -54,9 +55,13 @@ void PrepareConnectionServer() {
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (!g_DdeFailed) return;
   // The server program gets its path as its first argument and two single blanks; without a path nothing starts
-  // and the attempts still look for a server that comes up by itself.
+  // and the attempts still look for a server that comes up by itself. A server that cannot be started is said
+  // as such, and no attempt waits for it.
   const std::string server = ReadVodadozSetting("PARTcon");
-  if (!server.empty()) qv::StartProgram(server, {" ", " "}, false);
+  if (!server.empty() && !qv::StartProgram(server, {" ", " "}, false)) {
+    qv::SayProgramNotStarted(server);
+    return;
+  }
   for (int attempt = 0; attempt < kConnectionServerAttempts; ++attempt) {
     g_DdeFailed = false;
     DdeExecute(kConnectionService, kConnectionTopic, kConnectionFormat);

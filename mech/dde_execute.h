@@ -14,7 +14,8 @@ HDDEDATA DdeExecute(const char* service, const char* topic, const char* command)
 
 // Makes the connection server "PartCon" answer "Format metav2": when no server answers, starts [VODADOZ]
 // "PARTcon" without waiting for it (its path and two single blanks as arguments) and tries again, at most 50000
-// times; then "Konnte PARTconnection nicht starten". Shows the wait cursor.
+// times; then "Konnte PARTconnection nicht starten". A server the system cannot start is said as such (naming it),
+// and nothing is tried after it. Shows the wait cursor.
 void PrepareConnectionServer();
 
 // The attempts PrepareConnectionServer makes after it started the server.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/command_paths.h"
 #include "hostapi/host_functions.h"
 #include "mech/dde_execute.h"
 #include "mech/features/edit_exchange_file.h"
@@ -124,7 +125,7 @@ struct EditCatalogueFiles {
 
 std::optional<EditCatalogueFiles> CatalogueFilesUsable() {
   EditCatalogueFiles files{ReadVodadozSetting("Pstart"), ReadVodadozSetting("Metadatei")};
-  if (!CommandPathUsable("Pstart", files.pstart) || !CommandPathUsable("Metadatei", files.metadatei)) {
+  if (!qv::CommandPathUsable("Pstart", files.pstart) || !qv::CommandPathUsable("Metadatei", files.metadatei)) {
     return std::nullopt;
   }
   return files;
@@ -132,8 +133,8 @@ std::optional<EditCatalogueFiles> CatalogueFilesUsable() {
 
 // The catalogue program and the import of its part: nothing when no part was made or the import plug-in says
 // "EDIT" 2.
-Step RunCatalogueStep(const std::string& command, const char* tag, int editFlag) {
-  if (RunCatalogueForPart(command, tag, editFlag) != 0) return Step::Nothing;
+Step RunCatalogueStep(const EditCatalogueFiles& files, const std::string& command, const char* tag, int editFlag) {
+  if (RunCatalogueForPart(files.pstart, command, tag, editFlag) != 0) return Step::Nothing;
   if (editFlag == 1 && GetPrivateProfileIntA("VODADOZ", "EDIT", 0, EditSettingsFile().c_str()) == 2) {
     return Step::Nothing;
   }
@@ -159,13 +160,13 @@ Step RunPartViewerStep(int editFlag, bool repeat) {
   const std::string attributes = CatalogueAttributeText(serial != nullptr ? serial : "", ids);
   const auto files = CatalogueFilesUsable();
   const std::string exchange = EditExchangeFile();
-  if (!files || !CommandPathUsable("Quoredit", exchange)) return Step::Nothing;
+  if (!files || !qv::CommandPathUsable("Quoredit", exchange)) return Step::Nothing;
   if (!WriteEditExchangeFile({"outfile=" + files->metadatei, "format=metav2", "Attribut=" + attributes})) {
     AfxMessageBox(FormatEditMessage(kExchangeNotWritten, exchange.c_str()).c_str(), MB_OK);
     return Step::Nothing;
   }
   HostShowPrompt(EditStringsText("109", "2", repeat ? kWaitForPart : "").c_str());
-  return RunCatalogueStep(vodadoz_text::ViewerAttributeCommand(files->pstart, exchange), "[109]", editFlag);
+  return RunCatalogueStep(*files, vodadoz_text::ViewerAttributeCommand(files->pstart, exchange), "[109]", editFlag);
 }
 
 // Steps B1 to B4; the repeat first makes the connection server ready and keeps the value as "LastPlane".
@@ -186,7 +187,8 @@ Step RunConnectionStep(int editFlag, bool repeat) {
   }
   HostShowPrompt(EditStringsText("110", "2", "").c_str());
   const std::optional<std::string> poke = longForm ? std::optional<std::string>(aufbau) : std::nullopt;
-  return RunCatalogueStep(vodadoz_text::ConnectionCommand(files->pstart, files->metadatei, poke), "[110]", editFlag);
+  return RunCatalogueStep(*files, vodadoz_text::ConnectionCommand(files->pstart, files->metadatei, poke), "[110]",
+                          editFlag);
 }
 
 // "[111]" and "[112]".
@@ -197,7 +199,7 @@ Step RunCatalogueProgramStep(const char* tag, int editFlag, bool repeat) {
   HostShowPrompt(repeat ? EditStringsText(assembly ? "111" : "112", "2", "").c_str() : kWaitForPart);
   const std::string command = assembly ? vodadoz_text::AssemblyCommand(files->pstart, files->metadatei)
                                        : vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei);
-  return RunCatalogueStep(command, tag, editFlag);
+  return RunCatalogueStep(*files, command, tag, editFlag);
 }
 
 struct StepResult {

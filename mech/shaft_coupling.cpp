@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/command_paths.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
@@ -254,9 +255,10 @@ int16_t RunWellenberechnung() {
 
 int16_t RunWellorProgram() {
   const std::string program = Read("Wellor", "EXE", ".\\Wellor\\Wellor.exe", CouplingSettingsFile());
-  // The path is handed on inside a host command: a quote or a control character would add arguments.
-  if (!CommandPathUsable("EXE", program)) return 0;
-  HostExecuteCommand(("Exec    wc," + program).c_str());
+  // The path goes between double quotes into the host command ("Program Files (x86)" stays one path); a quote or a
+  // control character would end it and add arguments.
+  if (!qv::CommandPathUsable("EXE", program)) return 0;
+  if (HostExecuteCommand(("Exec    wc," + qv::QuotedPath(program)).c_str()) == 0) qv::SayProgramNotStarted(program);
   return 0;
 }
 

@@ -18,7 +18,7 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* dataFile, const 
 // drawing file cannot be removed (said; the library is not called), the library is missing, reports no shaft or
 // its data file cannot be read; else 0).
 int16_t RunWellenberechnung();
-// Command 120: "Exec    wc," and [Wellor] "EXE". 0.
+// Command 120: "Exec    wc," and [Wellor] "EXE" between double quotes; a program the host cannot start is said. 0.
 int16_t RunWellorProgram();
 
 struct ShaftStepResult {

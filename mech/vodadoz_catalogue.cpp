@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/command_paths.h"
 #include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
 #include "mech/help_topics.h"
@@ -23,7 +24,6 @@ constexpr int kCatalogueValueBytes = 256;
 constexpr const char* kNotInstalled = "Vodadoz wurde auf den Rechner nicht gefunden!";
 constexpr const char* kNoPartMarker = "000 No File\n";
 constexpr const char* kDefaultImport = ".\\kelvrin\\vodadoz.dll";
-constexpr const char* kUnsafePath = "Der Eintrag \"%s\" enth\xE4lt ein Anf\xFChrungszeichen oder Steuerzeichen:\n%s";
 constexpr const char* kEarlierMetafileStays =
     "Die Bauteildatei eines fr\xFChheren Aufrufs l\xE4sst sich nicht l\xF6schen:\n%s\n"
     "Der Katalog wird nicht gestartet.";
@@ -56,19 +56,22 @@ struct CatalogueFiles {
 
 std::optional<CatalogueFiles> ReadCatalogueFiles() {
   CatalogueFiles files{ReadVodadozSetting("Pstart"), ReadVodadozSetting("Metadatei")};
-  if (!CommandPathUsable("Pstart", files.pstart) || !CommandPathUsable("Metadatei", files.metadatei)) {
+  if (!qv::CommandPathUsable("Pstart", files.pstart) || !qv::CommandPathUsable("Metadatei", files.metadatei)) {
     return std::nullopt;
   }
   return files;
 }
 
 // Prompt, the catalogue program (the host returns when it has ended), then the import of its part.
-int16_t RunCatalogueProgram(const std::string& command, const char* section, const char* promptDefault,
-                            const char* tag) {
+int16_t RunCatalogueProgram(const CatalogueFiles& files, const std::string& command, const char* section,
+                            const char* promptDefault, const char* tag) {
   HostShowPrompt(CatalogueStringsText(section, "2", promptDefault).c_str());
-  RunCatalogueForPart(command, tag, 0);
+  RunCatalogueForPart(files.pstart, command, tag, 0);
   return 0;
 }
+
+// The library tree as the catalogue's "-seltree" takes it: one argument; none when the setting is empty.
+std::string TreeArgument(const std::string& tree) { return tree.empty() ? tree : qv::QuotedPath(tree); }
 
 }  // namespace
 
@@ -86,47 +89,37 @@ std::string ReadVodadozSetting(const char* key, const char* defaultText) {
   return value;
 }
 
-bool CommandPathUsable(const char* what, const std::string& path) {
-  for (unsigned char c : path) {
-    if (c == '"' || c < 0x20 || c == 0x7F) {
-      AfxMessageBox(Format(kUnsafePath, what, path.c_str()).c_str(), MB_OK);
-      return false;
-    }
-  }
-  return true;
-}
-
 namespace vodadoz_text {
 
 std::string ViewerCommand(const std::string& pstart, const std::string& metadatei) {
   return Format("Exec  wcg,%s -fm metav2 -o %s -prog PartViewer -server PartViewer -topic PartViewer",
-                pstart.c_str(), metadatei.c_str());
+                qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str());
 }
 
 std::string LibraryCommand(const std::string& pstart, const std::string& metadatei, const std::string& tree) {
   return Format("Exec  wcg,%s -fm metav2 -o %s -prog PartViewer -server PartViewer -topic PartViewer -seltree %s",
-                pstart.c_str(), metadatei.c_str(), tree.c_str());
+                qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str(), TreeArgument(tree).c_str());
 }
 
 std::string AssemblyCommand(const std::string& pstart, const std::string& metadatei) {
   return Format("Exec  wcg,%s -fm metav2 -o %s -prog PartAssembly -server PartAssembly -topic PartAssembly ",
-                pstart.c_str(), metadatei.c_str());
+                qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str());
 }
 
 std::string ShaftPartCommand(const std::string& pstart, const std::string& metadatei) {
-  return Format("Exec  wcg,%s  -fm metav2 -o %s -prog Partshaft -server PartWel -topic PartWel ", pstart.c_str(),
-                metadatei.c_str());
+  return Format("Exec  wcg,%s  -fm metav2 -o %s -prog Partshaft -server PartWel -topic PartWel ",
+                qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str());
 }
 
 std::string ViewerAttributeCommand(const std::string& pstart, const std::string& exchangeFile) {
-  return Format("Exec  wcg,%s -a %s -prog PartViewer -server PartViewer -topic PartViewer", pstart.c_str(),
-                exchangeFile.c_str());
+  return Format("Exec  wcg,%s -a %s -prog PartViewer -server PartViewer -topic PartViewer",
+                qv::QuotedPath(pstart).c_str(), qv::QuotedPath(exchangeFile).c_str());
 }
 
 std::string ConnectionCommand(const std::string& pstart, const std::string& metadatei,
                               const std::optional<std::string>& aufbau) {
   std::string text = Format("Exec  wcg,%s -fm metav2 -o %s -prog PARTconnection -server PartCon -topic PartCon",
-                            pstart.c_str(), metadatei.c_str());
+                            qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str());
   if (aufbau) text += Format(" -poke \"PCONSET=    %s\"", aufbau->c_str());
   return text;
 }
@@ -135,10 +128,10 @@ std::string WallConnectionCommand(const std::string& pstart, const std::string& 
                                   const std::optional<std::string>& plane) {
   if (!plane) {
     return Format("Exec wg,%s -fm metav2 -o %s -prog PARTconnection -server PartCon -topic PartCon",
-                  pstart.c_str(), metadatei.c_str());
+                  qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str());
   }
   return Format("Exec  wg,%s -fm metav2 -o %s -prog PARTconnection -server PartCon -topic PartCon -poke ",
-                pstart.c_str(), metadatei.c_str()) +
+                qv::QuotedPath(pstart).c_str(), qv::QuotedPath(metadatei).c_str()) +
          "\"PCONSET=" + *plane + "\"";
 }
 
@@ -168,7 +161,7 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
   const int callDll = GetPrivateProfileIntA("Version", "CallDll", 0, profile.c_str());
   if (MetafileHoldsPart(ReadVodadozSetting("Metadatei"))) {
     const std::string import = ReadVodadozSetting("Import", kDefaultImport);
-    if (!CommandPathUsable("Import", import)) return 1;
+    if (!qv::CommandPathUsable("Import", import)) return 1;
     // The import plug-in reads the tag and the flag back: when they did not reach the file, it would import under
     // an earlier command's, so it is not run (said).
     HandOver handOver(profile);
@@ -176,7 +169,7 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
     WritePrivateProfileStringA("VODADOZ", "EDIT", std::to_string(editFlag).c_str(), profile.c_str());
     if (!handOver.Commit()) return 1;
     // "LoadDll" when the setting says 1; any other value runs "CallDll".
-    const std::string command = std::string(callDll == 1 ? "LoadDll" : "CallDll") + " \"" + import + "\"";
+    const std::string command = std::string(callDll == 1 ? "LoadDll " : "CallDll ") + qv::QuotedPath(import);
     HostExecuteCommand(command.c_str());
     return 0;
   }
@@ -194,9 +187,18 @@ bool ClearEarlierAnswer(const std::string& file, const char* stays) {
 
 bool ClearEarlierMetafile() { return ClearEarlierAnswer(ReadVodadozSetting("Metadatei"), kEarlierMetafileStays); }
 
-int16_t RunCatalogueForPart(const std::string& command, const char* tag, int editFlag) {
-  if (!ClearEarlierMetafile()) return 1;
-  HostExecuteCommand(command.c_str());
+bool StartCatalogueProgram(const std::string& pstart, const std::string& command) {
+  if (!ClearEarlierMetafile()) return false;
+  // The host answers 0 when it could not start the program: then no part can come, and the user learns why.
+  if (HostExecuteCommand(command.c_str()) == 0) {
+    qv::SayProgramNotStarted(pstart);
+    return false;
+  }
+  return true;
+}
+
+int16_t RunCatalogueForPart(const std::string& pstart, const std::string& command, const char* tag, int editFlag) {
+  if (!StartCatalogueProgram(pstart, command)) return 1;
   return ImportCataloguePart(tag, editFlag);
 }
 
@@ -205,7 +207,8 @@ int16_t RunPartViewerCommand() {
   RegisterHelpTopic(kelvrin_help::kPartViewer);
   const auto files = ReadCatalogueFiles();
   if (!files) return 0;
-  return RunCatalogueProgram(vodadoz_text::ViewerCommand(files->pstart, files->metadatei), "109", "", "[109]");
+  return RunCatalogueProgram(*files, vodadoz_text::ViewerCommand(files->pstart, files->metadatei), "109", "",
+                             "[109]");
 }
 
 int16_t RunPartAssemblyCommand() {
@@ -213,7 +216,7 @@ int16_t RunPartAssemblyCommand() {
   RegisterHelpTopic(kelvrin_help::kPartViewer);
   const auto files = ReadCatalogueFiles();
   if (!files) return 0;
-  return RunCatalogueProgram(vodadoz_text::AssemblyCommand(files->pstart, files->metadatei), "111",
+  return RunCatalogueProgram(*files, vodadoz_text::AssemblyCommand(files->pstart, files->metadatei), "111",
                              "Warte auf Bauteile...", "[111]");
 }
 
@@ -222,7 +225,7 @@ int16_t RunPartShaftCommand() {
   RegisterHelpTopic(kelvrin_help::kPartShaft);
   const auto files = ReadCatalogueFiles();
   if (!files) return 0;
-  return RunCatalogueProgram(vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei), "112",
+  return RunCatalogueProgram(*files, vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei), "112",
                              "Warte auf Bauteile...", "[112]");
 }
 
@@ -234,7 +237,7 @@ int16_t RunCatalogueLibrary(const char* command) {
   const int kopplung = GetPrivateProfileIntA("VODADOZ", "Kopplung", 0, CatalogueSettingsFile().c_str());
   const std::string key = Format(kopplung == 3 ? "%s-BIB3D" : "%s-BIB2D", command);
   const std::string tree = ReadVodadozSetting(key.c_str());
-  if (!CommandPathUsable(key.c_str(), tree)) return 0;
-  return RunCatalogueProgram(vodadoz_text::LibraryCommand(files->pstart, files->metadatei, tree), "109", "",
+  if (!qv::CommandPathUsable(key.c_str(), tree)) return 0;
+  return RunCatalogueProgram(*files, vodadoz_text::LibraryCommand(files->pstart, files->metadatei, tree), "109", "",
                              "[109]");
 }

@@ -13,11 +13,9 @@ bool CatalogueInstalled();
 // A value of the module profile's [VODADOZ] section (at most 255 characters).
 std::string ReadVodadozSetting(const char* key, const char* defaultText = "");
 
-// A path that goes into a host command line: a double quote or a control character in it could end its argument
-// and start others, so such a path is refused with a message naming the setting. True when it may be used.
-bool CommandPathUsable(const char* what, const std::string& path);
-
-// The host command texts of the catalogue programs, filled exactly as the catalogue expects them.
+// The host command texts of the catalogue programs, filled as the catalogue expects them, each path (and the library
+// tree) between double quotes so that the catalogue takes it as one argument; the paths are checked with
+// qv::CommandPathUsable first.
 namespace vodadoz_text {
 // 109, 111, 112 and 1090-1104 (with the library tree) from "Pstart" and "Metadatei".
 std::string ViewerCommand(const std::string& pstart, const std::string& metadatei);
@@ -37,9 +35,6 @@ std::string WallConnectionCommand(const std::string& pstart, const std::string& 
 // "Aufbau" comes from a drawn part and goes into a command line: only the form of a plane text is taken (digits,
 // blanks, commas, points, minus signs).
 bool HasPlaneTextForm(const std::string& text);
-
-namespace vodadoz_text {
-}  // namespace vodadoz_text
 
 // Reads the first line of the metafile: true when it is the marker of no part ("000 No File" and its line end).
 bool MetafileSaysNoPart(const std::string& firstLine);
@@ -63,9 +58,11 @@ bool ClearEarlierAnswer(const std::string& file, const char* stays);
 // imported. False after a message when it cannot be removed; then the program is not started.
 bool ClearEarlierMetafile();
 
-// ClearEarlierMetafile, the catalogue program through the host (which returns when the program has ended), and
-// ImportCataloguePart; 1 (no part) when the program was not started.
-int16_t RunCatalogueForPart(const std::string& command, const char* tag, int editFlag);
+// ClearEarlierMetafile and the catalogue program through the host (which returns when the program has ended). False
+// when the metafile stays or the host could not start the program (said once, naming the program "Pstart").
+bool StartCatalogueProgram(const std::string& pstart, const std::string& command);
+// StartCatalogueProgram and ImportCataloguePart; 1 (no part, nothing more said) when the program was not started.
+int16_t RunCatalogueForPart(const std::string& pstart, const std::string& command, const char* tag, int editFlag);
 
 // Commands 109, 111 and 112, each after the presence check; 0.
 int16_t RunPartViewerCommand();

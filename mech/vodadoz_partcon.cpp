@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/command_paths.h"
 #include "foundation/config_dateien.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
@@ -175,12 +176,11 @@ int16_t RunVodadozPartCon() {
   HostShowPrompt(Text("2", "Warte auf Bauteil...").c_str());
   const std::string metadatei = ReadVodadozSetting("Metadatei");
   const std::string pstart = ReadVodadozSetting("Pstart");
-  if (!CommandPathUsable("Pstart", pstart) || !CommandPathUsable("Metadatei", metadatei)) return 0;
+  if (!qv::CommandPathUsable("Pstart", pstart) || !qv::CommandPathUsable("Metadatei", metadatei)) return 0;
   const bool walls = dialog->m_WallS != 0.0 || dialog->m_WallM != 0.0;
   const std::string command =
       vodadoz_text::WallConnectionCommand(pstart, metadatei, walls ? std::optional<std::string>(plane) : std::nullopt);
-  if (!ClearEarlierMetafile()) return 0;
-  HostExecuteCommand(command.c_str());
+  if (!StartCatalogueProgram(pstart, command)) return 0;
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   ImportCataloguePart("[110]", 0);
   return 0;

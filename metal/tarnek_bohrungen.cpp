@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "foundation/command_paths.h"
 #include "hostapi/host_functions.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -35,14 +36,6 @@ std::string AsctimeUtc(std::time_t now) {
   std::string result = text;
   if (!result.empty() && result.back() == '\n') result.pop_back();
   return result;
-}
-
-// A path the drilling manager's command line can carry in double quotes: no quote, no control character.
-bool QuotablePath(const std::string& path) {
-  for (char c : path) {
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -135,13 +128,13 @@ int32_t CTarnekBohrungen::WriteRecipeCsv(const char* path) {
 
 int32_t CTarnekBohrungen::StartDrillManager() {
   if (m_filePath.empty()) return 0;
-  const std::string command = kDrillManagerCommand + ("\"" + m_filePath + "\"");
-  if (!QuotablePath(m_filePath) || command.size() > kMaxHostCommandChars) {
+  const std::string command = std::string("Exec wc,") + kDrillManagerProgram + " " + qv::QuotedPath(m_filePath);
+  if (!qv::FitsBetweenQuotes(m_filePath) || command.size() > kMaxHostCommandChars) {
     AfxMessageBox(("Der Bohrmanager kann mit diesem Dateinamen nicht gestartet werden:\n" + m_filePath).c_str(),
                   MB_OK);
     return 0;
   }
   AfxMessageBox(m_filePath.c_str(), MB_OK);
-  HostExecuteCommand(command.c_str());
+  if (HostExecuteCommand(command.c_str()) == 0) qv::SayProgramNotStarted(kDrillManagerProgram);
   return 0;
 }

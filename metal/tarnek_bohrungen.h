@@ -56,7 +56,7 @@ class CTarnekBohrungen {
   // Shows the path of the recipe written and hands the host "Exec wc,.\kelvrin\Perfomat\Perfomat.exe "<path>"".
   // Only a recipe written by this list is handed over: with none, nothing is shown or started. A path with a
   // double quote or a control character, or a command longer than kMaxHostCommandChars, is refused with a
-  // message. Returns 0.
+  // message; a drilling manager the host cannot start is said. Returns 0.
   int32_t StartDrillManager();
 
   int32_t RecordCount() const { return static_cast<int32_t>(m_records.GetSize()); }
@@ -80,6 +80,6 @@ class CTarnekBohrungen {
   CTypedPtrArray<CObArray, CTKBohrung*> m_records;
 };
 
-// The host command that starts the drilling manager on a recipe, the program's place below the work folder; the
-// recipe's path follows in double quotes.
-constexpr const char* kDrillManagerCommand = "Exec wc,.\\kelvrin\\Perfomat\\Perfomat.exe ";
+// The drilling manager's place below the work folder; "Exec wc," starts it, the recipe's path following in double
+// quotes.
+constexpr const char* kDrillManagerProgram = ".\\kelvrin\\Perfomat\\Perfomat.exe";

@@ -65,13 +65,6 @@ std::string MacroPathOf(const std::string& dxfPath) {
   return macro;
 }
 
-bool FitsBetweenQuotes(const std::string& path) {
-  for (char c : path) {
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return false;
-  }
-  return true;
-}
-
 void ShowRefusedPath(const std::string& path) {
   std::string shown;
   for (char c : path) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;

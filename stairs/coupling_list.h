@@ -29,10 +29,8 @@ std::optional<std::string> ViewDxfPath(const std::string& listFile, int view);
 bool LiesBesideList(const std::string& listFile, const std::string& path);
 // The path with the four characters from its last "." replaced by ".mac" (".mac" added when it has no ".").
 std::string MacroPathOf(const std::string& dxfPath);
-// Whether a path can stand between double quotes in a host command or a command line: it holds neither a double
-// quote nor a control character.
-bool FitsBetweenQuotes(const std::string& path);
-// The notice for a path that does not, shown to the user.
+// The notice for a path that cannot stand between double quotes in a host command or a command line
+// (qv::FitsBetweenQuotes), shown to the user.
 void ShowRefusedPath(const std::string& path);
 
 }  // namespace gradivo

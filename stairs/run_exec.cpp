@@ -34,12 +34,13 @@ WORD ShowMode(BOOL visible, BOOL maximised) {
 
 }  // namespace
 
-CRunExec::CRunExec() : abortRequest(FALSE), processCount(0), timeout(0), processes{} {}
+CRunExec::CRunExec() : abortRequest(FALSE), started(FALSE), processCount(0), timeout(0), processes{} {}
 
 CRunExec::~CRunExec() { KillAll(); }
 
 BOOL CRunExec::Run(const CString& commandLine, BOOL wait, BOOL visible, BOOL maximised) {
   abortRequest = FALSE;
+  started = FALSE;
   BOOL result = TRUE;
   const CString folder = WorkingFolderOf(commandLine);
 
@@ -47,15 +48,16 @@ BOOL CRunExec::Run(const CString& commandLine, BOOL wait, BOOL visible, BOOL max
   start.cb = sizeof start;
   start.dwFlags = STARTF_USESHOWWINDOW;
   start.wShowWindow = ShowMode(visible, maximised);
-  PROCESS_INFORMATION started;
+  PROCESS_INFORMATION info;
   std::vector<char> line(commandLine.begin(), commandLine.end());
   line.push_back('\0');
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
-                      folder.empty() ? nullptr : folder.c_str(), &start, &started)) {
+                      folder.empty() ? nullptr : folder.c_str(), &start, &info)) {
     return FALSE;
   }
-  CloseHandle(started.hThread);
-  const HANDLE process = started.hProcess;
+  started = TRUE;
+  CloseHandle(info.hThread);
+  const HANDLE process = info.hProcess;
   const bool registered = processCount < kMaxProcesses;
   if (registered) processes[processCount++] = process;
 

@@ -23,12 +23,13 @@ class CRunExec {
   // it waits, pumping one message per turn, until the program ends (TRUE) or Escape or the abort request stops
   // the waiting (FALSE; the program goes on running). Without it, it waits up to the time-out (none when 0 or
   // less): TRUE when the program ended or was not waited for, FALSE when the time-out struck and it was killed.
-  // FALSE when the program cannot be started.
+  // FALSE when the program cannot be started (then `started` is FALSE too).
   BOOL Run(const CString& commandLine, BOOL wait, BOOL visible, BOOL maximised);
   // Terminates every registered process with exit code -1 and forgets them.
   void KillAll();
 
   BOOL abortRequest;                 // TRUE asks a waiting run to stop; looked at after a message was taken
+  BOOL started;                      // the last Run started its program (FALSE: the system could not start it)
   int processCount;                  // registered processes, 0 to kMaxProcesses
   int timeout;                       // milliseconds a run without the message pump waits
   HANDLE processes[kMaxProcesses];   // the registered processes, slots 0 to processCount - 1

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/command_paths.h"
 #include "foundation/input_functions.h"
 #include "foundation/time_text.h"
 #include "hostapi/host_functions.h"
@@ -100,7 +101,7 @@ bool FindProjectPlace(ProjectPlace& place, const std::string& program) {
   }
   place = {number, ProjectFileOf(folder, number)};
   for (const std::string* path : {&program, static_cast<const std::string*>(&place.file)}) {
-    if (!gradivo::FitsBetweenQuotes(*path)) {
+    if (!qv::FitsBetweenQuotes(*path)) {
       gradivo::ShowRefusedPath(*path);
       return false;
     }
@@ -210,8 +211,12 @@ void RunStairCommand(const char* number) {
     return;
   }
 
-  const std::string command = "Exec wcg,\"" + program + "\" \"" + place.file + "\"";
-  HostExecuteCommand(command.c_str());
+  const std::string command = "Exec wcg," + qv::QuotedPath(program) + " " + qv::QuotedPath(place.file);
+  // A stair program the host could not start wrote no list: that is said, and not that it left no views.
+  if (HostExecuteCommand(command.c_str()) == 0) {
+    qv::SayProgramNotStarted(program);
+    return;
+  }
   // The list was removed before the start: one that is there now is this run's, and so are the views it names.
   const std::string list = gradivo::CouplingListFile();
   if (!IsFile(list)) {

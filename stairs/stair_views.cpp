@@ -2,6 +2,7 @@
 // insertion dialog.
 #include <cstdio>
 
+#include "foundation/command_paths.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
@@ -32,33 +33,43 @@ void InsertChosenViews(CInsertView& dialog) {
     // "Einfügen" before a view was chosen and a row without a macro insert nothing (the preset is no file); a path
     // that cannot stand between quotes is refused.
     if (dialog.viewNumber <= 0 || dialog.macroPath.empty()) continue;
-    if (!FitsBetweenQuotes(dialog.macroPath)) {
+    if (!qv::FitsBetweenQuotes(dialog.macroPath)) {
       ShowRefusedPath(dialog.macroPath);
       continue;
     }
     const double factor = GetDrawingUnitScale();
     char factorText[64];
     std::snprintf(factorText, sizeof factorText, "%f", factor);
-    const std::string command = "MacIns \"" + dialog.macroPath + "\",0," + factorText;
+    const std::string command = "MacIns " + qv::QuotedPath(dialog.macroPath) + ",0," + factorText;
     HostExecuteCommand(command.c_str());
   }
 }
 
-// Starts the second instance and waits for it, the host's windows alive meanwhile (Escape stops the waiting).
-void RunSecondInstance() {
+// Starts the second instance and waits for it, the host's windows alive meanwhile (Escape stops the waiting). False
+// after a message when it was not started: its path or parameter cannot stand between quotes, or the system could
+// not start the program.
+bool RunSecondInstance() {
   const std::string host = ProfileText("Standards", "Quorvis", kHostProgramDefault);
   const std::string parameter = ProfileText("Standards", "Parameter", kCallParameterDefault);
   for (const std::string* text : {&host, &parameter}) {
-    if (!FitsBetweenQuotes(*text)) {
+    if (!qv::FitsBetweenQuotes(*text)) {
       ShowRefusedPath(*text);
-      return;
+      return false;
     }
   }
-  const std::string commandLine = host + " -EXEC:\"CallDll .\\Gradivokop\\gradivo.dll " + parameter + "\"";
+  // The program's path between quotes: "C:\QUORVIS\Quorvis 2 (x86)\qvhost.exe" is one program, and no
+  // "C:\QUORVIS\Quorvis" with arguments.
+  const std::string commandLine =
+      qv::QuotedPath(host) + " -EXEC:\"CallDll .\\Gradivokop\\gradivo.dll " + parameter + "\"";
   const BOOL shown = ProfileInt("Standards", "ConvHidden", 0) == kConvShown ? TRUE : FALSE;
   CRunExec runner;
   runner.Run(commandLine, TRUE, shown, TRUE);
   runner.KillAll();
+  if (!runner.started) {
+    qv::SayProgramNotStarted(host);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -70,7 +81,8 @@ void InsertStairViews() {
 }
 
 void ConvertAndInsertViews() {
-  RunSecondInstance();
+  // Without the second instance no view of this stair was converted: there is nothing to insert.
+  if (!RunSecondInstance()) return;
   InsertStairViews();
 }
 

@@ -1,6 +1,7 @@
 // Command "201": the conversion without a progress window, as the coupling starts it.
 #include "stairs/view_conversion.h"
 
+#include "foundation/command_paths.h"
 #include "stairs/coupling_list.h"
 #include "stairs/view_conversion_steps.h"
 
@@ -17,7 +18,7 @@ void ConvertStairViews() {
     // A view the list names no file for is not converted: its key would read as the converter's own path.
     const std::optional<std::string> dxf = ViewDxfPath(setup.listFile, view);
     if (!dxf) continue;
-    if (!FitsBetweenQuotes(*dxf)) {
+    if (!qv::FitsBetweenQuotes(*dxf)) {
       ShowRefusedPath(*dxf);
       continue;
     }

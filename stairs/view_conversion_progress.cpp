@@ -1,4 +1,5 @@
 // Command "200": the view conversion with a progress window the user can cancel between views.
+#include "foundation/command_paths.h"
 #include "foundation/progress_wnd.h"
 #include "hostapi/host_functions.h"
 #include "platform/dialog/popup_window.h"
@@ -44,7 +45,7 @@ void ConvertStairViewsWithProgress() {
     const std::string caption = ViewCaption(setup.listFile, view);
     // A view the list names no file for is not converted: its key would read as the converter's own path.
     const std::optional<std::string> dxf = ViewDxfPath(setup.listFile, view);
-    if (dxf && !FitsBetweenQuotes(*dxf)) {
+    if (dxf && !qv::FitsBetweenQuotes(*dxf)) {
       ShowRefusedPath(*dxf);
     } else if (dxf) {
       HostSet2DMode(0);

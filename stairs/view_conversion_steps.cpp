@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "foundation/command_paths.h"
 #include "foundation/host_file_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
@@ -52,7 +53,7 @@ ConversionSetup ReadConversionSetup(const char* defaultStyleFile) {
   setup.debug = ProfileInt("Standards", "Debug", 0) == 1;
   setup.styleFile = ProfileText("Standards", "Kelvrin", defaultStyleFile);
   setup.styles = ReadConversionStyles(setup.styleFile);
-  setup.converterFits = FitsBetweenQuotes(setup.converter);
+  setup.converterFits = qv::FitsBetweenQuotes(setup.converter);
   return setup;
 }
 
@@ -67,7 +68,7 @@ std::string WorkPathOf(const std::string& dxfPath) {
 }
 
 std::string LoadCommand(const std::string& converter, const std::string& workPath) {
-  return "LoadDll \"" + converter + "\" /ReadAsMac \"" + workPath + "\"";
+  return "LoadDll " + qv::QuotedPath(converter) + " /ReadAsMac " + qv::QuotedPath(workPath);
 }
 
 void LoadView(const ConversionSetup& setup, const std::string& workPath, int view, DebugShow show) {

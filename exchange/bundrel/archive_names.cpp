@@ -45,12 +45,4 @@ std::string ExpandLineFeeds(const std::string& text) {
   return out;
 }
 
-bool FitsHostCommand(const std::string& path) {
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || byte < 0x20 || byte == 0x7F) return false;
-  }
-  return true;
-}
-
 }  // namespace bundrel

@@ -20,7 +20,5 @@ std::string ConvertedName(const std::string& path, TargetFormat format);
 std::string TrimArchiveName(std::string path);
 // Each backslash followed by "n" becomes a line feed.
 std::string ExpandLineFeeds(const std::string& text);
-// A path goes between double quotes in a host command: one holding a quote or a control character cannot.
-bool FitsHostCommand(const std::string& path);
 
 }  // namespace bundrel

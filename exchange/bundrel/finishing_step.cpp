@@ -9,6 +9,7 @@
 #include "exchange/bundrel/archive_target.h"
 #include "exchange/bundrel/bundrel_texts.h"
 #include "exchange/bundrel/ib_zip.h"
+#include "foundation/command_paths.h"
 #include "hostapi/host_functions.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
@@ -87,9 +88,8 @@ bool ClearForResult(const std::string& windowsPath) {
 // wrote it. A file of that name that an earlier run or the user left stays as it is when the conversion fails: it
 // is neither packed as this run's conversion nor deleted after packing.
 bool ConvertLoadedDrawing(const std::string& name) {
-  char command[2 * kTextChars];
-  std::snprintf(command, sizeof command, "LoadDll .\\convert\\konvrix.dll /SaveAs \"%s\" ", name.c_str());
-  return HostExecuteCommand(command) != 0 && FileExists(name);
+  const std::string command = "LoadDll .\\convert\\konvrix.dll /SaveAs " + qv::QuotedPath(name) + " ";
+  return HostExecuteCommand(command.c_str()) != 0 && FileExists(name);
 }
 
 // What packing did: IB_Zip's result, or nothing when the archive was not packed now.
@@ -114,7 +114,7 @@ PackOutcome Pack(const FinishingRequest& request) {
   PackOutcome outcome;
   if (request.mode == 2) {
     for (const std::string& file : request.files) {
-      if (!FitsHostCommand(file)) {
+      if (!qv::FitsBetweenQuotes(file)) {
         AfxMessageBox("Der Dateiname enthält ein Anführungszeichen oder ein Steuerzeichen und kann nicht "
                       "konvertiert werden:\n" + file, MB_OK | MB_ICONEXCLAMATION);
         outcome.stayOpen = true;
@@ -151,11 +151,10 @@ PackOutcome Pack(const FinishingRequest& request) {
     std::string name = file;
     if (request.mode == 2) {
       const DrawingKind kind = KindOf(file);
-      char command[2 * kTextChars];
       if (kind != DrawingKind::None) {
-        std::snprintf(command, sizeof command, kind == DrawingKind::Drawing ? "PrtLoad \"%s\" " : "MacLoad \"%s\" ",
-                      file.c_str());
-        if (HostExecuteCommand(command) == 0) {
+        const std::string command =
+            (kind == DrawingKind::Drawing ? "PrtLoad " : "MacLoad ") + qv::QuotedPath(file) + " ";
+        if (HostExecuteCommand(command.c_str()) == 0) {
           leftOut.notLoaded.push_back(file);
           continue;
         }

@@ -53,12 +53,4 @@ std::string ConverterCommand(int type, const std::string& workFile, int format, 
   return command.data();
 }
 
-bool FitsCommand(const std::string& path) {
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || byte < 0x20 || byte == 0x7F) return false;
-  }
-  return true;
-}
-
 }  // namespace pictavo

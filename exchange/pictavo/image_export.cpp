@@ -12,6 +12,8 @@
 #include "exchange/pictavo/export_target.h"
 #include "exchange/pictavo/graphik_settings.h"
 #include "exchange/pictavo/pictavo_app.h"
+#include "foundation/command_paths.h"
+#include "foundation/drawing_path.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "hostapi/host_functions.h"
@@ -193,6 +195,12 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     // The target is named after the drawing: a drawing the user leaves unnamed is not exported.
     if (DrawingFileName().empty()) return 0;
   }
+  // Nor one whose path the host may have cut: the image would be written under the cut name, beside the drawing or
+  // folders above it. Refused before the settings are shown or anything is written.
+  if (qv::DrawingPathMayBeCut(DrawingFileName())) {
+    AfxMessageBox(qv::DrawingPathTooLongText(DrawingFileName()), MB_OK);
+    return 0;
+  }
 
   // The work file's name is kept in OEM, as the host hands a chosen path and as the converter's command carries
   // it; the source drawing is opened by the preview library under its ANSI name.
@@ -252,7 +260,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   const std::string result = WithExtension(workFile, extension);
   if (settings.m_outputType > kBmp && settings.m_outputType <= kPdf) {
     // The work file stands between double quotes in the host command.
-    if (!FitsCommand(workFile)) {
+    if (!qv::FitsBetweenQuotes(workFile)) {
       AfxMessageBox(kUnfitWorkFile, MB_OK);
       return 0;
     }

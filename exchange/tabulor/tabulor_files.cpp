@@ -2,6 +2,7 @@
 #include "exchange/tabulor/tabulor_files.h"
 
 #include "platform/list_count.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace tabulor {
@@ -36,6 +37,14 @@ std::string Text(const char* section, const char* key) {
   return qv::ReadProfileString(kLanguageFile, section, key, std::string(section) + "-" + key);
 }
 
+bool ProfilePathFits(const std::string& path) { return path.size() <= kMaxProfilePath; }
+
+void SayProfilePathTooLong(const std::string& path) {
+  AfxMessageBox("Der Pfad des Übergabeprofils ist länger als " + std::to_string(kMaxProfilePath) +
+                    " Zeichen und kann nicht verwendet werden:\n" + path,
+                MB_OK);
+}
+
 TransferSettings ReadTransferSettings() {
   TransferSettings s;
   s.assemblyInfo = ReadInt(kQuorvis, "Baugruppeninfo", 1);
@@ -44,7 +53,6 @@ TransferSettings ReadTransferSettings() {
   s.newWorkbook = ReadInt(kExcel, "neue Mappe", 0);
   s.version = ReadInt(kExcel, "Version", 10);
   s.profile = qv::ReadProfileString(kSettingsFile, kExcel, "Vorlage", "");
-  if (s.profile.size() > kMaxProfilePath) s.profile.resize(kMaxProfilePath);
   s.twoD = ReadInt(kExcel, "2D", 0);
   return s;
 }

@@ -39,8 +39,12 @@ struct TransferSettings {
   int twoD = 0;            // [Excel] "2D", never written
 };
 
-// The longest profile path the start dialog takes over.
+// The longest profile path the transfer takes over. A longer one ([Excel] "Vorlage", or typed into the start dialog)
+// is refused as it stands: never shown, used or written back cut.
 constexpr std::size_t kMaxProfilePath = 255;
+bool ProfilePathFits(const std::string& path);
+// The refusal of such a path, naming it.
+void SayProfilePathTooLong(const std::string& path);
 
 TransferSettings ReadTransferSettings();
 // Writes what the start dialog's OK gives back: "Baugruppeninfo", "Baugruppen-Level", "Elementinfo", "Vorlage" and

@@ -103,6 +103,12 @@ bool FillSpreadsheet(const TransferSettings& settings, const std::string& transf
 
 void RunSpreadsheetTransfer() {
   TransferSettings settings = ReadTransferSettings();
+  // A stored profile path the transfer cannot hold is refused before the dialog shows it, so it is neither used
+  // cut nor written back cut over the user's setting.
+  if (!ProfilePathFits(settings.profile)) {
+    SayProfilePathTooLong(settings.profile);
+    return;
+  }
   CExcelStart start;
   start.assemblyInfo = settings.assemblyInfo;
   start.elementInfo = settings.elementInfo;
@@ -113,6 +119,11 @@ void RunSpreadsheetTransfer() {
   const INT_PTR answer = start.DoModal();
   HostShowPrompt(qv::AnsiToOem(Text("0", "2")).c_str());
   if (answer != IDOK) return;
+  // Nor is one typed into the dialog stored: the next run would have to refuse it.
+  if (!ProfilePathFits(start.profilePath)) {
+    SayProfilePathTooLong(start.profilePath);
+    return;
+  }
   settings.assemblyInfo = start.assemblyInfo;
   settings.elementInfo = start.elementInfo;
   settings.topLevelOnly = start.topLevelOnly;

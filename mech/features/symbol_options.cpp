@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/command_paths.h"
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
 #include "foundation/settings_save.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kOptionsTextBytes = 256;
+// The program the list files open in, as the host commands name it.
+constexpr const char* kTextEditor = "notepad";
 
 using qv::ControlKind;
 
@@ -45,7 +48,7 @@ const SymbolOptionsLayout kSurfaceLayout{OptionenSchweissSymbole::IDD,
                                          "",
                                          "IsoNorm",
                                          {"Text-", "Line-"},
-                                         "Exec  wp,notepad %s",
+                                         "Exec  wp,notepad ",
                                          "::/WordDocuments/optionenfroberflchenzeichen.htm"};
 
 const SymbolOptionsLayout kWeldLayout{OptionenSchweissnahtbemassung::IDD,
@@ -55,7 +58,7 @@ const SymbolOptionsLayout kWeldLayout{OptionenSchweissnahtbemassung::IDD,
                                       "Optionen für Schweissnahtbemassung",
                                       "Pfeil",
                                       {"Text-", "Line-", "SLine-", "SymbolLine-"},
-                                      "Exec  pw,notepad %s",
+                                      "Exec  pw,notepad ",
                                       "::/WordDocuments/optionenfrschweissnahtbemaung.htm"};
 
 const SymbolOptionsLayout kEdgeLayout{OptionenKantenbemassung::IDD,
@@ -65,7 +68,7 @@ const SymbolOptionsLayout kEdgeLayout{OptionenKantenbemassung::IDD,
                                       "Optionen für Werkstückkanten",
                                       "Pfeil",
                                       {"Text-", "Line-"},
-                                      "Exec  pw,notepad %s",
+                                      "Exec  pw,notepad ",
                                       "::/WordDocuments/optionenfrkantenbemassung.htm"};
 
 const SymbolOptionsLayout kSectionLayout{OptionenSchnittverlauf::IDD,
@@ -75,7 +78,7 @@ const SymbolOptionsLayout kSectionLayout{OptionenSchnittverlauf::IDD,
                                          "Optionen für Schweissnahtbemassung",
                                          "Pfeil",
                                          {"Text-", "Line-"},
-                                         "Exec  pw,notepad %s",
+                                         "Exec  pw,notepad ",
                                          "::/WordDocuments/optionenfrschnittverlauf.htm"};
 
 qv::DialogTemplate EdgeOptionsTemplate() {
@@ -192,9 +195,11 @@ void CSymbolOptionsDialog::OnGridButton(UINT id) { m_Grid.Click(*this, static_ca
 
 void CSymbolOptionsDialog::OpenListFile(const char* standardsKey) const {
   const std::string file = qv::ReadProfileString(SymbolProfile(), "Standards", standardsKey, "");
-  char command[2 * kOptionsTextBytes] = {};
-  std::snprintf(command, sizeof command, layout_.notepadCommand, file.c_str());
-  HostExecuteCommand(command);
+  // The list file is one argument of the editor, blanks and parentheses in its name and all; without a file the
+  // editor opens empty.
+  if (!qv::CommandPathUsable(standardsKey, file)) return;
+  const std::string command = layout_.notepadCommand + (file.empty() ? file : qv::QuotedPath(file));
+  if (HostExecuteCommand(command.c_str()) == 0) qv::SayProgramNotStarted(kTextEditor);
   HostExecuteCommand("RegenAll");
 }
 

@@ -17,7 +17,7 @@ struct SymbolOptionsLayout {
   const char* captionDefault;      // of language key 1
   const char* switchKey;           // the symbol's own switch
   std::vector<const char*> prefixes;  // the attribute sets, one grid row each
-  const char* notepadCommand;      // the host command that opens a list file, "%s" its path
+  const char* notepadCommand;      // the host command that opens a list file; its path follows in double quotes
   const char* helpTopic;
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "bom/sage_transfer.h"
+#include "foundation/command_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -104,12 +105,12 @@ TEST(SageTransfer, CsvLayoutZeroForTheConverter) {
 
 TEST(SageTransfer, CommandsStartTheProgramsWithTheirExactSpacing) {
   SageSettings s;
-  EXPECT_EQ(ConverterCommand(s), "Exec   wc,SHEETFORGE.EXE \"test.csv\" \"c:\\excel.xls\" 0");
+  EXPECT_EQ(ConverterCommand(s), "Exec   wc,\"SHEETFORGE.EXE\" \"test.csv\" \"c:\\excel.xls\" 0");
   s.excelStart = 5;
-  EXPECT_EQ(ConverterCommand(s), "Exec   wc,SHEETFORGE.EXE \"test.csv\" \"c:\\excel.xls\" 1");
-  EXPECT_EQ(ImportCommand(".\\HWPIMP.EXE", "C:\\a b.XML"), "Exec  wc,.\\HWPIMP.EXE \"C:\\a b.XML\"");
-  EXPECT_TRUE(SafeForCommand("C:\\Programme\\Sage\\Import.exe"));
-  for (const char* unsafe : {"a\"b", "a\nb", "a\tb", "\x7f"}) EXPECT_FALSE(SafeForCommand(unsafe)) << unsafe;
+  EXPECT_EQ(ConverterCommand(s), "Exec   wc,\"SHEETFORGE.EXE\" \"test.csv\" \"c:\\excel.xls\" 1");
+  EXPECT_EQ(ImportCommand(".\\HWPIMP.EXE", "C:\\a b.XML"), "Exec  wc,\".\\HWPIMP.EXE\" \"C:\\a b.XML\"");
+  EXPECT_TRUE(qv::FitsBetweenQuotes("C:\\Programme\\Sage\\Import.exe"));
+  for (const char* unsafe : {"a\"b", "a\nb", "a\tb", "\x7f"}) EXPECT_FALSE(qv::FitsBetweenQuotes(unsafe)) << unsafe;
 }
 
 TEST(SageTransfer, ListDocumentEqualsItsGoldenFile) {

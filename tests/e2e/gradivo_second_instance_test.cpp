@@ -51,6 +51,8 @@ class SecondInstance : public qv::test::E2eHostTest {
   CWinApp app_;
 };
 
+// A host that is not there: each start is asked for with the command line and show mode, and said once, naming the
+// program, when it cannot be made; no insertion dialog opens, since no view was converted.
 TEST_F(SecondInstance, StartsTheHostWithItsCommandLineHiddenOrMaximised) {
   SetProfile("Quorvis", R"(C:\QUORVIS\nohost.exe)");
   struct Case {
@@ -60,23 +62,48 @@ TEST_F(SecondInstance, StartsTheHostWithItsCommandLineHiddenOrMaximised) {
   for (const Case& c : cases) {
     SetProfile("ConvHidden", c.convHidden);
     qv::ClearStartedPrograms();
+    qv::ClearMessageBoxes();
     qv::Events().Clear();
-    Script(R"({"steps": [{"dialog": 15018, "actions": [{"cancel": true}]}]})");
     Convert();
     ASSERT_EQ(qv::StartedPrograms().size(), 1u);
     const qv::StartedProgram& started = qv::StartedPrograms()[0];
     EXPECT_EQ(started.program, R"(C:\QUORVIS\nohost.exe)");
     EXPECT_EQ(started.arguments, (std::vector<std::string>{R"(-EXEC:CallDll .\Gradivokop\gradivo.dll 201)"}));
     EXPECT_EQ(started.showMode, c.showMode) << (c.convHidden ? c.convHidden : "none");
-    EXPECT_NE(qv::Events().ToUtf8Text().find(R"(C:\QUORVIS\nohost.exe -EXEC:"CallDll .\Gradivokop\gradivo.dll 201")"),
+    EXPECT_NE(qv::Events().ToUtf8Text().find(R"("C:\QUORVIS\nohost.exe" -EXEC:"CallDll .\Gradivokop\gradivo.dll 201")"),
               std::string::npos);
-    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "the insertion dialog opens all the same";
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text, R"(Das Programm "C:\QUORVIS\nohost.exe" kann nicht gestartet werden.)");
+    EXPECT_EQ(qv::Events().ToUtf8Text().find("dialog opened"), std::string::npos) << qv::Events().ToUtf8Text();
   }
   SetProfile("Parameter", "200");
-  Script(R"({"steps": [{"dialog": 15018, "actions": [{"cancel": true}]}]})");
   Convert();
   EXPECT_EQ(qv::StartedPrograms().back().arguments,
             (std::vector<std::string>{R"(-EXEC:CallDll .\Gradivokop\gradivo.dll 200)"}));
+}
+
+// The host program where a 32-bit program lies: "Quorvis 2 (x86)\qvhost.exe" is started as one program with its
+// "-EXEC:" command, in its own folder (where the stair library lies for it below "Gradivokop"); it runs to its end,
+// and the insertion dialog follows.
+TEST_F(SecondInstance, AHostInAFolderWithBlanksAndParenthesesIsStarted) {
+  PlaceProgram("qvhost.exe", "Quorvis 2 (x86)/qvhost.exe");
+  std::filesystem::create_directory_symlink(work() / "Gradivokop", work() / "Quorvis 2 (x86)" / "Gradivokop");
+  SetProfile("Quorvis", R"(C:\QUORVIS\Quorvis 2 (x86)\qvhost.exe)");
+  WriteBytes(Drive("Stair/quorvis_dxf.inf"), "[Dateien]\r\nAnz=0\r\n");
+  Script(R"({"steps": [{"dialog": 15018, "actions": [{"cancel": true}]}]})");
+  ::testing::internal::CaptureStdout();
+  Convert();
+  const std::string output = ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(qv::StartedPrograms().size(), 1u);
+  const qv::StartedProgram& started = qv::StartedPrograms()[0];
+  EXPECT_EQ(started.program, R"(C:\QUORVIS\Quorvis 2 (x86)\qvhost.exe)");
+  EXPECT_EQ(started.arguments, (std::vector<std::string>{R"(-EXEC:CallDll .\Gradivokop\gradivo.dll 201)"}));
+  EXPECT_EQ(started.folder, R"(C:\QUORVIS\Quorvis 2 (x86))");
+  EXPECT_TRUE(started.started);
+  EXPECT_EQ(started.exitCode, 0) << output;
+  EXPECT_NE(output.find("[2] host command: CallDll .\\Gradivokop\\gradivo.dll 201\n"), std::string::npos) << output;
+  EXPECT_TRUE(qv::MessageBoxes().empty()) << qv::MessageBoxes().front().text;
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "the insertion dialog opened";
 }
 
 TEST_F(SecondInstance, AHostPathWithAQuoteIsRefusedAndNothingStarts) {

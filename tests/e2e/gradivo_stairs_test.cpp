@@ -221,31 +221,44 @@ TEST_F(GradivoStairs, MacrosOfViewsOutsideTheListsFolderAreKept) {
   EXPECT_TRUE(ProjectExists(1));
 }
 
-// Project 1 is made, its views converted; for project 2 (another height) the stair program is not there. Project
-// 1's views are neither offered nor inserted into it: the command says that the program wrote no views, and the
-// number is not counted up.
+// Project 1 is made, its views converted; for project 2 (another height) a stair program runs that writes no views
+// (the host's argument recorder), or one that the host cannot start. Project 1's views are neither offered nor
+// inserted into it: the command says that the program wrote no views, or that it cannot be started (and only
+// that), and the number is not counted up.
 TEST_F(GradivoStairs, AStairProgramThatWroteNoViewsOffersNoneOfTheLastStair) {
-  Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
-                       {"dialog": 15018, "actions": [{"cancel": true}]}]})");
-  Run("100");
-  ASSERT_EQ(Profile("Last", "Nr"), "1");
-  ASSERT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.dxf"));
+  struct Case {
+    const char* program;
+    const char* message;
+  } cases[] = {{R"(C:\QUORVIS\HWPIMP.EXE)", "keine Ansichten"},
+               {R"(C:\QUORVIS\Gradivo (x86)\Fehlt.exe)",
+                R"(Das Programm "C:\QUORVIS\Gradivo (x86)\Fehlt.exe" kann nicht gestartet werden.)"}};
+  for (const Case& c : cases) {
+    SetProfile("Standards", "Gradivo", R"(C:\QUORVIS\Gradivo\Gradivo.exe)");
+    SetProfile("Last", "Nr", "0");
+    for (const char* project : {"1.trc", "2.trc"}) std::filesystem::remove(work() / "Gradivokop/Projekte" / project);
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                         {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+    Run("100");
+    ASSERT_EQ(Profile("Last", "Nr"), "1");
+    ASSERT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.dxf"));
 
-  SetProfile("Standards", "Gradivo", R"(C:\QUORVIS\Gradivo\Fehlt.exe)");
-  qv::ClearMessageBoxes();
-  Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15001, "text": "3000"}, {"ok": true}]},
-                       {"dialog": 15018, "actions": [{"select": 15008, "row": 1}, {"ok": true}]},
-                       {"dialog": 15018, "actions": [{"cancel": true}]}]})");
-  Run("100");
-  EXPECT_EQ(Project(2, "Geb\xE4udedaten", "gh"), "3000");
-  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << "no view offered";
-  for (const std::string& command : host().Commands()) {
-    EXPECT_NE(command.rfind("MacIns", 0), 0u) << command;
+    SetProfile("Standards", "Gradivo", c.program);
+    qv::ClearMessageBoxes();
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15001, "text": "3000"}, {"ok": true}]},
+                         {"dialog": 15018, "actions": [{"select": 15008, "row": 1}, {"ok": true}]},
+                         {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+    Run("100");
+    EXPECT_EQ(Project(2, "Geb\xE4udedaten", "gh"), "3000");
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << "no view offered";
+    for (const std::string& command : host().Commands()) {
+      EXPECT_NE(command.rfind("MacIns", 0), 0u) << command;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.program;
+    EXPECT_NE(qv::MessageBoxes()[0].text.find(c.message), std::string::npos) << qv::MessageBoxes()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/quorvis_dxf.inf")) << "the last stair's list";
+    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.mac")) << "and its macros are gone";
+    EXPECT_EQ(Profile("Last", "Nr"), "1");
   }
-  EXPECT_TRUE(MessageMentions("keine Ansichten"));
-  EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/quorvis_dxf.inf")) << "the last stair's list";
-  EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.mac")) << "and its macros are gone";
-  EXPECT_EQ(Profile("Last", "Nr"), "1");
 }
 
 // What the previous stair left cannot be removed (a folder stands where its macro or the list is): the command

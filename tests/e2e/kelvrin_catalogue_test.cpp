@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* kPstart = ".\\vodadoz\\PartStart.exe";
 constexpr const char* kMetadatei = ".\\kelvrin\\Vodadoz.met";
+// As the host commands carry them: between double quotes.
+constexpr const char* kPstartQuoted = "\".\\vodadoz\\PartStart.exe\"";
+constexpr const char* kMetadateiQuoted = "\".\\kelvrin\\Vodadoz.met\"";
 
 class KelvrinCatalogue : public qv::test::E2eHostTest {
  protected:
@@ -71,7 +74,7 @@ TEST_F(KelvrinCatalogue, WithoutTheCatalogueNothingStarts) {
 TEST_F(KelvrinCatalogue, ViewerWithoutPartShowsTheNoPartMessage) {
   CatalogueAnswers("000 No File\r\n");
   Run("109");
-  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstartQuoted + " -fm metav2 -o " + kMetadateiQuoted +
                          " -prog PartViewer -server PartViewer -topic PartViewer"));
   EXPECT_EQ(ReadWorkFile("kelvrin/Vodadoz.met"), "000 No File\r\n") << "the program ran to its end";
   EXPECT_EQ(EventsWith("[Hinweis:] Es wurde kein Bauteil erzeugt"), 1);
@@ -131,9 +134,9 @@ TEST_F(KelvrinCatalogue, ATagThatCannotBeWrittenRunsNoImport) {
 TEST_F(KelvrinCatalogue, AssemblyAndShaftPartTexts) {
   Run("111");
   Run("112");
-  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstartQuoted + " -fm metav2 -o " + kMetadateiQuoted +
                          " -prog PartAssembly -server PartAssembly -topic PartAssembly "));
-  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstart + "  -fm metav2 -o " + kMetadatei +
+  EXPECT_TRUE(HasCommand(std::string("Exec  wcg,") + kPstartQuoted + "  -fm metav2 -o " + kMetadateiQuoted +
                          " -prog Partshaft -server PartWel -topic PartWel "));
   EXPECT_EQ(EventsWith("Warte auf Bauteile..."), 2);
 }
@@ -146,11 +149,56 @@ TEST_F(KelvrinCatalogue, LibraryTreeFollowsTheCoupling) {
   Run("1096");
   WritePrivateProfileStringA("VODADOZ", "Kopplung", "3", "C:\\QUORVIS\\Kelvrin.ini");
   Run("1096");
-  const std::string head = std::string("Exec  wcg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+  const std::string head = std::string("Exec  wcg,") + kPstartQuoted + " -fm metav2 -o " + kMetadateiQuoted +
                            " -prog PartViewer -server PartViewer -topic PartViewer -seltree ";
   EXPECT_TRUE(HasCommand(head)) << "a missing tree leaves the text ending in \"-seltree \"";
-  EXPECT_TRUE(HasCommand(head + "Normteile 2D"));
-  EXPECT_TRUE(HasCommand(head + "Normteile 3D"));
+  EXPECT_TRUE(HasCommand(head + "\"Normteile 2D\""));
+  EXPECT_TRUE(HasCommand(head + "\"Normteile 3D\""));
+}
+
+// Offices keep the catalogue under "Vodadoz Katalog (x86)" and its metafile in "Daten (neu)", and name their library
+// trees with blanks: each catalogue command starts the program (shipped or placed there) with the metafile and the
+// tree as one argument each, the part written there is imported, and nothing is written at the name up to the
+// first blank ("C:\QUORVIS\Daten").
+TEST_F(KelvrinCatalogue, PathsAndTreesWithBlanksAndParenthesesAreOneArgumentEach) {
+  PlaceProgram("vodadoz/PartStart.exe", "Vodadoz Katalog (x86)/PartStart.exe");
+  std::filesystem::create_directories(work() / "Daten (neu)");
+  const char* ini = "C:\\QUORVIS\\Kelvrin.ini";
+  WritePrivateProfileStringA("VODADOZ", "Metadatei", "C:\\QUORVIS\\Daten (neu)\\Vodadoz.met", ini);
+  WritePrivateProfileStringA("VODADOZ", "1096-BIB2D", "Normteile (DIN) 2D", ini);
+  struct Case {
+    const char* pstart;
+    const char* folder;  // of the program, where it logs its arguments and finds its answer
+    const char* command;
+    const char* tag;
+    const char* tail;    // the arguments after the metafile
+  } cases[] = {
+      {".\\vodadoz\\PartStart.exe", "vodadoz", "109", "[109]", "-prog|PartViewer|-server|PartViewer|-topic|PartViewer"},
+      {"C:\\QUORVIS\\Vodadoz Katalog (x86)\\PartStart.exe", "Vodadoz Katalog (x86)", "109", "[109]",
+       "-prog|PartViewer|-server|PartViewer|-topic|PartViewer"},
+      {"C:\\QUORVIS\\Vodadoz Katalog (x86)\\PartStart.exe", "Vodadoz Katalog (x86)", "111", "[111]",
+       "-prog|PartAssembly|-server|PartAssembly|-topic|PartAssembly"},
+      {"C:\\QUORVIS\\Vodadoz Katalog (x86)\\PartStart.exe", "Vodadoz Katalog (x86)", "112", "[112]",
+       "-prog|Partshaft|-server|PartWel|-topic|PartWel"},
+      {"C:\\QUORVIS\\Vodadoz Katalog (x86)\\PartStart.exe", "Vodadoz Katalog (x86)", "1096", "[109]",
+       "-prog|PartViewer|-server|PartViewer|-topic|PartViewer|-seltree|Normteile (DIN) 2D"},
+  };
+  for (const Case& c : cases) {
+    WritePrivateProfileStringA("VODADOZ", "Pstart", c.pstart, ini);
+    WriteWorkFile(std::string(c.folder) + "/PartStart.met", "metav2\r\nname=Flansch.mac\r\nLINE 0,0,10,0\r\n");
+    std::filesystem::remove(work() / c.folder / "PartStart.log");
+    qv::Events().Clear();
+    Run(c.command);
+    EXPECT_EQ(ReadWorkFile(std::string(c.folder) + "/PartStart.log"),
+              std::string("-fm|metav2|-o|C:\\QUORVIS\\Daten (neu)\\Vodadoz.met|") + c.tail + "\r\n")
+        << c.pstart << " " << c.command;
+    EXPECT_EQ(Setting("VODADOZ", "Applikenn"), c.tag) << c.command;
+    EXPECT_EQ(EventsWith("vodadoz.dll imports"), 1) << c.pstart << " " << c.command;
+    EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0) << c.command;
+    EXPECT_EQ(EventsWith("kann nicht gestartet werden"), 0) << c.command;
+  }
+  EXPECT_FALSE(std::filesystem::exists(work() / "Daten")) << "nothing at the name up to the first blank";
+  EXPECT_NE(host().Dump(false).find("\"Flansch.mac\""), std::string::npos);
 }
 
 TEST_F(KelvrinCatalogue, LoadDllWhenTheSettingSaysSo) {
@@ -169,15 +217,18 @@ TEST_F(KelvrinCatalogue, UnsafePathsAreRefused) {
 }
 
 // The metafile of an earlier run holds "Flansch_ALT" and the catalogue's program is not there: every catalogue
-// command ends with the no-part message and imports nothing.
+// command says once that the program cannot be started, naming it, and imports nothing; it does not claim that no
+// part was made.
 TEST_F(KelvrinCatalogue, APartOfAnEarlierRunIsNeverImported) {
-  WritePrivateProfileStringA("VODADOZ", "Pstart", ".\\vodadoz\\Fehlt.exe", "C:\\QUORVIS\\Kelvrin.ini");
+  WritePrivateProfileStringA("VODADOZ", "Pstart", ".\\Vodadoz Katalog (x86)\\Fehlt.exe", "C:\\QUORVIS\\Kelvrin.ini");
   for (const char* command : {"109", "111", "112", "1095", "110"}) {
     WriteWorkFile("kelvrin/Vodadoz.met", "metav2\r\nname=Flansch_ALT\r\nLINE 0,0,99,0\r\n");
     qv::Events().Clear();
     if (std::string(command) == "110") Script(R"({"steps": [{"dialog": 212, "actions": [{"ok": true}]}]})");
     Run(command);
-    EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 1) << command;
+    EXPECT_EQ(EventsWith("Das Programm \".\\Vodadoz Katalog (x86)\\Fehlt.exe\" kann nicht gestartet werden."), 1)
+        << command;
+    EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0) << command;
     EXPECT_FALSE(std::filesystem::exists(work() / "kelvrin" / "Vodadoz.met")) << command;
   }
   EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
@@ -204,7 +255,7 @@ TEST_F(KelvrinCatalogue, WallsTypedGoIntoThePlaneText) {
   Run("110");
   EXPECT_EQ(Setting("VODADOZ", "LastPlane"), "2,  4.0,  6.0,   -1") << "read back trimmed";
   EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    2,  4.0,  6.0,   -1"), std::string::npos);
-  EXPECT_TRUE(HasCommand(std::string("Exec  wg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+  EXPECT_TRUE(HasCommand(std::string("Exec  wg,") + kPstartQuoted + " -fm metav2 -o " + kMetadateiQuoted +
                          " -prog PARTconnection -server PartCon -topic PartCon -poke \"PCONSET=    2,  4.0,  6.0,"
                          "   -1\""));
   EXPECT_EQ(qv::CursorsShown().back(), "wait");
@@ -215,7 +266,7 @@ TEST_F(KelvrinCatalogue, BothWallsZeroLeaveThePokeOut) {
   Script(R"({"steps": [{"dialog": 212, "actions": [{"ok": true}]}]})");
   Run("110");
   EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=    1,  0.0,  0.0,   -1"), std::string::npos);
-  EXPECT_TRUE(HasCommand(std::string("Exec wg,") + kPstart + " -fm metav2 -o " + kMetadatei +
+  EXPECT_TRUE(HasCommand(std::string("Exec wg,") + kPstartQuoted + " -fm metav2 -o " + kMetadateiQuoted +
                          " -prog PARTconnection -server PartCon -topic PartCon"));
 }
 

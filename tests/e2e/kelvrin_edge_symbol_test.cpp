@@ -2,10 +2,13 @@
 // the four values around the corner, the options dialog and the re-edit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "hostapi/records.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
@@ -103,7 +106,7 @@ TEST_F(KelvrinEdgeSymbol, OptionsWriteTheirKeysAndReEditReplacesTheSymbol) {
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Kanten", "Texthoehe", ""), "5.000000");
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Kanten", "TextVerdeckung", ""), "1");
   EXPECT_EQ(qv::ReadProfileString(kProfile, "Kanten", "Text-Color", ""), "1");
-  EXPECT_TRUE(host().Called(6, "Exec  pw,notepad .\\kelvrin\\Kanten.txt"));
+  EXPECT_TRUE(host().Called(6, "Exec  pw,notepad \".\\kelvrin\\Kanten.txt\""));
 
   WritePrivateProfileStringA("Kanten", "Texthoehe", "3.5", kProfile);
   Place("[10, 10]");
@@ -116,6 +119,29 @@ TEST_F(KelvrinEdgeSymbol, OptionsWriteTheirKeysAndReEditReplacesTheSymbol) {
   EXPECT_TRUE(host().Errors().empty());
   EXPECT_EQ(Symbols(), 1);
   EXPECT_EQ(Members().at(0)->vertices.at(0).x, 50);
+}
+
+// The edges' list file in a folder of the user's, its name with a blank, parentheses and an umlaut: the text editor
+// gets it as one argument (its stand-in records one line without a separator). Without the editor the user
+// learns once that it cannot be started.
+TEST_F(KelvrinEdgeSymbol, TheListFileIsOneArgumentOfTheTextEditor) {
+  const std::string list = "C:\\QUORVIS\\Eigene Dateien (alt)\\Kanten (M\xFCller).txt";
+  WritePrivateProfileStringA("Standards", "Kanten", list.c_str(), kProfile);
+  const char* options = R"({"steps": [{"dialog": 141, "actions": [{"click": 1013}, {"dialog": 144, "actions": [
+      {"click": 1021}, {"cancel": true}]}, {"cancel": true}]}]})";
+  qv::ClearMessageBoxes();
+  Script(options);
+  Run("101");
+  qv::WaitForPrograms();
+  EXPECT_EQ(ReadWorkFile("notepad.txt"), list + "\r\n");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+
+  std::filesystem::remove(work() / "notepad");
+  Script(options);
+  Run("101");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Programm \"notepad\" kann nicht gestartet werden.");
+  EXPECT_TRUE(host().Called(6, "Exec  pw,notepad \"" + list + "\""));
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(KelvrinReEdit, CataloguePartAttributeText) {
   Run("107");
   EXPECT_EQ(ReadWorkFile("kelvrin/Quoredit.ini"),
             "outfile=.\\kelvrin\\Vodadoz.met\r\nformat=metav2\r\nAttribut=XAB\r\n");
-  EXPECT_TRUE(HasCommand("Exec  wcg,.\\vodadoz\\PartStart.exe -a .\\kelvrin\\Quoredit.ini -prog PartViewer "
+  EXPECT_TRUE(HasCommand("Exec  wcg,\".\\vodadoz\\PartStart.exe\" -a \".\\kelvrin\\Quoredit.ini\" -prog PartViewer "
                          "-server PartViewer -topic PartViewer"));
   EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 1) << "the stand-in catalogue made no part";
 }
@@ -202,7 +202,8 @@ TEST_F(KelvrinReEdit, ATagThatCannotBeWrittenLeavesTheAssembly) {
 }
 
 // The catalogue's program is not there, and the metafile of an earlier run still holds "Flansch_ALT": that part is
-// neither imported nor put in place of the one picked, whose group stays; the user is told that no part was made.
+// neither imported nor put in place of the one picked, whose group stays; the user is told that the program cannot
+// be started, and not that no part was made.
 TEST_F(KelvrinReEdit, APartOfAnEarlierCatalogueRunNeverReplacesThePickedOne) {
   WritePrivateProfileStringA("VODADOZ", "Pstart", ".\\vodadoz\\Fehlt.exe", "C:\\QUORVIS\\Kelvrin.ini");
   WriteWorkFile("kelvrin/Vodadoz.met", "metav2\r\nname=Flansch_ALT\r\nLINE 0,0,99,0\r\n");
@@ -212,7 +213,8 @@ TEST_F(KelvrinReEdit, APartOfAnEarlierCatalogueRunNeverReplacesThePickedOne) {
   EXPECT_EQ(Run("106"), 0);
   EXPECT_FALSE(host().Called(54)) << "nothing deleted";
   EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\""));
-  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 1);
+  EXPECT_EQ(EventsWith("Das Programm \".\\vodadoz\\Fehlt.exe\" kann nicht gestartet werden."), 1);
+  EXPECT_EQ(EventsWith("Es wurde kein Bauteil erzeugt"), 0);
   const std::string dump = host().Dump(false);
   EXPECT_EQ(dump.find("Flansch_ALT"), std::string::npos) << dump;
   EXPECT_NE(dump.find("\"Baugruppe.mac\""), std::string::npos) << dump;
@@ -231,8 +233,21 @@ TEST_F(KelvrinReEdit, ConnectionPartWaitsForTheServerItStarted) {
   EXPECT_EQ(ReadWorkFile("vodadoz/PartCon.log"), "[ ]|[ ]\r\n");
   // "Aufbau" is read as a settings value, trimmed; the command puts the four blanks back.
   EXPECT_NE(ReadWorkFile("Kelvrin.ini").find("LastPlane=2,  4.0,  6.0,   -1"), std::string::npos);
-  EXPECT_TRUE(HasCommand("Exec  wcg,.\\vodadoz\\PartStart.exe -fm metav2 -o .\\kelvrin\\Vodadoz.met -prog "
+  EXPECT_TRUE(HasCommand("Exec  wcg,\".\\vodadoz\\PartStart.exe\" -fm metav2 -o \".\\kelvrin\\Vodadoz.met\" -prog "
                          "PARTconnection -server PartCon -topic PartCon -poke \"PCONSET=    2,  4.0,  6.0,   -1\""));
+}
+
+// The connection server is named where it is not: that it cannot be started is said once, naming it, and no
+// attempt waits for it (nor does "Konnte PARTconnection nicht starten" follow).
+TEST_F(KelvrinReEdit, AConnectionServerThatCannotBeStartedIsSaid) {
+  WritePrivateProfileStringA("VODADOZ", "PARTcon", "C:\\QUORVIS\\Vodadoz (x86)\\PartCon.exe",
+                             "C:\\QUORVIS\\Kelvrin.ini");
+  Drawing("parameter 1\n  \"[110]\"\n  \"Aufbau=1\"\nelements\nline #1 a=1,0,1,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\n");
+  Script(R"({"steps": [{"pick": {"handle": 1}}]})");
+  Run("107");
+  EXPECT_EQ(qv::DdeConnectionAttempts("PartCon", "PartCon"), 1);
+  EXPECT_EQ(EventsWith("Das Programm \"C:\\QUORVIS\\Vodadoz (x86)\\PartCon.exe\" kann nicht gestartet werden."), 1);
+  EXPECT_EQ(EventsWith("Konnte PARTconnection nicht starten"), 0);
 }
 
 TEST_F(KelvrinReEdit, ConnectionServerThatComesUpLate) {

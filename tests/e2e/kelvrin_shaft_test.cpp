@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/event_log.h"
+#include "platform/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 
@@ -117,8 +118,29 @@ TEST_F(KelvrinShaft, ADrawingFileOfAnEarlierRunIsNeverImported) {
 TEST_F(KelvrinShaft, ShaftProgramIsStarted) {
   EXPECT_EQ(Run("120"), 0);
   bool found = false;
-  for (const std::string& c : host().Commands()) found = found || c == "Exec    wc,.\\Wellor\\Wellor.exe";
+  for (const std::string& c : host().Commands()) found = found || c == "Exec    wc,\".\\Wellor\\Wellor.exe\"";
   EXPECT_TRUE(found);
+}
+
+// The shaft program where a 32-bit program lies by default: it is started from there as one program, without
+// arguments; once it is gone, the user learns once that it cannot be started, naming it.
+TEST_F(KelvrinShaft, AShaftProgramUnderProgramFilesX86IsStartedOrSaidNotToStart) {
+  constexpr const char* kProgram = "C:\\QUORVIS\\Program Files (x86)\\Wellor\\Wellor.exe";
+  PlaceProgram("Wellor/Wellor.exe", "Program Files (x86)/Wellor/Wellor.exe");
+  WritePrivateProfileStringA("Wellor", "EXE", kProgram, "C:\\QUORVIS\\Kelvrin.ini");
+  qv::ClearStartedPrograms();
+  EXPECT_EQ(Run("120"), 0);
+  qv::WaitForPrograms();
+  ASSERT_EQ(qv::StartedPrograms().size(), 1u);
+  EXPECT_EQ(qv::StartedPrograms()[0].program, kProgram);
+  EXPECT_TRUE(qv::StartedPrograms()[0].arguments.empty());
+  EXPECT_TRUE(qv::StartedPrograms()[0].started);
+  EXPECT_EQ(ReadWorkFile("Program Files (x86)/Wellor/Wellor.log"), "started\r\n");
+  EXPECT_EQ(EventsWith("kann nicht gestartet werden"), 0);
+
+  std::filesystem::remove(work() / "Program Files (x86)" / "Wellor" / "Wellor.exe");
+  EXPECT_EQ(Run("120"), 0);
+  EXPECT_EQ(EventsWith(std::string("Das Programm \"") + kProgram + "\" kann nicht gestartet werden."), 1);
 }
 
 TEST_F(KelvrinShaft, ShaftProgramWhoseNameWouldAddArgumentsIsRefused) {

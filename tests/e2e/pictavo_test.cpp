@@ -3,6 +3,7 @@
 // keys, the target's folder, the source picked by the user, and the runs that stop with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -452,6 +453,41 @@ TEST_F(PictavoTest, AnUnnamedDrawingThatTheUserDoesNotSaveIsNotExported) {
   EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
   EXPECT_FALSE(Exists("BMP"));
   EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+}
+
+// A drawing deep in the office's folders, its path 258 or 280 characters: the host hands it over cut. The export
+// refuses it with a message naming it before anything is written: no image under the cut name (beside the drawing
+// or folders above it), no work file, no setting written.
+TEST_F(PictavoTest, ADrawingPathTheHostCutIsRefusedBeforeAnythingIsWritten) {
+  const std::string folder = "Daten (neu)";
+  for (const std::size_t length : {std::size_t{258}, std::size_t{280}}) {
+    const std::string prefix = "C:\\QUORVIS\\" + folder + "\\";
+    const std::string sub = std::string(length - prefix.size() - std::string("\\Tor (neu).prt").size(), 'x');
+    const std::string drawing = prefix + sub + "\\Tor (neu).prt";
+    ASSERT_EQ(drawing.size(), length);
+    fs::remove_all(work() / folder);
+    WriteWorkFile(folder + "/" + sub + "/Tor (neu).prt", ReadWorkFile("prt/muster.prt"));
+    const std::string settings = Settings("Auto=1\r\nFormat=4\r\nDPI=10\r\nTyp=0\r\n");
+    WriteWorkFile("Pictavo.ini", settings);
+    std::vector<fs::path> before;
+    for (const auto& entry : fs::recursive_directory_iterator(work())) before.push_back(entry.path());
+    std::sort(before.begin(), before.end());
+    ClearMessageBoxes();
+    ClearDrawingJournal();
+    ASSERT_EQ(host().Execute("PrtLoad \"" + drawing + "\""), 1);
+    EXPECT_EQ(host().Execute(kPictavo), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    std::vector<fs::path> after;
+    for (const auto& entry : fs::recursive_directory_iterator(work())) after.push_back(entry.path());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "no file made";
+    EXPECT_EQ(ReadWorkFile("Pictavo.ini"), settings);
+    EXPECT_TRUE(DrawingJournal().empty());
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].caption, "Pictavo");
+    EXPECT_EQ(MessageBoxes()[0].text, "Der Pfad der Zeichnung ist zu lang (254 Zeichen oder mehr) und kann nicht "
+                                      "verwendet werden:\n" + drawing.substr(0, 254));
+  }
 }
 
 // The target the user confirms or "Datei" names: never a drawing the run exports from, another file only when the

@@ -38,7 +38,7 @@ TEST(QvhostCatalogue, WithoutTheCatalogueOnlyTheMessage) {
 TEST(QvhostCatalogue, WithTheCatalogueTheProgramRuns) {
   qv::test::TempFolder folder;
   const std::string out = Qvhost(folder, "env VODADOZ=C:\\\\VODADOZ");
-  EXPECT_NE(out.find("Exec  wcg,.\\vodadoz\\PartStart.exe -fm metav2 -o .\\kelvrin\\Vodadoz.met -prog PartViewer "
+  EXPECT_NE(out.find("Exec  wcg,\".\\vodadoz\\PartStart.exe\" -fm metav2 -o \".\\kelvrin\\Vodadoz.met\" -prog PartViewer "
                      "-server PartViewer -topic PartViewer"),
             std::string::npos)
       << out;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/event_log.h"
@@ -53,6 +54,15 @@ TEST_F(RuvarodazizoruDispatch, BasketWithoutItsWindowIsStarted) {
   EXPECT_TRUE(StartedPrograms()[0].started);
   WaitForPrograms();
   EXPECT_EQ(ReadWorkFile("kelvrin/warenkorb.txt"), "_spawnl|two\r\n");
+}
+
+TEST_F(RuvarodazizoruDispatch, ABasketProgramThatCannotBeStartedIsSaid) {
+  std::filesystem::remove(work() / "kelvrin" / "warenkorb.exe");
+  host().Execute(std::string("CallDll ") + kLibrary + " 101");
+  ASSERT_EQ(StartedPrograms().size(), 1u);
+  EXPECT_FALSE(StartedPrograms()[0].started);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Das Programm \".\\kelvrin\\warenkorb.exe\" kann nicht gestartet werden.");
 }
 
 TEST_F(RuvarodazizoruDispatch, TheShippedDataListsTheLastMakersClassWithItsPreview) {

@@ -80,7 +80,7 @@ TEST_F(SageTransfer, LayoutZeroIsOemAndTheConverterMakesAWorkbook) {
   SetSage("Transfertyp=0\r\nNorm=1\r\nLaenge=11\r\nPreis=13\r\n");
   RunMenu(R"({"message": "ok"})");
   EXPECT_EQ(qv::MessageBoxes().back().text, "XLS-Schreiben fertig");
-  EXPECT_TRUE(Sent("Exec   wc,SHEETFORGE.EXE \"test.csv\" \"c:\\excel.xls\" 0"));
+  EXPECT_TRUE(Sent("Exec   wc,\"SHEETFORGE.EXE\" \"test.csv\" \"c:\\excel.xls\" 0"));
   const std::string csv = ReadWorkFile("test.csv");
   EXPECT_EQ(csv, "4;M;;Schraube^^DIN 933^^L= 40;12;Stck;12,50\r\n5;M;;\"Platte \"\"dick\"\"\";1;Stck;\r\n");
   const std::filesystem::path workbook = work() / ".drive-c" / "excel.xls";  // drive C: of the stand-in host
@@ -97,7 +97,7 @@ TEST_F(SageTransfer, LayoutZeroIsOemAndTheConverterMakesAWorkbook) {
 TEST_F(SageTransfer, AConverterThatIsNotThereIsReportedNotFinished) {
   SetSage("Transfertyp=0\r\nSHEETFORGE=NOSHEET.EXE\r\n");
   RunMenu(R"({"message": "ok"})");
-  EXPECT_TRUE(Sent("Exec   wc,NOSHEET.EXE \"test.csv\" \"c:\\excel.xls\" 0"));
+  EXPECT_TRUE(Sent("Exec   wc,\"NOSHEET.EXE\" \"test.csv\" \"c:\\excel.xls\" 0"));
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Programm \"NOSHEET.EXE\" kann nicht gestartet werden;\n"
                                         "die Datei \"c:\\excel.xls\" wird nicht geschrieben.");
@@ -143,8 +143,29 @@ TEST_F(SageTransfer, XmlLayoutWritesHwpWinAndStartsTheImportProgram) {
   EXPECT_NE(xml.find("<TArtikel ID=\"2\" Position=\"4\""), std::string::npos) << xml;
   EXPECT_NE(xml.find("<TArtikel ID=\"3\" Position=\"5\""), std::string::npos);
   Output("xmllint --noout '" + (work() / "sage.xml").string() + "'");
-  EXPECT_TRUE(Sent("Exec  wc,.\\HWPIMP.EXE \"C:\\QUORVIS\\sage.xml\""));
+  EXPECT_TRUE(Sent("Exec  wc,\".\\HWPIMP.EXE\" \"C:\\QUORVIS\\sage.xml\""));
   EXPECT_EQ(ReadWorkFile("HWPIMP.txt"), "C:\\QUORVIS\\sage.xml\r\n");
+}
+
+// The import program under "Sage HWP (x86)" and the XML in "Daten (neu)": the program is started with the XML's
+// whole path as its one argument. Once the program is gone, the XML is still written and the user learns once that
+// the program cannot be started, naming it.
+TEST_F(SageTransfer, AnImportProgramUnderAFolderWithBlanksGetsTheXmlAsOneArgument) {
+  constexpr const char* kProgram = "C:\\QUORVIS\\Sage HWP (x86)\\HWPIMP.EXE";
+  PlaceProgram("HWPIMP.EXE", "Sage HWP (x86)/HWPIMP.EXE");
+  std::filesystem::create_directories(work() / "Daten (neu)");
+  SetSage(std::string("Transfertyp=2\r\nSageAuto=") + kProgram + "\r\n");
+  RunMenu(R"({"file": "C:\\QUORVIS\\Daten (neu)\\Sage Export.xml"})");
+  EXPECT_TRUE(Sent(std::string("Exec  wc,\"") + kProgram + "\" \"C:\\QUORVIS\\Daten (neu)\\Sage Export.xml\""));
+  EXPECT_EQ(ReadWorkFile("Sage HWP (x86)/HWPIMP.txt"), "C:\\QUORVIS\\Daten (neu)\\Sage Export.xml\r\n");
+  EXPECT_TRUE(qv::MessageBoxes().empty()) << qv::MessageBoxes().front().text;
+
+  std::filesystem::remove(work() / "Sage HWP (x86)" / "HWPIMP.EXE");
+  std::filesystem::remove(work() / "Daten (neu)" / "Sage Export.xml");
+  RunMenu(R"({"file": "C:\\QUORVIS\\Daten (neu)\\Sage Export.xml"}, {"message": "ok"})");
+  EXPECT_FALSE(ReadWorkFile("Daten (neu)/Sage Export.xml").empty());
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, std::string("Das Programm \"") + kProgram + "\" kann nicht gestartet werden.");
 }
 
 TEST_F(SageTransfer, WithoutAnImportProgramNothingIsStarted) {
@@ -185,7 +206,7 @@ TEST(SageTransferProgram, TheTreesTransferThroughQvhost) {
   EXPECT_EQ(positions.find("Stelle0=\"1\""), std::string::npos) << "one position per merged row";
   EXPECT_NE(xml.find("<TArtikel ID=\"3\" Position=\"2\" Mengeneinheit=\"Stck\" Nummer=\"\" Oberbegriff=\"Deckel\""),
             std::string::npos);
-  EXPECT_NE(ReadBytes(log).find("Exec  wc,.\\HWPIMP.EXE \"C:\\QUORVIS\\teile.xml\""), std::string::npos)
+  EXPECT_NE(ReadBytes(log).find("Exec  wc,\".\\HWPIMP.EXE\" \"C:\\QUORVIS\\teile.xml\""), std::string::npos)
       << ReadBytes(log);
 }
 

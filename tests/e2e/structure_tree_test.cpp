@@ -286,6 +286,19 @@ TEST_F(StructureTree, RenameStoresTheNameInTheHostsCodePage) {
   EXPECT_NE(dump.find("\"St\xC3\xBCtze Gr\xC3\xB6\xC3\x9F" "e 2\""), std::string::npos) << dump;
 }
 
+// The 3D program is not there: "extern bearbeiten" says so once, naming it.
+TEST_F(StructureTree, ExternBearbeitenSaysWhenTheThreeDProgramCannotBeStarted) {
+  Load("exclusive.qvd");
+  std::filesystem::remove(work() / "ntquor3d.exe");
+  Script(R"({"steps": [{"dialog": 15008, "actions": [
+      {"select": 15038, "row": 4}, {"click": 1019}, {"message": "ok"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  EXPECT_TRUE(Sent("Exec wcp,.\\ntquor3d.exe \"V\""));
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Das Programm \".\\ntquor3d.exe\" kann nicht gestartet werden."}));
+}
+
 TEST_F(StructureTree, ExternBearbeitenStartsTheThreeDProgramWithTheQuotedName) {
   Load("exclusive.qvd");
   Script(R"({"steps": [{"dialog": 15008, "actions": [
@@ -368,6 +381,48 @@ TEST_F(StructureTree, DeleteActsOnTheRowShownCurrentAfterAPickOrTheStructureList
   }
 }
 
+// A drawing kept as "Projekte (neu)\Müller & Söhne\Tor 1000 x 800.qvd" is loaded again from its own file, the
+// whole path one argument of "PrtLoad"; the drawing "C:\QUORVIS\Projekte" (the path up to its first blank) is not
+// loaded in its place.
+TEST_F(StructureTree, ReloadLoadsTheDrawingByItsWholePath) {
+  const std::string drawing = "C:\\QUORVIS\\Projekte (neu)\\M\xFCller & S\xF6hne\\Tor 1000 x 800.qvd";
+  WriteWorkFile("Projekte (neu)/M\xC3\xBCller & S\xC3\xB6hne/Tor 1000 x 800.qvd", ReadWorkFile("structure.qvd"));
+  WriteWorkFile("Projekte", "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"Fremd\"\nend a=1,0,1,1,0,0\n");
+  ASSERT_EQ(host().Execute("PrtLoad " + std::string("\"") + drawing + "\""), 1);
+  Script(R"({"steps": [{"dialog": 15008, "actions": [{"click": 1021}]},
+                       {"dialog": 15008, "actions": [{"treelist": 15038, "rows": 6}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(Sent("PrtLoad \"" + drawing + "\""));
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(dump.find("Fremd"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"A\""), std::string::npos) << dump;
+  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+}
+
+// A drawing whose path the host hands over cut (it fills the host's answer): the reload says so, naming it, and
+// neither saves nor loads anything; the dialog stays open.
+TEST_F(StructureTree, ReloadRefusesADrawingPathTheHostCut) {
+  const std::string folder = "Daten (neu)/" + std::string(240, 'v');
+  WriteWorkFile(folder + "/Tor.qvd", ReadWorkFile("structure.qvd"));
+  const std::string drawing = "C:\\QUORVIS\\Daten (neu)\\" + std::string(240, 'v') + "\\Tor.qvd";
+  ASSERT_EQ(host().Execute("PrtLoad \"" + drawing + "\""), 1);
+  Script(R"({"steps": [{"dialog": 15008, "actions": [{"click": 1021}, {"message": "ok"},
+                                                      {"treelist": 15038, "rows": 6}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  ExpectNoErrors();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_FALSE(Sent("PrtSave"));
+  EXPECT_EQ(std::count_if(host().Commands().begin(), host().Commands().end(),
+                          [](const std::string& command) { return command.rfind("PrtLoad", 0) == 0; }),
+            1)
+      << "only the test's own load";
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0], "Der Pfad der Zeichnung ist zu lang (254 Zeichen oder mehr) und kann nicht verwendet "
+                               "werden:\n" + drawing.substr(0, 254) + "\nDie Zeichnung wird nicht neu geladen.");
+}
+
 // The drawing's file cannot be written (a folder stands where it lay, which holds as root too): the reload says so
 // and loads nothing, so the rename made in the tree stays in the drawing; the dialog stays open.
 TEST_F(StructureTree, ReloadAfterAFailedSaveSaysSoAndKeepsTheChanges) {
@@ -410,7 +465,7 @@ TEST_F(StructureTree, SageTransferOfTheTreeWritesHwpWinAndStartsTheImportProgram
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<TArtikel ID=\"3\" Position=\"2\" Mengeneinheit=\"Stck\""), std::string::npos);
-  EXPECT_TRUE(Sent("Exec  wc,.\\HWPIMP.EXE \"C:\\QUORVIS\\baum.xml\""));
+  EXPECT_TRUE(Sent("Exec  wc,\".\\HWPIMP.EXE\" \"C:\\QUORVIS\\baum.xml\""));
   EXPECT_EQ(ReadWorkFile("HWPIMP.txt"), "C:\\QUORVIS\\baum.xml\r\n");
   EXPECT_TRUE(MessageTexts().empty()) << "the structure list is quiet";
 }

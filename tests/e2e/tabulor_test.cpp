@@ -193,6 +193,42 @@ TEST_F(Tabulor, ADrawingWithoutPartsSaysSoAndLeavesNoFile) {
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
+// A profile kept deep in the office's folders, its path 258 characters (within the platform's 260) or 270: longer
+// than the 255 the transfer holds. Stored in the settings, it is refused with a message naming it before the
+// dialog; typed into the dialog, on OK. Either way no transfer is made, no word says that the drawing has no parts,
+// and the settings file stays byte for byte.
+TEST_F(Tabulor, AProfilePathLongerThanTheTransferHoldsIsRefusedNamedAndNeverStoredCut) {
+  const std::string folder = "C:\\QUORVIS\\Daten (neu)\\";
+  for (const std::size_t length : {std::size_t{258}, std::size_t{270}}) {
+    const std::string name = std::string(length - folder.size() - 4, 'p') + ".exl";
+    const std::string path = folder + name;
+    ASSERT_EQ(path.size(), length);
+    WriteWorkFile("Daten (neu)/" + name, kProfile);
+    const std::string refused =
+        "Der Pfad des \xDC" "bergabeprofils ist l\xE4nger als 255 Zeichen und kann nicht verwendet werden:\n" + path;
+    std::string typed;  // the path as a JSON text
+    for (const char ch : qv::AnsiToUtf8(path)) typed += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+    const std::string shipped = ".\\exl\\zwei.exl";
+    struct Case {
+      std::string stored;   // [Excel] "Vorlage"
+      std::string actions;  // the start dialog's
+    } cases[] = {{path, ""}, {shipped, R"({"set": 2001, "text": ")" + typed + R"("}, {"ok": true})"}};
+    for (const Case& c : cases) {
+      std::string settings = kSettings;
+      settings.replace(settings.find(shipped), shipped.size(), c.stored);
+      WriteWorkFile("exl/excelkop.ini", settings);
+      qv::ClearMessageBoxes();
+      ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\parts.qvd"), 1);
+      if (!c.actions.empty()) Script(("{\"steps\": [{\"dialog\": 2002, \"actions\": [" + c.actions + "]}]}").c_str());
+      EXPECT_EQ(host().Execute(kRun), 0);
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{refused}) << length << " " << c.stored;
+      EXPECT_EQ(ReadWorkFile("exl/excelkop.ini"), settings) << length << " " << c.stored;
+      EXPECT_TRUE(qv::SpreadsheetInstances().empty());
+      EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    }
+  }
+}
+
 TEST_F(Tabulor, Excel2003IsWrittenAtOnceEvenWhenTheDialogIsCancelled) {
   Run(R"({"click": 2015}, {"cancel": true})");
   EXPECT_EQ(Setting("Excel", "Version"), "11");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/bundrel/archive_names.h"
+#include "foundation/command_paths.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ TEST(ArchiveNames, ArchiveNameLosesTrailingBrackets) {
 
 TEST(ArchiveNames, BodyLineFeedsAndCommandPaths) {
   EXPECT_EQ(bundrel::ExpandLineFeeds("Anhang:\\n\\nEnde\\"), "Anhang:\n\nEnde\\");
-  EXPECT_TRUE(bundrel::FitsHostCommand("C:\\prt\\Plan Süd.prt"));
-  EXPECT_FALSE(bundrel::FitsHostCommand("C:\\prt\\a\".prt"));
-  EXPECT_FALSE(bundrel::FitsHostCommand("C:\\prt\\a\r\nPrtNew.prt"));
+  EXPECT_TRUE(qv::FitsBetweenQuotes("C:\\prt\\Plan Süd.prt"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\prt\\a\".prt"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\prt\\a\r\nPrtNew.prt"));
 }
 
 }  // namespace

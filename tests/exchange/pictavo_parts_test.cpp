@@ -9,6 +9,7 @@
 #include "exchange/pictavo/einstellungen.h"
 #include "exchange/pictavo/export_names.h"
 #include "exchange/pictavo/raster_plan.h"
+#include "foundation/command_paths.h"
 #include "platform/help.h"
 #include "tests/platform/windows_drive.h"
 
@@ -156,10 +157,10 @@ TEST(ExportNames, WorkFilesTargetsAndTheConverterCommand) {
   EXPECT_EQ(ConverterCommand(0, "w.BMP", 4, 0, margins), "");
   EXPECT_EQ(ConverterCommand(8, "w.BMP", 4, 0, margins), "");
 
-  EXPECT_TRUE(FitsCommand("C:\\QUORVIS\\prt\\M\xFCller 1.BMP"));
-  EXPECT_FALSE(FitsCommand("C:\\a\"b.BMP"));
-  EXPECT_FALSE(FitsCommand("C:\\a\tb.BMP"));
-  EXPECT_FALSE(FitsCommand(std::string("C:\\a\nb.BMP")));
+  EXPECT_TRUE(qv::FitsBetweenQuotes("C:\\QUORVIS\\prt\\M\xFCller 1.BMP"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\a\"b.BMP"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\a\tb.BMP"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes(std::string("C:\\a\nb.BMP")));
 }
 
 }  // namespace

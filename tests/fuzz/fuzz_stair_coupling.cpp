@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/command_paths.h"
 #include "platform/paths.h"
 #include "stairs/conversion_styles.h"
 #include "stairs/coupling_list.h"
@@ -23,7 +24,7 @@ void CheckPath(const std::string& listFile, const std::string& path) {
   const bool plain = std::none_of(path.begin(), path.end(), [](char c) {
     return c == '"' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
   });
-  QV_FUZZ_EXPECT(gradivo::FitsBetweenQuotes(path) == plain);
+  QV_FUZZ_EXPECT(qv::FitsBetweenQuotes(path) == plain);
   const std::string macro = gradivo::MacroPathOf(path);
   const std::size_t dot = path.rfind('.');
   QV_FUZZ_EXPECT(macro.compare(dot == std::string::npos ? path.size() : dot, 4, ".mac") == 0);

@@ -1,5 +1,6 @@
-// The catalogue's command texts byte for byte, the plane text of the walls, the no-part marker of the metafile,
-// the re-edit's attribute text and the type-to-command table of the repeat.
+// The catalogue's command texts byte for byte (each path and the library tree between double quotes), the plane
+// text of the walls, the no-part marker of the metafile, the re-edit's attribute text and the type-to-command table
+// of the repeat.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,24 +14,29 @@ namespace vt = vodadoz_text;
 TEST(CatalogueTexts, CommandsAreByteExact) {
   const std::string p = "P.exe", m = "M.met";
   EXPECT_EQ(vt::ViewerCommand(p, m),
-            "Exec  wcg,P.exe -fm metav2 -o M.met -prog PartViewer -server PartViewer -topic PartViewer");
+            "Exec  wcg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PartViewer -server PartViewer -topic PartViewer");
   EXPECT_EQ(vt::LibraryCommand(p, m, ""),
-            "Exec  wcg,P.exe -fm metav2 -o M.met -prog PartViewer -server PartViewer -topic PartViewer -seltree ");
+            "Exec  wcg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PartViewer -server PartViewer -topic PartViewer "
+            "-seltree ");
+  EXPECT_EQ(vt::LibraryCommand(p, m, "Normteile 2D"),
+            "Exec  wcg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PartViewer -server PartViewer -topic PartViewer "
+            "-seltree \"Normteile 2D\"");
   EXPECT_EQ(vt::AssemblyCommand(p, m),
-            "Exec  wcg,P.exe -fm metav2 -o M.met -prog PartAssembly -server PartAssembly -topic PartAssembly ");
+            "Exec  wcg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PartAssembly -server PartAssembly -topic "
+            "PartAssembly ");
   EXPECT_EQ(vt::ShaftPartCommand(p, m),
-            "Exec  wcg,P.exe  -fm metav2 -o M.met -prog Partshaft -server PartWel -topic PartWel ");
+            "Exec  wcg,\"P.exe\"  -fm metav2 -o \"M.met\" -prog Partshaft -server PartWel -topic PartWel ");
   EXPECT_EQ(vt::ViewerAttributeCommand(p, "Q.ini"),
-            "Exec  wcg,P.exe -a Q.ini -prog PartViewer -server PartViewer -topic PartViewer");
+            "Exec  wcg,\"P.exe\" -a \"Q.ini\" -prog PartViewer -server PartViewer -topic PartViewer");
   EXPECT_EQ(vt::ConnectionCommand(p, m, std::nullopt),
-            "Exec  wcg,P.exe -fm metav2 -o M.met -prog PARTconnection -server PartCon -topic PartCon");
+            "Exec  wcg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PARTconnection -server PartCon -topic PartCon");
   EXPECT_EQ(vt::ConnectionCommand(p, m, std::string("    2,  4.0,  6.0,   -1")),
-            "Exec  wcg,P.exe -fm metav2 -o M.met -prog PARTconnection -server PartCon -topic PartCon -poke "
+            "Exec  wcg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PARTconnection -server PartCon -topic PartCon -poke "
             "\"PCONSET=        2,  4.0,  6.0,   -1\"");
   EXPECT_EQ(vt::WallConnectionCommand(p, m, std::nullopt),
-            "Exec wg,P.exe -fm metav2 -o M.met -prog PARTconnection -server PartCon -topic PartCon");
+            "Exec wg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PARTconnection -server PartCon -topic PartCon");
   EXPECT_EQ(vt::WallConnectionCommand(p, m, std::string("    1,  4.0,  0.0,   -1")),
-            "Exec  wg,P.exe -fm metav2 -o M.met -prog PARTconnection -server PartCon -topic PartCon -poke "
+            "Exec  wg,\"P.exe\" -fm metav2 -o \"M.met\" -prog PARTconnection -server PartCon -topic PartCon -poke "
             "\"PCONSET=    1,  4.0,  0.0,   -1\"");
 }
 

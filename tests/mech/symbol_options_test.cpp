@@ -87,8 +87,8 @@ TEST_F(SymbolOptions, ListButtonsOpenTheFileInTheEditorThenRegenerate) {
   WriteWorkFile("Kelvrin.ini", "[Standards]\r\nRA=.\\kelvrin\\Ra.txt\r\nSchweissverfahren=.\\kelvrin\\Sv.txt\r\n");
   Run<OptionenSchweissSymbole>(R"([{"click": 1021}, {"cancel": true}])");
   Run<OptionenSchweissnahtbemassung>(R"([{"click": 1027}, {"cancel": true}])");
-  EXPECT_EQ(host().Commands(), (std::vector<std::string>{"Exec  wp,notepad .\\kelvrin\\Ra.txt", "RegenAll",
-                                                         "Exec  pw,notepad .\\kelvrin\\Sv.txt", "RegenAll"}));
+  EXPECT_EQ(host().Commands(), (std::vector<std::string>{"Exec  wp,notepad \".\\kelvrin\\Ra.txt\"", "RegenAll",
+                                                         "Exec  pw,notepad \".\\kelvrin\\Sv.txt\"", "RegenAll"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // written, its path in double quotes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "metal/drilling_recipe.h"
@@ -104,6 +105,26 @@ TEST_F(DrillingRecipe, DrillManagerGetsTheWrittenPathInQuotes) {
   qv::WaitForPrograms();
   EXPECT_EQ(ReadWorkFile("kelvrin/Perfomat/Perfomat.log"), "C:\\QUORVIS\\Mein Gitter.csv;1\r\n")
       << "the drilling manager read the one record";
+}
+
+// A recipe in a folder with a blank and parentheses goes to the drilling manager as one argument; a drilling
+// manager the host cannot start is said once after the recipe's path, naming it.
+TEST_F(DrillingRecipe, ARecipeInAFolderWithBlanksIsOneArgumentAndAMissingManagerIsSaid) {
+  std::filesystem::create_directories(work() / "CNC (Halle 2)");
+  CTarnekBohrungen recipe;
+  recipe.m_capacity = 1;
+  recipe.AddProgramEnd();
+  ASSERT_EQ(recipe.WriteRecipeCsv("C:\\QUORVIS\\CNC (Halle 2)\\Tor & Gitter.csv"), 0);
+  recipe.StartDrillManager();
+  qv::WaitForPrograms();
+  EXPECT_EQ(ReadWorkFile("kelvrin/Perfomat/Perfomat.log"), "C:\\QUORVIS\\CNC (Halle 2)\\Tor & Gitter.csv;1\r\n");
+
+  std::filesystem::remove(work() / "kelvrin" / "Perfomat" / "Perfomat.exe");
+  qv::ClearMessageBoxes();
+  recipe.StartDrillManager();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"C:\\QUORVIS\\CNC (Halle 2)\\Tor & Gitter.csv",
+                                                      "Das Programm \".\\kelvrin\\Perfomat\\Perfomat.exe\" kann "
+                                                      "nicht gestartet werden."}));
 }
 
 TEST_F(DrillingRecipe, PathsTheCommandCannotCarryAreRefused) {

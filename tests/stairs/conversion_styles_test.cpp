@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/command_paths.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "stairs/conversion_styles.h"
@@ -89,10 +90,10 @@ TEST(CouplingList, MacroAndWorkPaths) {
   EXPECT_EQ(gradivo::WorkPathOf("\\\\\\server\\Stäir.dxf"), "\\\\server\\St\x84ir.dxf") << "OEM, pairs made one";
   EXPECT_EQ(gradivo::LoadCommand("C:\\c\\konvrix.dll", "C:\\v.dxf"),
             "LoadDll \"C:\\c\\konvrix.dll\" /ReadAsMac \"C:\\v.dxf\"");
-  EXPECT_TRUE(gradivo::FitsBetweenQuotes("C:\\Programme\\GRADIVO St 3\\Ansicht ä.dxf"));
-  EXPECT_FALSE(gradivo::FitsBetweenQuotes("C:\\a\"b.dxf"));
-  EXPECT_FALSE(gradivo::FitsBetweenQuotes("C:\\a\tb.dxf"));
-  EXPECT_FALSE(gradivo::FitsBetweenQuotes("C:\\a\rb.dxf"));
+  EXPECT_TRUE(qv::FitsBetweenQuotes("C:\\Programme\\GRADIVO St 3\\Ansicht ä.dxf"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\a\"b.dxf"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\a\tb.dxf"));
+  EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\a\rb.dxf"));
 }
 
 TEST(CouplingList, ADamagedViewCountIsRefusedWithAWordAndReadsNoView) {

@@ -34,6 +34,14 @@ class E2eHostTest : public ::testing::Test {
   void WriteWorkFile(const std::string& name, const std::string& bytes) { WriteBytes(work() / name, bytes); }
   std::string ReadWorkFile(const std::string& name) const { return ReadBytes(work() / name); }
 
+  // A stand-in program of the work folder ("vodadoz/PartStart.exe") put where an office keeps it
+  // ("Vodadoz Katalog (x86)/PartStart.exe", below the work folder): a link there, so that it runs from that folder
+  // and writes what it records beside itself there.
+  void PlaceProgram(const std::string& standIn, const std::string& place) {
+    std::filesystem::create_directories((work() / place).parent_path());
+    std::filesystem::create_symlink(std::filesystem::canonical(work() / standIn), work() / place);
+  }
+
   // The user's answers for this test.
   void Script(const char* json) { UserScript::Instance().Load(nlohmann::json::parse(json)); }
 
