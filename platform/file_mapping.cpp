@@ -8,6 +8,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/file_sharing.h"
+
 namespace {
 
 // The object of a mapping handle: its own descriptor of the file, so that it outlives the file's handle.
@@ -57,9 +59,10 @@ HANDLE CreateFileMappingA(HANDLE file, void* /*security*/, DWORD protection, DWO
   uint64_t size = Combine(sizeHigh, sizeLow);
   if (size == 0) size = current;
   if (size == 0 || size > static_cast<uint64_t>(PTRDIFF_MAX)) return nullptr;
-  if (size > current) {
-    if (!writable || ftruncate(object->Descriptor(), static_cast<off_t>(size)) != 0) return nullptr;
-  }
+  if (size > current && !writable) return nullptr;
+  // The mark stays with the file's open (the mapping's descriptor shares it) while the mapping or a view lives.
+  if (!qv::MarkMapped(object->Descriptor())) return nullptr;
+  if (size > current && ftruncate(object->Descriptor(), static_cast<off_t>(size)) != 0) return nullptr;
   const int descriptor = dup(object->Descriptor());
   if (descriptor < 0) return nullptr;
   return qv::OpenHandle(std::make_shared<MappingObject>(descriptor, size, writable));

@@ -10,9 +10,11 @@ constexpr DWORD FILE_MAP_WRITE = 0x0002;
 constexpr DWORD FILE_MAP_READ = 0x0004;
 
 // A mapping of the file of size (high:low) bytes; 0:0 maps the file as long as it is. A file shorter than the
-// size grows to it (writable mappings only, as on Windows). Null on failure: no such file handle, an empty
-// size of an empty file, a read-write mapping of a file opened for reading, a size beyond the address space.
-// Names and security attributes are not looked at.
+// size grows to it (writable mappings only, as on Windows). From then on no open of any process cuts the file
+// short until the mapping, its views and the handle it was made from are all gone (platform/file_sharing.h), and
+// the handle's sharing lasts as long. Null on failure: no such file handle, an empty size of an empty file, a
+// read-write mapping of a file opened for reading, a file opened for writing only, a size beyond the address
+// space. Names and security attributes are not looked at.
 QV_PLATFORM_API HANDLE CreateFileMappingA(HANDLE file, void* security, DWORD protection, DWORD sizeHigh,
                                           DWORD sizeLow, const char* name);
 // A view of `bytes` bytes from the offset (0 bytes: to the end of the mapping). Null on failure: no such mapping,

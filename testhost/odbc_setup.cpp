@@ -3,12 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "testhost/file_bytes.h"
 
 #ifndef QV_SQLITE_ODBC_DRIVER
 #define QV_SQLITE_ODBC_DRIVER ""
@@ -22,16 +23,27 @@ namespace {
 constexpr const char* kShippedDataSources = "C:\\QUORVIS\\odbc\\odbc.ini";
 constexpr const char* kShippedDrivers = "C:\\QUORVIS\\odbc\\odbcinst.ini";
 
-// Rewrites one settings file for unixODBC (plain LF lines, UTF-8 paths), each value passed through `resolve`.
+// The effective text of one settings file for unixODBC (plain LF lines, UTF-8 paths), each value passed through
+// `resolve`.
 template <class Resolve>
-void WriteEffective(const std::string& shipped, const fs::path& target, Resolve resolve) {
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+std::string EffectiveText(const std::string& shipped, Resolve resolve) {
+  std::string text;
   for (const std::string& section : ProfileSections(shipped)) {
-    out << "[" << AnsiToUtf8(section) << "]\n";
+    text += "[" + AnsiToUtf8(section) + "]\n";
     for (const std::string& key : ProfileKeys(shipped, section)) {
-      out << AnsiToUtf8(key) << "=" << resolve(key, ReadProfileString(shipped, section, key, "")) << "\n";
+      text += AnsiToUtf8(key) + "=" + resolve(key, ReadProfileString(shipped, section, key, "")) + "\n";
     }
   }
+  return text;
+}
+
+// Hosts started at the same moment in one folder write the same files, and each reads them back through
+// unixODBC: a file is put in place whole (the old one or the new one is read, never a part), and one that holds
+// the text already is left as it is.
+void PutEffective(const fs::path& target, const std::string& text) {
+  const FileBytes current = ReadFileBytes(target.string());
+  if (current.opened && !current.folder && current.bytes == text) return;
+  ReplaceFileAtPath(target.string(), text);
 }
 
 }  // namespace
@@ -42,16 +54,18 @@ void ConfigureOdbcSources(const std::string& workFolder) {
   fs::create_directories(folder, error);
   const fs::path driverFolder = fs::path(QV_SQLITE_ODBC_DRIVER).parent_path();
 
-  WriteEffective(kShippedDrivers, folder / "odbcinst.ini", [&](const std::string& key, const std::string& value) {
+  const auto drivers = [&](const std::string& key, const std::string& value) {
     const bool driverFile = AnsiEqualNoCase(key, "Driver") || AnsiEqualNoCase(key, "Setup");
     if (driverFile && value.find('/') == std::string::npos && !driverFolder.empty()) {
       return (driverFolder / value).string();
     }
     return AnsiToUtf8(value);
-  });
-  WriteEffective(kShippedDataSources, folder / "odbc.ini", [](const std::string& key, const std::string& value) {
+  };
+  const auto dataSources = [](const std::string& key, const std::string& value) {
     return AnsiEqualNoCase(key, "Database") ? MapToFileSystem(value) : AnsiToUtf8(value);
-  });
+  };
+  PutEffective(folder / "odbcinst.ini", EffectiveText(kShippedDrivers, drivers));
+  PutEffective(folder / "odbc.ini", EffectiveText(kShippedDataSources, dataSources));
   setenv("ODBCSYSINI", folder.c_str(), 1);
   setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
 }

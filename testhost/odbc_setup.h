@@ -11,7 +11,8 @@ namespace qv {
 // writes their effective copies into "<work folder>/.odbc/" (every "Database" mapped to the file system, every
 // driver file without a folder found beside the SQLite ODBC driver the build found) and points unixODBC at them
 // (ODBCSYSINI, ODBCINI). A work folder without them gets empty ones, so no data source of another work folder
-// or of the system is reached.
+// or of the system is reached. A copy is replaced whole and only when its text changes, so that a host started
+// at the same moment in the folder never reads one half written.
 void ConfigureOdbcSources(const std::string& workFolder);
 
 }  // namespace qv

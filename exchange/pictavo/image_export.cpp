@@ -21,6 +21,7 @@
 #include "platform/codepage.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
+#include "platform/file_claim.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -41,6 +42,7 @@ constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\n";
 constexpr const char* kTargetIsDrawing = "Die Zeichnung wird nicht überschrieben:\n";
 constexpr const char* kCopyFailed = "Fehler beim Kopieren nach\n";
 constexpr const char* kResultStays = "\nDas Bild bleibt in\n";
+constexpr const char* kWorkFileInUse = "Die Arbeitsdatei wird von einem anderen Export benutzt:\n";
 constexpr int kPathBytes = 512;
 constexpr int kHostSettingsChars = 255;
 constexpr int kTargetChars = 512;
@@ -233,6 +235,15 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
 
   if (parameter == nullptr) workBaseOem = qv::AnsiToOem(DefaultWorkBase(hostSettings, workingDirectory.Folder()));
   const std::string workFile = WithExtension(workBaseOem, selectElements ? "WMF" : "BMP");
+  // Every file of the run (the work file, the converter's result) is the base's name with another extension: the
+  // run holds the base against every other export, in this host or another, until the result is delivered, so
+  // that no two runs write, convert, delete or copy one another's files.
+  const qv::FileClaim claim(qv::OemToAnsi(workBaseOem));
+  if (!claim.Held()) {
+    AfxMessageBox(claim.HeldElsewhere() ? kWorkFileInUse + qv::OemToAnsi(workFile) : std::string(kSaveFailed),
+                  MB_OK);
+    return 0;
+  }
   const PaperSize paper =
       PaperSizeOf(settings.m_paperFormat, settings.m_orientation, settings.m_freeWidth, settings.m_freeHeight);
   const Margins margins{settings.m_marginTop, settings.m_marginBottom, settings.m_marginLeft, settings.m_marginRight};

@@ -1,0 +1,85 @@
+// Claims on files: an exclusive lock on a hidden file beside the claimed one, for as long as the claim lives.
+#include "platform/file_claim.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+namespace qv {
+namespace {
+
+// Lock-file names stay far below any file system's limit of a name (in Windows characters, each at most three
+// bytes on the file system); a longer name is cut and told apart from others of its beginning by a hash of the
+// whole.
+constexpr std::size_t kClaimNameChars = 64;
+
+// The lock file of the claimed file: hidden in its folder, named after the Windows name in upper case (the
+// spellings of one file, whatever their case, meet in one lock).
+std::string ClaimLockPath(const std::string& windowsPath, const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  const std::size_t separator = windowsPath.find_last_of("\\/:");
+  std::string name = AnsiUpper(separator == std::string::npos ? windowsPath : windowsPath.substr(separator + 1));
+  if (name.size() > kClaimNameChars) {
+    uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    name = name.substr(0, kClaimNameChars / 2) + "~" + hex;
+  }
+  name = AnsiToUtf8(name);
+  return folder + "/." + name + ".claim";
+}
+
+// The lock file is removed by the claim that ends; an open of it just before that locks a file no longer in the
+// folder. A lock counts only when the folder still leads to the file locked.
+bool StillInPlace(int descriptor, const std::string& path) {
+  struct stat opened {}, named {};
+  return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+FileClaim::FileClaim(const std::string& windowsPath) {
+  const std::string path = MapToFileSystem(windowsPath);
+  if (path.empty()) return;
+  const std::string lockPath = ClaimLockPath(windowsPath, path);
+  // Each round that finds its lock file gone went by a claim that ended just then; the next finds the new one.
+  for (int round = 0; round < 100; ++round) {
+    const int descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return;
+    int locked;
+    do {
+      locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      heldElsewhere_ = errno == EWOULDBLOCK;
+      close(descriptor);
+      return;
+    }
+    if (StillInPlace(descriptor, lockPath)) {
+      descriptor_ = descriptor;
+      lockPath_ = lockPath;
+      return;
+    }
+    close(descriptor);
+  }
+}
+
+FileClaim::~FileClaim() {
+  if (descriptor_ < 0) return;
+  // Removed while still locked, so that a claim that opens it meanwhile finds it gone and makes a new one.
+  unlink(lockPath_.c_str());
+  close(descriptor_);
+}
+
+}  // namespace qv
