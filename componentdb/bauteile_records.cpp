@@ -53,6 +53,15 @@ long AddedRecordId(CDatabase* database) {
   return id;
 }
 
+// Opens the record set a record is added through before the transaction that adds it begins, reading no row: a
+// transaction whose first statement writes waits while another host's store holds the data source, where one that
+// read first is turned away by it (SQLite) once its busy timeout has passed, so two hosts storing at the same
+// moment both store; and an added record costs no reading of the whole table.
+void OpenForAdding(CDatenbank_RuvaroDazizoru& set) {
+  set.m_strFilter = "1 = 0";
+  set.Open();
+}
+
 // Removes the record with the identifier; the data source's errors are thrown, also when there is no such record.
 void RemoveRecord(long id, CDatabase* database) {
   CDatenbank_RuvaroDazizoru set(database);
@@ -120,9 +129,9 @@ void CBauteileDialog::OnSpeichern() {
   {
     CDatabase database;
     database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
-    database.BeginTrans();
     CDatenbank_RuvaroDazizoru set(&database);
-    set.Open();
+    OpenForAdding(set);
+    database.BeginTrans();
     set.AddNew();
     SetRecordFromControls(set, false);
     if (!set.Update()) {
@@ -153,9 +162,9 @@ void CBauteileDialog::OnSpeichernNeu() {
   {
     CDatabase database;
     database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
-    database.BeginTrans();
     CDatenbank_RuvaroDazizoru set(&database);
-    set.Open();
+    OpenForAdding(set);
+    database.BeginTrans();
     set.AddNew();
     SetRecordFromControls(set, true);
     const bool stored = set.Update();

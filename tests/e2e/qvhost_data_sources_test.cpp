@@ -74,13 +74,9 @@ class QvhostDataSources : public E2eHostTest {
   }
 };
 
-// Every host finds the data source, and stores its record unless the database turned the store away because the
-// other host's store held it at that very moment: the browser's store reads the table and then writes it in one
-// transaction, and of two such transactions at once SQLite lets one wait out the data source's busy timeout and
-// then refuses it, which the host says ("database is locked"). Such a refusal shows the data source was found; a
-// record neither stored nor refused is lost. The timeout is shortened here, so that a refusal costs little.
+// Every host finds the data source and stores its record: of two stores at the same moment, one waits for the
+// other to end.
 TEST_F(QvhostDataSources, HostsStartedAtOnceInOneFolderEachFindTheDataSourceAndStoreTheirRecord) {
-  WritePrivateProfileStringA("Quor_Ruvarodazizoru", "Timeout", "200", kShippedDataSources);
   std::vector<std::string> stored;
   std::string transcripts;
   for (int round = 0; round < 3; ++round) {
@@ -93,9 +89,8 @@ TEST_F(QvhostDataSources, HostsStartedAtOnceInOneFolderEachFindTheDataSourceAndS
       EXPECT_EQ(pclose(hosts[i]), 0) << designations[i];
       const std::string transcript = ReadWorkFile(designations[i] + ".txt");
       EXPECT_EQ(transcript.find("Data source name not found"), std::string::npos) << transcript;
-      if (transcript.find("database is locked") == std::string::npos) {
-        stored.push_back(designations[i]);
-      }
+      EXPECT_EQ(transcript.find("database is locked"), std::string::npos) << transcript;
+      stored.push_back(designations[i]);
       transcripts += transcript;
     }
   }
