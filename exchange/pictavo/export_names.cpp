@@ -44,7 +44,8 @@ std::string ConverterCommand(int type, const std::string& workFile, int format, 
   if (token == nullptr || type == 0) return {};
   char formatAndOrientation[32] = "0 0";
   if (type == kPdf) std::snprintf(formatAndOrientation, sizeof formatAndOrientation, "%i %i", format, orientation);
-  const char* pattern = "Exec wcg,.\\pictavo\\Rastrivo2008.exe \"%s\" %s %s %f %f %f %f";
+  const std::string patternText = std::string("Exec wcg,") + kConverterProgram + " \"%s\" %s %s %f %f %f %f";
+  const char* pattern = patternText.c_str();
   const int length = std::snprintf(nullptr, 0, pattern, workFile.c_str(), token, formatAndOrientation, margins.top,
                                    margins.bottom, margins.left, margins.right);
   std::vector<char> command(static_cast<std::size_t>(length) + 1);

@@ -19,6 +19,8 @@ std::string TargetName(const std::string& drawing, const char* extension, const 
 
 // The token of an output type (1 TIF ... 7 PDF), "BMP" for 0; null for a type outside 0 to 7.
 const char* TypeToken(int type);
+// The raster converter the host starts, beside the library.
+inline constexpr const char* kConverterProgram = ".\\pictavo\\Rastrivo2008.exe";
 // The host command that runs the converter on the work file (types 1 to 7), the work file between double quotes (the
 // caller checks it with qv::FitsBetweenQuotes first).
 std::string ConverterCommand(int type, const std::string& workFile, int format, int orientation,

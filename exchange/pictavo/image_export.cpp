@@ -135,15 +135,20 @@ bool WriteSelectedElements(const std::string& workFile) {
 }
 
 // Runs the converter on the work file; true when it made the result file. A result left by an earlier run is
-// removed first, so that only this run's conversion can leave one; a failure is said.
+// removed first, so that only this run's conversion can leave one; a failure is said: a converter the host could
+// not start as such, not as a conversion that made nothing.
 bool Convert(const std::string& command, const std::string& workFile, const std::string& result) {
   const std::string resultAnsi = qv::OemToAnsi(result);
   if (!DeleteFileA(resultAnsi.c_str()) && qv::FileExists(resultAnsi)) {
     AfxMessageBox(kEarlierResultStays + resultAnsi, MB_OK);
     return false;
   }
-  HostExecuteCommand(command.c_str());
+  const bool started = HostExecuteCommand(command.c_str()) != 0;
   if (!DeleteFileA(qv::OemToAnsi(workFile).c_str())) AfxMessageBox(kDeleteFailed, MB_OK);
+  if (!started) {
+    qv::SayProgramNotStarted(kConverterProgram);
+    return false;
+  }
   if (!qv::FileExists(resultAnsi)) {
     AfxMessageBox(kNoResult + resultAnsi, MB_OK);
     return false;

@@ -396,18 +396,30 @@ TEST_F(PictavoTest, AnUnnamedDrawingIsNamedThroughTheHostsSaveDialogFirst) {
   ExpectA4Raster(Bmp(ReadWorkFile("prt/neu.BMP")));
 }
 
-// A converter that is missing makes no result: an earlier run's result is not handed back, the target is left as it
-// was and the user is told.
+// A converter that makes no result, or that the host cannot start, leaves none: an earlier run's result is not
+// handed back, the target is left as it was and the user is told once what went wrong.
 TEST_F(PictavoTest, AConverterThatMakesNoResultIsSaidAndNoEarlierResultIsCopied) {
-  fs::remove(work() / "pictavo" / "Rastrivo2008.exe");
-  for (const bool leftOver : {true, false}) {
-    ClearMessageBoxes();
-    if (leftOver) WriteWorkFile("pictavo/tmp.PNG", "earlier run");
-    WriteWorkFile("prt/muster.PNG", "earlier target");
-    Run(kAutoA4 + "Typ=4\r\n");
-    EXPECT_TRUE(MessageShown("Die Umwandlung hat keine Datei erzeugt:\nC:\\QUORVIS\\pictavo\\tmp.PNG")) << leftOver;
-    EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << leftOver;
-    EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target") << leftOver;
+  const fs::path converter = work() / "pictavo" / "Rastrivo2008.exe";
+  constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\nC:\\QUORVIS\\pictavo\\tmp.PNG";
+  constexpr const char* kNotStarted = "Das Programm \".\\pictavo\\Rastrivo2008.exe\" kann nicht gestartet werden.";
+  struct Case {
+    bool converterRuns;  // a program that runs and writes no image stands in its place, else none
+    const char* said;
+  } cases[] = {{true, kNoResult}, {false, kNotStarted}};
+  for (const Case& c : cases) {
+    fs::remove(converter);
+    if (c.converterRuns) fs::create_symlink(QV_TEST_PLUGIN_DIR "/ntquor3d.exe", converter);
+    for (const bool leftOver : {true, false}) {
+      ClearMessageBoxes();
+      if (leftOver) WriteWorkFile("pictavo/tmp.PNG", "earlier run");
+      WriteWorkFile("prt/muster.PNG", "earlier target");
+      Run(kAutoA4 + "Typ=4\r\n");
+      ASSERT_EQ(MessageBoxes().size(), 1u) << c.said << leftOver;
+      EXPECT_EQ(MessageBoxes()[0].text, c.said) << leftOver;
+      EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << leftOver;
+      EXPECT_FALSE(Exists("pictavo/tmp.BMP")) << leftOver;
+      EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target") << leftOver;
+    }
   }
   // A left-over that cannot be removed (here a folder of that name) stops the run before the converter.
   fs::create_directories(work() / "pictavo" / "tmp.PNG");
