@@ -39,8 +39,9 @@ std::string Text(const char* section, const char* key) {
 
 bool ProfilePathFits(const std::string& path) { return path.size() <= kMaxProfilePath; }
 
+// "Der Pfad des Übergabeprofils ist länger als ..." (1252).
 void SayProfilePathTooLong(const std::string& path) {
-  AfxMessageBox("Der Pfad des Übergabeprofils ist länger als " + std::to_string(kMaxProfilePath) +
+  AfxMessageBox("Der Pfad des \xDC" "bergabeprofils ist l\xE4" "nger als " + std::to_string(kMaxProfilePath) +
                     " Zeichen und kann nicht verwendet werden:\n" + path,
                 MB_OK);
 }
