@@ -85,15 +85,6 @@ void SizeColumns(CListCtrl* list, int columns) {
 
 int ClickedRow(NMHDR* header) { return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem; }
 
-// The row alone selected (none for an index that names no row), so that the row marked is the one the dialog's
-// remembered index names.
-void SelectOnly(CListCtrl* list, int row) {
-  list->SetItemState(-1, 0, LVIS_SELECTED);
-  if (row < 0 || row >= list->GetItemCount()) return;
-  list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  list->EnsureVisible(row, FALSE);
-}
-
 // The settings that read a field by its number, as "[section] key": the roles of [Map] and the entry texts of
 // [Sage]. A view's columns are not among them: a view loses the column of a removed field.
 std::vector<std::string> SettingsNamingField(const std::string& dbIni, int field) {
@@ -194,7 +185,7 @@ void CFeldEinstell::OnHinzufuegen() {
   list->SetItemText(row, 2, type.substr(0, 254));
   // The new field, which the edit and the combo box show, is the one "Editieren" and "Entfernen" act on next.
   selectedRow = row;
-  SelectOnly(list, row);
+  qv::SelectOnlyRow(*list, row);
 }
 
 void CFeldEinstell::OnEditieren() {
@@ -384,13 +375,13 @@ void SwapRows(CListCtrl* list, int a, int b) {
 // marked.
 void CListenAnsichtEinstellen::OnToShown() {
   MoveRow(Possible(), Shown(), selectedPossible);
-  SelectOnly(Possible(), selectedPossible);
+  qv::SelectOnlyRow(*Possible(), selectedPossible);
   shownCount = Shown()->GetItemCount();
 }
 
 void CListenAnsichtEinstellen::OnToPossible() {
   MoveRow(Shown(), Possible(), selectedShown);
-  SelectOnly(Shown(), selectedShown);
+  qv::SelectOnlyRow(*Shown(), selectedShown);
   shownCount = Shown()->GetItemCount();
 }
 
@@ -399,14 +390,14 @@ void CListenAnsichtEinstellen::OnVor() {
   if (selectedShown < 1 || selectedShown >= Shown()->GetItemCount()) return;
   SwapRows(Shown(), selectedShown, selectedShown - 1);
   --selectedShown;
-  SelectOnly(Shown(), selectedShown);
+  qv::SelectOnlyRow(*Shown(), selectedShown);
 }
 
 void CListenAnsichtEinstellen::OnZurueck() {
   if (selectedShown < 0 || selectedShown + 1 >= Shown()->GetItemCount()) return;
   SwapRows(Shown(), selectedShown, selectedShown + 1);
   ++selectedShown;
-  SelectOnly(Shown(), selectedShown);
+  qv::SelectOnlyRow(*Shown(), selectedShown);
 }
 
 void CListenAnsichtEinstellen::OnNeu() {

@@ -245,11 +245,8 @@ void CProfilDefinieren::ShowFieldRow(int row) {
 }
 
 void CProfilDefinieren::ChooseFieldRow(int row) {
-  CListCtrl* fields = FieldList();
-  fields->SetItemState(-1, 0, LVIS_SELECTED);
   // Selected as a click selects it; its change notification shows it.
-  fields->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  fields->EnsureVisible(row, FALSE);
+  qv::SelectOnlyRow(*FieldList(), row);
   if (currentRow != row) ShowFieldRow(row);
 }
 
