@@ -85,6 +85,14 @@ void SizeColumns(CListCtrl* list, int columns) {
 
 int ClickedRow(NMHDR* header) { return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem; }
 
+// The names [Views] lists, keys "1" to its count.
+std::vector<std::string> ListedViews(const std::string& dbIni) {
+  std::vector<std::string> views;
+  const int count = bom::ViewCount(dbIni);
+  for (int i = 1; i <= count; ++i) views.push_back(bom::ViewName(dbIni, i));
+  return views;
+}
+
 // The settings that read a field by its number, as "[section] key": the roles of [Map] and the entry texts of
 // [Sage]. A view's columns are not among them: a view loses the column of a removed field.
 std::vector<std::string> SettingsNamingField(const std::string& dbIni, int field) {
@@ -234,9 +242,7 @@ std::vector<std::string> CFeldEinstell::DropRemovedFieldsFromViews(int storedHig
   auto removed = [&](const std::optional<int>& field) {
     return field && *field >= lowestRemoved_ && *field <= storedHighest;
   };
-  std::vector<std::string> views;
-  const int count = bom::ViewCount(dbIni_);
-  for (int i = 1; i <= count; ++i) views.push_back(bom::ViewName(dbIni_, i));
+  std::vector<std::string> views = ListedViews(dbIni_);
   views.push_back(bom::LastView(dbIni_));
   for (std::size_t v = 0; v < views.size(); ++v) {
     const std::string& view = views[v];
@@ -402,8 +408,7 @@ void CListenAnsichtEinstellen::OnZurueck() {
 
 void CListenAnsichtEinstellen::OnNeu() {
   CNeueAnsicht ask(this);
-  const int listed = bom::ViewCount(dbIni_);
-  for (int i = 1; i <= listed; ++i) ask.takenNames.push_back(bom::ViewName(dbIni_, i));
+  ask.takenNames = ListedViews(dbIni_);
   if (ask.DoModal() != IDOK || ask.name.empty()) return;
   // The new view is listed in one write; one the settings file did not take is said and not offered.
   SettingsSave save(dbIni_);
@@ -452,8 +457,7 @@ void CNeueAnsicht::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kEdit, nam
 
 void CNeueAnsicht::OnOK() {
   if (!UpdateData(TRUE)) return;
-  const auto held = [this](const std::string& taken) { return qv::AnsiEqualNoCase(taken, name); };
-  if (std::any_of(takenNames.begin(), takenNames.end(), held)) {
+  if (qv::AnsiHoldsNoCase(takenNames, name)) {
     AfxMessageBox(bom::kNameExists, MB_OK);
     return;
   }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "bom/bom_settings.h"
 #include "bom/dialog_texts.h"
@@ -252,10 +254,11 @@ void CProfilDefinieren::ChooseFieldRow(int row) {
 
 bool CProfilDefinieren::NameOfAnotherRow(const std::string& name, int row) const {
   CListCtrl* fields = FieldList();
+  std::vector<std::string> others;
   for (int other = 0; other < fields->GetItemCount(); ++other) {
-    if (other != row && qv::AnsiEqualNoCase(fields->GetItemText(other, 0), name)) return true;
+    if (other != row) others.push_back(fields->GetItemText(other, 0));
   }
-  return false;
+  return qv::AnsiHoldsNoCase(others, name);
 }
 
 void CProfilDefinieren::OnTableCountChanged() {
