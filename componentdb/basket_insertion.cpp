@@ -8,7 +8,6 @@
 #include "componentdb/placement_loop.h"
 #include "componentdb/warenkorb.h"
 #include "foundation/drawing_scale.h"
-#include "foundation/input_functions.h"
 #include "platform/profile.h"
 
 namespace {
@@ -49,7 +48,9 @@ int16_t InsertBasketItem() {
   values.bemerkung = read(kBasketBemerkung);
   values.einheit = read(kBasketEinheit);
 
-  // The basket carries no scale factor of its own: every copy starts at the drawing's unit scale.
-  RunPlacementLoop(macroFile, ComponentInfoInOem(values), *unitScale, &GetDrawingUnitScale);
+  // The basket carries no scale factor of its own: every copy starts at the drawing's unit scale, checked above (it
+  // cannot change while the user places).
+  const double scale = *unitScale;
+  RunPlacementLoop(macroFile, ComponentInfoInOem(values), scale, [scale] { return scale; });
   return 0;
 }

@@ -7,7 +7,6 @@
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/placement_loop.h"
 #include "foundation/drawing_scale.h"
-#include "foundation/input_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -57,7 +56,8 @@ void CBauteileDialog::OnOK() {
   values.bemerkung = m_Bemerkung;
   values.herstellerArtnrGespiegelt = m_HerstellerArtnrGespiegelt;
   values.artnrGespiegelt = m_ArtnrGespiegelt;
-  RunPlacementLoop(m_Makrodatei, values, firstScale, [factor] { return GetDrawingUnitScale() / factor; });
+  // Every copy starts at the scale checked above: the drawing's scale cannot change while the user places.
+  RunPlacementLoop(m_Makrodatei, values, firstScale, [firstScale] { return firstScale; });
 }
 
 void CBauteileDialog::StoreColumnOrderAndLastChoice() {

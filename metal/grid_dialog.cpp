@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "foundation/config_dateien.h"
 #include "foundation/input_functions.h"
@@ -16,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/number_text.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -334,7 +336,11 @@ void CGridDialog::ApplyBarProfile() {
 void CGridDialog::ReformatField(int id) { ReformatDlgItemNumber(m_hWnd, id, 6); }
 
 void CGridDialog::ApplyConstantGap() {
-  values.stabzahlGewaehlt = qv::LeadingIntOrZero(FieldText(*this, kGewaehlt));
+  // The length is computed from the chosen count and the count written back: it is taken only whole, and a text
+  // that is no whole number ("6,5", "abc", "") is refused before anything is computed or written.
+  const std::optional<int> chosen = qv::TakeTypedCount(m_hWnd, kGewaehlt);
+  if (!chosen) return;
+  values.stabzahlGewaehlt = *chosen;
   EvaluateField(kAbstand, &values.stabAbstand);
   CAbstandKonstantDlg gapDialog;
   gapDialog.m_abstand = values.stabAbstand;

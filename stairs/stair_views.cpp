@@ -4,7 +4,6 @@
 
 #include "foundation/command_paths.h"
 #include "foundation/drawing_scale.h"
-#include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "stairs/convert_and_insert_views.h"
 #include "stairs/coupling_list.h"
@@ -26,7 +25,8 @@ constexpr int kConvShown = 1;
 
 void InsertChosenViews(CInsertView& dialog) {
   // A view goes in at the drawing's unit scale: with none usable the insertion ends before its dialog.
-  if (!UsableDrawingUnitScale()) return;
+  const std::optional<double> unitScale = UsableDrawingUnitScale();
+  if (!unitScale) return;
   dialog.caption = kNoView;
   dialog.macroPath = kNoView;
   while (dialog.DoModal() == IDOK) {
@@ -37,9 +37,8 @@ void InsertChosenViews(CInsertView& dialog) {
       ShowRefusedPath(dialog.macroPath);
       continue;
     }
-    const double factor = GetDrawingUnitScale();
     char factorText[64];
-    std::snprintf(factorText, sizeof factorText, "%f", factor);
+    std::snprintf(factorText, sizeof factorText, "%f", *unitScale);
     const std::string command = "MacIns " + qv::QuotedPath(dialog.macroPath) + ",0," + factorText;
     HostExecuteCommand(command.c_str());
   }

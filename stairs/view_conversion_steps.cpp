@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/command_paths.h"
+#include "foundation/drawing_path.h"
 #include "foundation/host_file_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
@@ -22,8 +23,6 @@ namespace {
 // The walk's information buffer; the host takes its size as a 16-bit number, so it is told the largest.
 constexpr std::size_t kWalkInfoBytes = 64000;
 constexpr int16_t kWalkInfoSize = INT16_MAX;
-// The host writes the drawing's name into a buffer of at least this many bytes.
-constexpr std::size_t kDrawingNameBytes = 260;
 // A drawing name shorter than this means the converter loaded nothing.
 constexpr std::size_t kShortestDrawingName = 3;
 
@@ -35,12 +34,6 @@ struct RestyleWalk {
 RestyleWalk& CurrentWalk() {
   static RestyleWalk walk;
   return walk;
-}
-
-std::string DrawingFileName() {
-  std::vector<char> name(kDrawingNameBytes, '\0');
-  HostGetDrawingFileName(name.data());
-  return name.data();
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void LoadView(const ConversionSetup& setup, const std::string& workPath, int vie
       }
     }
     HostExecuteCommand(command.c_str());
-    const std::string name = DrawingFileName();
+    const std::string name = qv::CurrentDrawingPath();
     if (setup.debug && show == DebugShow::CommandAndName) AfxMessageBox(name, MB_OK);
     if (name.size() >= kShortestDrawingName) return;
     if (AfxMessageBox("Problem beim Konvertieren!\nNochmal versuchen?", MB_YESNO) != IDYES) return;

@@ -2,12 +2,14 @@
 #include "exchange/pictavo/einstellungen.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "exchange/pictavo/graphik_settings.h"
 #include "foundation/config_dateien.h"
 #include "foundation/settings_save.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/dialog/typed_number.h"
 
 namespace {
 
@@ -101,10 +103,12 @@ void ShowControl(CWnd& dialog, int id, bool show) {
   if (CWnd* control = dialog.GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-int FieldNumber(const CWnd& dialog, int id) {
+// The resolution as the user typed it, when it reads whole as a number of dots; none for any other text, which the
+// exchange on OK refuses.
+std::optional<int> TypedResolution(const CWnd& dialog) {
   CString text;
-  dialog.GetDlgItemText(id, text);
-  return std::atoi(text.c_str());
+  dialog.GetDlgItemText(kResolution, text);
+  return qv::ReadTypedCount(text);
 }
 
 }  // namespace
@@ -187,7 +191,8 @@ void CEinstellungen::ApplyResolutionLimit(bool force) {
   Limit limit{};
   if (!LimitOf(m_paperFormat, limit)) return;
   m_maxResolution = limit.maximum;
-  if (m_maxResolution < FieldNumber(*this, kResolution) || force) {
+  const std::optional<int> typed = TypedResolution(*this);
+  if (force || (typed && m_maxResolution < *typed)) {
     SetDlgItemText(kResolution, std::to_string(m_maxResolution));
   }
   SetDlgItemText(kLimitLabel, limit.label);
@@ -239,7 +244,7 @@ void CEinstellungen::OnOK() {
   if (!UpdateData(TRUE)) return;
   CString typed;
   GetDlgItemText(kResolution, typed);
-  if (std::atoi(typed.c_str()) > m_maxResolution) m_resolution = m_maxResolution;
+  if (m_resolution > m_maxResolution) m_resolution = m_maxResolution;
   // The settings reach the file in one write: all of them or, on a full disk, none, said once. The export goes on
   // with the values chosen.
   const std::string file = GraphikSettingsFile();

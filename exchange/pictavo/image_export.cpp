@@ -71,12 +71,6 @@ class WorkingDirectory {
   char folder_[kPathBytes] = {};
 };
 
-std::string DrawingFileName() {
-  char name[kPathBytes] = {};
-  HostGetDrawingFileName(name);
-  return name;
-}
-
 std::string HostSettingsPath() {
   char path[kHostSettingsChars + 1] = {};
   CWinApp* app = AfxGetApp();
@@ -194,16 +188,18 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   const std::string hostSettings = HostSettingsPath();
   const WorkingDirectory workingDirectory;
 
-  if (DrawingFileName().empty()) {
+  std::string drawing = qv::CurrentDrawingPath();
+  if (drawing.empty()) {
     HostExecuteCommand("PrtSave");
     HostExecuteCommand("MacSave");
     // The target is named after the drawing: a drawing the user leaves unnamed is not exported.
-    if (DrawingFileName().empty()) return 0;
+    drawing = qv::CurrentDrawingPath();
+    if (drawing.empty()) return 0;
   }
   // Nor one whose path the host may have cut: the image would be written under the cut name, beside the drawing or
   // folders above it. Refused before the settings are shown or anything is written.
-  if (qv::DrawingPathMayBeCut(DrawingFileName())) {
-    AfxMessageBox(qv::DrawingPathTooLongText(DrawingFileName()), MB_OK);
+  if (qv::DrawingPathMayBeCut(drawing)) {
+    AfxMessageBox(qv::DrawingPathTooLongText(drawing), MB_OK);
     return 0;
   }
 
@@ -218,7 +214,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     workBaseOem = chosen;
     source = qv::OemToAnsi(chosen);
   } else {
-    source = DrawingFileName();
+    source = drawing;
   }
 
   CEinstellungen settings;
@@ -274,7 +270,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     if (!Convert(command, workFile, result)) return 0;
   }
 
-  std::string target = TargetName(DrawingFileName(), extension, ReadGraphik(kKeyImageFolder, ""));
+  std::string target = TargetName(drawing, extension, ReadGraphik(kKeyImageFolder, ""));
   if (!automatic) {
     char chosen[kPathBytes] = {};
     std::strncpy(chosen, target.c_str(), sizeof chosen - 1);
@@ -283,6 +279,6 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   }
   const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
   if (!fixedTarget.empty()) target = fixedTarget;
-  DeliverResult(result, target, extension, {source, DrawingFileName()});
+  DeliverResult(result, target, extension, {source, drawing});
   return 0;
 }

@@ -33,9 +33,13 @@ WindowState& EditControl(CDataExchange* pDX, int id) {
   return *control;
 }
 
-[[noreturn]] void Refuse(CDataExchange* pDX, const char* message) {
-  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-  pDX->Fail();
+void SayRefusal(const char* message) { AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION); }
+
+// The focus back on a refused control for the user to type anew.
+void FocusForRetyping(HWND control, bool selectAll) {
+  if (control == nullptr || !::IsWindow(control)) return;
+  ::SetFocus(control);
+  if (selectAll) ::SendMessageA(control, EM_SETSEL, 0, -1);
 }
 
 template <class T>
@@ -53,19 +57,16 @@ void ExchangeNumber(CDataExchange* pDX, int id, T& value, bool leading) {
     ::SetWindowTextA(control.handle, text.c_str());
     return;
   }
+  const qv::NumberReading reading = leading ? qv::NumberReading::Leading : qv::NumberReading::Strict;
   std::optional<T> read;
   if constexpr (std::is_same_v<T, double>) {
-    read = leading ? qv::ParseLeadingDouble(control.text) : qv::ParsePlainDouble(control.text);
-    if (!read) Refuse(pDX, qv::kEnterNumberMessage);
+    read = qv::ReadDoubleField(control.text, reading);
   } else if constexpr (std::is_same_v<T, float>) {
-    const std::optional<double> wide =
-        leading ? qv::ParseLeadingDouble(control.text) : qv::ParsePlainDouble(control.text);
-    if (!wide || std::fabs(*wide) > std::numeric_limits<float>::max()) Refuse(pDX, qv::kEnterNumberMessage);
-    read = static_cast<float>(*wide);
+    read = qv::ReadFloatField(control.text, reading);
   } else {
-    read = leading ? qv::ParseLeadingInt(control.text) : qv::ParsePlainInt(control.text);
-    if (!read) Refuse(pDX, qv::kEnterIntegerMessage);
+    read = qv::ReadIntField(control.text, reading);
   }
+  if (!read) qv::RefuseField(pDX, std::is_same_v<T, int> ? qv::kEnterIntegerMessage : qv::kEnterNumberMessage);
   value = *read;
 }
 
@@ -101,6 +102,31 @@ void SetLeadingNumberMode(CDataExchange* pDX, bool on) {
 
 void SetLeadingNumberMode(CDialog& dialog, bool on) { dialog.SetLeadingNumberMode(on); }
 
+std::optional<double> ReadDoubleField(std::string_view text, NumberReading reading) {
+  return reading == NumberReading::Leading ? ParseLeadingDouble(text) : ParsePlainDouble(text);
+}
+
+std::optional<float> ReadFloatField(std::string_view text, NumberReading reading) {
+  const std::optional<double> wide = ReadDoubleField(text, reading);
+  if (!wide || std::fabs(*wide) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(*wide);
+}
+
+std::optional<int> ReadIntField(std::string_view text, NumberReading reading) {
+  return reading == NumberReading::Leading ? ParseLeadingInt(text) : ParsePlainInt(text);
+}
+
+void RefuseField(CDataExchange* pDX, const char* message) {
+  SayRefusal(message);
+  pDX->Fail();
+}
+
+void RefuseField(HWND control, const char* message) {
+  SayRefusal(message);
+  const WindowState* state = detail::Lookup(control);
+  FocusForRetyping(control, state != nullptr && state->kind == ControlKind::Edit);
+}
+
 }  // namespace qv
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
@@ -119,10 +145,7 @@ HWND CDataExchange::PrepareEditCtrl(int id) {
 }
 
 void CDataExchange::Fail() {
-  if (lastControl_ != nullptr && ::IsWindow(lastControl_)) {
-    ::SetFocus(lastControl_);
-    if (lastIsEdit_) ::SendMessageA(lastControl_, EM_SETSEL, 0, -1);
-  }
+  FocusForRetyping(lastControl_, lastIsEdit_);
   throw qv::DataExchangeFailure();
 }
 
@@ -243,7 +266,7 @@ namespace {
 [[noreturn]] void RefuseRange(CDataExchange* pDX, const char* kind, const std::string& minimum,
                               const std::string& maximum) {
   const std::string message = std::string("Enter ") + kind + " between " + minimum + " and " + maximum + ".";
-  Refuse(pDX, message.c_str());
+  qv::RefuseField(pDX, message.c_str());
 }
 
 }  // namespace

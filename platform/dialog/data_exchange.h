@@ -2,6 +2,8 @@
 #pragma once
 
 #include <exception>
+#include <optional>
+#include <string_view>
 
 #include "platform/dialog/cdialog.h"
 
@@ -71,6 +73,22 @@ inline constexpr const char* kEnterIntegerMessage = "Enter an integer.";
 // Switches the reading of numbers for the rest of this exchange, or for every exchange of a dialog.
 QV_PLATFORM_API void SetLeadingNumberMode(CDataExchange* pDX, bool on);
 QV_PLATFORM_API void SetLeadingNumberMode(CDialog& dialog, bool on);
+
+// How DDX_Text reads a number field's text on saving: strictly (ParsePlainDouble, ParsePlainInt) or by its leading
+// number; no value when the reading refuses the text. A float is refused outside a float's range. The strict
+// reading is the rule for every number the user types (typed_number.h).
+enum class NumberReading { Strict, Leading };
+QV_PLATFORM_API std::optional<double> ReadDoubleField(std::string_view text,
+                                                      NumberReading reading = NumberReading::Strict);
+QV_PLATFORM_API std::optional<float> ReadFloatField(std::string_view text,
+                                                    NumberReading reading = NumberReading::Strict);
+QV_PLATFORM_API std::optional<int> ReadIntField(std::string_view text, NumberReading reading = NumberReading::Strict);
+
+// The framework's refusal of a field: its message in a message box, then the focus back on the control, all its
+// text selected when it is an edit field. On saving, the field exchanged last, and the exchange ends
+// (CDataExchange::Fail); for a handler that acts on a control outside the exchange, that control.
+[[noreturn]] QV_PLATFORM_API void RefuseField(CDataExchange* pDX, const char* message);
+QV_PLATFORM_API void RefuseField(HWND control, const char* message);
 
 // Thrown by CDataExchange::Fail and caught by UpdateData; a dialog's code does not see it.
 class QV_PLATFORM_API DataExchangeFailure : public std::exception {

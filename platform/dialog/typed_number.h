@@ -1,11 +1,12 @@
 // A number the user types: one rule for every dialog field, combo box text and list cell where a number is wanted,
 // and the refusal that goes with it.
 //
-// The rule is the strict reading of the data exchange (ParsePlainDouble, ParsePlainInt): a text is taken when it
-// reads whole as a finite number, blanks around it allowed, a point as the decimal mark; a count only as a whole
-// number. Anything else ("12,5", "10 mm", "", "abc", "1e400", "6.5" for a count) is refused with the framework's
-// message ("Enter a number.", "Enter an integer."), the control gets the focus back and nothing is taken. A decimal
-// comma is refused in every field alike, as the strict exchange refuses it.
+// The rule is the strict reading of the data exchange (ReadDoubleField, ReadFloatField, ReadIntField): a text is
+// taken when it reads whole as a finite number, blanks around it allowed, a point as the decimal mark; a count only
+// as a whole number. Anything else ("12,5", "10 mm", "", "abc", "1e400", "6.5" for a count) is refused as the
+// exchange refuses a field (RefuseField): the framework's message ("Enter a number.", "Enter an integer."), the
+// control gets the focus back and nothing is taken. A decimal comma is refused in every field alike, as the strict
+// exchange refuses it.
 #pragma once
 
 #include <optional>

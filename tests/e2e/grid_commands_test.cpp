@@ -207,36 +207,41 @@ TEST_F(GridCommands, FiftyBarsAreDrawnAndCancelDrawsNothing) {
   EXPECT_EQ(Members(0).size(), 1u);
 }
 
-// A number typed into the straight grid's dialog is taken whole or refused, in every field alike: "812,5" is never
-// cut to 812, "abc" never made 0. A refused field keeps its text, the dialog stays, and nothing is drawn or stored.
+// A number typed into the straight grid's dialog is taken whole or refused, in every field alike and by every button
+// that takes it: "812,5" is never cut to 812, "abc" never made 0. A refused field keeps its text, the dialog stays,
+// and nothing is drawn or stored.
 TEST_F(GridCommands, TypedNumbersAreTakenWholeOrRefused) {
   constexpr const char* kNumber = "Enter a number.";
   constexpr const char* kInteger = "Enter an integer.";
   constexpr const char* kHeight = "Unzulässiger Wert bei Höhe";
   struct Field {
     int id;
-    const char* confirm;  // how the user ends the dialog: OK clicked (the field is left) or Enter in the field
+    const char* action;  // what takes the field: OK clicked (the field is left), Enter in the field, or "AB"
     const char* key;
     std::vector<std::pair<const char*, const char*>> refused;  // spelling and message
   } fields[] = {
-      {4001, "enter", "Hoehe",
+      {4001, R"({"enter": true})", "Hoehe",
        {{"812,5", kNumber}, {"10 mm", kNumber}, {"", kHeight}, {"abc", kHeight}, {"1e400", kHeight}}},
-      {4012, "ok", "Stabzahl_Gewaehlt",
+      {4012, R"({"ok": true})", "Stabzahl_Gewaehlt",
        {{"6,5", kInteger}, {"6.5", kInteger}, {"1e1", kInteger}, {"10 mm", kInteger}, {"", kInteger},
         {"abc", kInteger}, {"1e400", kInteger}}},
-      {4040, "ok", "UeberStandOben",
+      // The constant gap computes the length from the chosen count and writes the count back.
+      {4012, R"({"click": 4033})", "Stabzahl_Gewaehlt",
+       {{"6,5", kInteger}, {"6.5", kInteger}, {"1e1", kInteger}, {"10 mm", kInteger}, {"", kInteger},
+        {"abc", kInteger}, {"1e400", kInteger}}},
+      {4040, R"({"ok": true})", "UeberStandOben",
        {{"10,5", kNumber}, {"10 mm", kNumber}, {"", kNumber}, {"abc", kNumber}, {"1e400", kNumber}}},
-      {4041, "ok", "UeberStandUnten", {{"10,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
-      {4021, "ok", "Profil_Unten_Hoehe", {{"40,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
-      {4000, "enter", "Laenge", {{"1000,5", kNumber}, {"2*500", kNumber}}},
+      {4041, R"({"ok": true})", "UeberStandUnten", {{"10,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
+      {4021, R"({"ok": true})", "Profil_Unten_Hoehe", {{"40,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
+      {4000, R"({"enter": true})", "Laenge", {{"1000,5", kNumber}, {"2*500", kNumber}}},
   };
   for (const Field& field : fields) {
     for (const auto& [text, message] : field.refused) {
-      SCOPED_TRACE(std::to_string(field.id) + " \"" + text + "\"");
+      SCOPED_TRACE(std::to_string(field.id) + " " + field.action + " \"" + text + "\"");
       qv::ClearMessageBoxes();
       const std::string id = std::to_string(field.id);
       const std::string script = R"({"steps": [{"dialog": 4000, "actions": [{"set": )" + id + R"(, "text": ")" +
-                                 text + R"("}, {")" + field.confirm + R"(": true}, {"message": "ok"}, {"expect": )" +
+                                 text + R"("}, )" + field.action + R"(, {"message": "ok"}, {"expect": )" +
                                  id + R"(, "text": ")" + text + R"("}, {"cancel": true}]}]})";
       Script(script.c_str());
       host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");

@@ -232,6 +232,23 @@ TEST_F(PictavoTest, ChoosingA0LowersTheResolutionAndOkStoresTheChoices) {
   EXPECT_EQ(bmp.Height(), 662);
 }
 
+// A resolution that is no whole number of dots is neither cut to its leading digits nor put down to the format's
+// limit when a format is chosen: it stays as typed, and OK refuses it.
+TEST_F(PictavoTest, ATypedResolutionThatIsNoWholeNumberStaysUntilOkRefusesIt) {
+  for (const char* typed : {"5000,5", "700 dpi", "1e400"}) {
+    ClearMessageBoxes();
+    const std::string script = R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": ")" +
+                               std::string(typed) + R"("}, {"click": 15004}, {"expect": 15015, "text": ")" +
+                               std::string(typed) + R"("}, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})";
+    Script(script.c_str());
+    Run("Auto=0\r\nDPI=150\r\n");
+    ASSERT_EQ(MessageBoxes().size(), 1u) << typed;
+    EXPECT_EQ(MessageBoxes()[0].text, "Enter an integer.") << typed;
+    EXPECT_EQ(ReadWorkFile("Pictavo.ini"), Settings("Auto=0\r\nDPI=150\r\n")) << typed;
+    EXPECT_FALSE(Exists("prt/muster.BMP")) << typed;
+  }
+}
+
 TEST_F(PictavoTest, ARefusedOkFollowedByCancelLeavesTheSettingsFileAsItWas) {
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"click": 15014}, {"type": 15015, "text": "20000"},
       {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})");

@@ -199,6 +199,29 @@ TEST_F(GridDialog, ConstantGapSetsTheLengthWithTheThicknessTheDialogOpenedWith) 
                              {"expect": 4000, "text": "874.0"}, {"expect": 4012, "text": "12"},
                              {"expect": 4013, "text": "50.000000"}, {"ok": true}])"),
             IDOK);
+
+  // The count is taken whole, blanks around it allowed; any other text is refused once with the focus kept, before
+  // the gap is asked for: the length and the count stay as typed, never computed from a count cut or made 0.
+  CRahmen_Typ1 blanks;
+  blanks.values = Stored();
+  EXPECT_EQ(Run(blanks, R"([{"type": 4012, "text": " 12 "}, {"click": 4033},
+                             {"dialog": 4029, "actions": [{"set": 4000, "text": "50"}, {"ok": true}]},
+                             {"expect": 4000, "text": "874.0"}, {"expect": 4012, "text": "12"}, {"ok": true}])"),
+            IDOK);
+  EXPECT_TRUE(Messages().empty());
+  for (const std::string typed : {"6,5", "6.5", "1e1", "10 mm", "", "abc", "1e400"}) {
+    SCOPED_TRACE("\"" + typed + "\"");
+    qv::ClearMessageBoxes();
+    FocusAtCancel refused;
+    refused.values = Stored();
+    EXPECT_EQ(Run(refused, R"([{"set": 4012, "text": ")" + typed + R"("}, {"click": 4033}, {"message": "ok"},
+                                {"expect": 4012, "text": ")" + typed + R"("}, {"expect": 4000, "text": "1000.000000"},
+                                {"escape": true}])"),
+              IDCANCEL);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Enter an integer."});
+    EXPECT_EQ(refused.focused, 4012);
+    EXPECT_EQ(refused.values.stabzahlGewaehlt, 12) << "the count of the opening stays";
+  }
 }
 
 TEST_F(GridDialog, PickedProfileGoesToTheChosenSidesAndTheThicknessFollowsTheBarProfile) {
