@@ -85,13 +85,12 @@ void SizeColumns(CListCtrl* list, int columns) {
 
 int ClickedRow(NMHDR* header) { return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem; }
 
-// The row alone selected (none for an index that names no row), so that the row marked is the one the dialog's
-// remembered index names.
-void SelectOnly(CListCtrl* list, int row) {
-  list->SetItemState(-1, 0, LVIS_SELECTED);
-  if (row < 0 || row >= list->GetItemCount()) return;
-  list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  list->EnsureVisible(row, FALSE);
+// The names [Views] lists, keys "1" to its count.
+std::vector<std::string> ListedViews(const std::string& dbIni) {
+  std::vector<std::string> views;
+  const int count = bom::ViewCount(dbIni);
+  for (int i = 1; i <= count; ++i) views.push_back(bom::ViewName(dbIni, i));
+  return views;
 }
 
 // The settings that read a field by its number, as "[section] key": the roles of [Map] and the entry texts of
@@ -194,7 +193,7 @@ void CFeldEinstell::OnHinzufuegen() {
   list->SetItemText(row, 2, type.substr(0, 254));
   // The new field, which the edit and the combo box show, is the one "Editieren" and "Entfernen" act on next.
   selectedRow = row;
-  SelectOnly(list, row);
+  qv::SelectOnlyRow(*list, row);
 }
 
 void CFeldEinstell::OnEditieren() {
@@ -243,9 +242,7 @@ std::vector<std::string> CFeldEinstell::DropRemovedFieldsFromViews(int storedHig
   auto removed = [&](const std::optional<int>& field) {
     return field && *field >= lowestRemoved_ && *field <= storedHighest;
   };
-  std::vector<std::string> views;
-  const int count = bom::ViewCount(dbIni_);
-  for (int i = 1; i <= count; ++i) views.push_back(bom::ViewName(dbIni_, i));
+  std::vector<std::string> views = ListedViews(dbIni_);
   views.push_back(bom::LastView(dbIni_));
   for (std::size_t v = 0; v < views.size(); ++v) {
     const std::string& view = views[v];
@@ -384,13 +381,13 @@ void SwapRows(CListCtrl* list, int a, int b) {
 // marked.
 void CListenAnsichtEinstellen::OnToShown() {
   MoveRow(Possible(), Shown(), selectedPossible);
-  SelectOnly(Possible(), selectedPossible);
+  qv::SelectOnlyRow(*Possible(), selectedPossible);
   shownCount = Shown()->GetItemCount();
 }
 
 void CListenAnsichtEinstellen::OnToPossible() {
   MoveRow(Shown(), Possible(), selectedShown);
-  SelectOnly(Shown(), selectedShown);
+  qv::SelectOnlyRow(*Shown(), selectedShown);
   shownCount = Shown()->GetItemCount();
 }
 
@@ -399,20 +396,19 @@ void CListenAnsichtEinstellen::OnVor() {
   if (selectedShown < 1 || selectedShown >= Shown()->GetItemCount()) return;
   SwapRows(Shown(), selectedShown, selectedShown - 1);
   --selectedShown;
-  SelectOnly(Shown(), selectedShown);
+  qv::SelectOnlyRow(*Shown(), selectedShown);
 }
 
 void CListenAnsichtEinstellen::OnZurueck() {
   if (selectedShown < 0 || selectedShown + 1 >= Shown()->GetItemCount()) return;
   SwapRows(Shown(), selectedShown, selectedShown + 1);
   ++selectedShown;
-  SelectOnly(Shown(), selectedShown);
+  qv::SelectOnlyRow(*Shown(), selectedShown);
 }
 
 void CListenAnsichtEinstellen::OnNeu() {
   CNeueAnsicht ask(this);
-  const int listed = bom::ViewCount(dbIni_);
-  for (int i = 1; i <= listed; ++i) ask.takenNames.push_back(bom::ViewName(dbIni_, i));
+  ask.takenNames = ListedViews(dbIni_);
   if (ask.DoModal() != IDOK || ask.name.empty()) return;
   // The new view is listed in one write; one the settings file did not take is said and not offered.
   SettingsSave save(dbIni_);
@@ -461,8 +457,7 @@ void CNeueAnsicht::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kEdit, nam
 
 void CNeueAnsicht::OnOK() {
   if (!UpdateData(TRUE)) return;
-  const auto held = [this](const std::string& taken) { return qv::AnsiEqualNoCase(taken, name); };
-  if (std::any_of(takenNames.begin(), takenNames.end(), held)) {
+  if (qv::AnsiHoldsNoCase(takenNames, name)) {
     AfxMessageBox(bom::kNameExists, MB_OK);
     return;
   }

@@ -2,6 +2,8 @@
 #include "bom/excel_dialogs.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "bom/dialog_texts.h"
 #include "bom/profil_definieren_dialog.h"
@@ -106,13 +108,13 @@ void CExcelMappeDlg::OnNewEmpty() {
 
 void CExcelMappeDlg::OnNewCopied() {
   nameBox.GetWindowText(sheetName);
+  std::vector<std::string> listed;
   for (int i = 0; i < nameBox.GetCount(); ++i) {
-    CString listed;
-    nameBox.GetLBText(i, listed);
-    if (qv::AnsiEqualNoCase(listed, sheetName)) {
-      AfxMessageBox(qv::bom::kNameExists, MB_OK);
-      return;
-    }
+    nameBox.GetLBText(i, listed.emplace_back());
+  }
+  if (qv::AnsiHoldsNoCase(listed, sheetName)) {
+    AfxMessageBox(qv::bom::kNameExists, MB_OK);
+    return;
   }
   EndDialog(kResultNewCopied);
 }

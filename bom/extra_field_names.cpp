@@ -16,10 +16,6 @@ std::vector<NamedValue>::iterator Find(std::vector<NamedValue>& values, const st
                       [&](const NamedValue& value) { return AnsiEqualNoCase(value.first, name); });
 }
 
-bool Holds(const std::vector<std::string>& names, const std::string& name) {
-  return std::any_of(names.begin(), names.end(), [&](const std::string& each) { return AnsiEqualNoCase(each, name); });
-}
-
 }  // namespace
 
 std::vector<std::string> WrittenExtraFieldNames(const std::string& dbIni) {
@@ -37,7 +33,7 @@ void ExtraFieldNames::Collected(std::vector<std::string> names) {
   kept_.clear();
 }
 
-bool ExtraFieldNames::IsCollected(const std::string& name) const { return Holds(collected_, name); }
+bool ExtraFieldNames::IsCollected(const std::string& name) const { return AnsiHoldsNoCase(collected_, name); }
 
 void ExtraFieldNames::Rename(const std::vector<std::string>& names, const CStkListeArray& entries,
                              const PartReader& read) {
@@ -57,7 +53,7 @@ void ExtraFieldNames::Rename(const std::vector<std::string>& names, const CStkLi
     }
     std::vector<std::string> missing;
     for (const std::string& name : names) {
-      if (Find(held, name) == held.end() && !Holds(missing, name)) missing.push_back(name);
+      if (Find(held, name) == held.end() && !AnsiHoldsNoCase(missing, name)) missing.push_back(name);
     }
     if (!missing.empty()) {
       std::vector<std::string> values = read(entry, missing);
@@ -68,7 +64,7 @@ void ExtraFieldNames::Rename(const std::vector<std::string>& names, const CStkLi
     for (std::size_t k = 0; k < names.size(); ++k) {
       entry.SetExtraField(kFirstExtraField + static_cast<int>(k), Find(held, names[k])->second);
     }
-    std::erase_if(held, [&](const NamedValue& value) { return Holds(names, value.first); });
+    std::erase_if(held, [&](const NamedValue& value) { return AnsiHoldsNoCase(names, value.first); });
     if (held.empty()) {
       kept_.erase(&entry);
     } else {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "bom/bom_settings.h"
 #include "bom/dialog_texts.h"
@@ -245,20 +247,18 @@ void CProfilDefinieren::ShowFieldRow(int row) {
 }
 
 void CProfilDefinieren::ChooseFieldRow(int row) {
-  CListCtrl* fields = FieldList();
-  fields->SetItemState(-1, 0, LVIS_SELECTED);
   // Selected as a click selects it; its change notification shows it.
-  fields->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  fields->EnsureVisible(row, FALSE);
+  qv::SelectOnlyRow(*FieldList(), row);
   if (currentRow != row) ShowFieldRow(row);
 }
 
 bool CProfilDefinieren::NameOfAnotherRow(const std::string& name, int row) const {
   CListCtrl* fields = FieldList();
+  std::vector<std::string> others;
   for (int other = 0; other < fields->GetItemCount(); ++other) {
-    if (other != row && qv::AnsiEqualNoCase(fields->GetItemText(other, 0), name)) return true;
+    if (other != row) others.push_back(fields->GetItemText(other, 0));
   }
-  return false;
+  return qv::AnsiHoldsNoCase(others, name);
 }
 
 void CProfilDefinieren::OnTableCountChanged() {

@@ -130,13 +130,13 @@ void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistra
     const std::size_t secondTab = entry.find('\t', firstTab + 1);
     const std::string manufacturer = TrimmedEntry(entry.substr(0, firstTab));
     const std::string klasse = TrimmedEntry(entry.substr(firstTab + 1, secondTab - firstTab - 1));
-    if (known && !manufacturer.empty() && !HoldsEntry(*known, manufacturer)) {
+    if (known && !manufacturer.empty() && !qv::AnsiHoldsNoCase(*known, manufacturer)) {
       if (registered.manufacturer) registered.manufacturer(manufacturer);
       AppendToSettingsList("Hersteller", *known, manufacturer);
     }
     const std::string section = ClassListSection(manufacturer);
     std::optional<std::vector<std::string>> classes = TrimmedSettingsList(section);
-    if (classes && !klasse.empty() && !HoldsEntry(*classes, klasse)) {
+    if (classes && !klasse.empty() && !qv::AnsiHoldsNoCase(*classes, klasse)) {
       if (registered.klasse) registered.klasse(manufacturer, klasse);
       AppendToSettingsList(section, *classes, klasse);
     }

@@ -41,18 +41,6 @@ long IdentifierOf(const std::string& text) {
   return id;
 }
 
-// The identifier the data source gave the record just added on this connection: the highest, read in the transaction
-// that added it (identifiers only grow).
-long AddedRecordId(CDatabase* database) {
-  CDatenbank_RuvaroDazizoru set(database);
-  set.m_strFilter = "ID = (SELECT MAX(ID) FROM Baugruppen)";
-  set.Open();
-  set.MoveFirst();
-  const long id = set.m_ID;
-  set.Close();
-  return id;
-}
-
 // Opens the record set a record is added through before the transaction that adds it begins, reading no row: a
 // transaction whose first statement writes waits while another host's store holds the data source, where one that
 // read first is turned away by it (SQLite) once its busy timeout has passed, so two hosts storing at the same
@@ -140,7 +128,7 @@ void CBauteileDialog::OnSpeichern() {
     }
     set.Close();
     const long oldId = IdentifierOf(idText);
-    newId = AddedRecordId(&database);
+    newId = qv::LastAddedId(database, "Baugruppen");
     // The old record's further columns go over to the new one.
     std::string copy;
     for (const char* column : kFurtherColumns) {
@@ -169,7 +157,7 @@ void CBauteileDialog::OnSpeichernNeu() {
     SetRecordFromControls(set, true);
     const bool stored = set.Update();
     set.Close();
-    if (stored) newId = AddedRecordId(&database);
+    if (stored) newId = qv::LastAddedId(database, "Baugruppen");
     database.CommitTrans();
   }
   if (!newId) AfxMessageBox(kStoreFailed);

@@ -70,7 +70,7 @@ void CHerstellerKlassen::StoreImportedClasses(bool savedShown) {
     if (savedShown && SameManufacturer(c.manufacturer, m_AktuellerHersteller)) continue;
     const std::string section = ClassListSection(c.manufacturer);
     std::optional<std::vector<std::string>> classes = TrimmedSettingsList(section);
-    if (classes && !HoldsEntry(*classes, c.klasse)) AppendToSettingsList(section, *classes, c.klasse);
+    if (classes && !qv::AnsiHoldsNoCase(*classes, c.klasse)) AppendToSettingsList(section, *classes, c.klasse);
   }
 }
 

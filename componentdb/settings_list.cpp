@@ -47,13 +47,6 @@ std::optional<std::vector<std::string>> TrimmedSettingsList(const std::string& s
   return entries;
 }
 
-bool HoldsEntry(const std::vector<std::string>& entries, const std::string& text) {
-  for (const std::string& entry : entries) {
-    if (qv::AnsiEqualNoCase(entry, text)) return true;
-  }
-  return false;
-}
-
 void AppendToSettingsList(const std::string& section, std::vector<std::string>& entries, const std::string& entry) {
   entries.push_back(entry);
   CWinApp* app = AfxGetApp();

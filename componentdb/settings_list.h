@@ -25,7 +25,5 @@ std::vector<std::string> ReadSettingsList(const std::string& section, const char
 
 // The entries of a settings list, each trimmed; none when its count is refused.
 std::optional<std::vector<std::string>> TrimmedSettingsList(const std::string& section);
-// Whether the entries hold the text, without case (as the settings file's entries compare, trimmed).
-bool HoldsEntry(const std::vector<std::string>& entries, const std::string& text);
 // Appends the entry as the section's next key and counts it; `entries` are the section's list, which takes it too.
 void AppendToSettingsList(const std::string& section, std::vector<std::string>& entries, const std::string& entry);

@@ -200,9 +200,7 @@ void CProfilEdit::MakeRowCurrent(int row) {
   CListCtrl* list = List();
   currentRow = row;
   SetDlgItemText(kNummerEdit, list->GetItemText(row, 0));
-  list->EnsureVisible(row, FALSE);
-  list->SetItemState(-1, 0, LVIS_SELECTED);
-  list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  qv::SelectOnlyRow(*list, row);
 }
 
 void CProfilEdit::OnOK() {

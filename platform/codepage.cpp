@@ -258,6 +258,13 @@ bool AnsiEqualNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && AnsiCompareNoCase(a, b) == 0;
 }
 
+bool AnsiHoldsNoCase(const std::vector<std::string>& texts, std::string_view text) {
+  for (const std::string& each : texts) {
+    if (AnsiEqualNoCase(each, text)) return true;
+  }
+  return false;
+}
+
 }  // namespace qv
 
 BOOL CharToOemA(const char* source, char* destination) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win_types.h"
 
@@ -27,6 +28,8 @@ QV_PLATFORM_API char AnsiToUpper(char c);
 QV_PLATFORM_API char AnsiToLower(char c);
 QV_PLATFORM_API std::string AnsiUpper(std::string_view text);
 QV_PLATFORM_API bool AnsiEqualNoCase(std::string_view a, std::string_view b);
+// Whether the texts hold the text, without case: a name a list already holds.
+QV_PLATFORM_API bool AnsiHoldsNoCase(const std::vector<std::string>& texts, std::string_view text);
 // <0, 0, >0 as a compares to b without case (bytes of the upper-case forms, unsigned).
 QV_PLATFORM_API int AnsiCompareNoCase(std::string_view a, std::string_view b);
 // <0, 0, >0 as the framework's text class compares without case: both folded to lower case, bytes unsigned

@@ -1,6 +1,8 @@
 // The shared connection and its transactions.
 #include "platform/database.h"
 
+#include <charconv>
+
 #include "platform/codepage.h"
 #include "platform/odbc.h"
 #include "platform/odbc_calls.h"
@@ -9,8 +11,18 @@ IMPLEMENT_DYNAMIC(CDatabase, CObject)
 
 namespace {
 
+constexpr const char* kNotOpen = "Database is not open.";
+constexpr const char* kNothingAdded = "No record was added on this connection.";
+
 [[noreturn]] void ThrowDatabaseError(const std::string& utf8Message) {
   throw new CDBException(qv::Utf8ToAnsi(utf8Message));
+}
+
+// The query that reads the identifier of the record the connection added last, by the data source's name.
+std::string LastAddedIdQuery(const std::string& dbmsName, const std::string& table) {
+  if (dbmsName == "SQLite") return "SELECT last_insert_rowid()";  // the key column is the row identifier
+  if (dbmsName == "PostgreSQL") return "SELECT lastval()";       // the key column's sequence, of this session
+  return "SELECT MAX(ID) FROM " + table;
 }
 
 }  // namespace
@@ -66,7 +78,7 @@ BOOL CDatabase::Rollback() {
 }
 
 void CDatabase::ExecuteSQL(const char* sql) {
-  if (!session_) throw new CDBException("Database is not open.");
+  if (!session_) throw new CDBException(kNotOpen);
   long long rows = 0;
   const std::string error = session_->Execute(qv::AnsiToUtf8(sql), {}, &rows);
   if (!error.empty()) ThrowDatabaseError(error);
@@ -75,3 +87,21 @@ void CDatabase::ExecuteSQL(const char* sql) {
 const CString& CDatabase::GetConnect() const { return m_strConnect; }
 
 qv::detail::OdbcSession* CDatabase::Session() const { return session_.get(); }
+
+namespace qv {
+
+long LastAddedId(CDatabase& database, const std::string& table) {
+  detail::OdbcSession* session = database.Session();
+  if (session == nullptr) throw new CDBException(kNotOpen);
+  const OdbcTable result = session->Query(LastAddedIdQuery(session->DbmsName(), AnsiToUtf8(table)));
+  if (!result.ok) ThrowDatabaseError(result.error);
+  const std::string cell = result.rows.empty() || result.rows[0].empty() ? std::string() : result.rows[0][0];
+  long id = 0;
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), id);
+  if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() || id <= 0) {
+    throw new CDBException(kNothingAdded);
+  }
+  return id;
+}
+
+}  // namespace qv

@@ -51,3 +51,14 @@ class QV_PLATFORM_API CDatabase : public CObject {
   std::unique_ptr<qv::detail::OdbcSession> session_;
   bool inTransaction_ = false;
 };
+
+namespace qv {
+
+// The identifier ("ID") the data source gave the record this connection added last: on SQLite and PostgreSQL the
+// connection's own (last_insert_rowid(), lastval()), so that a record another connection commits meanwhile is never
+// taken for it; on any other data source the table's highest, read in the transaction that added it. The data
+// source is asked for its name once per connection. Throws `CDBException*` when the connection is closed, has added
+// nothing, or the data source refuses.
+QV_PLATFORM_API long LastAddedId(CDatabase& database, const std::string& table);
+
+}  // namespace qv

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -241,6 +242,7 @@ struct OdbcSession::Impl {
   // the same statement again rather than having the data source read its text anew each time.
   std::string preparedSql;
   Statement prepared;
+  std::optional<std::string> dbmsName;  // asked when first needed
 
   // The prepared statement of the query, its last result closed and its values unbound; null with the message
   // when the data source refused to prepare it.
@@ -319,6 +321,17 @@ std::string OdbcSession::EndTransaction(bool commit) {
   const SQLHDBC dbc = impl_->connection.handle();
   if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc, commit ? SQL_COMMIT : SQL_ROLLBACK))) return {};
   return Diagnostics(SQL_HANDLE_DBC, dbc);
+}
+
+const std::string& OdbcSession::DbmsName() {
+  if (!impl_->dbmsName) {
+    SQLCHAR name[128] = {};
+    SQLSMALLINT length = 0;
+    const bool said = SQL_SUCCEEDED(SQLGetInfo(impl_->connection.handle(), SQL_DBMS_NAME, name,
+                                               static_cast<SQLSMALLINT>(sizeof name), &length));
+    impl_->dbmsName = said ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+  }
+  return *impl_->dbmsName;
 }
 
 }  // namespace detail

@@ -41,6 +41,9 @@ class OdbcSession {
   std::string SetAutoCommit(bool on);
   // Ends the open transaction, committed or rolled back; "" when done, else the message.
   std::string EndTransaction(bool commit);
+  // The product name of the data source as its driver reports it ("SQLite", "PostgreSQL"), asked once per
+  // connection; "" when the driver does not say.
+  const std::string& DbmsName();
 
  private:
   struct Impl;

@@ -466,4 +466,11 @@ std::vector<std::string> ListViewHeadings(HWND listView) {
   return headings;
 }
 
+void SelectOnlyRow(CListCtrl& list, int row) {
+  list.SetItemState(-1, 0, LVIS_SELECTED);
+  if (row < 0 || row >= list.GetItemCount()) return;
+  list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.EnsureVisible(row, FALSE);
+}
+
 }  // namespace qv

@@ -85,4 +85,8 @@ namespace qv {
 // The column headings of a list view in column order (for tests and the log; the list view has no MFC call for it).
 QV_PLATFORM_API std::vector<std::string> ListViewHeadings(HWND listView);
 
+// The row alone selected, focused and scrolled into view, as a click leaves it (its change notifications sent);
+// for an index that names no row, no row selected.
+QV_PLATFORM_API void SelectOnlyRow(CListCtrl& list, int row);
+
 }  // namespace qv

@@ -157,6 +157,30 @@ TEST_F(ListViews, AUsersClickSelectsOneRowNotifiesTheChangesThenTheClick) {
   EXPECT_THROW(differing.DoModal(), std::runtime_error) << "row 0 is selected";
 }
 
+// The row a dialog's next action takes after it made or moved one: that row alone selected, focused and in view, as
+// a click leaves it, with the changes notified; an index that names no row leaves none selected.
+TEST_F(ListViews, SelectOnlyRowLeavesThatRowAloneSelectedFocusedAndInView) {
+  EditorDialog dialog;
+  dialog.onInit = [](TestDialog& d) {
+    CListCtrl& list = static_cast<EditorDialog&>(d).list;
+    for (int i = 3; i < 20; ++i) list.InsertItem(i, std::to_string(i + 1).c_str());
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    d.log.clear();
+    qv::SelectOnlyRow(list, 12);
+    EXPECT_EQ(d.log, (std::vector<std::string>{"row 0 2->0", "row 2 3->1", "row 2 1->0", "row 12 0->3"}));
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 12);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 12);
+    EXPECT_EQ(list.GetTopIndex(), 9) << "four rows fit: row 12 is the last shown";
+    for (const int none : {-1, 20}) {
+      qv::SelectOnlyRow(list, none);
+      EXPECT_EQ(list.GetSelectedCount(), 0u) << none;
+    }
+  };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST_F(ListViews, ScrollingHotRowAndColumnWidths) {
   EditorDialog dialog;
   dialog.onInit = [](TestDialog& d) {

@@ -98,6 +98,11 @@ TEST(Codepage, NamesCompareWithoutCaseOver1252) {
   EXPECT_LT(qv::AnsiCompareNoCase("apfel", "BIRNE"), 0);
   EXPECT_GT(qv::AnsiCompareNoCase("Äpfel", "zitrone"), 0);   // Ä sorts by its 1252 byte, after ASCII
   EXPECT_EQ(qv::AnsiUpper("straße"), "STRAßE");
+  const std::vector<std::string> views = {"Standard", "Kurz", "Größen"};
+  EXPECT_TRUE(qv::AnsiHoldsNoCase(views, "kurz"));
+  EXPECT_TRUE(qv::AnsiHoldsNoCase(views, "GRÖßEN"));
+  EXPECT_FALSE(qv::AnsiHoldsNoCase(views, "Kurz "));
+  EXPECT_FALSE(qv::AnsiHoldsNoCase({}, ""));
 }
 
 }  // namespace

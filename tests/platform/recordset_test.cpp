@@ -254,6 +254,35 @@ TEST_P(RecordsetTest, RecordSetsOnOneDatabaseShareItsTransaction) {
   EXPECT_FALSE(unknown.IsOpen());
 }
 
+// The identifier read after adding is the one this connection's record got, also when another connection committed
+// a record with a higher one in between: inside the adding transaction on PostgreSQL, outside one on SQLite, where a
+// transaction that wrote keeps every other writer waiting until it ends.
+TEST_P(RecordsetTest, LastAddedIdIsThisConnectionsRecordWhenAnotherCommittedMeanwhile) {
+  Add("Alt", "A");
+  CDatabase database;
+  database.OpenEx(connection_.c_str());
+  EXPECT_NE(Failure([&] { LastAddedId(database, "Baugruppen"); }), "") << "nothing added on this connection yet";
+  const bool inTransaction = GetParam() == Backend::Postgres;
+  if (inTransaction) {
+    ASSERT_TRUE(database.BeginTrans());
+  }
+  Teile adding(connection_, &database);
+  adding.Open();
+  adding.AddNew();
+  adding.bezeichnung = "Unser";
+  ASSERT_TRUE(adding.Update());
+  adding.Close();
+  Add("Fremd", "B");  // on a connection of its own, committed at once
+  const long id = LastAddedId(database, "Baugruppen");
+  if (inTransaction) {
+    ASSERT_TRUE(database.CommitTrans());
+  }
+  EXPECT_EQ(id, Open("Bezeichnung = 'Unser'")->id);
+  EXPECT_GT(Open("Bezeichnung = 'Fremd'")->id, id) << "the other connection's record holds the highest identifier";
+  database.Close();
+  EXPECT_NE(Failure([&] { LastAddedId(database, "Baugruppen"); }), "") << "a closed connection added nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          BackendName);
 
