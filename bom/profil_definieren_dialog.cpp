@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/codepage.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
+#include "platform/dialog/list_ctrl.h"
+#include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -218,11 +221,29 @@ bool CProfilDefinieren::SaveTable() {
 
 void CProfilDefinieren::OnTableListChanged(NMHDR* header, LRESULT* result) {
   *result = 0;
+  if (keepingTable) return;
   const int row = SelectedByChange(header);
   if (row < 0) return;
+  // A number of the table on display that is no count typed whole is refused, and that table stays on display
+  // (its row chosen again), so that nothing is written and nothing typed is lost.
+  if (!NumbersTypedWhole()) {
+    keepingTable = true;
+    qv::SelectOnlyRow(*TableList(), currentTable - 1);
+    keepingTable = false;
+    return;
+  }
   lastTableRow = row;
   SaveTable();
   LoadTable(row + 1);
+}
+
+// The transfer reads the table count and the table's numbers as whole numbers: each must be typed so, else the first
+// that is not is refused (said once, the focus on it).
+bool CProfilDefinieren::NumbersTypedWhole() {
+  for (int id : {kTableCount, kSheet, kHeaderRow, kListStart, kRowStep}) {
+    if (!qv::TakeTypedCount(m_hWnd, id)) return false;
+  }
+  return true;
 }
 
 void CProfilDefinieren::OnFieldListChanged(NMHDR* header, LRESULT* result) {
@@ -264,7 +285,8 @@ bool CProfilDefinieren::NameOfAnotherRow(const std::string& name, int row) const
 void CProfilDefinieren::OnTableCountChanged() {
   CString text;
   GetDlgItemText(kTableCount, text);
-  FillTableList(std::atoi(text.c_str()));
+  // A text that is no count changes no list; OK and a change of table refuse it.
+  if (const std::optional<int> count = qv::ReadTypedCount(text)) FillTableList(*count);
 }
 
 void CProfilDefinieren::OnFieldNameChosen() {
@@ -360,6 +382,7 @@ void CProfilDefinieren::OnChooseWorkbook() {
 }
 
 void CProfilDefinieren::OnOK() {
-  if (!SaveTable()) return;  // the dialog stays open with what the user entered
+  // The dialog stays open with what the user entered when a number is refused or the file cannot be written.
+  if (!NumbersTypedWhole() || !SaveTable()) return;
   CDialog::OnOK();
 }

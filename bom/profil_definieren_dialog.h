@@ -59,6 +59,7 @@ class CProfilDefinieren : public CDialog {
   int lastTableRow = -1;      // the row last notified in the table list
   int currentTable = 1;       // the table on display
   bool ignoreFieldListChange = false;
+  bool keepingTable = false;  // the table list's row is being set back to the table on display
 
  protected:
   BOOL OnInitDialog() override;
@@ -69,6 +70,7 @@ class CProfilDefinieren : public CDialog {
   CListCtrl* TableList() const;
   CListCtrl* FieldList() const;
   void FillTableList(int count);
+  bool NumbersTypedWhole();
   int HighestField() const;
   std::string SettingsFieldName(int field) const;
   std::string SettingsFieldType(int field) const;

@@ -307,6 +307,30 @@ TEST_F(ProfileEditor, SwitchingTablesWritesTheTableLeftAndLoweringTheCountKeepsS
   EXPECT_NE(Profile().find("[Felder_2]"), std::string::npos) << "the dropped table's section stays";
 }
 
+// The transfer reads the table count and a table's numbers as whole numbers: a text that is none is refused on OK
+// and on a change of table, once, and nothing is written; the table on display stays.
+TEST_F(ProfileEditor, TypedNumbersAreTakenWholeOrRefused) {
+  const std::string profile =
+      "[Allgemein]\r\nAnzTabellen=2\r\n[Felder_1]\r\nPOS=A\r\n[Felder_2]\r\nTabelle=2\r\nNorm=C\r\n";
+  for (const char* typed : {"1,5", "2 Zeilen", "", "abc", "1e400"}) {
+    for (int field : {15005, 15006, 15007, 15009, 15010}) {
+      for (const char* leave : {R"({"ok": true})", R"({"select": 15000, "row": 1})"}) {
+        WriteWorkFile("kelvrin/test.epr", profile);
+        qv::ClearMessageBoxes();
+        Edit(R"({"set": )" + std::to_string(field) + R"(, "text": ")" + typed + R"("}, )" + leave +
+             R"(, {"message": "ok"}, {"expect": 15008, "text": "Tabelle 1"}, {"cancel": true})");
+        const std::string where = std::string(typed) + " in " + std::to_string(field) + " then " + leave;
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Enter an integer."}) << where;
+        EXPECT_EQ(Profile(), profile) << where;
+      }
+    }
+  }
+  // A sound value is taken and written.
+  WriteWorkFile("kelvrin/test.epr", profile);
+  Edit(R"({"set": 15010, "text": " 3 "}, {"ok": true})");
+  EXPECT_NE(Profile().find("Zeilenabstand= 3 \r\n"), std::string::npos) << Profile();
+}
+
 TEST_F(ProfileEditor, DeletingEveryRowLeavesTheFourNumbersAndNamesGoBackIntoTheBox) {
   WriteWorkFile("kelvrin/test.epr", "[Felder_1]\r\nPOS=A\r\nPOS_Kopf=P\r\nAnzahl=B\r\nBezeichnung=C\r\n");
   Edit(R"({"select": 15001, "row": 0}, {"click": 1027}, {"select": 15001, "row": 0}, {"click": 1027},
