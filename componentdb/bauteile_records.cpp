@@ -107,13 +107,15 @@ void CBauteileDialog::SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool
 
 // The new copy and the removal of the old record are one transaction on one connection: a removal that fails
 // takes the copy back with it, so the record is never there twice. The copy is then the record shown and chosen.
+// A copy whose identifier the data source does not give back is taken back as well: without it the browser could
+// neither give the copy the old record's further columns nor show it, and the old record stays.
 void CBauteileDialog::OnSpeichern() {
   const std::string idText = ControlText(kID);
   if (idText.empty()) {
     AfxMessageBox(kNotStoredYet);
     return;
   }
-  long newId = 0;
+  std::optional<long> newId;
   {
     CDatabase database;
     database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
@@ -129,22 +131,28 @@ void CBauteileDialog::OnSpeichern() {
     set.Close();
     const long oldId = IdentifierOf(idText);
     newId = qv::LastAddedId(database, "Baugruppen");
+    if (!newId) {
+      AfxMessageBox(kStoreFailed);
+      return;  // the database object rolls back
+    }
     // The old record's further columns go over to the new one.
     std::string copy;
     for (const char* column : kFurtherColumns) {
       copy += std::string(copy.empty() ? "" : ", ") + column + " = COALESCE((SELECT alt." + column +
               " FROM Baugruppen alt WHERE alt.ID = " + std::to_string(oldId) + "), " + column + ")";
     }
-    database.ExecuteSQL(("UPDATE Baugruppen SET " + copy + " WHERE ID = " + std::to_string(newId)).c_str());
+    database.ExecuteSQL(("UPDATE Baugruppen SET " + copy + " WHERE ID = " + std::to_string(*newId)).c_str());
     RemoveRecord(oldId, &database);
     database.CommitTrans();
   }
   FillList(BuildFilter(kFilterClassAndMaker, {ControlText(kKlasse), m_Hersteller}), StoredListSort(), FillRules{});
-  ShowRecord(newId);
+  ShowRecord(*newId);
 }
 
 // The new record becomes the one shown and chosen, so that the next change, removal or basket item takes it and not
-// the record whose values it was made from.
+// the record whose values it was made from. A record whose identifier the data source does not give back is not
+// kept, as one that was not stored: the browser could not show it, and would leave the next action to the record
+// the fields were taken from.
 void CBauteileDialog::OnSpeichernNeu() {
   std::optional<long> newId;
   {
@@ -158,7 +166,7 @@ void CBauteileDialog::OnSpeichernNeu() {
     const bool stored = set.Update();
     set.Close();
     if (stored) newId = qv::LastAddedId(database, "Baugruppen");
-    database.CommitTrans();
+    if (newId) database.CommitTrans();  // else the database object rolls back
   }
   if (!newId) AfxMessageBox(kStoreFailed);
   FillList(BuildFilter(kFilterClass, {ControlText(kKlasse)}), std::nullopt, FillRules{});

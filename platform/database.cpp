@@ -12,7 +12,6 @@ IMPLEMENT_DYNAMIC(CDatabase, CObject)
 namespace {
 
 constexpr const char* kNotOpen = "Database is not open.";
-constexpr const char* kNothingAdded = "No record was added on this connection.";
 
 [[noreturn]] void ThrowDatabaseError(const std::string& utf8Message) {
   throw new CDBException(qv::Utf8ToAnsi(utf8Message));
@@ -21,7 +20,6 @@ constexpr const char* kNothingAdded = "No record was added on this connection.";
 // The query that reads the identifier of the record the connection added last, by the data source's name.
 std::string LastAddedIdQuery(const std::string& dbmsName, const std::string& table) {
   if (dbmsName == "SQLite") return "SELECT last_insert_rowid()";  // the key column is the row identifier
-  if (dbmsName == "PostgreSQL") return "SELECT lastval()";       // the key column's sequence, of this session
   return "SELECT MAX(ID) FROM " + table;
 }
 
@@ -90,17 +88,20 @@ qv::detail::OdbcSession* CDatabase::Session() const { return session_.get(); }
 
 namespace qv {
 
-long LastAddedId(CDatabase& database, const std::string& table) {
+std::optional<long> LastAddedId(CDatabase& database, const std::string& table) {
   detail::OdbcSession* session = database.Session();
   if (session == nullptr) throw new CDBException(kNotOpen);
-  const OdbcTable result = session->Query(LastAddedIdQuery(session->DbmsName(), AnsiToUtf8(table)));
-  if (!result.ok) ThrowDatabaseError(result.error);
-  const std::string cell = result.rows.empty() || result.rows[0].empty() ? std::string() : result.rows[0][0];
+  std::string cell;
+  if (session->InsertGivesBackKey()) {
+    cell = session->InsertedKey();
+  } else {
+    const OdbcTable result = session->Query(LastAddedIdQuery(session->DbmsName(), AnsiToUtf8(table)));
+    if (!result.ok) ThrowDatabaseError(result.error);
+    if (!result.rows.empty() && !result.rows[0].empty()) cell = result.rows[0][0];
+  }
   long id = 0;
   const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), id);
-  if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() || id <= 0) {
-    throw new CDBException(kNothingAdded);
-  }
+  if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() || id <= 0) return std::nullopt;
   return id;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/object.h"
@@ -54,11 +55,12 @@ class QV_PLATFORM_API CDatabase : public CObject {
 
 namespace qv {
 
-// The identifier ("ID") the data source gave the record this connection added last: on SQLite and PostgreSQL the
-// connection's own (last_insert_rowid(), lastval()), so that a record another connection commits meanwhile is never
-// taken for it; on any other data source the table's highest, read in the transaction that added it. The data
-// source is asked for its name once per connection. Throws `CDBException*` when the connection is closed, has added
-// nothing, or the data source refuses.
-QV_PLATFORM_API long LastAddedId(CDatabase& database, const std::string& table);
+// The identifier ("ID") the data source gave the record this connection added last, never one another connection,
+// sequence or trigger gave meanwhile: on PostgreSQL the key the record set's insert gave back (INSERT ...
+// RETURNING), on SQLite the connection's last_insert_rowid(), on any other data source the table's highest, read in
+// the transaction that added it. The data source is asked for its name once per connection. None when the
+// connection has added nothing or its insert gave back no key; throws `CDBException*` when the connection is closed
+// or the data source refuses.
+QV_PLATFORM_API std::optional<long> LastAddedId(CDatabase& database, const std::string& table);
 
 }  // namespace qv

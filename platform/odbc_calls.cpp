@@ -243,6 +243,7 @@ struct OdbcSession::Impl {
   std::string preparedSql;
   Statement prepared;
   std::optional<std::string> dbmsName;  // asked when first needed
+  std::string insertedKey;
 
   // The prepared statement of the query, its last result closed and its values unbound; null with the message
   // when the data source refused to prepare it.
@@ -298,7 +299,7 @@ OdbcTable OdbcSession::Query(const std::string& sql, const std::vector<OdbcParam
 }
 
 std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters,
-                                 long long* rows) {
+                                 long long* rows, OdbcTable* returned) {
   *rows = 0;
   std::string error;
   Statement statement = NewStatement(impl_->connection, &error);
@@ -307,6 +308,10 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
   if (!bound.Bind(statement.get(), &error) || !Run(statement.get(), sql, &error)) return error;
   SQLLEN changed = 0;
   if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &changed))) *rows = changed;
+  if (returned != nullptr) {
+    ReadResult(statement.get(), returned);
+    if (!returned->ok) return returned->error;
+  }
   return {};
 }
 
@@ -333,6 +338,12 @@ const std::string& OdbcSession::DbmsName() {
   }
   return *impl_->dbmsName;
 }
+
+bool OdbcSession::InsertGivesBackKey() { return DbmsName() == "PostgreSQL"; }
+
+void OdbcSession::NoteInsertedKey(std::string key) { impl_->insertedKey = std::move(key); }
+
+const std::string& OdbcSession::InsertedKey() const { return impl_->insertedKey; }
 
 }  // namespace detail
 

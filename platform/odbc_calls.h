@@ -35,8 +35,9 @@ class OdbcSession {
   // Runs a query, its values bound to the markers, and reads its whole result.
   OdbcTable Query(const std::string& sql, const std::vector<OdbcParameter>& parameters = {});
   // Runs a statement with its values bound to the markers; "" when it ran, else the message. `rows` gets the
-  // number of rows it changed.
-  std::string Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters, long long* rows);
+  // number of rows it changed and `returned`, when given, the rows the statement gives back (INSERT ... RETURNING).
+  std::string Execute(const std::string& sql, const std::vector<OdbcParameter>& parameters, long long* rows,
+                      OdbcTable* returned = nullptr);
   // Switches committing after each statement on or off; "" when done, else the message.
   std::string SetAutoCommit(bool on);
   // Ends the open transaction, committed or rolled back; "" when done, else the message.
@@ -44,6 +45,13 @@ class OdbcSession {
   // The product name of the data source as its driver reports it ("SQLite", "PostgreSQL"), asked once per
   // connection; "" when the driver does not say.
   const std::string& DbmsName();
+  // Whether an insert on this data source gives back the key its record got (INSERT ... RETURNING): on PostgreSQL,
+  // where nothing asked afterwards names it for sure (lastval() is whatever sequence the session drew from last,
+  // an insert trigger's too).
+  bool InsertGivesBackKey();
+  // The key the last insert that gave one back on this connection gave its record; "" when it gave none.
+  void NoteInsertedKey(std::string key);
+  const std::string& InsertedKey() const;
 
  private:
   struct Impl;

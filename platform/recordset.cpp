@@ -287,9 +287,22 @@ BOOL CRecordset::Update() {
     sql = "UPDATE " + state_->table + " SET " + assignments + " WHERE " + key.column + " = ?";
     parameters.push_back(KeyParameter(state_->before[static_cast<std::size_t>(&key - fields.data())]));
   }
+  // An insert that can give back its record's key does so, and the connection keeps it for qv::LastAddedId;
+  // until it has run, the connection knows none.
+  qv::detail::OdbcSession& session = *state_->session;
+  const bool givesBackKey = pending == Pending::Adding && session.InsertGivesBackKey();
+  if (givesBackKey) {
+    sql += std::string(" RETURNING ") + kKeyColumn;
+    session.NoteInsertedKey({});
+  }
   long long rows = 0;
-  const std::string error = state_->session->Execute(qv::AnsiToUtf8(sql), parameters, &rows);
+  qv::OdbcTable returned;
+  const std::string error = session.Execute(qv::AnsiToUtf8(sql), parameters, &rows, givesBackKey ? &returned : nullptr);
   if (!error.empty()) ThrowRecordsetError(qv::Utf8ToAnsi(error));
+  if (givesBackKey) {
+    rows = static_cast<long long>(returned.rows.size());
+    if (rows > 0 && !returned.rows[0].empty()) session.NoteInsertedKey(returned.rows[0][0]);
+  }
   if (pending == Pending::Editing && !IsEOF()) {
     auto& row = state_->rows[static_cast<std::size_t>(state_->position)];
     for (std::size_t i = 0; i < fields.size() && i < row.size(); ++i) row[i] = ValueText(fields[i]);

@@ -166,6 +166,45 @@ TEST_P(RuvarodazizoruRecordChosen, AfterARemovalNoRecordIsShown) {
             (Rows2{{"B-12", ""}, {"A4711", "für Tests"}}));
 }
 
+// A component table with an insert trigger that writes a history row into a table of its own, counted from 1: the
+// history's first number is the identifier of "Hängeöse rechts". The record stored as new is still the one the next
+// change or removal takes, and every other record stays as it was.
+TEST_P(RuvarodazizoruRecordChosen, AnInsertTriggerOfTheTableLeavesTheOtherRecordsAlone) {
+  // As the user does it, without looking at the fields in between.
+  const std::string storeAsNew = Set(15002, "NEU") + ", " + Set(15005, "A4711-N") + ", " + Item(4);
+  struct Case {
+    const char* what;
+    std::string actions;
+    Rows2 table;
+  } cases[] = {
+      {"a change after storing as new", storeAsNew + ", " + Set(15002, "GEÄNDERT") + ", " + Item(3),
+       {kA4711, kB12, {"A4711-N", "GEÄNDERT", "für Tests", "0"}}},
+      {"a removal after storing as new", storeAsNew + ", " + Item(2) + R"(, {"message": "yes"})", {kA4711, kB12}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(PrepareDatabase(kSettings, {}, GetParam()));  // the identifiers count from 1 again
+    Reset();
+    Run(HistoryTrigger(GetParam()));
+    ASSERT_EQ(IdOf("A4711"), "1");
+    Browse(std::string(kShowA4711) + ", " + c.actions);
+    EXPECT_EQ(Table(), c.table) << c.what;
+    EXPECT_EQ(IdOf("A4711"), "1") << c.what;
+    EXPECT_EQ(IdOf("B-12"), "2") << c.what;
+  }
+}
+
+// A component table that does not give back the identifier of a record it adds (a view whose insert trigger leaves
+// it empty): storing as new and storing a change store nothing and say so, since the browser could not tell which
+// record it stored; the record shown stays as it was.
+TEST_P(RuvarodazizoruRecordChosen, AStoreWithoutTheNewIdentifierStoresNothingAndSaysSo) {
+  Run(KeylessView(GetParam()));
+  Browse(std::string(kShowA4711) + ", " + Set(15002, "NEU") + ", " + Item(4) + R"(, {"message": "ok"}, )" +
+         Expect(15026, IdOf("A4711")) + ", " + Item(3) + R"(, {"message": "ok"})");
+  EXPECT_EQ(Table(), (Rows2{kA4711, kB12}));
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Fehler beim Speichern der Datenbank", "Fehler beim Speichern der Datenbank"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruRecordChosen, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          BackendName);
 

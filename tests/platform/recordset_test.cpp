@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "tests/support/catalogue_backends.h"
 
@@ -261,7 +263,7 @@ TEST_P(RecordsetTest, LastAddedIdIsThisConnectionsRecordWhenAnotherCommittedMean
   Add("Alt", "A");
   CDatabase database;
   database.OpenEx(connection_.c_str());
-  EXPECT_NE(Failure([&] { LastAddedId(database, "Baugruppen"); }), "") << "nothing added on this connection yet";
+  EXPECT_EQ(LastAddedId(database, "Baugruppen"), std::nullopt) << "nothing added on this connection yet";
   const bool inTransaction = GetParam() == Backend::Postgres;
   if (inTransaction) {
     ASSERT_TRUE(database.BeginTrans());
@@ -273,7 +275,7 @@ TEST_P(RecordsetTest, LastAddedIdIsThisConnectionsRecordWhenAnotherCommittedMean
   ASSERT_TRUE(adding.Update());
   adding.Close();
   Add("Fremd", "B");  // on a connection of its own, committed at once
-  const long id = LastAddedId(database, "Baugruppen");
+  const std::optional<long> id = LastAddedId(database, "Baugruppen");
   if (inTransaction) {
     ASSERT_TRUE(database.CommitTrans());
   }
@@ -281,6 +283,43 @@ TEST_P(RecordsetTest, LastAddedIdIsThisConnectionsRecordWhenAnotherCommittedMean
   EXPECT_GT(Open("Bezeichnung = 'Fremd'")->id, id) << "the other connection's record holds the highest identifier";
   database.Close();
   EXPECT_NE(Failure([&] { LastAddedId(database, "Baugruppen"); }), "") << "a closed connection added nothing";
+}
+
+// The identifier read after adding is the key the insert gave its record, whatever else the insert set going: an
+// insert trigger that writes a history row draws from the history's own counter, whose value is the identifier of
+// the record added before (the session's last sequence value on PostgreSQL). A data source whose insert gives back
+// no key (a view's trigger that leaves it empty) has none to read, rather than another record's.
+TEST_P(RecordsetTest, LastAddedIdIsTheKeyOfTheRecordTheInsertMade) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> (*table)(Backend);
+    bool keyGivenBack;
+  } cases[] = {
+      {"an insert trigger drawing from a counter of its own", &HistoryTrigger, true},
+      {"a view that gives back no key", &KeylessView, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(PrepareCatalogue(GetParam(), connection_));
+    Add("Alt", "A");  // identifier 1, the first number of the history's counter too
+    ASSERT_EQ(OdbcExecute(connection_, c.table(GetParam())), "") << c.what;
+    CDatabase database;
+    database.OpenEx(connection_.c_str());
+    ASSERT_TRUE(database.BeginTrans());
+    Teile adding(connection_, &database);
+    adding.Open();
+    adding.AddNew();
+    adding.bezeichnung = "Unser";
+    adding.Update();
+    adding.Close();
+    const std::optional<long> id = LastAddedId(database, "Baugruppen");
+    ASSERT_TRUE(database.CommitTrans());
+    if (c.keyGivenBack) {
+      EXPECT_EQ(id, Open("Bezeichnung = 'Unser'")->id) << c.what;
+    } else {
+      EXPECT_EQ(id, std::nullopt) << c.what;
+    }
+    EXPECT_EQ(Walk("", "ID"), (std::vector<std::string>{"Alt", "Unser"})) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
