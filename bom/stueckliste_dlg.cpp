@@ -355,14 +355,27 @@ void CStuecklistenDlg::FillRows() {
       }
     }
     if (shown == nullptr) continue;
-    std::string text;
-    for (const int field : columnFields) text += CellText(*shown, field) + "\n";
-    const long row = grid.AddRow(text);
+    std::vector<std::string> cells;
+    cells.reserve(columnFields.size());
+    for (const int field : columnFields) cells.push_back(CellText(*shown, field));
+    const long row = PutRow(grid.GetRowCount(), cells);
     grid.SetRowData(row, g);
     if (!viewShowsLock && showLocked && lockColumn >= 0) {
       grid.SetCellText(row, static_cast<short>(lockColumn), shown->locked);
     }
   }
+}
+
+long CStuecklistenDlg::PutRow(long before, const std::vector<std::string>& cells) {
+  const long row = grid.InsertRow("", before);
+  for (std::size_t c = 0; c < cells.size(); ++c) grid.SetCellText(row, static_cast<short>(c), cells[c]);
+  return row;
+}
+
+std::vector<std::string> CStuecklistenDlg::RowCells(long row) const {
+  std::vector<std::string> cells;
+  for (short c = 0; c < grid.GetColumnCount(); ++c) cells.push_back(grid.GetCellText(row, c));
+  return cells;
 }
 
 void CStuecklistenDlg::ApplyColumnFilter(int column) {

@@ -91,6 +91,12 @@ class CStuecklistenDlg : public CDialog {
   void SetUp();
   void SetUpMenu();
   void FillRows();
+  // A row of the cells put before the row (appended when it is the row count); its index. The cells are set one by
+  // one: the grid parts a row's text into cells at each "\n", and a value may hold line breaks (an information
+  // entry ends only at its NUL byte), which would move every later value one column on.
+  long PutRow(long before, const std::vector<std::string>& cells);
+  // The row's cells, one per column, each whole.
+  std::vector<std::string> RowCells(long row) const;
   std::string CellText(const CMyStkListe& entry, int field) const;
   // The view's filters and the last view written in one go, as the refill reads them back; false when the
   // settings file did not take them (said).

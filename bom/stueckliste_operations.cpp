@@ -142,10 +142,10 @@ void CStuecklistenDlg::SwapWithNeighbour(int offset) {
   grid.SetProperty(127, "0");  // redrawing off
   const long groupAtR = grid.GetRowData(r);
   const long groupAtN = grid.GetRowData(n);
-  const std::string neighbourText = grid.GetRowText(n);
+  const std::vector<std::string> neighbourCells = RowCells(n);
   // The neighbour's row moves to r, the current one to n.
   grid.DeleteRow(n);
-  grid.InsertRow(neighbourText, r);
+  PutRow(r, neighbourCells);
   grid.SetRowData(r, groupAtN);
   grid.SetRowData(n, groupAtR);
   // Column 0 stays at its places: its two cells are exchanged back.

@@ -1,6 +1,10 @@
 // The article file's lines: written from values, read into values.
 #include "componentdb/article_file.h"
 
+#include <algorithm>
+
+#include "platform/line_text.h"
+
 const char* const kArticleHeaderNames[kArticleColumns] = {
     "Herstellerartikelnummer", "Klasse", "Klasse2", "Datei", "Bezeichnung", "Norm", "Einheit", "Werkstoff",
     "Gewicht", "Verzinkungsgewicht", "Oberflaeche", "Bemerkung", "Hersteller", "Herstellerartikelnummer_gespiegelt",
@@ -16,9 +20,15 @@ std::string ArticleHeaderLine() {
   return line + "\n";
 }
 
+std::string ArticleFileValue(const std::string& value) {
+  std::string text = qv::LineBreaksAsBlanks(value);
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  return text;
+}
+
 std::string ArticleDataLine(const ArticleValues& values) {
   std::string line;
-  for (const std::string& value : values) line += value + "\t";
+  for (const std::string& value : values) line += ArticleFileValue(value) + "\t";
   return line + "\n";
 }
 

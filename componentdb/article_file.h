@@ -18,7 +18,12 @@ extern const char* const kArticleHeaderNames[kArticleColumns];
 
 // The header line: the names separated by tabs, no tab after the last, then "\n".
 std::string ArticleHeaderLine();
-// A data line: each value followed by a tab, the last one too, then "\n".
+// A value as a data line holds it. The file has no escape: a tab in a value would move the later values one column
+// on and a line break would start a new record, so each tab and each line break (CR LF, a lone CR or LF) is
+// written as a blank.
+std::string ArticleFileValue(const std::string& value);
+// A data line: each value as ArticleFileValue gives it, followed by a tab, the last one too, then "\n". One record
+// is one line of 27 values whatever the values hold.
 std::string ArticleDataLine(const ArticleValues& values);
 
 // One line read: its 27 values (missing ones empty) and how many were cut to kArticleValueChars.

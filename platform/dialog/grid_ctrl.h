@@ -67,7 +67,8 @@ class QV_PLATFORM_API CGridCtrl : public CWnd {
   void ClearRows();                                          // 211
   void SetUp221() {}                                         // 221, 223: set-up calls without effect here
   void SetUp223() {}
-  // 209: a row from the "\n"-separated parts of the text (a last "\n" ends the last cell); its index.
+  // 209: a row from the "\n"-separated parts of the text (a last "\n" ends the last cell); its index. A value that
+  // may hold a line break goes into its cell through SetCellText.
   long AddRow(const std::string& text);
   long InsertRow(const std::string& text, long row);  // 212: before the row (at the end past it); its index
   BOOL DeleteRow(long row);                           // 213

@@ -215,6 +215,92 @@ TEST_F(PartsListOperations, InformWithoutShortTextColumn) {
   EXPECT_NE(xml.find("\t\t\t\t\t<LANGTEXT>Mutter f\xFCr M8</LANGTEXT>"), std::string::npos) << xml;
 }
 
+// An information entry ends only at its NUL byte: a designation with a line break (from the component database or
+// a drawing made elsewhere) beside the material "W1".
+class PartsListLineBreaks : public PartsListOperations {
+ protected:
+  PartsListLineBreaks() {
+    WriteWorkFile("kelvrin/db.ini", kDb);
+    WriteWorkFile("parts.qvd", "quorvis-drawing 1\nelements\n" + Group("A", kWelle, 0) + Group("B", kBolzen, 20));
+  }
+  static constexpr const char* kDb =
+                  "[Felder]\r\nAnz=9\r\n0=POS\r\n1=Anzahl\r\n2=Anzahl gleicher\r\n3=Einheit\r\n4=Ebene\r\n5=Typ\r\n"
+                  "6=Gesperrt\r\n7=Bezeichnung\r\n8=Norm\r\n9=Werkstoff\r\n"
+                  "[Views]\r\nAnz=1\r\n1=Standard\r\nLastview=Standard\r\n"
+                  "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=7\r\n3=9\r\n4=8\r\n"
+                  "[Pos]\r\nStart=1\r\nDiff=1\r\nDBneu=0\r\n"
+                  "[Inform]\r\nInform=Inform\r\nMenge=0\r\nArtikelnr=0\r\nLangtext=1\r\nKurztext=2\r\n"
+                  "Herstellerartikelnr=3\r\n";
+  // The text form shows OEM entries as UTF-8 and a line feed as \x0A.
+  static constexpr const char* kWelle =
+      "  info \"POS:1\"\n  info \"Bezeichnung:Welle\\x0Azweite Zeile f\xC3\xBCr M8\"\n  info \"Werkstoff:W1\"\n"
+      "  info \"Norm:DIN 1\"\n";
+  static constexpr const char* kBolzen =
+      "  info \"POS:2\"\n  info \"Bezeichnung:Bolzen\"\n  info \"Werkstoff:W2\"\n  info \"Norm:DIN 2\"\n";
+};
+
+// Each value stays in its own cell, so that the CSV, XML and Inform files hold every row whole with each value in
+// its column, read back by Python's csv and xml.etree; OK writes the blocks back as they were.
+TEST_F(PartsListLineBreaks, AValueWithALineBreakReachesCsvXmlAndInformWholeInItsColumn) {
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"grid": 15034, "rows": 2},
+      {"menu": 40008}, {"file": "C:\\QUORVIS\\out.csv"}, {"menu": 40024}, {"file": "C:\\QUORVIS\\out.xml"},
+      {"menu": 40037}, {"file": "C:\\QUORVIS\\inform.xml"}, {"text": "Halle 3"}, {"ok": true}]}]})");
+  WriteWorkFile("check.py", R"(import csv, sys, xml.etree.ElementTree as ET
+sys.stderr = open('check.out', 'w', encoding='utf-8')  # what differs, or the reader's error
+want = [['1', 'Welle\nzweite Zeile f\u00fcr M8', 'W1', 'DIN 1'], ['2', 'Bolzen', 'W2', 'DIN 2']]
+found = {}
+# A line break inside a quoted field is CR LF in the file, as every line end of the text file.
+with open('out.csv', newline='', encoding='cp1252') as f:
+    found['csv'] = [[cell.replace('\r\n', '\n') for cell in row] for row in csv.reader(f, delimiter=';')]
+found['xml'] = [[p.get(k) for k in ('POS', 'Bezeichnung', 'Werkstoff', 'Norm')]
+                for p in ET.parse('out.xml').getroot().iter('ListenPosition')]
+found['inform'] = [[m.findtext(k) for k in ('LANGTEXT', 'KURZTEXT', 'ORGINALARTIKELNUMMER')]
+                   for m in ET.parse('inform.xml').getroot().iter('MATERIALPOSITION')]
+expected = {'csv': [['POS', 'Bezeichnung', 'Werkstoff', 'Norm', '']] + [row + [''] for row in want],
+            'xml': want, 'inform': [row[1:] for row in want]}
+wrong = {k: v for k, v in found.items() if v != expected[k]}
+print(repr(wrong), file=sys.stderr)
+sys.exit(1 if wrong else 0)
+)");
+  EXPECT_EQ(Shell("python3 check.py"), 0) << ReadWorkFile("check.out") << "\n" << ReadWorkFile("out.csv");
+  const std::string dump = host().Dump(false);
+  for (const std::string& entry : {std::string("Bezeichnung:Welle\\x0Azweite Zeile f\xC3\xBCr M8\""),
+                                   std::string("Werkstoff:W1\""), std::string("Norm:DIN 1\"")}) {
+    EXPECT_NE(dump.find(entry), std::string::npos) << entry << "\n" << dump;
+  }
+}
+
+// The view's filter on the material keeps the part of "W1"; swapping rows moves each value with its cell.
+TEST_F(PartsListLineBreaks, AValueWithALineBreakStaysInItsCellThroughFilterAndSwap) {
+  struct Case {
+    const char* way;
+    const char* viewAddition;
+    const char* actions;
+  } cases[] = {
+      {"filter", "Filter_3=W1\r\nFiltertyp_3==\r\n",
+       R"({"grid": 15034, "rows": 1}, {"grid": 15034, "cell": [0, 1], "text": "Welle\nzweite Zeile f\u00fcr M8"},
+          {"grid": 15034, "cell": [0, 2], "text": "W1"}, {"grid": 15034, "cell": [0, 3], "text": "DIN 1"})"},
+      {"swap", "",
+       R"({"select": 15034, "row": 1}, {"menu": 40014}, {"grid": 15034, "rows": 2},
+          {"grid": 15034, "cell": [0, 1], "text": "Bolzen"}, {"grid": 15034, "cell": [0, 3], "text": "DIN 2"},
+          {"grid": 15034, "cell": [1, 1], "text": "Welle\nzweite Zeile f\u00fcr M8"},
+          {"grid": 15034, "cell": [1, 2], "text": "W1"}, {"grid": 15034, "cell": [1, 3], "text": "DIN 1"})"},
+  };
+  for (const Case& c : cases) {
+    std::string db = kDb;
+    db.insert(db.find("4=8\r\n") + 5, c.viewAddition);
+    WriteWorkFile("kelvrin/db.ini", db);
+    Load();
+    Script((R"({"steps": [{"dialog": 15000, "actions": [)" + std::string(c.actions) + R"(, {"cancel": true}]}]})")
+               .c_str());
+    const std::size_t errors = host().Errors().size();
+    host().Execute(kRun);
+    EXPECT_EQ(host().Errors().size(), errors) << c.way << ": " << host().Errors().back();
+  }
+}
+
 TEST_F(PartsListOperations, ClickInAssemblyModeHidesShowsAndZoomsThenSwapExchangesPositions) {
   Load();
   Run(R"({"steps": [{"dialog": 15000, "actions": [

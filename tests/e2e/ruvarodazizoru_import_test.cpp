@@ -3,12 +3,14 @@
 // other, and the lines the data source refuses are counted and reported at the end while the import goes on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "tests/e2e/ruvarodazizoru_database.h"
 
 namespace qv::test {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kCall = "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100";
 constexpr const char* kArticleFile = "C:\\\\QUORVIS\\\\Export.adb";  // as the script writes it
+constexpr const char* kSettingsFile = "C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.ini";
 
 constexpr const char* kSettings =
     "[Standards]\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
@@ -47,10 +50,19 @@ class RuvarodazizoruImport : public RuvarodazizoruDatabaseTest, public ::testing
   // Imports the article file through the options dialog, which is cancelled afterwards with the browser.
   void Import(const std::string& file) {
     WriteWorkFile("Export.adb", file);
-    const std::string script =
-        std::string("{\"steps\": [{\"dialog\": 15000, \"actions\": [{\"toolbar\": 15046, \"item\": 8}, ") +
-        "{\"dialog\": 15004, \"actions\": [{\"click\": 15027}, {\"file\": \"" + kArticleFile +
-        "\"}, {\"cancel\": true}]}]}]}";
+    Options("{\"click\": 15027}, {\"file\": \"" + std::string(kArticleFile) + "\"}");
+  }
+
+  // Exports the articles of maker X into the article file (rewritten) through the options dialog.
+  void Export() {
+    Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "X"}, {"ok": true}]},
+               {"file": ")" + std::string(kArticleFile) + "\"}");
+  }
+
+  // Runs the browser, opens the options dialog (item 8), runs the actions there and cancels it with the browser.
+  void Options(const std::string& actions) {
+    const std::string script = "{\"steps\": [{\"dialog\": 15000, \"actions\": [{\"toolbar\": 15046, \"item\": 8}, "
+                               "{\"dialog\": 15004, \"actions\": [" + actions + ", {\"cancel\": true}]}]}]}";
     Script(script.c_str());
     Events().Clear();
     host().Execute(kCall);
@@ -150,6 +162,42 @@ TEST_P(RuvarodazizoruImport, ATableWithoutTheArticleNumberIndexesGetsThemWhereIt
   EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 1"});
   EXPECT_TRUE(MessageTexts().empty());
   Run({"DROP TABLE Baugruppen_Herstellerartikelnummer_klein"});
+}
+
+// The article file has no escape: each tab and each line break in a value is written as a blank, so that each
+// article is one line of 27 values, as Python's csv reads the file, and the file imports back as those articles
+// and no other, registering no maker of its own.
+TEST_P(RuvarodazizoruImport, TabsAndLineBreaksInValuesAreBlanksAndTheFileImportsBackAsItsArticles) {
+  Run({"DELETE FROM Baugruppen",
+       "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Werkstoff, Bemerkung, Hersteller, "
+       "gesperrt) VALUES ('x-1', 'A', 'Winkel\r\n1\t0', 'S235\tJR', 'erste\nzweite\rdritte', 'X', 0)",
+       "INSERT INTO Baugruppen (Herstellerartikelnummer, Klasse, Bezeichnung, Norm, Hersteller, gesperrt) "
+       "VALUES ('x-2', 'A', 'Lasche', 'DIN\r\n\r\n0', 'X', 1)"});
+  Export();
+  WriteWorkFile("check.py", R"(import csv, sys
+with open('Export.adb', newline='', encoding='cp1252') as f:
+    rows = list(csv.reader(f, delimiter='\t', quoting=csv.QUOTE_NONE))
+# The header's 27 names; each data line's 27 values, each followed by a tab: a last empty field.
+whole = len(rows) == 3 and len(rows[0]) == 27 and all(len(row) == 28 and row[27] == '' for row in rows[1:])
+values = sorted([row[0], row[4], row[5], row[7], row[11], row[12], row[18]] for row in rows[1:]) if whole else rows
+want = [['x-1', 'Winkel 1 0', '', 'S235 JR', 'erste zweite dritte', 'X', '0'],
+        ['x-2', 'Lasche', 'DIN  0', '', '', 'X', '1']]
+if values != want:
+    print(values)
+    sys.exit(1)
+)");
+  const std::string command = "cd '" + work().string() + "' && python3 check.py 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadWorkFile("Export.adb");
+
+  Run({"DELETE FROM Baugruppen"});
+  Import(ReadWorkFile("Export.adb"));
+  EXPECT_EQ(Rows("SELECT Herstellerartikelnummer, Bezeichnung, Norm, Werkstoff, Bemerkung, Hersteller FROM Baugruppen "
+                 "ORDER BY Herstellerartikelnummer"),
+            (Rows2{{"x-1", "Winkel 1 0", "", "S235 JR", "erste zweite dritte", "X"},
+                   {"x-2", "Lasche", "DIN  0", "", "", "X"}}));
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 2"});
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "1") << "no maker but X";
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "Anz", ""), "1") << "no class but A";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruImport, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -1,13 +1,26 @@
 // Fuzz target of the article import's reading: the input is an article file, read character by character into
 // lines at line feeds (and a last line at its end) and split at tabs into the 27 values. Every line read is whole
 // (the lines with their line feeds, then the last line, give the input back), no value is longer than the table's columns and each cut
-// is counted, and a data line written from the values read splits back to the same values.
+// is counted, and a data line written from the values read, or from the whole line as one value, is one line that
+// splits back to those values with each tab and line break in them as a blank.
+#include <algorithm>
 #include <string>
 
 #include "componentdb/article_file.h"
+#include "platform/line_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
+
+// A data line written is one line of 27 values (a tab behind each, no line break before its line feed) that splits
+// back to the values expected.
+bool SplitsBackTo(std::string written, const ArticleValues& expected) {
+  if (written.empty() || written.back() != '\n') return false;
+  written.pop_back();
+  if (written.find_first_of("\r\n") != std::string::npos) return false;
+  if (std::count(written.begin(), written.end(), '\t') != kArticleColumns) return false;
+  return SplitArticleLine(written).values == expected;
+}
 
 void CheckLine(const std::string& text) {
   const ArticleLine line = SplitArticleLine(text);
@@ -26,12 +39,19 @@ void CheckLine(const std::string& text) {
   }
   QV_FUZZ_EXPECT(line.cutValues == longer);
 
-  std::string written = ArticleDataLine(line.values);
-  QV_FUZZ_EXPECT(!written.empty() && written.back() == '\n');
-  written.pop_back();
-  const ArticleLine again = SplitArticleLine(written);
-  QV_FUZZ_EXPECT(again.values == line.values);
-  QV_FUZZ_EXPECT(again.cutValues == 0);
+  // The values read hold no tab and no line feed; a carriage return among them is written as a blank.
+  ArticleValues expected = line.values;
+  for (std::string& value : expected) value = qv::LineBreaksAsBlanks(value);
+  QV_FUZZ_EXPECT(SplitsBackTo(ArticleDataLine(line.values), expected));
+
+  // The whole line as one value, its tabs and a line break behind it: still one record, its tabs and line
+  // breaks as blanks, the other values in their columns.
+  ArticleValues whole = line.values;
+  whole[0] = text + "\r\n\t";
+  expected[0] = qv::LineBreaksAsBlanks(text) + "  ";
+  std::replace(expected[0].begin(), expected[0].end(), '\t', ' ');
+  expected[0].resize(std::min(expected[0].size(), kArticleValueChars));
+  QV_FUZZ_EXPECT(SplitsBackTo(ArticleDataLine(whole), expected));
 }
 
 }  // namespace
