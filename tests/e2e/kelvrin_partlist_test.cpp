@@ -358,6 +358,48 @@ TEST_F(KelvrinPartList, ValuesWithLineBreaksKeepEveryBalloonWholeInItsColumns) {
   }
 }
 
+// A CSV file as a spreadsheet program saves a value with line breaks (RFC 4180: the quoted field goes on over the
+// line ends): the import reads the record whole, and the list written from it holds the value in its column with
+// blanks for its line breaks, the next record after it. A quote never closed leaves the lines as they were read.
+TEST_F(KelvrinPartList, ACsvImportReadsAQuotedFieldOverItsLineEndsWhole) {
+  const std::string header =
+      "Pos;Einheit;Bezeichnung;Norm;Sachnummer / Norm - Kurzbezeichnung;Gewicht;Werkstoff;Bemerkung;Zeichnung;"
+      "DreiD;St\xFC" "ckliste;Ebene;Typ;Anzahl;\r\n";
+  const auto record = [](const std::string& pos, const std::string& designation) {
+    return "\"" + pos + "\";\"Stck\";" + designation + ";\"DIN 1\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"1\";\"N\";\"2\";\r\n";
+  };
+  const std::string nut = record("2", "\"Mutter\"");
+  const struct {
+    std::string file;
+    const char* designation;  // of the first record, as written again
+  } cases[] = {
+      {header + record("1", "\"Welle\r\nzweite Zeile\"") + nut, "Welle zweite Zeile"},
+      {header + record("1", "\"Welle\n[2]\nPOS=7\"") + nut, "Welle [2] POS=7"},
+      {header + record("1", "\"Welle \"\"A\"\"\r\n\r\n;Ende\"") + nut, "Welle \"A\"  ;Ende"},
+      {header + "\"1\";\"Stck\";\"Welle;offen\r\n2;Stck;Mutter\r\n", "Welle"},
+  };
+  std::vector<std::string> written;
+  for (const auto& c : cases) {
+    WriteWorkFile("prt/import.csv", c.file);
+    written.push_back("wieder" + std::to_string(written.size()) + ".csv");
+    Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) + R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, {"file": "C:\\QUORVIS\\prt\\)" +
+            written.back() + "\"}]}")
+               .c_str());
+    EXPECT_EQ(Run114(), 0);
+  }
+  const std::vector<CsvTable> tables = CsvRows(written);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    const CsvTable& rows = tables[k];
+    ASSERT_EQ(rows.size(), 3u) << c.file << "\n" << ReadWorkFile("prt/" + written[k]);
+    EXPECT_EQ(rows[1][kCsvPos], "1") << c.file;
+    EXPECT_EQ(rows[1][kCsvDesignation], c.designation) << c.file;
+    EXPECT_EQ(rows[2][kCsvPos], "2") << c.file;
+    EXPECT_EQ(rows[2][kCsvDesignation], "Mutter") << c.file;
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 15u) << c.file;
+  }
+}
+
 TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {
   SetKey("Partlist", "PosNum", "1");
   host().Execute("PrtNew");
