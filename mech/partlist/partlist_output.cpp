@@ -1,10 +1,10 @@
 // Kelvrin's parts-list output: the work-file steps with their messages and the forms drawn through the host.
 #include "mech/partlist/partlist_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>

@@ -25,8 +25,8 @@ namespace kelvrin {
 std::string DbInfPath();
 
 // Writes the lines afresh, each as one line (WorkFileLine: a line break in it as a blank) followed by a line break
-// (CR LF), bytes as given otherwise; false when the file cannot be created. A writer that writes the file part by part keeps it open (opened at its first write, through the path
-// taken once) and writes it over for each part.
+// (CR LF), bytes as given otherwise; false when the file cannot be created. A writer that writes the file part by
+// part keeps it open (opened at its first write, through the path taken once) and writes it over for each part.
 bool WriteDbInfLines(const std::vector<std::string>& lines);
 bool WriteDbInfLines(qv::ScratchFile& file, const std::string& path, const std::vector<std::string>& lines);
 // Reads the file back with the host's reader into the buffer; the number of entries.

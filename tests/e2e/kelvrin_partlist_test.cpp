@@ -317,7 +317,9 @@ TEST_F(KelvrinPartList, ValuesWithLineBreaksKeepEveryBalloonWholeInItsColumns) {
                 "  info \"[3]\"\n"
                 "  info \"Anzahl:1\"\n"
                 "end a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n  info \"POS:2\"\n  info \"Bezeichnung:Mutter\"\nend a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+                "  info \"POS:2\"\n  info \"Bezeichnung:Mutter\"\n"
+                "end a=1,0,1,1,0,0\n"
                 "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
                 "  info \"POS:3\"\n  info \"Norm:DIN\\x0D125\"\n  info \"Bezeichnung:Scheibe\"\n"
                 "end a=1,0,1,1,0,0\n");
@@ -366,7 +368,8 @@ TEST_F(KelvrinPartList, ACsvImportReadsAQuotedFieldOverItsLineEndsWhole) {
       "Pos;Einheit;Bezeichnung;Norm;Sachnummer / Norm - Kurzbezeichnung;Gewicht;Werkstoff;Bemerkung;Zeichnung;"
       "DreiD;St\xFC" "ckliste;Ebene;Typ;Anzahl;\r\n";
   const auto record = [](const std::string& pos, const std::string& designation) {
-    return "\"" + pos + "\";\"Stck\";" + designation + ";\"DIN 1\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"1\";\"N\";\"2\";\r\n";
+    return "\"" + pos + "\";\"Stck\";" + designation +
+           ";\"DIN 1\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"1\";\"N\";\"2\";\r\n";
   };
   const std::string nut = record("2", "\"Mutter\"");
   const struct {
@@ -382,8 +385,8 @@ TEST_F(KelvrinPartList, ACsvImportReadsAQuotedFieldOverItsLineEndsWhole) {
   for (const auto& c : cases) {
     WriteWorkFile("prt/import.csv", c.file);
     written.push_back("wieder" + std::to_string(written.size()) + ".csv");
-    Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) + R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, {"file": "C:\\QUORVIS\\prt\\)" +
-            written.back() + "\"}]}")
+    Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) + R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, )" +
+            R"({"file": "C:\\QUORVIS\\prt\\)" + written.back() + "\"}]}")
                .c_str());
     EXPECT_EQ(Run114(), 0);
   }
