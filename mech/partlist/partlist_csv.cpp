@@ -33,6 +33,22 @@ std::string StripQuotes(std::string_view field) {
   return std::string(field.substr(first, last - first));
 }
 
+// A quoted field from `from`, just after its opening quote: the index after its closing quote, a doubled quote read
+// as one (the field's text appended to `field` when given); npos when the text ends before the closing quote.
+std::size_t QuotedFieldEnd(std::string_view text, std::size_t from, std::string* field) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      if (i + 1 < text.size() && text[i + 1] == '"') {
+        ++i;
+      } else {
+        return i + 1;
+      }
+    }
+    if (field != nullptr) *field += text[i];
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string CsvHeader() {
@@ -60,24 +76,9 @@ std::vector<std::string> SplitCsvFields(std::string_view line, std::size_t maxFi
   for (;;) {
     if (maxFields != 0 && fields.size() == maxFields) break;
     if (at < line.size() && line[at] == '"') {
-      // A quoted field: to its closing quote, a doubled quote reads as one.
       std::string field;
-      std::size_t i = at + 1;
-      bool closed = false;
-      while (i < line.size()) {
-        if (line[i] == '"') {
-          if (i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          closed = true;
-          ++i;
-          break;
-        }
-        field += line[i++];
-      }
-      if (!closed) {
+      const std::size_t i = QuotedFieldEnd(line, at + 1, &field);
+      if (i == std::string_view::npos) {
         // No closing quote: read as a plain field, its quotes removed at both ends.
         const std::size_t end = line.find(';', at);
         fields.push_back(StripQuotes(line.substr(at, end == std::string_view::npos ? line.npos : end - at)));
@@ -99,6 +100,23 @@ std::vector<std::string> SplitCsvFields(std::string_view line, std::size_t maxFi
     at = end + 1;
   }
   return fields;
+}
+
+bool EndsInQuotedField(std::string_view text, bool inQuotedField) {
+  std::size_t at = 0;
+  if (inQuotedField) {
+    at = QuotedFieldEnd(text, 0, nullptr);
+  } else {
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at < text.size() && text[at] == '"') at = QuotedFieldEnd(text, at + 1, nullptr);
+  }
+  while (at != std::string_view::npos) {
+    const std::size_t end = text.find(';', at);
+    if (end == std::string_view::npos) return false;
+    at = end + 1;
+    if (at < text.size() && text[at] == '"') at = QuotedFieldEnd(text, at + 1, nullptr);
+  }
+  return true;
 }
 
 std::string ImportKeyFor(const std::string& header) {

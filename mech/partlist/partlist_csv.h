@@ -18,11 +18,18 @@ std::string CsvHeader();
 // followed by ';', without its line end.
 std::string CsvLine(const std::vector<std::string>& values);
 
-// Splits a line (without its line end) at ';' after removing its leading blanks: the text after the last ';' is
+// Splits a record (without its line end) at ';' after removing its leading blanks: the text after the last ';' is
 // one more field (empty when the line ends with ';'). A field that opens with a double quote runs to its closing
-// quote, '""' inside reading as one quote, so a ';' inside it does not split; any other field that holds a double
-// quote loses the double quotes at both its ends. At most maxFields fields (0: no limit).
+// quote, '""' inside reading as one quote, so a ';' or a line break inside it does not split; any other field that
+// holds a double quote (an opening one without its closing one too) loses the double quotes at both its ends. At
+// most maxFields fields (0: no limit).
 std::vector<std::string> SplitCsvFields(std::string_view line, std::size_t maxFields = 0);
+
+// Whether a record's line ends inside a quoted field, its closing quote not yet read: the record goes on with the
+// next line, as a spreadsheet program writes a value that holds a line break. The line is the record's first, or,
+// with `inQuotedField`, a further one that starts inside the field the line before left open. The fields are
+// those SplitCsvFields reads of the whole record, whatever their number.
+bool EndsInQuotedField(std::string_view line, bool inQuotedField = false);
 
 // The key under which the import keeps a column: the written headers "Pos", "Sachnummer / Norm -
 // Kurzbezeichnung" and "Stückliste" map to "POS", "Größe" and "Stueckliste", every other name is kept.

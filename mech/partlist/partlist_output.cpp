@@ -1,9 +1,11 @@
 // Kelvrin's parts-list output: the work-file steps with their messages and the forms drawn through the host.
 #include "mech/partlist/partlist_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -240,18 +242,46 @@ bool ImportPartListCsv() {
     while ((c = std::fgetc(csv)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
     return c != EOF || !line.empty();
   };
-  std::string line;
+  // Whole records: a quoted field that holds a line break goes on on the next line. Where the file ends before
+  // its closing quote, the lines are read as the records they are, the quote as one without its closing one.
+  std::deque<std::string> unclosed;
+  auto readRecord = [&](std::string& record) {
+    if (!unclosed.empty()) {
+      record = std::move(unclosed.front());
+      unclosed.pop_front();
+      return true;
+    }
+    if (!readLine(record)) return false;
+    const std::size_t firstLine = record.size();
+    std::string line;
+    for (bool open = EndsInQuotedField(record); open; open = EndsInQuotedField(line, true)) {
+      if (!readLine(line)) {
+        // The lines after the first, each of them whole (a line holds no line feed).
+        for (std::size_t at = firstLine; at < record.size();) {
+          const std::size_t end = std::min(record.find('\n', at + 1), record.size());
+          unclosed.push_back(record.substr(at + 1, end - at - 1));
+          at = end;
+        }
+        record.resize(firstLine);
+        break;
+      }
+      record += '\n';
+      record += line;
+    }
+    return true;
+  };
+  std::string record;
   std::vector<std::string> keys;
-  if (readLine(line)) {
-    for (const std::string& header : SplitCsvFields(line)) keys.push_back(ImportKeyFor(header));
+  if (readRecord(record)) {
+    for (const std::string& header : SplitCsvFields(record)) keys.push_back(ImportKeyFor(header));
   }
-  while (readLine(line)) {
+  while (readRecord(record)) {
     ++EntryCount;
     std::fprintf(stck, "[%i]\n", EntryCount);
-    const std::vector<std::string> fields = SplitCsvFields(line, kMaxCsvFields);
+    const std::vector<std::string> fields = SplitCsvFields(record, kMaxCsvFields);
     for (std::size_t i = 0; i < fields.size() && i < keys.size(); ++i) {
       if (keys[i].empty()) continue;
-      std::fprintf(stck, "%s=%s\n", keys[i].c_str(), fields[i].c_str());
+      WriteSectionFileLine(stck, keys[i] + "=" + fields[i]);
     }
   }
   std::fclose(csv);

@@ -1,6 +1,7 @@
 // The work file "dbinf.tmp" and the formats of its writers.
 #include "mech/positions/dbinf_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 #include "hostapi/host_functions.h"
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
+#include "platform/line_text.h"
 #include "platform/scratch_file.h"
 #include "platform/text_file.h"
 
@@ -25,24 +27,15 @@ const char* const kPositionLineNames[] = {"POS",       "Einheit",     "Typ",    
 
 std::string Line(const char* label, const std::string& ansiValue) { return label + qv::AnsiToOem(ansiValue); }
 
-// In the text form of the host's platform: each line break, the ones after the lines too, as CR LF.
+// Each line as one line of the file (a line break in a value as a blank: the host's reader makes an entry of each
+// line), ended by CR LF as in the text form of the host's platform.
 std::string DbInfBytes(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
   bytes.reserve(size);
   for (const std::string& line : lines) {
-    // Runs up to each line break appended whole.
-    for (std::size_t from = 0; from < line.size();) {
-      const std::size_t lf = line.find('\n', from);
-      if (lf == std::string::npos) {
-        bytes.append(line, from);
-        break;
-      }
-      bytes.append(line, from, lf - from);
-      bytes += "\r\n";
-      from = lf + 1;
-    }
+    bytes += WorkFileLine(line);
     bytes += "\r\n";
   }
   return bytes;
@@ -114,7 +107,21 @@ const std::vector<std::string>& PositionLineNames() {
 qv::MergedInfo PartBlockWithLines(const char* text, int32_t count, std::size_t capacity,
                                   const std::vector<std::string>& linesReadBack) {
   static const qv::InfoEntryNames names(PositionLineNames());
-  return qv::MergeInfoEntries(text, count, capacity, names, linesReadBack);
+  // Where the group's own entry of a line's name (the first, which the walk read) holds a line break and the line
+  // is that entry with blanks for it, the group keeps its entry: a value the user did not change stays as it was.
+  const std::vector<std::string> own = InfoLines(text, count, capacity);
+  if (std::none_of(own.begin(), own.end(), [](const std::string& e) { return qv::HoldsLineBreak(e); })) {
+    return qv::MergeInfoEntries(text, count, capacity, names, linesReadBack);
+  }
+  std::vector<std::string> lines = linesReadBack;
+  for (std::string& line : lines) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const qv::InfoEntryNames name({qv::OemToAnsi(line.substr(0, colon))});
+    const auto first = std::find_if(own.begin(), own.end(), [&](const std::string& e) { return name.Bears(e); });
+    if (first != own.end() && StandsForEntryWithLineBreaks(line, *first)) line = *first;
+  }
+  return qv::MergeInfoEntries(text, count, capacity, names, lines);
 }
 
 }  // namespace kelvrin

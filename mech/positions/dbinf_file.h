@@ -24,9 +24,9 @@ namespace kelvrin {
 // The folder of [Standards] "TEMP" followed by "\dbinf.tmp".
 std::string DbInfPath();
 
-// Writes the lines afresh, each followed by a line break (CR LF), bytes as given; false when the file cannot be
-// created. A writer that writes the file part by part keeps it open (opened at its first write, through the path
-// taken once) and writes it over for each part.
+// Writes the lines afresh, each as one line (WorkFileLine: a line break in it as a blank) followed by a line break
+// (CR LF), bytes as given otherwise; false when the file cannot be created. A writer that writes the file part by
+// part keeps it open (opened at its first write, through the path taken once) and writes it over for each part.
 bool WriteDbInfLines(const std::vector<std::string>& lines);
 bool WriteDbInfLines(qv::ScratchFile& file, const std::string& path, const std::vector<std::string>& lines);
 // Reads the file back with the host's reader into the buffer; the number of entries.
@@ -64,7 +64,8 @@ const std::vector<std::string>& PositionLineNames();
 // A part's block once the work file's lines go into its group: the group's own entries (`count` in `text`, read
 // within `capacity` bytes) without those that bear one of PositionLineNames, in their order, then the lines read
 // back whole; entries of other libraries that no longer fit are cut (`cut` set). A block of Kelvrin's names alone
-// comes out as the lines read back, byte for byte.
+// comes out as the lines read back, byte for byte, but for a line that stands for the group's own entry of its
+// name (the first), which holds a line break (StandsForEntryWithLineBreaks): that entry stays as it was.
 qv::MergedInfo PartBlockWithLines(const char* text, int32_t count, std::size_t capacity,
                                   const std::vector<std::string>& linesReadBack);
 

@@ -138,7 +138,7 @@ int32_t ListPartCallback(void* data) {
   std::fprintf(file, "[%i]\n", EntryCount);
   std::fprintf(file, "macid=%i\n", handle);
   std::fprintf(file, "Ebene=%i\n", WalkLevel);
-  std::fprintf(file, "Name=%s\n", GroupName(record));
+  WriteSectionFileLine(file, std::string("Name=") + GroupName(record));
   WriteAttributeLines(file, GroupLines(record));
   return 0;
 }
@@ -183,14 +183,12 @@ int32_t ConvertAttributeLinesCallback(void* data) {
     return 0;
   }
   ++EntryCount;
-  // The lines as a file in text mode holds them: each ended by CR LF.
+  // The lines without their '?', each as one line of the file ended by CR LF, as a file in text mode holds them.
+  std::vector<std::string> lines = GroupLines(record);
   std::string bytes;
-  for (const std::string& line : GroupLines(record)) {
-    const std::size_t skip = !line.empty() && line[0] == '?' ? 1 : 0;
-    for (std::size_t at = skip; at < line.size(); ++at) {
-      if (line[at] == '\n') bytes += '\r';
-      bytes += line[at];
-    }
+  for (std::string& line : lines) {
+    if (!line.empty() && line[0] == '?') line.erase(0, 1);
+    bytes += WorkFileLine(line);
     bytes += "\r\n";
   }
   // Lines written only in part would be read back as the group's: the group keeps its own.
@@ -201,9 +199,17 @@ int32_t ConvertAttributeLinesCallback(void* data) {
 
   static char converted[kConvertedLinesBytes];
   const int32_t count = HostReadTextFile(path.c_str(), converted, kConvertedLinesBytes);
+  // A line that holds a line break went through the file with blanks for it: the group keeps it as it was.
+  // It is no longer than the group's own block was.
+  const std::vector<std::string> entries = InfoLines(converted, count, kConvertedLinesBytes);
+  std::string block;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    block += i < lines.size() && StandsForEntryWithLineBreaks(entries[i], lines[i]) ? lines[i] : entries[i];
+    block += '\0';
+  }
   auto& header = record.As<MacroHeaderData>();
-  header.infoCount = static_cast<int16_t>(count);
-  header.infoText = converted;
+  header.infoCount = static_cast<int16_t>(entries.size());
+  header.infoText = block.c_str();
   HostUpdateElement(&record, nullptr);
   HostFinishChanges();
   return 0;

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
+#include "platform/line_text.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -68,19 +69,49 @@ std::vector<std::string> InfoLines(const char* text, int count, std::size_t buff
   return lines;
 }
 
+std::string WorkFileLine(std::string_view text) { return qv::LineBreaksAsBlanks(text); }
+
+void WriteSectionFileLine(FILE* file, std::string_view text) {
+  const std::string line = WorkFileLine(text);
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first != std::string::npos && line[first] == '[') std::fputc(';', file);
+  std::fwrite(line.data(), 1, line.size(), file);
+  std::fputc('\n', file);
+}
+
 std::string AttributeLineToFileLine(std::string_view oemLine) {
-  std::string line(oemLine);
+  std::string line = WorkFileLine(oemLine);
   const std::size_t colon = line.find(':');
   if (colon != std::string::npos) line[colon] = '=';
   return qv::OemToAnsi(line);
 }
 
 void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines) {
-  for (const std::string& line : oemLines) {
-    const std::string converted = AttributeLineToFileLine(line);
-    std::fwrite(converted.data(), 1, converted.size(), file);
-    std::fputc('\n', file);
-  }
+  for (const std::string& line : oemLines) WriteSectionFileLine(file, AttributeLineToFileLine(line));
+}
+
+namespace {
+
+// A text without the blanks and tabs around it, as the work files' readers take a key or a value.
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+bool StandsForEntryWithLineBreaks(std::string_view line, std::string_view ownEntry) {
+  if (!qv::HoldsLineBreak(ownEntry)) return false;
+  const std::string own = WorkFileLine(ownEntry);
+  if (own == line) return true;
+  const std::size_t lineColon = line.find(':');
+  const std::size_t ownColon = own.find(':');
+  if (lineColon == std::string_view::npos || ownColon == std::string::npos) return false;
+  const std::string_view ownText(own);
+  return qv::AnsiEqualNoCase(qv::OemToAnsi(Trimmed(line.substr(0, lineColon))),
+                             qv::OemToAnsi(Trimmed(ownText.substr(0, ownColon)))) &&
+         Trimmed(line.substr(lineColon + 1)) == Trimmed(ownText.substr(ownColon + 1));
 }
 
 std::optional<std::vector<int>> ReadColumnOrder(const std::string& windowsPath) {

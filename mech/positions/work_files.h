@@ -67,11 +67,27 @@ std::size_t GroupInfoBytes(const char* infoText);
 // `bufferBytes` from the start of the text.
 std::vector<std::string> InfoLines(const char* text, int count, std::size_t bufferBytes);
 
-// One attribute line as a work-file line: its first ':' replaced by '=' (later ones stay), OEM to ANSI. A line
-// without ':' is kept as it is.
+// A text as one line of a line-based work file ("Macros.txt", "STCK.INI", "dbinf.tmp"): each line break (CR LF, a
+// lone CR or LF) written as a blank. These files have no escape for one, and a value from the drawing or a file
+// that held one would end its entry there: its next line would be read as a key, a section or an entry of its own.
+// Every writer of these files puts a value through here; the drawing keeps its own text.
+std::string WorkFileLine(std::string_view text);
+// Writes the text into "Macros.txt" or "STCK.INI" as one line (WorkFileLine) followed by "\n". A line that would
+// open a section there (its first character after blanks '[') is written as a comment: it bears no key either way,
+// and a section it opened would take the keys of the lines after it.
+void WriteSectionFileLine(FILE* file, std::string_view text);
+
+// One attribute line as a work-file line: its first ':' replaced by '=' (later ones stay), OEM to ANSI, as one line
+// (WorkFileLine). A line without ':' is kept as it is.
 std::string AttributeLineToFileLine(std::string_view oemLine);
-// Writes the converted lines, each followed by "\n".
+// Writes the converted lines, each through WriteSectionFileLine.
 void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines);
+
+// Whether a line read back from a work file stands for the group's own entry, which holds a line break: the same
+// name (blanks around it aside, without case) and the same value once the entry's line breaks are blanks (blanks
+// around it aside, as the walks read a value). The group keeps its own entry then: a value the work file could
+// hold only with blanks for its line breaks goes back into the drawing as it was.
+bool StandsForEntryWithLineBreaks(std::string_view line, std::string_view ownEntry);
 
 // The display order of the position dialog's columns. Reading takes the file's first 14 lines (each at most 25
 // characters, `atoi`); anything that is not an order of all 14 columns, each once, is no order.

@@ -12,6 +12,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/work_file_ini.h"
 
 namespace kelvrin_partlist_test {
 namespace {
@@ -94,6 +95,19 @@ class KelvrinPartList : public qv::test::E2eHostTest {
                   "ok=ok and [r[0] for r in rows[1:]]==" + positions + "\n"
                   "sys.exit(0 if ok else 1)\n");
     return Shell("python3 check.py");
+  }
+  // The rows of written lists ("prt/<file>") as python3's csv module reads them (code page 1252 read as Latin-1,
+  // byte for byte), in one run.
+  using CsvTable = std::vector<std::vector<std::string>>;
+  std::vector<CsvTable> CsvRows(const std::vector<std::string>& files) {
+    WriteWorkFile("rows.py",
+                  "import csv, json, sys\n"
+                  "json.dump([list(csv.reader(open('prt/'+f,newline='',encoding='latin-1'),delimiter=';'))"
+                  " for f in sys.argv[1:]], open('rows.json','w'))\n");
+    std::string command = "python3 rows.py";
+    for (const std::string& file : files) command += " '" + file + "'";
+    if (Shell(command) != 0) return std::vector<CsvTable>(files.size());
+    return nlohmann::json::parse(ReadWorkFile("rows.json")).get<std::vector<CsvTable>>();
   }
   std::vector<std::string> DumpLines(const std::string& word) {
     std::vector<std::string> lines;
@@ -285,6 +299,108 @@ TEST_F(KelvrinPartList, ACsvImportTheDiskDoesNotTakeDrawsNoList) {
   EXPECT_EQ(ArgsOf(7).size(), 1u);
   EXPECT_EQ(DumpLines("\"stcklis.mac\"").size(), 1u);
   EXPECT_EQ(DumpLines("\"Bolzen\"").size(), 1u);
+}
+
+// The columns of a row of the written CSV file.
+enum CsvColumn { kCsvPos = 0, kCsvDesignation = 2, kCsvNorm = 3, kCsvRemark = 7, kCsvQuantity = 13 };
+
+// Balloons whose values hold line breaks, lines that look like a section, a key or a separator: the work file
+// keeps each balloon in its own section with the fifteen keys, its line breaks as blanks (read by an INI reader of
+// its own), and python3's csv module reads every balloon from the CSV file as one record, each field in its column.
+TEST_F(KelvrinPartList, ValuesWithLineBreaksKeepEveryBalloonWholeInItsColumns) {
+  WriteWorkFile("umbruch.txt",
+                "quorvis-drawing 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+                "  info \"POS:1\"\n"
+                "  info \"Bezeichnung:Welle\\x0A[2]\\x0AAnzahl=9\"\n"
+                "  info \"Bemerkung:a\\x0D\\x0Ab;\\\"c\\\"\"\n"
+                "  info \"[3]\"\n"
+                "  info \"Anzahl:1\"\n"
+                "end a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+                "  info \"POS:2\"\n  info \"Bezeichnung:Mutter\"\n"
+                "end a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n"
+                "  info \"POS:3\"\n  info \"Norm:DIN\\x0D125\"\n  info \"Bezeichnung:Scheibe\"\n"
+                "end a=1,0,1,1,0,0\n");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\umbruch.txt"), 1);
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+
+  const qv::test::IniRead stck = qv::test::ReadIniIndependently((work() / "kelvrin" / "STCK.INI").string());
+  ASSERT_TRUE(stck.read);
+  EXPECT_EQ(stck.heads, (std::vector<std::string>{"1", "2", "3"}));
+  const std::vector<std::string> keys = {"Beschreibung", "POS",   "Einheit",   "Bezeichnung", "Norm",
+                                         "Gr\xC3\xB6\xC3\x9F" "e", "Gewicht", "Werkstoff", "Bemerkung",
+                                         "Zeichnung",    "Stueckliste", "DreiD", "Ebene", "Typ", "Anzahl"};
+  for (const auto& [name, section] : stck.sections) {
+    std::vector<std::string> names;
+    for (const auto& key : section) names.push_back(key.first);
+    EXPECT_EQ(names, keys) << "[" << name << "]";
+  }
+  EXPECT_EQ(stck.Value("1", "Bezeichnung"), "Welle [2] Anzahl=9");
+  EXPECT_EQ(stck.Value("1", "Anzahl"), "1");
+  EXPECT_EQ(stck.Value("2", "Bezeichnung"), "Mutter");
+  EXPECT_EQ(stck.Value("3", "Norm"), "DIN 125");
+
+  const CsvTable rows = CsvRows({"liste.csv"}).front();
+  ASSERT_EQ(rows.size(), 4u) << ReadWorkFile("prt/liste.csv");
+  for (const auto& row : rows) EXPECT_EQ(row.size(), 15u) << row[0];
+  const struct {
+    std::size_t row, column;
+    const char* value;
+  } fields[] = {
+      {1, kCsvPos, "1"},        {1, kCsvDesignation, "Welle [2] Anzahl=9"}, {1, kCsvRemark, "a b;\"c\""},
+      {1, kCsvQuantity, "1"},   {2, kCsvPos, "2"},                          {2, kCsvDesignation, "Mutter"},
+      {3, kCsvPos, "3"},        {3, kCsvNorm, "DIN 125"},                   {3, kCsvDesignation, "Scheibe"},
+  };
+  for (const auto& f : fields) {
+    ASSERT_LT(f.column, rows[f.row].size());
+    EXPECT_EQ(rows[f.row][f.column], f.value) << "row " << f.row << " column " << f.column;
+  }
+}
+
+// A CSV file as a spreadsheet program saves a value with line breaks (RFC 4180: the quoted field goes on over the
+// line ends): the import reads the record whole, and the list written from it holds the value in its column with
+// blanks for its line breaks, the next record after it. A quote never closed leaves the lines as they were read.
+TEST_F(KelvrinPartList, ACsvImportReadsAQuotedFieldOverItsLineEndsWhole) {
+  const std::string header =
+      "Pos;Einheit;Bezeichnung;Norm;Sachnummer / Norm - Kurzbezeichnung;Gewicht;Werkstoff;Bemerkung;Zeichnung;"
+      "DreiD;St\xFC" "ckliste;Ebene;Typ;Anzahl;\r\n";
+  const auto record = [](const std::string& pos, const std::string& designation) {
+    return "\"" + pos + "\";\"Stck\";" + designation +
+           ";\"DIN 1\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"1\";\"N\";\"2\";\r\n";
+  };
+  const std::string nut = record("2", "\"Mutter\"");
+  const struct {
+    std::string file;
+    const char* designation;  // of the first record, as written again
+  } cases[] = {
+      {header + record("1", "\"Welle\r\nzweite Zeile\"") + nut, "Welle zweite Zeile"},
+      {header + record("1", "\"Welle\n[2]\nPOS=7\"") + nut, "Welle [2] POS=7"},
+      {header + record("1", "\"Welle \"\"A\"\"\r\n\r\n;Ende\"") + nut, "Welle \"A\"  ;Ende"},
+      {header + "\"1\";\"Stck\";\"Welle;offen\r\n2;Stck;Mutter\r\n", "Welle"},
+  };
+  std::vector<std::string> written;
+  for (const auto& c : cases) {
+    WriteWorkFile("prt/import.csv", c.file);
+    written.push_back("wieder" + std::to_string(written.size()) + ".csv");
+    Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) + R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, )" +
+            R"({"file": "C:\\QUORVIS\\prt\\)" + written.back() + "\"}]}")
+               .c_str());
+    EXPECT_EQ(Run114(), 0);
+  }
+  const std::vector<CsvTable> tables = CsvRows(written);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    const CsvTable& rows = tables[k];
+    ASSERT_EQ(rows.size(), 3u) << c.file << "\n" << ReadWorkFile("prt/" + written[k]);
+    EXPECT_EQ(rows[1][kCsvPos], "1") << c.file;
+    EXPECT_EQ(rows[1][kCsvDesignation], c.designation) << c.file;
+    EXPECT_EQ(rows[2][kCsvPos], "2") << c.file;
+    EXPECT_EQ(rows[2][kCsvDesignation], "Mutter") << c.file;
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 15u) << c.file;
+  }
 }
 
 TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {

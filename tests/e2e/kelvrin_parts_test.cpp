@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
@@ -64,6 +65,38 @@ TEST_F(KelvrinParts, CaptureMakesANamedGroupOfTheSelectedElements) {
   EXPECT_EQ(host().Commands().back(), "RegenAll");
   // The dump shows UTF-8; "ä" is OEM 0x84 in the work file.
   EXPECT_NE(ReadWorkFile("kelvrin/dbinf.tmp").find("Werkstoff: Stahl \x84\r\n"), std::string::npos);
+}
+
+// A designation pasted with line breaks whose lines look like a position and a lock: "dbinf.tmp" holds the 13
+// lines, each a line of its own, and the group the 13 entries: one position, no lock. The designation is the value
+// with blanks for its line breaks (or its first line, where the field keeps one line only).
+TEST_F(KelvrinParts, APastedDesignationWithLineBreaksSetsNoSecondPositionAndNoLock) {
+  Load(kOneLine);
+  Script(R"({"steps": [{"dialog": 238, "actions": [{"set": 1001, "text": "7"},
+      {"set": 1004, "text": "Welle\r\nPOS: 99\nGesperrt:1"}, {"ok": true}]}]})");
+  EXPECT_EQ(Run118(), 0);
+  const std::string file = ReadWorkFile("kelvrin/dbinf.tmp");
+  std::vector<std::string> names;
+  std::string designation;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << file;
+    const std::string line = file.substr(at, end - at);
+    names.push_back(line.substr(0, line.find(':')));
+    if (names.back() == "Bezeichnung") designation = line;
+    at = end + 2;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"POS", "Einheit", "Typ", "Anzahl", "Ebene", "Bezeichnung", "Norm", "IDNR",
+                                             "Werkstoff", "Gewicht", "Bemerkung", "Zeichnung", "Stueckliste"}));
+  EXPECT_TRUE(designation == "Bezeichnung: Welle POS: 99 Gesperrt:1" || designation == "Bezeichnung: Welle")
+      << designation;
+
+  const std::string dump = host().Dump(false);
+  EXPECT_EQ(Count(dump, "  info \""), 13u) << dump;
+  EXPECT_EQ(Count(dump, "  info \"POS"), 1u) << dump;
+  EXPECT_NE(dump.find("  info \"POS: 7\"\n"), std::string::npos) << dump;
+  EXPECT_EQ(Count(dump, "  info \"Gesperrt"), 0u) << dump;
+  EXPECT_NE(dump.find("  info \"" + designation + "\"\n"), std::string::npos) << dump;
 }
 
 TEST_F(KelvrinParts, CaptureWithoutSelectionHoldsOnlyThePoint) {

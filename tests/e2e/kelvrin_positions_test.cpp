@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/work_file_ini.h"
 
 namespace kelvrin_positions_test {
 namespace {
@@ -471,6 +473,73 @@ TEST_F(KelvrinPositions, AViewOpensAgainWithTheUsersStartStepAndQuantityMode) {
 }
 
 // Balloons of command 117: a part with a position, one whose first line is no position, and the circle choice.
+// A value or a group name whose line breaks come with lines that look like a section, a lock or a position: the
+// walk's work file, as the structure view (115) and the position dialog (116) read it, keeps each part in its own
+// section with its line breaks as blanks (read by an INI reader of its own as the dialog opens). Every part is then
+// shown, numbered and written back, none locked, none given a second position; a value the user left as it was
+// goes back into the drawing as it was, line breaks and all.
+TEST_F(KelvrinPositions, LineBreaksInValuesAndNamesAddNoSectionLockOrPosition) {
+  const std::string plate = "Platte\\x0D\\x0A[3]\\x0D\\x0AGesperrt=1";  // the group's name in the text form
+  const struct {
+    const char* designation;  // in the text form
+    const char* read;         // as the work file holds it
+  } values[] = {
+      {"Welle\\x0A[2]\\x0AGesperrt=1", "Welle [2] Gesperrt=1"},
+      {"Welle\\x0D\\x0APOS: 99\\x0D\\x0AGesperrt:1", "Welle POS: 99 Gesperrt:1"},
+  };
+  const struct {
+    const char* command;
+    const char* script;
+  } commands[] = {
+      {"115", R"({"steps": [{"dialog": 135, "actions": [{"ok": true}]}]})"},
+      {"116", R"({"steps": [{"dialog": 207, "actions": [{"expect": 1018, "rows": 3}, {"ok": true}]}]})"},
+  };
+  std::vector<std::string> copies;  // "Macros.txt" as each dialog opened
+  for (const auto& v : values) {
+    for (const auto& c : commands) {
+      const std::string at = std::string(c.command) + ", " + v.read;
+      Load(Drawing(Part("Welle", std::string("Bezeichnung:") + v.designation + "|Norm:DIN 1") +
+                   Part(plate.c_str(), "") + Part("Mutter", "Bezeichnung:Mutter")));
+      const std::filesystem::path copy = work() / ("Macros-" + std::to_string(copies.size()) + ".txt");
+      copies.push_back(copy.string());
+      qv::Events().SetSink([&](const std::string& event) {
+        if (event.rfind("dialog opened:", 0) == 0 && !std::filesystem::exists(copy)) {
+          std::filesystem::copy_file(work() / "kelvrin" / "Macros.txt", copy);
+        }
+      });
+      Script(c.script);
+      EXPECT_EQ(Run(c.command), 0) << at;
+      qv::Events().SetSink(nullptr);
+      if (std::string(c.command) != "116") continue;
+
+      const std::string dump = host().Dump(false);
+      std::string welle = Written("1", "@", "DIN 1", "", 1);
+      welle.replace(welle.find("Bezeichnung: @"), 14, std::string("Bezeichnung:") + v.designation);
+      EXPECT_EQ(GroupLines(dump, "Welle"), welle) << at;
+      EXPECT_EQ(GroupLines(dump, plate), Written("2", "Platte [3] Gesperrt=1", "", "", 1)) << at;
+      EXPECT_EQ(GroupLines(dump, "Mutter"), Written("3", "Mutter", "", "", 1)) << at;
+    }
+  }
+
+  const std::vector<qv::test::IniRead> read = qv::test::ReadIniIndependently(copies);
+  for (std::size_t k = 0; k < copies.size(); ++k) {
+    const auto& v = values[k / std::size(commands)];
+    const std::string at = std::string(commands[k % std::size(commands)].command) + ", " + v.read;
+    const qv::test::IniRead& macros = read[k];
+    ASSERT_TRUE(macros.read) << at;
+    std::vector<std::string> parts;
+    for (const std::string& head : macros.heads) {
+      if (head != "Anzahl" && head.rfind("Gleichteil:", 0) != 0) parts.push_back(head);
+    }
+    EXPECT_EQ(parts, (std::vector<std::string>{"1", "2", "3"})) << at;
+    EXPECT_EQ(macros.Value("1", "Name"), "Welle") << at;
+    EXPECT_EQ(macros.Value("1", "Bezeichnung"), v.read) << at;
+    EXPECT_EQ(macros.Value("2", "Name"), "Platte [3] Gesperrt=1") << at;
+    EXPECT_EQ(macros.Value("3", "Name"), "Mutter") << at;
+    for (const char* part : {"1", "2", "3"}) EXPECT_EQ(macros.Value(part, "Gesperrt"), "(none)") << at;
+  }
+}
+
 class KelvrinBalloons : public KelvrinPositions {
  protected:
   KelvrinBalloons() {

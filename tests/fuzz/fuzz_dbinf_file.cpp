@@ -1,7 +1,9 @@
 // Fuzz target of the work file "dbinf.tmp" as a group takes it: the input is the file. The host's reader makes one
 // information entry of each line into a buffer of a whole information block, and the lines are read back from it
 // as the walks read a group's lines. The same block, as a group's that takes the position dialog's lines, keeps
-// its entries of other names in order as far as they fit, and the lines whole behind them.
+// its entries of other names in order as far as they fit, and the lines whole behind them (or, for a line, the
+// group's own entry of its name where that holds a line break and the line is it with blanks for them). Lines
+// written again read back as they were, a line break in one as a blank.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -10,6 +12,8 @@
 #include "hostapi/records.h"
 #include "mech/positions/dbinf_file.h"
 #include "mech/positions/work_files.h"
+#include "platform/codepage.h"
+#include "platform/line_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -41,7 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QV_FUZZ_EXPECT(static_cast<int32_t>(entries.size()) == merged.count);
   QV_FUZZ_EXPECT(entries.size() >= written.size());
   const auto firstWritten = entries.end() - static_cast<std::ptrdiff_t>(written.size());
-  QV_FUZZ_EXPECT(std::equal(written.begin(), written.end(), firstWritten));
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    const std::string& entry = *(firstWritten + static_cast<std::ptrdiff_t>(k));
+    if (entry == written[k]) continue;
+    // The group's own entry in its place: one of the block's, of the line's name, with a line break in it.
+    const std::string& line = written[k];
+    const qv::InfoEntryNames lineName({qv::OemToAnsi(line.substr(0, line.find(':')))});
+    QV_FUZZ_EXPECT(qv::HoldsLineBreak(entry) && lineName.Bears(entry) &&
+                   std::find(lines.begin(), lines.end(), entry) != lines.end());
+  }
   const qv::InfoEntryNames names(kelvrin::PositionLineNames());
   std::vector<std::string> others;
   for (const std::string& line : lines) {
@@ -52,11 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QV_FUZZ_EXPECT(std::equal(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept), others.begin()));
   QV_FUZZ_EXPECT(merged.cut == (kept < others.size()));
 
-  // Written again, the lines read back the same.
+  // Written again, the lines read back the same, each a line: a line break in one (a CR the reader kept) a blank.
   if (kelvrin::WriteDbInfLines(lines)) {
     std::memset(buffer, 0x55, sizeof buffer);
     const int32_t again = kelvrin::ReadDbInfBack(buffer, static_cast<int32_t>(kInfoBlockBytes));
-    QV_FUZZ_EXPECT(kelvrin::InfoLines(buffer, again, kInfoBlockBytes) == lines);
+    std::vector<std::string> oneLineEach;
+    for (const std::string& line : lines) oneLineEach.push_back(qv::LineBreaksAsBlanks(line));
+    QV_FUZZ_EXPECT(kelvrin::InfoLines(buffer, again, kInfoBlockBytes) == oneLineEach);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // Fuzz target of Kelvrin's part list "Macros.txt" and column order file "column.cfg": the input is such a file.
 // The equal-part and numbering passes run over its sections, the position dialog's rows are read from it, and
-// each row's values are formed into the lines of "dbinf.tmp".
+// each row's values are formed into the lines of "dbinf.tmp". The input as a group's attribute line is one line of
+// the file.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "mech/positions/dbinf_file.h"
 #include "mech/positions/position_list.h"
 #include "mech/positions/work_files.h"
+#include "platform/line_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -28,6 +30,8 @@ void ExpectSectionName(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::fuzz::FreshHost();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  QV_FUZZ_EXPECT(!qv::HoldsLineBreak(kelvrin::AttributeLineToFileLine(bytes)));
 
   const std::string columns = qv::fuzz::WriteWorkFile("column.cfg", bytes);
   if (const auto order = kelvrin::ReadColumnOrder(columns)) {

@@ -68,6 +68,23 @@ TEST_F(PartWalk, ListsEveryPartWithLevelNameAndConvertedLines) {
   EXPECT_TRUE(host().Called(11, "Lese 4"));
 }
 
+// A name or a value with line breaks stays on its key's line, a line break as a blank; a line that would open a
+// section is written as a comment: every part keeps its own section.
+TEST_F(PartWalk, LineBreaksAndSectionHeadsInAPartStayInItsSection) {
+  Load("quorvis-drawing 1\nelements\n"
+       "group #1 a=1,0,1,1,0,0 \"Welle\\x0A[2]\"\n"
+       "  info \"Bezeichnung:Welle\\x0D\\x0A[2]\\x0AGesperrt=1\"\n"
+       "  info \"[3]\"\n"
+       "  info \" [Anzahl]x:1\"\n"
+       "end #2 a=1,0,1,1,0,0\n"
+       "group #3 a=1,0,1,1,0,0 \"Mutter\"\n  info \"POS:2\"\nend #4 a=1,0,1,1,0,0\n");
+  kelvrin::ListAllParts(kMacros);
+  EXPECT_EQ(Macros(),
+            "[1]\r\nmacid=1\r\nEbene=1\r\nName=Welle [2]\r\nBezeichnung=Welle [2] Gesperrt=1\r\n;[3]\r\n; [Anzahl]x=1\r\n"
+            "[2]\r\nmacid=3\r\nEbene=1\r\nName=Mutter\r\nPOS=2\r\n"
+            "[Anzahl]\r\nAnz=2\r\n");
+}
+
 TEST_F(PartWalk, DrawingWithoutGroupsGivesNoSections) {
   Load("quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=1 y2=0\n");
   kelvrin::ListAllParts(kMacros);
@@ -158,15 +175,16 @@ TEST_F(PartWalk, ColumnOrderIsAPermutationOfTheFourteenColumns) {
   EXPECT_EQ(kelvrin::ReadColumnOrder(".\\kelvrin\\column.cfg"), order);
 }
 
-// Each line ends in CR LF, and so does a line break within it; a shorter content written over a longer one leaves
-// nothing of it behind.
+// Each line ends in CR LF; a line break within a line (CR LF, a lone CR or LF) is a blank, so that each line stays
+// one entry; a shorter content written over a longer one leaves nothing of it behind.
 TEST_F(PartWalk, DbInfHoldsTheLinesInTheHostsTextForm) {
   struct Case {
     std::vector<std::string> lines;
     const char* bytes;
   } cases[] = {
-      {{"POS: 12", "Bemerkung: a\nb", "", "IDNR: \n"}, "POS: 12\r\nBemerkung: a\r\nb\r\n\r\nIDNR: \r\n\r\n"},
-      {{"\n\nx"}, "\r\n\r\nx\r\n"},
+      {{"POS: 12", "Bemerkung: a\nb", "", "IDNR: \n"}, "POS: 12\r\nBemerkung: a b\r\n\r\nIDNR:  \r\n"},
+      {{"Bezeichnung: Welle\r\nPOS: 99\rGesperrt:1"}, "Bezeichnung: Welle POS: 99 Gesperrt:1\r\n"},
+      {{"\n\nx"}, "  x\r\n"},
       {{}, ""},
   };
   qv::ScratchFile file;
@@ -245,6 +263,37 @@ TEST(DbInfLines, APartOfKelvrinsLinesAloneTakesTheNewLinesByteForByte) {
     EXPECT_EQ(merged.text, BlockText(c.lines));
     EXPECT_EQ(merged.count, static_cast<int32_t>(c.lines.size()));
     EXPECT_FALSE(merged.cut);
+  }
+}
+
+// A line that is the group's own entry of its name with blanks for its line breaks leaves the entry as it was; a
+// value that differs, or an entry of the name after the first, takes the line.
+TEST(DbInfLines, AnEntryWithLineBreaksTheLineStandsForStaysAsItWas) {
+  kelvrin::PositionValues v;
+  v.pos = "1";
+  v.designation = "Welle POS: 99 Gesperrt:1";
+  v.remark = "neu";
+  const std::vector<std::string> lines = kelvrin::PositionLines(v, false, 0);
+  const std::string designation = "bezeichnung :  Welle\r\nPOS: 99\nGesperrt:1 ";
+  struct Case {
+    std::vector<std::string> block;
+    std::vector<std::string> kept;  // the entries that stand in for the lines of their names
+  } cases[] = {
+      {{designation, "Bemerkung:alt\nzwei"}, {designation}},
+      {{"Bezeichnung:Welle", designation}, {}},
+      {{"Bezeichnung:Welle\nPOS: 98"}, {}},
+      {{"Hersteller:Nord\nblech", designation}, {designation}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::string& entry : c.block) {
+      if (entry.rfind("Hersteller", 0) == 0) expected.push_back(entry);
+    }
+    for (const std::string& line : lines) {
+      const bool standsIn = !c.kept.empty() && line.rfind("Bezeichnung", 0) == 0;
+      expected.push_back(standsIn ? c.kept[0] : line);
+    }
+    EXPECT_EQ(IntoBlock(c.block, lines).text, BlockText(expected)) << c.block[0];
   }
 }
 

@@ -42,8 +42,27 @@ TEST(PartListCsv, SplitHonoursQuotesAndKeepsTheFieldAfterTheLastSeparator) {
       {"", 0, V{""}},
       {"1;2;3;4", 2, V{"1", "2"}},
       {"\"ab\"cd;e", 0, V{"abcd", "e"}},
+      {"\"1\";\"Welle\n[2]\";\"x\"", 0, V{"1", "Welle\n[2]", "x"}},
   };
   for (const Case& c : cases) EXPECT_EQ(kelvrin::SplitCsvFields(c.line, c.max), c.fields) << c.line;
+}
+
+// A record goes on with the next line while a quoted field is open, as a spreadsheet program writes a value with a
+// line break; a quote within an unquoted field opens nothing.
+TEST(PartListCsv, ARecordGoesOnWhileAQuotedFieldIsOpen) {
+  struct Case {
+    const char* line;
+    bool inQuotedField;
+    bool open;
+  } cases[] = {
+      {"\"1\";\"Welle", false, true},          {"\"1\";\"Welle\"", false, false},
+      {"  \"Welle;", false, true},              {"x\"y;z", false, false},
+      {"\"a\"\"", false, true},                 {"\"a\"\"\"", false, false},
+      {"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;\"21", false, true},
+      {"", true, true},                         {"[2]\";\"3\";", true, false},
+      {"x\"\";y", true, true},                  {"x\";\"y", true, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kelvrin::EndsInQuotedField(c.line, c.inQuotedField), c.open) << c.line;
 }
 
 TEST(PartListCsv, ImportMapsTheWrittenHeadersToTheEntryKeys) {
