@@ -102,7 +102,7 @@ void Treewindow::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Treewindow::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(qv::bom::DialogCaption("115", "1", "1"));
+  SetWindowText(qv::bom::DialogCaption("115", "1", ""));
   qv::bom::LanguageToDlgItem(*this, IDOK, "Generell", "1", "OK");
   qv::bom::LanguageToDlgItem(*this, IDCANCEL, "Generell", "2", "Abbrechen");
   const int buttons[] = {kShowData, kDrawBalloon, kSelect, kShow, kRename, kDelete};
