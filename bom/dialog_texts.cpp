@@ -2,7 +2,7 @@
 #include "bom/dialog_texts.h"
 
 #include "bom/bom_settings.h"
-#include "platform/profile.h"
+#include "foundation/language_text.h"
 
 namespace qv::bom {
 namespace {
@@ -13,9 +13,11 @@ constexpr std::size_t kCaptionPrefixChars = 127;
 }  // namespace
 
 std::string LanguageText(const char* section, const char* key, const char* def) {
-  char buffer[kLanguageTextBytes] = {};
-  GetPrivateProfileStringA(section, key, def, buffer, sizeof buffer, StringsFile().c_str());
-  return buffer;
+  return qv::ReadLanguageText(StringsFile(), section, key, def, kLanguageTextBytes);
+}
+
+std::string HostLanguageText(const char* section, const char* key, const char* oemDefault) {
+  return qv::ReadHostLanguageText(StringsFile(), section, key, oemDefault, kLanguageTextBytes);
 }
 
 std::string DialogCaption(const char* section, const char* key, const char* def) {

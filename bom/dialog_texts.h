@@ -13,6 +13,8 @@ inline constexpr const char* kNameExists = "Name existiert schon, bitte wählen 
 
 // A text of the language strings file (module profile [Standards] "Strings"), read with a 255-byte buffer.
 std::string LanguageText(const char* section, const char* key, const char* def);
+// The same for the host's prompt, mouse texts and message boxes: in OEM, the built-in text given in OEM.
+std::string HostLanguageText(const char* section, const char* key, const char* oemDefault);
 // The module profile's [VERSION] "Caption" (at most 127 characters), "- " and the language text.
 std::string DialogCaption(const char* section, const char* key, const char* def);
 // Sets a control's text from the language strings file.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "foundation/language_text.h"
 #include "platform/codepage.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/message_box.h"
@@ -42,7 +43,7 @@ void CExcelCom::ShowMainWindow() {
 void CExcelCom::ShowAutomationError(const COleException& error) {
   char text[128];
   std::snprintf(text, sizeof text, "COleException. SCODE: %08lx.", static_cast<unsigned long>(error.m_sc) & 0xFFFFFFFFUL);
-  messageCaption = qv::ReadProfileString(kLanguageFile, "0", "11", "0-11");
+  messageCaption = qv::LanguageLineBreaks(qv::ReadProfileString(kLanguageFile, "0", "11", "0-11"));
   MessageBoxA(nullptr, text, messageCaption.c_str(), MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
@@ -51,7 +52,7 @@ void CExcelCom::ShowAutomationError(const COleDispatchException& error) {
   std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(error.m_scError) & 0xFFFFFFFFUL);
   const std::string text = std::string("COleDispatchException. SCODE: ") + code + ", Description: \"" +
                            error.m_strDescription + "\".";
-  messageCaption = qv::ReadProfileString(kLanguageFile, "0", "12", "0-12");
+  messageCaption = qv::LanguageLineBreaks(qv::ReadProfileString(kLanguageFile, "0", "12", "0-12"));
   MessageBoxA(nullptr, text.c_str(), messageCaption.c_str(), MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 

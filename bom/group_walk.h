@@ -17,7 +17,7 @@ struct GroupWalk {
   std::unordered_set<int32_t> taken;  // handles of the group headers taken
   int depth = 0;
   int groupsTaken = 0;
-  std::string readingText;  // the prompt text before each group's number
+  std::string readingText;  // the prompt text before each group's number, in the host's OEM code page
 };
 
 // True for the header of a part group met for the first time: its name and handle are given back, it is counted

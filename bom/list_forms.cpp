@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bom/bom_settings.h"
+#include "bom/dialog_texts.h"
 #include "bom/form_element_callback.h"
 #include "bom/insert_liste_dialog.h"
 #include "bom/list_exports.h"
@@ -27,23 +28,17 @@ constexpr int32_t kTextBlocksOnly = 0x8000;
 constexpr int16_t kListFormsWalkInfoBytes = 0x7fff;
 constexpr int32_t kFormPlacementFlags = 208;
 constexpr uint8_t kFilledMark = 2;
-constexpr int kStringChars = 255;
 
 // The context of the fill walk that runs now.
 ListFormContext* g_fillContext = nullptr;
 
 std::string Text(int number) { return std::to_string(number); }
 
-std::string StringsText(const char* section, const char* key, const char* def) {
-  char buffer[kStringChars] = {};
-  GetPrivateProfileStringA(section, key, def, buffer, sizeof buffer, bom::StringsFile().c_str());
-  return buffer;
-}
 
 // The mouse-button texts of a point input: [114] leftKey and "33" ("zurück", in the host's OEM code page).
 void ShowPointMouseTexts(const char* leftKey, const char* leftDefault) {
-  const std::string left = StringsText("114", leftKey, leftDefault);
-  const std::string right = StringsText("114", "33", "zur\x81" "ck");  // OEM 850
+  const std::string left = bom::HostLanguageText("114", leftKey, leftDefault);
+  const std::string right = bom::HostLanguageText("114", "33", "zur\x81" "ck");  // OEM 850
   HostSetMouseTexts(left.c_str(), right.c_str(), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "bom/stueckliste_dlg.h"
 #include "foundation/info_block.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
@@ -103,7 +104,7 @@ int RunOnePass() {
   c.cutExtension = bom::CutsExtension(dbIni);
   c.cutFolder = bom::CutsFolder(dbIni);
   c.names = bom::ReadFieldNames(bom::DbInfo2File());
-  c.readingText = qv::ReadProfileString(strings, "Generell", "9", "Lese");
+  c.readingText = qv::ReadHostLanguageText(strings, "Generell", "9", "Lese", bom::kTextChars + 1);
   g_collection = &c;
   ElementRecord record{};
   HostForEachElementFrom(-1, -1, 0, &CollectEntryCallback, &record, GetSharedBuffer(), 0, kWalkInfoBytes);

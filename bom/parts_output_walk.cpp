@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "bom/bom_settings.h"
+#include "bom/dialog_texts.h"
 #include "bom/group_walk.h"
 #include "bom/parts_collection.h"
 #include "bom/parts_numbering.h"
@@ -72,7 +73,7 @@ int CollectOutputEntries(CStkListeArray& entries) {
   OutputCollection c;
   c.entries = &entries;
   c.names = ReadFieldNames(DbInfoFile());
-  c.readingText = qv::ReadProfileString(StringsFile(), "Generell", "9", "Lese");
+  c.readingText = HostLanguageText("Generell", "9", "Lese");
   g_output = &c;
   ElementRecord record{};
   HostForEachElementFrom(-1, -1, 0, &CollectOutputEntryCallback, &record, GetSharedBuffer(), 0, kWalkInfoBytes);

@@ -50,7 +50,7 @@ PointXY& LastBalloonReference() {
 void PlaceBalloons(int placementMode, int32_t partHandle) {
   char scratch[kScratchBlockBytes] = {};
   HostPassScratchBlock(scratch);
-  const std::string prompt = LanguageText("117", "1", "Positionierung");
+  const std::string prompt = HostLanguageText("117", "1", "Positionierung");
   HostShowPrompt(prompt.c_str());
 
   BalloonValues values;
@@ -60,9 +60,9 @@ void PlaceBalloons(int placementMode, int32_t partHandle) {
   values.footCircle = FootCircle();
 
   // "zurück" in the OEM code page 850 (0x81 is "ü").
-  const std::string back = LanguageText("117", "3", "zur\x81" "ck");
-  const std::string referenceText = LanguageText("117", "2", "Bezugspunkt");
-  const std::string centreText = LanguageText("117", "4", "Kreismitte");
+  const std::string back = HostLanguageText("117", "3", "zur\x81" "ck");
+  const std::string referenceText = HostLanguageText("117", "2", "Bezugspunkt");
+  const std::string centreText = HostLanguageText("117", "4", "Kreismitte");
 
   ElementRecord picked{};
   while (true) {

@@ -17,10 +17,11 @@ constexpr const char* kHelpTopic = "::/WordDocuments/positionssymboleerzeugen.ht
 
 qv::DialogTemplate PositionssymbolTemplate() {
   using qv::ControlKind;
+  // Each radio button says in words what the picture above it shows.
   return qv::DialogTemplate{CPositionssymbol::kTemplateId, "Positionierung", {0, 0, 186, 98}, {
-      {CPositionssymbol::kWithCircle, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {7, 20, 10, 10}},
+      {CPositionssymbol::kWithCircle, ControlKind::RadioButton, "mit Kreis", WS_GROUP | WS_TABSTOP, {7, 50, 73, 10}},
       {15004, ControlKind::Picture, "", 0, {20, 7, 60, 40}},
-      {CPositionssymbol::kWithoutCircle, ControlKind::RadioButton, "", 0, {93, 20, 10, 10}},
+      {CPositionssymbol::kWithoutCircle, ControlKind::RadioButton, "ohne Kreis", 0, {93, 50, 73, 10}},
       {15005, ControlKind::Picture, "", 0, {106, 7, 60, 40}},
       {15003, ControlKind::ComboBox, "", CBS_DROPDOWNLIST | WS_DISABLED | qv::kHidden, {7, 55, 60, 60}},
       {CPositionssymbol::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {7, 77, 50, 14}},

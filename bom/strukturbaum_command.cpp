@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bom/bom_settings.h"
+#include "bom/dialog_texts.h"
 #include "bom/group_walk.h"
 #include "bom/parts_collection.h"
 #include "bom/positionssymbol_dialog.h"
@@ -49,7 +50,7 @@ int CollectTree(CStkListeArray& entries) {
   TreeCollection c;
   c.entries = &entries;
   c.names = bom::ReadFieldNames(bom::DbInfo2File());
-  c.readingText = qv::ReadProfileString(bom::StringsFile(), "Generell", "9", "Lese");
+  c.readingText = bom::HostLanguageText("Generell", "9", "Lese");
   g_tree = &c;
   ElementRecord record{};
   HostForEachElementFrom(-1, -1, 0, &CollectTreeEntryCallback, &record, GetSharedBuffer(), 0, kWalkInfoBytes);

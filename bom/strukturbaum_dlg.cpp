@@ -9,6 +9,7 @@
 
 #include "bom/baugruppenname_dialog.h"
 #include "bom/bom_settings.h"
+#include "bom/dialog_texts.h"
 #include "bom/list_small_dialogs.h"
 #include "bom/pos_erfassung_dialog.h"
 #include "foundation/command_paths.h"
@@ -192,7 +193,7 @@ void CStrukturbaumDlg::FillTree() {
 
 void CStrukturbaumDlg::SetUpTexts() {
   const char* file = strings_.c_str();
-  SetWindowText(bom::CaptionPrefix() + "- " + qv::ReadProfileString(strings_, kStrings, "1", ""));
+  SetWindowText(bom::CaptionPrefix() + "- " + bom::LanguageText(kStrings, "1", ""));
   IniToDlgItemText(m_hWnd, IDOK, "OK", "Generell", "1", file);
   IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", file);
   struct Text {
@@ -400,8 +401,7 @@ void CStrukturbaumDlg::OnLoeschen() {
 void CStrukturbaumDlg::OnUmbenennen() {
   CMyStkListe* entry = SelectedEntry();
   if (entry == nullptr) return;
-  const char* file = strings_.c_str();
-  auto text = [&](const char* key, const char* def) { return qv::ReadProfileString(file, kStrings, key, def); };
+  auto text = [](const char* key, const char* def) { return bom::LanguageText(kStrings, key, def); };
   const std::string caption = text("12", "Hinweis");
   const std::string second = text("14", "Exclusive Bauteile können nicht umbenannt werden,");
   const std::string third = text("15", "da diese mit der Macro-Datei auf Ihrem Datenträger referenziert sind!");

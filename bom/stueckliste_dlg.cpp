@@ -12,6 +12,7 @@
 #include "foundation/hand_over.h"
 #include "foundation/info_block.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "foundation/sort_string_array.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
@@ -214,7 +215,7 @@ void CStuecklistenDlg::SetUp() {
                  ReadViewInt(dbIni_, viewSection, "PosBottom", current.bottom)};
 
   // Caption and control texts.
-  SetWindowText(bom::CaptionPrefix() + "- " + qv::ReadProfileString(strings, "OVS100", "1", "DB-Info erzeugen"));
+  SetWindowText(bom::CaptionPrefix() + "- " + qv::ReadLanguageText(strings, "OVS100", "1", "DB-Info erzeugen", bom::kTextChars + 1));
   IniToDlgItemText(m_hWnd, 1038, "Start", "OVS100", "10", strings.c_str());
   IniToDlgItemText(m_hWnd, 1039, "Schrittweite", "OVS100", "11", strings.c_str());
   IniToDlgItemText(m_hWnd, kAutoQuantityBox, "Menge automatisch", "OVS100", "9", strings.c_str());

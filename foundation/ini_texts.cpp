@@ -1,8 +1,10 @@
 // Texts from settings or language files placed into dialogs, the host's prompt line and message boxes.
 #include "foundation/ini_texts.h"
 
+#include <algorithm>
 #include <string>
 
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/message_box.h"
@@ -17,16 +19,14 @@ constexpr uint8_t kCharsetOem = 255;
 constexpr int16_t kPlainMouseTexts = 0;
 
 std::string ReadText(const char* defaultText, const char* section, const char* key, const char* file) {
-  char text[kIniTextChars + 1];
-  DWORD length = GetPrivateProfileStringA(section, key, defaultText, text, sizeof text, file);
-  return std::string(text, length);
+  return qv::ReadLanguageText(file != nullptr ? file : "", section, key, defaultText, kIniTextChars + 1);
 }
 
-// Reads into a caller's buffer that also holds the default: the default is copied first, since the buffer is
-// overwritten while it is read.
+// Reads into a caller's buffer that also holds the default.
 void ReadIntoButtonBuffer(char* buffer, const char* section, const char* key, const char* file) {
-  std::string defaultText = buffer;
-  GetPrivateProfileStringA(section, key, defaultText.c_str(), buffer, kButtonTextBytes, file);
+  const std::string text = ReadText(buffer, section, key, file);
+  text.copy(buffer, kButtonTextBytes - 1);
+  buffer[std::min<std::size_t>(text.size(), kButtonTextBytes - 1)] = '\0';
 }
 
 void ShowAnsiMouseTexts(const char* left, const char* right) {
@@ -74,19 +74,7 @@ int16_t IniToHostButtonTexts(const char* leftDefault, const char* rightDefault, 
 }
 
 int ShowIniMessage(const char* defaultText, const char* section, const char* key, const char* file) {
-  const std::string stored = ReadText(defaultText, section, key, file);
-  // Settings files hold a line break as the two characters backslash and n.
-  std::string text;
-  text.reserve(stored.size());
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (stored[i] == '\\' && i + 1 < stored.size() && stored[i + 1] == 'n') {
-      text += '\n';
-      ++i;
-    } else {
-      text += stored[i];
-    }
-  }
-  return AfxMessageBox(text, MB_OK);
+  return AfxMessageBox(ReadText(defaultText, section, key, file), MB_OK);
 }
 
 void ClearHostPrompts(int8_t clearMouseTexts, int8_t clearPrompt) {

@@ -6,7 +6,8 @@
 
 #include "platform/win_types.h"
 
-// Each text is read with the given default; a longer value is cut to this many characters.
+// Each text is read with the given default (qv::ReadLanguageText: the two characters backslash and n are a line
+// break); a longer value is cut to this many characters.
 constexpr int kIniTextChars = 254;
 // The mouse-button buffers of IniToHostButtonTexts hold at least this many bytes.
 constexpr int kButtonTextBytes = kIniTextChars + 1;
@@ -30,8 +31,7 @@ int16_t IniToHostButtonTexts(char* leftText, char* rightText, const char* sectio
 int16_t IniToHostButtonTexts(const char* leftDefault, const char* rightDefault, const char* section,
                              const char* leftKey, const char* rightKey, const char* file);
 
-// Shows the text in a message box with an OK button, each backslash followed by the letter n turned into a
-// line break. Returns the box's result.
+// Shows the text in a message box with an OK button. Returns the box's result.
 int ShowIniMessage(const char* defaultText, const char* section, const char* key, const char* file);
 
 // Blanks the host's mouse-button texts when clearMouseTexts is 1 and its prompt when clearPrompt is 1.

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "foundation/language_text.h"
 #include "foundation/module_app.h"
 #include "platform/app.h"
 #include "platform/cursor.h"
@@ -34,9 +35,7 @@ std::string CancelLabel() {
   CWinApp* app = AfxGetApp();
   const std::string file =
       app != nullptr ? app->GetProfileString("Standards", "Sprachfile", kDefaultLanguageFile) : kDefaultLanguageFile;
-  char label[kLabelChars + 1] = {};
-  GetPrivateProfileStringA("Alle", "9", kDefaultCancelLabel, label, sizeof label, file.c_str());
-  return label;
+  return qv::ReadLanguageText(file, "Alle", "9", kDefaultCancelLabel, kLabelChars + 1);
 }
 
 bool Inside(const RECT& rect, POINT point) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/codepage.h"
@@ -30,9 +31,8 @@ int16_t RunDateinamenEinfuegenCommand() {
   auto text = std::make_unique<TextData>();
   std::memset(text.get(), 0, sizeof(TextData));
   HostGetDrawingFileName(text->buffer);
-  char prompt[kTextChars + 1] = {};
-  GetPrivateProfileStringA("127", "1", "Text eingeben", prompt, sizeof prompt, strings.c_str());
-  if (static_cast<int16_t>(HostInputText(prompt, text->buffer, kTextChars)) == 0) return 1;
+  const std::string prompt = qv::ReadHostLanguageText(strings, "127", "1", "Text eingeben", kTextChars + 1);
+  if (static_cast<int16_t>(HostInputText(prompt.c_str(), text->buffer, kTextChars)) == 0) return 1;
 
   text->text = text->buffer;
   HostLayoutText(kTypeTextLine, 1, text.get());

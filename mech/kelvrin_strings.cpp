@@ -1,6 +1,7 @@
 // The language strings file of Kelvrin's commands.
 #include "mech/kelvrin_strings.h"
 
+#include "foundation/language_text.h"
 #include "platform/app.h"
 #include "platform/profile.h"
 
@@ -16,8 +17,12 @@ std::string KelvrinStringsFile() {
   return file;
 }
 
-std::string KelvrinPromptText(const char* section) {
-  char text[kTextBytes] = {};
-  GetPrivateProfileStringA(section, "1", "", text, kTextBytes, KelvrinStringsFile().c_str());
-  return text;
+std::string KelvrinPromptText(const char* section) { return KelvrinText(section, "1", ""); }
+
+std::string KelvrinText(const char* section, const char* key, const char* defaultText) {
+  return qv::ReadLanguageText(KelvrinStringsFile(), section, key, defaultText, kTextBytes);
+}
+
+std::string KelvrinHostText(const char* section, const char* key, const char* oemDefault) {
+  return qv::ReadHostLanguageText(KelvrinStringsFile(), section, key, oemDefault, kTextBytes);
 }

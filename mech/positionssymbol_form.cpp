@@ -30,10 +30,11 @@ constexpr Range kRanges[6] = {{0, 65535}, {0, 65535}, {1, 16}, {1, 8}, {1, 14}, 
 
 qv::DialogTemplate SymbolTemplate() {
   using qv::ControlKind;
+  // Each radio button says in words what the picture above it shows.
   return qv::DialogTemplate{CPositionssymbol::kTemplateId, "Positionierung", {0, 0, 186, 80}, {
-      {CPositionssymbol::kWithCircle, ControlKind::RadioButton, "", WS_GROUP | WS_TABSTOP, {7, 20, 10, 10}},
+      {CPositionssymbol::kWithCircle, ControlKind::RadioButton, "mit Kreis", WS_GROUP | WS_TABSTOP, {7, 48, 73, 10}},
       {241, ControlKind::Picture, "", 0, {20, 7, 60, 40}},
-      {CPositionssymbol::kWithoutCircle, ControlKind::RadioButton, "", 0, {93, 20, 10, 10}},
+      {CPositionssymbol::kWithoutCircle, ControlKind::RadioButton, "ohne Kreis", 0, {93, 48, 73, 10}},
       {242, ControlKind::Picture, "", 0, {106, 7, 60, 40}},
       {CPositionssymbol::kOptions, ControlKind::PushButton, "Optionen", WS_TABSTOP, {7, 59, 50, 14}},
       {IDOK, ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {75, 59, 50, 14}},

@@ -52,12 +52,6 @@ std::string EditSettingsFile() {
   return app != nullptr ? app->profileName : std::string();
 }
 
-std::string EditStringsText(const char* section, const char* key, const char* defaultText) {
-  char text[kEditValueBytes] = {};
-  GetPrivateProfileStringA(section, key, defaultText, text, kEditValueBytes, KelvrinStringsFile().c_str());
-  return text;
-}
-
 template <class... Args>
 std::string FormatEditMessage(const char* format, Args... args) {
   const int size = std::snprintf(nullptr, 0, format, args...);
@@ -69,12 +63,12 @@ std::string FormatEditMessage(const char* format, Args... args) {
 }
 
 void ShowPickTexts(const char* section) {
-  HostShowPrompt(qv::AnsiToOem(EditStringsText(section, "1", "")).c_str());
-  HostSetMouseTexts(EditStringsText(section, "2", "").c_str(), EditStringsText(section, "3", "").c_str(), 0);
+  HostShowPrompt(KelvrinHostText(section, "1", "").c_str());
+  HostSetMouseTexts(KelvrinHostText(section, "2", "").c_str(), KelvrinHostText(section, "3", "").c_str(), 0);
 }
 
 void ShowSectionPrompt(const char* section) {
-  HostShowPrompt(qv::AnsiToOem(KelvrinPromptText(section)).c_str());
+  HostShowPrompt(KelvrinHostText(section, "1", "").c_str());
 }
 
 bool PickElement(Pick& pick) {
@@ -165,7 +159,7 @@ Step RunPartViewerStep(int editFlag, bool repeat) {
     AfxMessageBox(FormatEditMessage(kExchangeNotWritten, exchange.c_str()).c_str(), MB_OK);
     return Step::Nothing;
   }
-  HostShowPrompt(EditStringsText("109", "2", repeat ? kWaitForPart : "").c_str());
+  HostShowPrompt(KelvrinHostText("109", "2", repeat ? kWaitForPart : "").c_str());
   return RunCatalogueStep(*files, vodadoz_text::ViewerAttributeCommand(files->pstart, exchange), "[109]", editFlag);
 }
 
@@ -185,7 +179,7 @@ Step RunConnectionStep(int editFlag, bool repeat) {
   if (repeat) {
     WritePrivateProfileStringA("VODADOZ", "LastPlane", longForm ? aufbau.c_str() : " ", EditSettingsFile().c_str());
   }
-  HostShowPrompt(EditStringsText("110", "2", "").c_str());
+  HostShowPrompt(KelvrinHostText("110", "2", "").c_str());
   const std::optional<std::string> poke = longForm ? std::optional<std::string>(aufbau) : std::nullopt;
   return RunCatalogueStep(*files, vodadoz_text::ConnectionCommand(files->pstart, files->metadatei, poke), "[110]",
                           editFlag);
@@ -196,7 +190,7 @@ Step RunCatalogueProgramStep(const char* tag, int editFlag, bool repeat) {
   const bool assembly = std::strcmp(tag, "[111]") == 0;
   const auto files = CatalogueFilesUsable();
   if (!files) return Step::Nothing;
-  HostShowPrompt(repeat ? EditStringsText(assembly ? "111" : "112", "2", "").c_str() : kWaitForPart);
+  HostShowPrompt(repeat ? KelvrinHostText(assembly ? "111" : "112", "2", "").c_str() : kWaitForPart);
   const std::string command = assembly ? vodadoz_text::AssemblyCommand(files->pstart, files->metadatei)
                                        : vodadoz_text::ShaftPartCommand(files->pstart, files->metadatei);
   return RunCatalogueStep(*files, command, tag, editFlag);

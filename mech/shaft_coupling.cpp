@@ -14,6 +14,7 @@
 #include "foundation/command_paths.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/text_lines.h"
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
 #include "mech/kelvrin_strings.h"
@@ -59,6 +60,11 @@ std::string Read(const char* section, const char* key, const char* defaultText, 
   char text[kCouplingValueBytes] = {};
   GetPrivateProfileStringA(section, key, defaultText, text, kCouplingValueBytes, file.c_str());
   return text;
+}
+
+// A language text for the host's message box: in OEM, the built-in text given in OEM.
+std::string HostText(const char* section, const char* key, const char* oemDefault, const std::string& strings) {
+  return qv::ReadHostLanguageText(strings, section, key, oemDefault, kCouplingValueBytes);
 }
 
 void Message(const std::string& caption, const std::string& text) {
@@ -117,11 +123,13 @@ int WriteShaftWorkFile(const std::string& dataFile) {
   std::vector<std::string> lines{"[119]"};
   if (data) lines.insert(lines.end(), data->begin(), data->end());
   if (!kelvrin::WriteDbInfLines(lines)) {
-    Message(Read("119", "2", "Fehler!", strings), Read("119", "3", "Konnte Datei nicht \x94" "ffnen", strings));
+    Message(HostText("119", "2", "Fehler!", strings),
+            HostText("119", "3", "Konnte Datei nicht \x94" "ffnen", strings));
     return 1;
   }
   if (!data) {
-    Message(Read("119", "4", "Fehler!", strings), Read("119", "5", "Konnte Datei nicht \x94" "ffnen", strings));
+    Message(HostText("119", "4", "Fehler!", strings),
+            HostText("119", "5", "Konnte Datei nicht \x94" "ffnen", strings));
     return 2;
   }
   return 0;
@@ -157,7 +165,8 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
   std::string text;
   if (!ReadWholeFile(drawingFile, text)) {
     // The import's own texts are in the host's code page.
-    Message(Read("Wellor", "1", "Fehler", strings), Read("Wellor", "2", "Konnte Meta-Datei nicht \x94" "ffnen", strings));
+    Message(HostText("Wellor", "1", "Fehler", strings),
+            HostText("Wellor", "2", "Konnte Meta-Datei nicht \x94" "ffnen", strings));
     return 1;
   }
   const shaft::Drawing drawing = shaft::ReadShaftDrawing(text, Read("Wellor", "3", "Welle", strings));
@@ -179,8 +188,8 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
       const shaft::Part& part = drawing.parts[i];
       if (!part.ended) continue;
       if (!kelvrin::WriteDbInfLines(part.information)) {
-        Message(Read("Generell", "7", "Fehler", strings),
-                Read("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen!", strings));
+        Message(HostText("Generell", "7", "Fehler", strings),
+                HostText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen!", strings));
         return 1;
       }
       char info[kPartInfoBytes + 1] = {};

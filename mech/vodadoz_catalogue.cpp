@@ -43,12 +43,6 @@ std::string Format(const char* format, Args... args) {
   return std::string(text.data(), static_cast<std::size_t>(size));
 }
 
-std::string CatalogueStringsText(const char* section, const char* key, const char* defaultText) {
-  char text[kCatalogueValueBytes] = {};
-  GetPrivateProfileStringA(section, key, defaultText, text, kCatalogueValueBytes, KelvrinStringsFile().c_str());
-  return text;
-}
-
 struct CatalogueFiles {
   std::string pstart;
   std::string metadatei;
@@ -65,7 +59,7 @@ std::optional<CatalogueFiles> ReadCatalogueFiles() {
 // Prompt, the catalogue program (the host returns when it has ended), then the import of its part.
 int16_t RunCatalogueProgram(const CatalogueFiles& files, const std::string& command, const char* section,
                             const char* promptDefault, const char* tag) {
-  HostShowPrompt(CatalogueStringsText(section, "2", promptDefault).c_str());
+  HostShowPrompt(KelvrinHostText(section, "2", promptDefault).c_str());
   RunCatalogueForPart(files.pstart, command, tag, 0);
   return 0;
 }
@@ -173,8 +167,8 @@ int16_t ImportCataloguePart(const char* tag, int editFlag) {
     HostExecuteCommand(command.c_str());
     return 0;
   }
-  const std::string caption = CatalogueStringsText("VODADOZ", "6", "Hinweis:");
-  const std::string text = CatalogueStringsText("VODADOZ", "3", "Es wurde kein Bauteil erzeugt");
+  const std::string caption = KelvrinHostText("VODADOZ", "6", "Hinweis:");
+  const std::string text = KelvrinHostText("VODADOZ", "3", "Es wurde kein Bauteil erzeugt");
   HostMessageBox(caption.c_str(), text.c_str(), nullptr, nullptr, "OK", 3);
   return 1;
 }

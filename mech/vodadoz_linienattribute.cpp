@@ -113,9 +113,7 @@ BOOL CVodadozLinienattribute::OnInitDialog() {
   const std::string strings = KelvrinStringsFile();
   char caption[kValueBytes] = {};
   GetPrivateProfileStringA("VERSION", "Caption", "", caption, kValueBytes, Profile().c_str());
-  char title[256] = {};
-  GetPrivateProfileStringA("113", "1", "Linieneinstellungen", title, sizeof title, strings.c_str());
-  SetWindowText((std::string(caption) + "- " + title).c_str());
+  SetWindowText((std::string(caption) + "- " + KelvrinText("113", "1", "Linieneinstellungen")).c_str());
   IniToDlgItemText(m_hWnd, IDOK, "OK", "Generell", "1", strings.c_str());
   IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());
   for (int i = 0; i < 7; ++i) {

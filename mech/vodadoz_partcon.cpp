@@ -43,20 +43,17 @@ std::string PartconSettingsFile() {
   return app != nullptr ? app->profileName : std::string();
 }
 
-std::string Text(const char* key, const char* defaultText) {
-  char text[kPartconValueBytes] = {};
-  GetPrivateProfileStringA(kSection, key, defaultText, text, kPartconValueBytes, KelvrinStringsFile().c_str());
-  return text;
-}
+std::string Text(const char* key, const char* defaultText) { return KelvrinText(kSection, key, defaultText); }
+std::string HostText(const char* key, const char* oemDefault) { return KelvrinHostText(kSection, key, oemDefault); }
 
 // Two points picked with the texts of the wall: their distance in millimetres, or nothing when cancelled.
 bool MeasureWall(const char* promptKey, const char* promptDefault, double factor, double& wall) {
-  HostShowPrompt(Text(promptKey, promptDefault).c_str());
-  const std::string cancel = Text("5", "Abbrechen");
-  HostSetMouseTexts(Text("4", "1.Punkt").c_str(), cancel.c_str(), 0);
+  HostShowPrompt(HostText(promptKey, promptDefault).c_str());
+  const std::string cancel = HostText("5", "Abbrechen");
+  HostSetMouseTexts(HostText("4", "1.Punkt").c_str(), cancel.c_str(), 0);
   PointXY first{};
   if (static_cast<int16_t>(HostInputPoint(&first, 0, 1)) == 0) return false;
-  HostSetMouseTexts(Text("6", "2.Punkt").c_str(), cancel.c_str(), 0);
+  HostSetMouseTexts(HostText("6", "2.Punkt").c_str(), cancel.c_str(), 0);
   PointXY second{};
   if (static_cast<int16_t>(HostInputPoint(&second, 0, 1)) == 0) return false;
   wall = std::hypot(second.x - first.x, second.y - first.y) / factor;
@@ -157,7 +154,7 @@ int16_t RunVodadozPartCon() {
   RegisterHelpTopic(kelvrin_help::kPartConnection);
   auto dialog = std::make_unique<CVodadozPartCon>(nullptr);
   for (;;) {
-    HostShowPrompt(Text("1", "Vodadoz Schraubverbindung").c_str());
+    HostShowPrompt(HostText("1", "Vodadoz Schraubverbindung").c_str());
     if (dialog->DoModal() == IDCANCEL) return 0;
     const bool wallS = dialog->m_Mode == CVodadozPartCon::kModePickS;
     if (!wallS && dialog->m_Mode != CVodadozPartCon::kModePickM) break;
@@ -173,7 +170,7 @@ int16_t RunVodadozPartCon() {
   }
   const std::string plane = PlaneText(dialog->m_WallS, dialog->m_WallM);
   WritePrivateProfileStringA("VODADOZ", "LastPlane", plane.c_str(), PartconSettingsFile().c_str());
-  HostShowPrompt(Text("2", "Warte auf Bauteil...").c_str());
+  HostShowPrompt(HostText("2", "Warte auf Bauteil...").c_str());
   const std::string metadatei = ReadVodadozSetting("Metadatei");
   const std::string pstart = ReadVodadozSetting("Pstart");
   if (!qv::CommandPathUsable("Pstart", pstart) || !qv::CommandPathUsable("Metadatei", metadatei)) return 0;

@@ -108,7 +108,7 @@ void CGradivoSetup::BrowseInto(int editId, const std::string& title, const char*
   GetCurrentDirectoryA(sizeof folder, folder);
   char path[kPathBytes] = {};
   std::strncpy(path, presetName, sizeof path - 1);
-  if (HostSelectFile(title.c_str(), path) == 0) return;
+  if (HostSelectFile(qv::AnsiToOem(title).c_str(), path) == 0) return;  // the title in the host's OEM
   OemToCharA(path, path);  // the host hands the chosen path in OEM
   char shortPath[kPathBytes] = {};
   GetShortPathNameA(path, shortPath, sizeof shortPath);

@@ -1,6 +1,7 @@
 // The coupling's language file and plug-in profile.
 #include "stairs/gradivo_texts.h"
 
+#include "foundation/language_text.h"
 #include "platform/app.h"
 #include "platform/profile.h"
 
@@ -27,9 +28,7 @@ void WriteProfileText(const char* section, const char* key, const std::string& v
 
 std::string LanguageText(const char* section, const char* key, const char* def) {
   const std::string file = ProfileText("Standards", "Sprachfile", ".\\Gradivokop\\Gradivo_d.txt");
-  char text[kTextChars + 1] = {};
-  GetPrivateProfileStringA(section, key, def != nullptr ? def : key, text, sizeof text, file.c_str());
-  return text;
+  return qv::ReadLanguageText(file, section, key, def != nullptr ? def : key, kTextChars + 1);
 }
 
 }  // namespace gradivo

@@ -60,10 +60,10 @@ void RegisterResources() {
 
 INT_PTR PitchProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
-    SetWindowTextA(dialog, LanguageText("DV110", "4", "Angabe Gewindesteigung").c_str());
-    SetDlgItemTextA(dialog, IDOK, LanguageText("Generell", "1", "OK").c_str());
-    SetDlgItemTextA(dialog, IDCANCEL, LanguageText("Generell", "2", "Abbrechen").c_str());
-    SetDlgItemTextA(dialog, kPitchLabel, LanguageText("DV110", "5", "Gewindesteigung=").c_str());
+    SetWindowTextA(dialog, DialogText("DV110", "4", "Angabe Gewindesteigung").c_str());
+    SetDlgItemTextA(dialog, IDOK, DialogText("Generell", "1", "OK").c_str());
+    SetDlgItemTextA(dialog, IDCANCEL, DialogText("Generell", "2", "Abbrechen").c_str());
+    SetDlgItemTextA(dialog, kPitchLabel, DialogText("DV110", "5", "Gewindesteigung=").c_str());
     const LRESULT first =
         SendDlgItemMessageA(dialog, kPitchCombo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                             reinterpret_cast<LPARAM>("x0.2"));

@@ -2,8 +2,8 @@
 #include "drafting/dimvor/dimvor_texts.h"
 
 #include "drafting/dimvor/dimvor_state.h"
+#include "foundation/language_text.h"
 #include "foundation/module_profile.h"
-#include "platform/profile.h"
 
 namespace dimvor {
 namespace {
@@ -20,10 +20,11 @@ void ReadSetup(const char* modulePath) {
 }
 
 std::string LanguageText(const char* section, const char* key, const char* oemDefault) {
-  char text[kTextChars + 1];
-  const DWORD length =
-      GetPrivateProfileStringA(section, key, oemDefault, text, sizeof text, State().languageFile.c_str());
-  return std::string(text, length);
+  return qv::ReadHostLanguageText(State().languageFile, section, key, oemDefault, kTextChars + 1);
+}
+
+std::string DialogText(const char* section, const char* key, const char* defaultText) {
+  return qv::ReadLanguageText(State().languageFile, section, key, defaultText, kTextChars + 1);
 }
 
 }  // namespace dimvor

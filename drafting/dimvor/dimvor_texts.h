@@ -15,7 +15,9 @@ inline constexpr const char* kBackText = "zur\x81" "ck";
 void ReadSetup(const char* modulePath);
 
 // A text of the language file's section ("DV101" to "DV115", "Generell"), up to 255 characters, or the built-in
-// text; both in the OEM code page, as the host shows them.
+// text; both in the OEM code page, as the host shows them (the file's text, ANSI, converted).
 std::string LanguageText(const char* section, const char* key, const char* oemDefault);
+// The same for the library's own dialogs: in ANSI, as the file holds it.
+std::string DialogText(const char* section, const char* key, const char* defaultText);
 
 }  // namespace dimvor

@@ -1,6 +1,7 @@
 // The help-line attribute set of [Lintaronie] and the language texts of Lintaro.
 #include "drafting/lintaro/help_line_settings.h"
 
+#include "foundation/language_text.h"
 #include "foundation/module_profile.h"
 #include "hostapi/host_functions.h"
 #include "platform/dialog/number_text.h"
@@ -69,9 +70,7 @@ void TakeHelpLineAttributes(AttributeSet& a) {
 
 std::string LanguageText(const std::string& languageFile, const char* section, const char* key,
                          const char* oemDefault) {
-  char text[kTextChars + 1];
-  const DWORD length = GetPrivateProfileStringA(section, key, oemDefault, text, sizeof text, languageFile.c_str());
-  return std::string(text, length);
+  return qv::ReadHostLanguageText(languageFile, section, key, oemDefault, kTextChars + 1);
 }
 
 void ShowSelectionTexts(const HelpLineSettings& settings, const char* section, const char* oemPrompt) {

@@ -27,7 +27,7 @@ bool IsHelpLine(const AttributeSet& attributes);
 void TakeHelpLineAttributes(AttributeSet& attributes);
 
 // A text of the language file (up to 255 characters), or the built-in text, both in the OEM code page as the
-// host shows them.
+// host shows them (the file's text, ANSI, converted).
 std::string LanguageText(const std::string& languageFile, const char* section, const char* key,
                          const char* oemDefault);
 

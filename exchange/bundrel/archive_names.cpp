@@ -32,17 +32,5 @@ std::string TrimArchiveName(std::string path) {
   return path;
 }
 
-std::string ExpandLineFeeds(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 }  // namespace bundrel

@@ -18,7 +18,5 @@ DrawingKind KindOf(const std::string& path);
 std::string ConvertedName(const std::string& path, TargetFormat format);
 // The save dialog's path without its trailing ")" and then its trailing "(" characters.
 std::string TrimArchiveName(std::string path);
-// Each backslash followed by "n" becomes a line feed.
-std::string ExpandLineFeeds(const std::string& text);
 
 }  // namespace bundrel

@@ -1,6 +1,7 @@
 // Texts of the archive wizard from the language strings file.
 #include "exchange/bundrel/bundrel_texts.h"
 
+#include "foundation/language_text.h"
 #include "platform/app.h"
 #include "platform/profile.h"
 
@@ -19,9 +20,7 @@ std::string StringsFile() {
 }  // namespace
 
 std::string LanguageText(const char* section, const char* key, const char* def) {
-  char text[kTextBytes] = {};
-  GetPrivateProfileStringA(section, key, def, text, kTextBytes, StringsFile().c_str());
-  return text;
+  return qv::ReadLanguageText(StringsFile(), section, key, def, kTextBytes);
 }
 
 int LanguageInt(const char* section, const char* key, int def) {

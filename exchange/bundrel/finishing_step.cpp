@@ -245,8 +245,9 @@ FinishingEnd Mail(const std::string& archivePath, std::string body) {
 }  // namespace
 
 FinishingEnd RunFinishingStep(const FinishingRequest& request) {
-  std::string body = ExpandLineFeeds(
-      Ovzip2("Message", "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\\n\\n").substr(0, kTextChars));
+  // The language text's "\n" are its line breaks.
+  std::string body =
+      Ovzip2("Message", "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\\n\\n").substr(0, kTextChars);
   PackOutcome outcome;
   if (request.files.empty()) {
     AfxMessageBox(Ovzip2("14", "Keine PRT oder MAC gewählt!"));

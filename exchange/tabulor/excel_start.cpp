@@ -112,7 +112,7 @@ void CExcelStart::OnExcel2010() { ChooseVersion(14); }
 void CExcelStart::OnChooseProfile() {
   char path[kHostPathBytes] = {};
   tabulor::ReadHostFilePattern("EXL", kProfilePattern, path, tabulor::kMaxProfilePath, tabulor::kHostSettingsFile);
-  if (HostSelectFile(tabulor::Text("1", "14").c_str(), path) != 1) return;
+  if (HostSelectFile(qv::AnsiToOem(tabulor::Text("1", "14")).c_str(), path) != 1) return;
   path[kHostPathBytes - 1] = '\0';
   profilePath = qv::OemToAnsi(path);
   SetDlgItemText(kProfile, profilePath);
@@ -131,7 +131,7 @@ void CExcelStart::OnDefineProfile() {
     if (empty) {
       char chosen[kHostPathBytes] = {};
       std::strncpy(chosen, kProfilePattern, sizeof chosen - 1);
-      if (HostSelectFile(tabulor::Text("1", "14").c_str(), chosen) == 1) {
+      if (HostSelectFile(qv::AnsiToOem(tabulor::Text("1", "14")).c_str(), chosen) == 1) {
         chosen[kHostPathBytes - 1] = '\0';
         profilePath = qv::OemToAnsi(chosen);
         SetDlgItemText(kProfile, profilePath);

@@ -1,6 +1,7 @@
 // The language texts and the settings file of the spreadsheet transfer.
 #include "exchange/tabulor/tabulor_files.h"
 
+#include "foundation/language_text.h"
 #include "platform/list_count.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -34,7 +35,7 @@ int TableFieldCount(const std::string& profile, const std::string& section) {
 }
 
 std::string Text(const char* section, const char* key) {
-  return qv::ReadProfileString(kLanguageFile, section, key, std::string(section) + "-" + key);
+  return qv::LanguageLineBreaks(qv::ReadProfileString(kLanguageFile, section, key, std::string(section) + "-" + key));
 }
 
 bool ProfilePathFits(const std::string& path) { return path.size() <= kMaxProfilePath; }

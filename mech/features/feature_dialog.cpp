@@ -8,6 +8,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "foundation/input_functions.h"
 #include "mech/kelvrin_strings.h"
 #include "mech/vodadoz_linienattribute.h"
@@ -60,9 +61,7 @@ void CFeatureDialog::MapNumberField(int id) {
 void CFeatureDialog::OnNumberFieldLeft(UINT id) { ReformatNumberField(m_hWnd, static_cast<int>(id), kNumberDecimals); }
 
 std::string CFeatureDialog::Text(const char* key, const char* builtIn) const {
-  char text[kFeatureValueBytes] = {};
-  GetPrivateProfileStringA(languageSection_, key, builtIn, text, kFeatureValueBytes, StringsFile().c_str());
-  return text;
+  return qv::ReadLanguageText(StringsFile(), languageSection_, key, builtIn, kFeatureValueBytes);
 }
 
 std::string CFeatureDialog::ControlText(int id) const {

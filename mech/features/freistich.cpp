@@ -9,6 +9,7 @@
 
 #include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/feature_dialog.h"
@@ -35,9 +36,7 @@ class UndercutTexts {
  public:
   explicit UndercutTexts(const char* section) : section_(section), file_(CFeatureDialog::StringsFile()) {}
   std::string Get(const char* key, const char* builtIn) const {
-    char text[kFeatureValueBytes] = {};
-    GetPrivateProfileStringA(section_, key, builtIn, text, kFeatureValueBytes, file_.c_str());
-    return text;
+    return qv::ReadLanguageText(file_, section_, key, builtIn, kFeatureValueBytes);
   }
   void ShowPrompt(const char* key, const char* builtIn) const {
     IniToHostPrompt(builtIn, section_, key, file_.c_str());
@@ -61,10 +60,11 @@ InputField Field(const std::string& label, uint8_t kind, double* value) {
   return field;
 }
 
-// A choice of two buttons: 0 cancelled, else the button's number.
+// A choice of two buttons (OEM, as the host shows them): 0 cancelled, else the button's number.
 int16_t Choose(const std::string& caption, const std::string& first, const std::string& second) {
-  InputField fields[] = {Field(first, kInputButton, nullptr), Field(second, kInputButton, nullptr)};
-  return static_cast<int16_t>(HostInputDialog(2, caption.c_str(), fields));
+  InputField fields[] = {Field(qv::AnsiToOem(first), kInputButton, nullptr),
+                         Field(qv::AnsiToOem(second), kInputButton, nullptr)};
+  return static_cast<int16_t>(HostInputDialog(2, qv::AnsiToOem(caption).c_str(), fields));
 }
 
 // The four values under their labels (OEM, as the host shows them); false when cancelled.
@@ -145,8 +145,7 @@ int16_t RunFreistichDin509Command() {
 
   bool increased = false;
   if (d > kLoadQuestionAbove) {
-    const int16_t load = Choose(qv::AnsiToOem(texts.Get("8", "Beanspruchung")),
-                                qv::AnsiToOem(texts.Get("9", "normal")), qv::AnsiToOem(texts.Get("10", "erhöht")));
+    const int16_t load = Choose(texts.Get("8", "Beanspruchung"), texts.Get("9", "normal"), texts.Get("10", "erhöht"));
     if (load == 0) return 0;
     increased = load == 2;
   }

@@ -111,16 +111,16 @@ void Kantenbemassung::DoDataExchange(CDataExchange* pDX) {
 BOOL Kantenbemassung::OnInitDialog() {
   CDialog::OnInitDialog();
   LimitTexts({}, {kA2, kA3, kA1Oben, kA1Unten});
-  SetCaptionAndButtons(kOptions, kHelp);
+  SetCaptionAndButtons(kOptions, kHelp, "Werkstückkanten");
   SetItemText(kLabel1, "2", "Zeichnung");
   SetItemText(kLabel2, "3", "Zeichnung");
   const std::string path = qv::ReadProfileString(SymbolProfile(), "Standards", "Kanten", "");
   const auto lines = qv::ReadTextLines(path.c_str());
   if (!lines) {
     // The built-in text is stored in code page 850, as the host shows it.
-    HostMessageBox(SymbolLanguageText("Generell", "5", "Fehler!").c_str(),
-                   SymbolLanguageText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr,
-                   "OK", 3);
+    HostMessageBox(SymbolHostText("Generell", "5", "Fehler!").c_str(),
+                   SymbolHostText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr, "OK",
+                   3);
     return TRUE;
   }
   for (int id : {kA2, kA3, kA1Oben, kA1Unten}) {

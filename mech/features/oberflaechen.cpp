@@ -160,7 +160,7 @@ BOOL Oberflaechen::OnInitDialog() {
   LimitTexts({kZugabe}, {kRaMax, kRaMin, kVerfahren, kRz, kRz2, kRillen});
 
   if (!FillLists()) {
-    HostMessageBox(Text("21").c_str(), Text("22").c_str(), nullptr, nullptr, "OK", 3);
+    HostMessageBox(HostText("21").c_str(), HostText("22").c_str(), nullptr, nullptr, "OK", 3);
     return TRUE;
   }
   if (FromEditFile()) {
@@ -290,7 +290,7 @@ SurfaceValues Oberflaechen::Values() const {
 void Oberflaechen::PlaceSurfaceSymbol(const SurfaceValues& values, const SymbolPlacement& placement,
                                       uint16_t handle) {
   if (values.HasTexts() && SurfaceDirectionWarns(placement.angle)) {
-    HostMessageBox(Text("26").c_str(), Text("27").c_str(), nullptr, nullptr, "ok", 3);
+    HostMessageBox(HostText("26").c_str(), HostText("27").c_str(), nullptr, nullptr, "ok", 3);
   }
   SurfaceSets sets = ReadSurfaceSets(handle);
   SymbolMacro macro;

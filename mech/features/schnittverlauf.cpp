@@ -267,8 +267,8 @@ BOOL Schnittverlauf::OnInitDialog() {
   const std::string path = qv::ReadProfileString(SymbolProfile(), "Standards", "Schnittverlauf", "");
   const auto lines = qv::ReadTextLines(path.c_str());
   if (!lines) {
-    HostMessageBox(SymbolLanguageText("Generell", "5", "OK").c_str(),
-                   SymbolLanguageText("Generell", "6", "OK").c_str(), nullptr, nullptr, "OK", 3);
+    HostMessageBox(SymbolHostText("Generell", "5", "OK").c_str(), SymbolHostText("Generell", "6", "OK").c_str(),
+                   nullptr, nullptr, "OK", 3);
     return TRUE;
   }
   for (int id : {kBuchstabe1, kBuchstabe2}) {
@@ -344,7 +344,7 @@ int Schnittverlauf::Draw(uint16_t handle) {
         preview.letter1.y = at.y;
       }
       if (static_cast<int>(path.Points().size()) >= kMaxPoints) {
-        HostMessageBox(Text("7").c_str(), Text("8").c_str(), nullptr, nullptr, "ok", 3);
+        HostMessageBox(HostText("7").c_str(), HostText("8").c_str(), nullptr, nullptr, "ok", 3);
         break;
       }
     }

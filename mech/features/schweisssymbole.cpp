@@ -241,8 +241,8 @@ BOOL Schweisssymbole::OnInitDialog() {
   const std::string path = qv::ReadProfileString(SymbolProfile(), "Standards", "Schweissverfahren", "");
   const auto processes = qv::ReadTextLines(path.c_str());
   if (!processes) {
-    HostMessageBox(SymbolLanguageText("Generell", "5", "OK").c_str(),
-                   SymbolLanguageText("Generell", "6", "OK").c_str(), nullptr, nullptr, "OK", 3);
+    HostMessageBox(SymbolHostText("Generell", "5", "OK").c_str(), SymbolHostText("Generell", "6", "OK").c_str(),
+                   nullptr, nullptr, "OK", 3);
     return TRUE;
   }
   for (int id : {kVerfahrenBezug, kVerfahrenGegen, kVerfahrenMitte}) {

@@ -10,6 +10,7 @@
 #include "foundation/config_dateien.h"
 #include "foundation/hand_over.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
 #include "mech/help_topics.h"
@@ -53,7 +54,11 @@ std::string SymbolProfile() {
 }
 
 std::string SymbolLanguageText(const char* section, const char* key, const char* defaultText) {
-  return ReadKey(Strings().c_str(), section, key, defaultText);
+  return qv::ReadLanguageText(Strings(), section, key, defaultText, kFrameTextBytes);
+}
+
+std::string SymbolHostText(const char* section, const char* key, const char* oemDefault) {
+  return qv::ReadHostLanguageText(Strings(), section, key, oemDefault, kFrameTextBytes);
 }
 
 std::optional<uint16_t> RegisterSymbolAttributeText(const char* command, const std::vector<SymbolValue>& values,
@@ -273,9 +278,13 @@ std::string CSymbolDialog::Text(const char* key, const char* defaultText) const 
   return SymbolLanguageText(languageSection_, key, defaultText);
 }
 
-void CSymbolDialog::SetCaptionAndButtons(int optionsId, int helpId) {
+std::string CSymbolDialog::HostText(const char* key, const char* oemDefault) const {
+  return SymbolHostText(languageSection_, key, oemDefault);
+}
+
+void CSymbolDialog::SetCaptionAndButtons(int optionsId, int helpId, const char* titleDefault) {
   const std::string caption = ReadKey(SymbolProfile().c_str(), "VERSION", "Caption", "");
-  SetWindowText((caption + "- " + Text("1")).c_str());
+  SetWindowText((caption + "- " + Text("1", titleDefault)).c_str());
   const std::string strings = Strings();
   IniToDlgItemText(m_hWnd, IDOK, "OK", "Generell", "1", strings.c_str());
   IniToDlgItemText(m_hWnd, IDCANCEL, "Abbrechen", "Generell", "2", strings.c_str());

@@ -25,6 +25,8 @@ using SymbolValue = std::pair<std::string, std::string>;
 std::string SymbolProfile();
 // Key of the language file's section (default when missing), at most 255 characters.
 std::string SymbolLanguageText(const char* section, const char* key, const char* defaultText = "");
+// The same for the host's prompt, mouse texts and message boxes: in OEM, the built-in text given in OEM.
+std::string SymbolHostText(const char* section, const char* key, const char* oemDefault = "");
 
 // Writes the values as the attribute text of section "<command>" (closed by "END" with an empty value) into a
 // new temporary file in one write, reads it back as a parameter block (host code 14), deletes the file and
@@ -167,9 +169,11 @@ class CSymbolDialog : public CDialog {
 
   // Key of the command's language section (or of languageSection, e.g. "100-O").
   std::string Text(const char* key, const char* defaultText = "") const;
-  // The caption "<[VERSION] Caption>- <text 1>" and the texts of the common buttons from "Generell" (1 OK,
-  // 2 Cancel, 3 Options, 4 Help) for the ids given (0: the dialog has none).
-  void SetCaptionAndButtons(int optionsId, int helpId);
+  // The same for the host (SymbolHostText).
+  std::string HostText(const char* key, const char* oemDefault = "") const;
+  // The caption "<[VERSION] Caption>- <text 1>" (titleDefault without it) and the texts of the common buttons
+  // from "Generell" (1 OK, 2 Cancel, 3 Options, 4 Help) for the ids given (0: the dialog has none).
+  void SetCaptionAndButtons(int optionsId, int helpId, const char* titleDefault = "");
   void SetItemText(int id, const char* key, const char* defaultText = "");
   // The text controls (edits and combo boxes with an edit field) take at most kSymbolTextChars characters.
   void LimitTexts(std::initializer_list<int> edits, std::initializer_list<int> combos);

@@ -7,6 +7,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "foundation/input_functions.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/toleranzsuche.h"
@@ -183,9 +184,8 @@ BOOL ToleranzberechnungsDLG::OnInitDialog() {
 
 void ToleranzberechnungsDLG::ShowTexts() {
   const std::string strings = KelvrinStringsFile();
-  char title[kCaptionBytes] = {};
-  GetPrivateProfileStringA(kCalculationDialogSection, "1", "Toleranzberechnung", title, kCaptionBytes, strings.c_str());
-  SetWindowText(ProfileCaption() + "- " + title);
+  SetWindowText(ProfileCaption() + "- " +
+                qv::ReadLanguageText(strings, kCalculationDialogSection, "1", "Toleranzberechnung", kCaptionBytes));
   for (const Label& label : kLabels) {
     IniToDlgItemText(m_hWnd, label.id, label.text, kCalculationDialogSection, label.key, strings.c_str());
   }

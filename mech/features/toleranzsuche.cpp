@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/tolerance_list.h"
 #include "platform/app.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Longest path of the tolerance file.
 constexpr DWORD kPathBytes = 128;
-constexpr DWORD kMessageBytes = 256;
+constexpr int kMessageBytes = 256;
 // The fixed strings of the failure message: a bare name, found in the Windows folder.
 constexpr const char* kFixedStringsFile = "lxstringsger.txt";
 // "Schwerer Fehler: Konnte Datei nicht \xF6ffnen!" in code page 850.
@@ -25,11 +26,10 @@ constexpr const char* kOpenFailedText = "Die Datei ist evtl. bereits in Benutzun
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 void ShowOpenFailed() {
-  char caption[kMessageBytes] = {};
-  char text[kMessageBytes] = {};
-  GetPrivateProfileStringA("Generell", "5", kOpenFailedCaption, caption, kMessageBytes, kFixedStringsFile);
-  GetPrivateProfileStringA("Generell", "6", kOpenFailedText, text, kMessageBytes, kFixedStringsFile);
-  HostMessageBox(caption, text, nullptr, nullptr, "OK", 3);
+  const std::string caption =
+      qv::ReadHostLanguageText(kFixedStringsFile, "Generell", "5", kOpenFailedCaption, kMessageBytes);
+  const std::string text = qv::ReadHostLanguageText(kFixedStringsFile, "Generell", "6", kOpenFailedText, kMessageBytes);
+  HostMessageBox(caption.c_str(), text.c_str(), nullptr, nullptr, "OK", 3);
 }
 
 // The tolerance file opened for reading, or null after the failure message.

@@ -11,6 +11,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/tolerance_list.h"
@@ -156,12 +157,10 @@ void ShowFileFailure(bool firstColumn) {
   const char* caption = firstColumn ? "Fehler: Konnte Datei nicht \x94" "ffnen!"
                                     : "Schwerer Fehler: Konnte Datei nicht \x94" "ffnen!";
   const char* text = firstColumn ? "Die Datei ist evtl. bereits in Benutzung" : "ie Datei ist evtl. bereits in Benutzung";
-  char captionRead[kTableTextBytes] = {};
-  char textRead[kTableTextBytes] = {};
   const std::string strings = KelvrinStringsFile();
-  GetPrivateProfileStringA("Generell", "5", caption, captionRead, kTableTextBytes, strings.c_str());
-  GetPrivateProfileStringA("Generell", "6", text, textRead, kTableTextBytes, strings.c_str());
-  HostMessageBox(captionRead, textRead, nullptr, nullptr, "OK", 3);
+  const std::string captionRead = qv::ReadHostLanguageText(strings, "Generell", "5", caption, kTableTextBytes);
+  const std::string textRead = qv::ReadHostLanguageText(strings, "Generell", "6", text, kTableTextBytes);
+  HostMessageBox(captionRead.c_str(), textRead.c_str(), nullptr, nullptr, "OK", 3);
 }
 
 }  // namespace

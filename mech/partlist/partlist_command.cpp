@@ -38,8 +38,8 @@ int16_t RunPartListCommand() {
     HostForEachElementFrom(-1, -1, 0, &ListPositionCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
     if (ListPositionsLost) {
       qv::RemoveFile(stck);
-      ShowHostError(PositionText("114", "26", "Fehler"),
-                    PositionText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
+      ShowHostError(PositionHostText("114", "26", "Fehler"),
+                    PositionHostText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
       return 0;
     }
     if (EntryCount == 0) {
@@ -76,8 +76,8 @@ int16_t RunPartListCommand() {
   qv::RemoveFile(stck2);
   // A list the work files could not hold (a full disk) is said and neither drawn nor exported short.
   if (!written) {
-    ShowHostError(PositionText("114", "26", "Fehler"),
-                  PositionText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
+    ShowHostError(PositionHostText("114", "26", "Fehler"),
+                  PositionHostText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
     return 0;
   }
 

@@ -34,7 +34,10 @@ constexpr int kKeyBytes = 128;
 constexpr int kMacroBytes = 255;
 constexpr const char* kCsvPattern = ".\\prt\\*.csv";
 
-std::string Text114(const char* key, const char* def) { return qv::bom::LanguageText("114", key, def); }
+// The command's texts go to the host: in OEM, as their built-in texts are written.
+std::string Text114(const char* key, const char* oemDefault) {
+  return qv::bom::HostLanguageText("114", key, oemDefault);
+}
 
 std::string StckPath() { return WorkFilePath(kStckFile); }
 std::string Stck2Path() { return WorkFilePath(kStck2File); }
@@ -145,7 +148,7 @@ int32_t InsertForm(const std::string& macro, double x, double y, double scale, i
   placement.y = y;
   placement.flags = flags;
   if (HostInsertMacroFile(macro.c_str(), nullptr, nullptr, nullptr, nullptr, 0, &placement, 0) == 0) {
-    ShowHostError(Text114("26", "Fehler"), "Formular nicht eingef\x81gt: " + macro);  // OEM 850
+    ShowHostError(Text114("26", "Fehler"), "Formular nicht eingef\x81gt: " + qv::AnsiToOem(macro));  // OEM 850
     return 0;
   }
   LastGroupHandle = 0;

@@ -48,9 +48,9 @@ BalloonSettings ReadBalloonSettings() {
 bool PlacePartBalloon(const BalloonSettings& settings, const std::string& number, int16_t infoCount,
                       const char* infoText, const char* centreDefault) {
   // "zurück" in the OEM code page 850 (0x81 is "ü").
-  const std::string back = PositionText("117", "3", "zur\x81" "ck");
-  const std::string referenceText = PositionText("117", "2", "Bezugspunkt");
-  const std::string centreText = PositionText("117", "4", centreDefault);
+  const std::string back = PositionHostText("117", "3", "zur\x81" "ck");
+  const std::string referenceText = PositionHostText("117", "2", "Bezugspunkt");
+  const std::string centreText = PositionHostText("117", "4", centreDefault);
   qv::bom::BalloonValues values;
   values.circleRadius = settings.circleRadius;
   values.referenceRadius = settings.referenceRadius;
@@ -72,7 +72,7 @@ bool PlacePartBalloon(const BalloonSettings& settings, const std::string& number
   values.reference = reference;
   values.centre = {centre.cx, centre.cy};
   reference = values.centre;
-  HostShowPrompt(PositionText("117", "1", "Positionierung").c_str());
+  HostShowPrompt(PositionHostText("117", "1", "Positionierung").c_str());
 
   // The number in the host's current text settings as they are.
   TextData laidOut{};
@@ -104,7 +104,7 @@ bool PlacePartBalloon(const BalloonSettings& settings, const std::string& number
 int16_t RunBalloonCommand() {
   char scratch[kScratchBlockBytes] = {};
   HostPassScratchBlock(scratch);
-  HostShowPrompt(PositionText("117", "1", "Positionierung").c_str());
+  HostShowPrompt(PositionHostText("117", "1", "Positionierung").c_str());
   // The radii are read before the dialog, the circle choices after it (its radio buttons write "PosiKreis").
   BalloonSettings settings = ReadBalloonSettings();
   auto dialog = std::make_unique<CPositionssymbol>(nullptr);

@@ -55,7 +55,7 @@ CaptureValues ValuesOf(const CPositionErfassen& dialog) {
 }  // namespace
 
 int16_t RunPartCaptureCommand() {
-  HostShowPrompt(PositionText("118", "1", "Bauteil erzeugen").c_str());
+  HostShowPrompt(PositionHostText("118", "1", "Bauteil erzeugen").c_str());
   auto dialog = std::make_unique<CPositionErfassen>(nullptr);
   dialog->hideLock = 1;
   dialog->unit = "Stck";
@@ -63,8 +63,8 @@ int16_t RunPartCaptureCommand() {
 
   const CaptureValues values = ValuesOf(*dialog);
   if (!WriteDbInfLines(CaptureLines(values))) {
-    HostMessageBox(PositionText("Generell", "5", "Fehler!").c_str(),
-                   PositionText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr, "OK",
+    HostMessageBox(PositionHostText("Generell", "5", "Fehler!").c_str(),
+                   PositionHostText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr, "OK",
                    3);
     return 0;
   }

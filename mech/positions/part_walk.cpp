@@ -51,7 +51,7 @@ class PartWalkScope {
  public:
   explicit PartWalkScope(const char* macrosPath) {
     g_partWalk.file = qv::OpenFile(macrosPath, "w");
-    g_partWalk.prompt = PositionText("Generell", "9", "Lese");
+    g_partWalk.prompt = PositionHostText("Generell", "9", "Lese");
     g_partWalk.listed.clear();
   }
   ~PartWalkScope() { Close(); }
@@ -130,7 +130,7 @@ int32_t ListPartCallback(void* data) {
   ShowCountPrompt(g_partWalk.prompt, EntryCount + 1);
   FILE* file = g_partWalk.file;
   if (file == nullptr) {
-    ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
+    ShowHostError(PositionHostText("Generell", "7", "Fehler"), PositionHostText("Generell", "8", kTempFileMessage));
     return 0;
   }
   g_partWalk.listed.insert(handle);
@@ -154,10 +154,10 @@ int32_t ListPositionCallback(void* data) {
   if (posNum == 1 && bauteil == 0 && !balloon) return 0;
   if (posNum == 0 && bauteil == 1 && balloon) return 0;
 
-  ShowCountPrompt(PositionText("114", "25", "Lese"), EntryCount + 1);
+  ShowCountPrompt(PositionHostText("114", "25", "Lese"), EntryCount + 1);
   FILE* file = qv::OpenFile(path, "a");
   if (file == nullptr) {
-    ShowHostError(PositionText("114", "26", "Fehler"), PositionText("114", "27", kStckFileMessage));
+    ShowHostError(PositionHostText("114", "26", "Fehler"), PositionHostText("114", "27", kStckFileMessage));
     return 0;
   }
   ++EntryCount;
@@ -175,11 +175,11 @@ int32_t ListPositionCallback(void* data) {
 int32_t ConvertAttributeLinesCallback(void* data) {
   ElementRecord& record = RecordOf(data);
   if (record.head.type != kTypeGroupHeader) return 0;
-  ShowCountPrompt(PositionText("121", "2", "Bearbeite"), EntryCount + 1);
+  ShowCountPrompt(PositionHostText("121", "2", "Bearbeite"), EntryCount + 1);
   if (g_conversion.path.empty()) g_conversion.path = WorkFilePath(kMacrosFile);
   const std::string& path = g_conversion.path;
   if (!g_conversion.file.Open(path)) {
-    ShowHostError(PositionText("121", "3", "Fehler"), PositionText("121", "4", kTempFileMessage));
+    ShowHostError(PositionHostText("121", "3", "Fehler"), PositionHostText("121", "4", kTempFileMessage));
     return 0;
   }
   ++EntryCount;
@@ -193,7 +193,7 @@ int32_t ConvertAttributeLinesCallback(void* data) {
   }
   // Lines written only in part would be read back as the group's: the group keeps its own.
   if (!g_conversion.file.Replace(bytes)) {
-    ShowHostError(PositionText("121", "3", "Fehler"), PositionText("121", "4", kTempFileMessage));
+    ShowHostError(PositionHostText("121", "3", "Fehler"), PositionHostText("121", "4", kTempFileMessage));
     return 0;
   }
 
@@ -261,7 +261,7 @@ bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* 
     // A file that cannot be made would leave what an earlier run wrote there to be read as this drawing's parts:
     // no part is walked, and it is said once.
     if (g_partWalk.file == nullptr) {
-      ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
+      ShowHostError(PositionHostText("Generell", "7", "Fehler"), PositionHostText("Generell", "8", kTempFileMessage));
       return false;
     }
     HostForEachElementFrom(-1, -1, 0, &ListPartCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
@@ -272,7 +272,9 @@ bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* 
   if (batch != nullptr) batch->emplace(macrosPath);
   whole = WritePrivateProfileStringA("Anzahl", "Anz", count, macrosPath) != FALSE && whole;
   // Sections the disk did not take would show as a drawing with fewer parts.
-  if (!whole) ShowHostError(PositionText("Generell", "7", "Fehler"), PositionText("Generell", "8", kTempFileMessage));
+  if (!whole) {
+    ShowHostError(PositionHostText("Generell", "7", "Fehler"), PositionHostText("Generell", "8", kTempFileMessage));
+  }
   return whole;
 }
 
@@ -283,7 +285,7 @@ int16_t RunConvertAttributeLinesCommand() {
     HostForEachElementFrom(-1, -1, 0, &ConvertAttributeLinesCallback, &WalkRecord(), WalkInfoBuffer(), 0,
                            kWalkInfoBytes);
   }
-  const std::string done = PositionText("121", "1", "Konvertierung beendet!");
+  const std::string done = PositionHostText("121", "1", "Konvertierung beendet!");
   MessageBoxA(nullptr, done.c_str(), nullptr, MB_OK);
   return 0;
 }

@@ -36,8 +36,8 @@ int16_t RunPositionCommand() {
     file.SetInt("Anzahl", "Anz", unlocked);
     // Numbers the disk did not take would be offered as the drawing's.
     if (!batch->Commit()) {
-      ShowHostError(PositionText("Generell", "7", "Fehler"),
-                    PositionText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
+      ShowHostError(PositionHostText("Generell", "7", "Fehler"),
+                    PositionHostText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
       qv::RemoveFile(path);
       return 0;
     }

@@ -414,8 +414,8 @@ void CPosition::OnOK() {
   std::vector<int> order(kelvrin::kPositionColumns);
   list.GetColumnOrderArray(order.data(), kelvrin::kPositionColumns);
   if (!kelvrin::WriteColumnOrder(kelvrin::WorkFilePath(kelvrin::kColumnFile), order)) {
-    kelvrin::ShowHostError(kelvrin::PositionText("116", "27", "Fehler:"),
-                           kelvrin::PositionText("116", "26", "Konnte column.cfg nicht \x94" "ffnen!"));
+    kelvrin::ShowHostError(kelvrin::PositionHostText("116", "27", "Fehler:"),
+                           kelvrin::PositionHostText("116", "26", "Konnte column.cfg nicht \x94" "ffnen!"));
     return;
   }
   WriteSetting("Startwert", CellNumberText(startValue));

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "foundation/language_text.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/profile.h"
@@ -18,12 +19,20 @@ std::string ModuleProfile() {
   return app != nullptr ? app->profileName : std::string();
 }
 
-std::string PositionText(const char* section, const char* key, const char* def) {
+namespace {
+std::string PositionStringsFile() {
   char file[kTextBytes] = {};
   GetPrivateProfileStringA("Standards", "Strings", "lxstringsd.txt", file, kTextBytes, ModuleProfile().c_str());
-  char text[kTextBytes] = {};
-  GetPrivateProfileStringA(section, key, def, text, kTextBytes, file);
-  return text;
+  return file;
+}
+}  // namespace
+
+std::string PositionText(const char* section, const char* key, const char* def) {
+  return qv::ReadLanguageText(PositionStringsFile(), section, key, def, kTextBytes);
+}
+
+std::string PositionHostText(const char* section, const char* key, const char* oemDefault) {
+  return qv::ReadHostLanguageText(PositionStringsFile(), section, key, oemDefault, kTextBytes);
 }
 
 int ProfileInt(const char* section, const char* key, int def) {

@@ -55,8 +55,8 @@ void NoteLostEntries(const char* groupName) {
 // Said once, at the write-back's end.
 void ShowLostEntries() {
   if (g_lostEntries.Empty()) return;
-  ShowHostError(PositionText("116", "27", "Fehler:"),
-                g_lostEntries.Message(PositionText(
+  ShowHostError(PositionHostText("116", "27", "Fehler:"),
+                g_lostEntries.Message(PositionHostText(
                     "116", "30", "Informationsblock voll, Eintr\x84" "ge anderer Programme entfallen bei:")));
 }
 
@@ -76,8 +76,8 @@ bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
   g_dbInf.written = WriteDbInfLines(*g_dbInf.file, g_dbInf.path, lines);
   g_dbInf.lines = std::move(lines);
   if (g_dbInf.written) return true;
-  ShowHostError(PositionText("Generell", "7", "Fehler: Konnte Datei nicht \x94" "ffnen!"),
-                PositionText("Generell", "8", "Die Datei ist evtl. bereits in Benutzung"));
+  ShowHostError(PositionHostText("Generell", "7", "Fehler: Konnte Datei nicht \x94" "ffnen!"),
+                PositionHostText("Generell", "8", "Die Datei ist evtl. bereits in Benutzung"));
   return false;
 }
 

@@ -72,8 +72,8 @@ bool IsDeleted(const EntryText& section) { return std::atoi(ValueOf(section, kDe
 
 // "Macros.txt" did not take what the view keeps in it: said in the words of the library's other work-file faults.
 void SayListNotWritten() {
-  ShowHostError(PositionText("Generell", "7", "Fehler"),
-                PositionText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
+  ShowHostError(PositionHostText("Generell", "7", "Fehler"),
+                PositionHostText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen"));
 }
 
 void ShowRenameRefusal(HWND owner, const std::string& text) {
@@ -102,7 +102,7 @@ void Treewindow::DoDataExchange(CDataExchange* pDX) {
 
 BOOL Treewindow::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(qv::bom::DialogCaption("115", "1", "1"));
+  SetWindowText(qv::bom::DialogCaption("115", "1", ""));
   qv::bom::LanguageToDlgItem(*this, IDOK, "Generell", "1", "OK");
   qv::bom::LanguageToDlgItem(*this, IDCANCEL, "Generell", "2", "Abbrechen");
   const int buttons[] = {kShowData, kDrawBalloon, kSelect, kShow, kRename, kDelete};

@@ -7,6 +7,7 @@
 #include "platform/dialog/cbutton.h"
 #include "platform/dialog/control_values.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/dialog/dialog_shown.h"
 #include "platform/dialog/modal_user.h"
 #include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/window_functions.h"
@@ -113,6 +114,19 @@ INT_PTR CDialog::DoModal() {
       if (WindowState* control = qv::detail::Lookup(handle)) qv::detail::DrawOwnerDrawn(*control, ODA_DRAWENTIRE);
     }
     OnPaint();
+  }
+  if (const qv::DialogShownRecorder& recorder = qv::detail::DialogShownRecorderInEffect()) {
+    qv::ShownDialog shown{template_.id, window.text, {}};
+    for (const auto& child : window.children) {
+      const qv::ControlTemplate* fromTemplate = nullptr;
+      for (const qv::ControlTemplate& control : template_.controls) {
+        if (control.id == child->id && control.kind == child->kind) fromTemplate = &control;
+      }
+      shown.controls.push_back({child->id, child->kind, child->text,
+                                fromTemplate != nullptr ? fromTemplate->caption : std::string(), child->style,
+                                child->visible, child->bitmap != nullptr});
+    }
+    recorder(shown);
   }
   // The transcript names the dialog by the caption a person sees: the template's, unless OnInitDialog set its own.
   qv::Events().Add("dialog opened", window.text);

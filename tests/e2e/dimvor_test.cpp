@@ -301,7 +301,8 @@ TEST_F(Dimvor, PromptsAndMouseTextsComeFromTheLanguageFileOrTheBuiltInTexts) {
   WriteWorkFile("Dimvor.ini",
                 "[Standards]\r\nIni-File=C:\\QUORVIS\\geteilt.ini\r\nStrings=C:\\QUORVIS\\falsch.txt\r\n");
   WriteWorkFile("geteilt.ini", "[Standards]\r\nStrings=C:\\QUORVIS\\texte.txt\r\n");
-  WriteWorkFile("texte.txt", "[DV114]\r\n1=" + qv::AnsiToOem("Maßzahl schieben") + "\r\n3=Ende\r\n4=Abstand\r\n");
+  // The language file is ANSI, as every file of the suite; the host shows its texts in its own code page.
+  WriteWorkFile("texte.txt", "[DV114]\r\n1=Maßzahl schieben\r\n3=Ende\r\n4=Abstand\r\n");
   Script("{\"steps\":[{\"dialog\":\"Abstand\",\"actions\":[{\"ok\":true}]}]}");
   Run("114");
   EXPECT_EQ(ArgsOf(kCodeShowPrompt), std::vector<std::string>{"Maßzahl schieben"});

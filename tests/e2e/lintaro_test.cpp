@@ -186,7 +186,8 @@ TEST_F(Lintaro, DeleteTakesOnlyElementsWithAllSixHelpLineAttributes) {
 
 TEST_F(Lintaro, LanguageFileTextsReplaceTheBuiltInOnes) {
   WriteWorkFile("Lintaro.ini", "[Standards]\r\nStrings=C:\\QUORVIS\\texte.txt\r\n");
-  WriteWorkFile("texte.txt", "[H201]\r\n1=" + qv::AnsiToOem("Hilfslinien löschen") + "\r\n3=Ende\r\n");
+  // The language file is ANSI, as every file of the suite; the host shows its texts in its own code page.
+  WriteWorkFile("texte.txt", "[H201]\r\n1=Hilfslinien löschen\r\n3=Ende\r\n");
   Run("201");
   EXPECT_EQ(ArgsOf(kCodeShowPrompt), (std::vector<std::string>{"Hilfslinien löschen"}));
   EXPECT_EQ(ArgsOf(kCodeSetMouseTexts), (std::vector<std::string>{"left=Element wählen right=Ende mode=0"}));

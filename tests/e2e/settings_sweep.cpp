@@ -4,7 +4,9 @@
 //
 // Which command reads which key is not kept by hand: one run of every command with the shipped settings records
 // the profile reads (qv::SetProfileReadRecorder), so a library is swept once it ships its settings. A library's
-// shipped files are its own "<name>.ini" and every file of the shipped data/ that its commands read.
+// shipped files are its own "<name>.ini" and every file of the shipped data/ that its commands read. That run also
+// reads every caption and label of the dialogs it opens (qv::SetDialogShownRecorder): with the shipped settings and
+// language files each shows words, never a key number or nothing (tests/support/dialog_words.h).
 //
 // Workers are forked processes, each with its own host in its own work folder, running a share of the runs one
 // after the other (the libraries stay loaded, as in a session; the settings files and the drawing are restored
@@ -29,12 +31,15 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/codepage.h"
+#include "platform/dialog/dialog_shown.h"
 #include "platform/event_log.h"
 #include "platform/ini_document.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
+#include "tests/support/dialog_words.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -216,9 +221,11 @@ struct Key {
   }
 };
 
-// What the recording run found of one library: per command, the keys it read ("" key: a whole section).
+// What the recording run found of one library: per command, the keys it read ("" key: a whole section), and the
+// captions and labels of its dialogs that showed no words.
 struct Recording {
   std::vector<std::set<Key>> reads;  // by command index
+  std::vector<std::string> unworded;  // "<command> [<caption>]: <label>", UTF-8
 };
 
 // Runs every command of the library once with the shipped settings, in a child, recording its reads.
@@ -227,22 +234,33 @@ Recording Record(const Library& library) {
   recording.reads.resize(library.commands.size());
   qv::test::TempFolder out;
   const fs::path list = out.path() / "reads.txt";
+  const fs::path unwordedList = out.path() / "unworded.txt";
   const pid_t child = fork();
   if (child == 0) {
     alarm(static_cast<unsigned>(library.commands.size() * kRunBound.count()));
     std::ofstream lines(list);
+    std::ofstream unworded(unwordedList);
     SweepHost host;
     std::size_t current = 0;
     qv::SetProfileReadRecorder([&](const std::string& path, const std::string& section, const std::string& key) {
       const std::string file = host.ShippedFile(path);
       if (!file.empty()) lines << current << '\t' << file << '\t' << Lower(section) << '\t' << Lower(key) << '\n';
     });
+    qv::SetDialogShownRecorder([&](const qv::ShownDialog& dialog) {
+      for (const std::string& label : qv::test::UnwordedLabels(dialog)) {
+        unworded << library.commands[current] << " [" << qv::AnsiToUtf8(dialog.caption)
+                 << "]: " << qv::AnsiToUtf8(label) << '\n';
+      }
+    });
     for (current = 0; current < library.commands.size(); ++current) {
       host.Run(library, library.commands[current]);
       lines.flush();
+      unworded.flush();
     }
     qv::SetProfileReadRecorder({});
+    qv::SetDialogShownRecorder({});
     lines.close();
+    unworded.close();
     _exit(0);
   }
   int status = 0;
@@ -265,6 +283,8 @@ Recording Record(const Library& library) {
     std::getline(fields, key.key);
     if (command < recording.reads.size()) recording.reads[command].insert(key);
   }
+  std::ifstream unworded(unwordedList);
+  while (std::getline(unworded, line)) recording.unworded.push_back(line);
   return recording;
 }
 
@@ -478,11 +498,13 @@ int main() {
   std::vector<Job> jobs;
   std::vector<std::size_t> keyCounts(libraries.size(), 0);
   std::vector<bool> built(libraries.size(), false);
+  std::vector<std::string> unworded;
   for (std::size_t l = 0; l < libraries.size(); ++l) {
     const Library& library = libraries[l];
     built[l] = Chosen(library) && fs::exists(fs::path(QV_TEST_PLUGIN_DIR) / (library.Path() + ".dll"));
     if (!built[l]) continue;
     const Recording recording = Record(library);
+    for (const std::string& line : recording.unworded) unworded.push_back(library.Label() + " " + line);
     const std::vector<Key> keys = NumericKeys(library, recording, shipped);
     keyCounts[l] = keys.size();
     for (const Key& key : keys) {
@@ -511,6 +533,10 @@ int main() {
               static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()));
 
   int failures = 0;
+  for (const std::string& line : unworded) {
+    ++failures;
+    std::fprintf(stderr, "sweep dialog without words: %s\n", line.c_str());
+  }
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (results[i].done && results[i].ok) continue;
     ++failures;

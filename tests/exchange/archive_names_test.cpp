@@ -33,8 +33,7 @@ TEST(ArchiveNames, ArchiveNameLosesTrailingBrackets) {
   EXPECT_EQ(bundrel::TrimArchiveName("C:\\prt\\a (1).zip"), "C:\\prt\\a (1).zip");
 }
 
-TEST(ArchiveNames, BodyLineFeedsAndCommandPaths) {
-  EXPECT_EQ(bundrel::ExpandLineFeeds("Anhang:\\n\\nEnde\\"), "Anhang:\n\nEnde\\");
+TEST(ArchiveNames, CommandPaths) {
   EXPECT_TRUE(qv::FitsBetweenQuotes("C:\\prt\\Plan Süd.prt"));
   EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\prt\\a\".prt"));
   EXPECT_FALSE(qv::FitsBetweenQuotes("C:\\prt\\a\r\nPrtNew.prt"));

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "foundation/ini_texts.h"
+#include "foundation/language_text.h"
 #include "hostapi/host_codes.h"
+#include "platform/codepage.h"
 #include "platform/dialog/window_functions.h"
 #include "tests/foundation/ui_fixture.h"
 #include "tests/foundation/ui_test_dialog.h"
@@ -21,7 +23,7 @@ class IniTexts : public qv::test::UiFixture {
     WriteWorkFile("Texte.ini",
                   "[Dlg]\r\nTitel=Abmessungen\r\nLaenge=Länge\r\nLang=" + std::string(300, 'L') +
                       "\r\n[Host]\r\nPrompt=Punkt für Öffnung\r\nLinks=Übernehmen\r\nRechts=Zurück\r\n"
-                      "Meldung=Erste Zeile\\nZweite Zeile\\n\\nEnde\r\n");
+                      "Meldung=Erste Zeile\\nZweite Zeile\\n\\nEnde\r\nLeer=\r\n");
   }
 };
 
@@ -109,6 +111,45 @@ TEST_F(IniTexts, MessageTurnsBackslashNIntoLineBreaks) {
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Erste Zeile\nZweite Zeile\n\nEnde");
   EXPECT_EQ(qv::MessageBoxes()[0].type & MB_TYPEMASK, MB_OK);
   EXPECT_EQ(qv::MessageBoxes()[1].text, "Ohne\nText") << "the default is converted too";
+}
+
+TEST(LanguageLineBreaks, BackslashNIsALineBreak) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"Anhang:\\n\\nEnde\\", "Anhang:\n\nEnde\\"},  // a backslash at the end stays
+      {"C:\\neu\\a.txt", "C:\neu\\a.txt"},           // any backslash before "n"
+      {"\\N bleibt", "\\N bleibt"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::LanguageLineBreaks(c.stored), c.shown) << c.stored;
+}
+
+// A text for the host crosses into its OEM code page once: the file's text is converted, a built-in text (OEM
+// already) is not; a key that is there but empty is the empty text, not the built-in one.
+TEST_F(IniTexts, HostTextsAreReadInTheHostsCodePage) {
+  struct Case {
+    const char* key;
+    int bufferBytes;
+    std::string expected;
+  } cases[] = {
+      {"Prompt", 255, qv::AnsiToOem("Punkt für Öffnung")},
+      {"Fehlt", 255, "zur\x81" "ck"},
+      {"Leer", 255, ""},
+      {"Links", 3, qv::AnsiToOem("Üb")},
+      {"Meldung", 255, "Erste Zeile\nZweite Zeile\n\nEnde"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qv::ReadHostLanguageText(kTexts, "Host", c.key, "zur\x81" "ck", c.bufferBytes), c.expected) << c.key;
+  }
+  // A dialog's text keeps its line breaks too.
+  qv::test::WithOpenDialog([&](qv::test::ItemsDialog& dialog) {
+    CString text;
+    IniToDlgItemText(dialog.m_hWnd, qv::test::ItemsDialog::kEdit, "", "Host", "Meldung", kTexts);
+    dialog.GetDlgItemText(qv::test::ItemsDialog::kEdit, text);
+    EXPECT_EQ(text, "Erste Zeile\nZweite Zeile\n\nEnde");
+  });
 }
 
 TEST_F(IniTexts, MessageAnswerComesFromTheUser) {
