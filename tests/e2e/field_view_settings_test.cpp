@@ -131,8 +131,8 @@ Section ExtraFields(const IniRead& db) {
 // A view named with "]" would be stored under a section the list never finds ("[View_Kurz]Test=1]" is read as
 // "View_Kurz"): "neu" and a name typed into the view box refuse it, once, and nothing is stored.
 TEST_F(FieldViewSettings, AViewNameThatCannotNameASectionIsRefusedAndSaid) {
-  const std::string neu = R"({"click": 1023}, {"dialog": 15034, "actions": [{"set": 15002, "text": "NAME"}, {"ok": true},
-                                {"message": "ok"}, {"cancel": true}]}, {"cancel": true})";
+  const std::string neu = R"({"click": 1023}, {"dialog": 15034, "actions": [{"set": 15002, "text": "NAME"},
+                                {"ok": true}, {"message": "ok"}, {"cancel": true}]}, {"cancel": true})";
   const std::string typed = R"({"set": 15003, "text": "NAME"}, {"ok": true}, {"message": "ok"}, {"cancel": true})";
   struct Case {
     const std::string& actions;

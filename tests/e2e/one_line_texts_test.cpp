@@ -51,74 +51,67 @@ std::vector<std::string> KeysOf(const Entries& entries) {
   return keys;
 }
 
-// Pormeda's title block (command 103, "Schriftfelddaten"): typed key by key or pasted whole, each text is stored up
-// to its first line break under its own key, and the profile gains no section.
-TEST_F(OneLineTexts, PormedasTitleBlockStoresEachTextUpToItsFirstLineBreak) {
+// The title blocks of Pormeda (command 103, "Schriftfelddaten") and Kelvrin (command 114, "Schriftkopfdaten"):
+// typed key by key or pasted whole, each text is stored up to its first line break under its own key; the profile
+// keeps its sections and gains no key but the eight texts.
+TEST_F(OneLineTexts, TitleBlocksStoreEachTextUpToItsFirstLineBreak) {
+  struct TitleBlock {
+    const char* profile;
+    const char* command;
+    std::string open;  // the user's steps to the title block
+    const char* section;
+    std::pair<int, Pasted> first, second;  // edit and text
+    const char *firstKey, *secondKey;
+    std::vector<std::string> keys;  // in the order the block writes them
+  } blocks[] = {
+      {"Pormeda.ini", "CallDll C:\\QUORVIS\\Pormeda.dll 103",
+       R"("dialog": 15016, "actions": [{"click": 1021}, {"dialog": 15017)",
+       "OVPartlist-Eintraege", {15004, {R"(Schulz\r\n[Pos]\r\nStart=77)", "Schulz"}},
+       {15006, {R"(Meier\n[Standards]\nDBInfo=.\\anders.ini)", "Meier"}}, "Draftsman", "Checker",
+       {"Name", "Number", "Checker", "Checkdate", "Draftsman", "Draftdate", "Normman", "Normdate"}},
+      {"Kelvrin.ini", "CallDll C:\\QUORVIS\\Kelvrin.dll 114",
+       R"("dialog": 228, "actions": [{"click": 1021}, {"dialog": 229)",
+       "Partlist", {1002, {R"(Getriebe\r\n[Standards]\r\nDBInfo=.\\anders.ini)", "Getriebe"}},
+       {1005, {R"(Meier\r[Partlist]\rName=Welle)", "Meier"}}, "Name", "Checker",
+       {"Name", "Number", "Checker", "Checkdate", "Draftsman", "Draftdate", "Normdate", "Normman"}},
+  };
   WriteWorkFile("teile.txt", "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"T1\"\n  info \"Bezeichnung:Teil\"\n"
                              "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
   ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
-  IniSnapshots profiles;
-  profiles.Take(work() / "Pormeda.ini");
   const char* actions[] = {"set", "type"};
-  const Pasted draftsman{R"(Schulz\r\n[Pos]\r\nStart=77)", "Schulz"};
-  const Pasted checker{R"(Meier\n[Standards]\nDBInfo=.\\anders.ini)", "Meier"};
-  for (const char* action : actions) {
-    RunScript(std::string(R"({"dialog": 15016, "actions": [{"click": 1021}, {"dialog": 15017, "actions": [{")") +
-                  action + R"(": 15004, "text": ")" + draftsman.script + R"("}, {")" + action +
-                  R"(": 15006, "text": ")" + checker.script + R"("}, {"ok": true}]}, {"cancel": true}]})",
-              "CallDll C:\\QUORVIS\\Pormeda.dll 103");
-    profiles.Take(work() / "Pormeda.ini");
-  }
-  const std::vector<IniRead> read = profiles.Read();
-  const IniRead& before = read[0];
-  ASSERT_EQ(before.error, "");
-  for (std::size_t i = 1; i < read.size(); ++i) {
-    const IniRead& profile = read[i];
-    const char* action = actions[i - 1];
-    ASSERT_EQ(profile.error, "") << action;
-    EXPECT_EQ(profile.SectionNames(), before.SectionNames()) << action;
-    // The forms listed there before, then the eight texts.
-    const Entries forms = before.Section("OVPartlist-Eintraege");
-    const Entries block = profile.Section("OVPartlist-Eintraege");
-    ASSERT_GE(block.size(), forms.size()) << action;
-    EXPECT_EQ(Entries(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(forms.size())), forms) << action;
-    EXPECT_EQ(KeysOf(Entries(block.begin() + static_cast<std::ptrdiff_t>(forms.size()), block.end())),
-              (std::vector<std::string>{"Name", "Number", "Checker", "Checkdate", "Draftsman", "Draftdate", "Normman",
-                                        "Normdate"}))
-        << action;
-    EXPECT_EQ(profile.Value("OVPartlist-Eintraege", "Draftsman"), draftsman.kept) << action;
-    EXPECT_EQ(profile.Value("OVPartlist-Eintraege", "Checker"), checker.kept) << action;
-    EXPECT_EQ(profile.Section("Standards"), before.Section("Standards")) << action;
-  }
-}
-
-// Kelvrin's title block (command 114, "Schriftkopfdaten"): the same, in [Partlist] of Kelvrin's profile.
-TEST_F(OneLineTexts, KelvrinsTitleBlockStoresEachTextUpToItsFirstLineBreak) {
-  IniSnapshots profiles;
-  profiles.Take(work() / "Kelvrin.ini");
-  const char* actions[] = {"set", "type"};
-  const Pasted name{R"(Getriebe\r\n[Standards]\r\nDBInfo=.\\anders.ini)", "Getriebe"};
-  const Pasted checker{R"(Meier\r[Partlist]\rName=Welle)", "Meier"};
-  for (const char* action : actions) {
-    RunScript(std::string(R"({"dialog": 228, "actions": [{"click": 1021}, {"dialog": 229, "actions": [{")") + action +
-                  R"(": 1002, "text": ")" + name.script + R"("}, {")" + action + R"(": 1005, "text": ")" +
-                  checker.script + R"("}, {"ok": true}]}, {"cancel": true}]})",
-              "CallDll C:\\QUORVIS\\Kelvrin.dll 114");
-    profiles.Take(work() / "Kelvrin.ini");
-  }
-  const std::vector<IniRead> read = profiles.Read();
-  const IniRead& before = read[0];
-  ASSERT_EQ(before.error, "");
-  for (std::size_t i = 1; i < read.size(); ++i) {
-    const IniRead& profile = read[i];
-    const char* action = actions[i - 1];
-    ASSERT_EQ(profile.error, "") << action;
+  for (const TitleBlock& b : blocks) {
+    IniSnapshots profiles;
+    profiles.Take(work() / b.profile);
+    for (const char* action : actions) {
+      auto typed = [&](const std::pair<int, Pasted>& field) {
+        return std::string("{\"") + action + "\": " + std::to_string(field.first) + ", \"text\": \"" +
+               field.second.script + "\"}";
+      };
+      RunScript("{" + b.open + ", \"actions\": [" + typed(b.first) + ", " + typed(b.second) +
+                    R"(, {"ok": true}]}, {"cancel": true}]})",
+                b.command);
+      profiles.Take(work() / b.profile);
+    }
+    const std::vector<IniRead> read = profiles.Read();
+    const IniRead& before = read[0];
+    ASSERT_EQ(before.error, "") << b.profile;
+    const Entries kept = before.Section(b.section);
     std::vector<std::string> sections = before.SectionNames();
-    if (before.Section("Partlist").empty()) sections.push_back("Partlist");
-    EXPECT_EQ(profile.SectionNames(), sections) << action;
-    EXPECT_EQ(profile.Value("Partlist", "Name"), name.kept) << action;
-    EXPECT_EQ(profile.Value("Partlist", "Checker"), checker.kept) << action;
-    EXPECT_EQ(profile.Section("Standards"), before.Section("Standards")) << action;
+    if (kept.empty()) sections.push_back(b.section);
+    for (std::size_t i = 1; i < read.size(); ++i) {
+      const IniRead& profile = read[i];
+      SCOPED_TRACE(std::string(b.profile) + " " + actions[i - 1]);
+      ASSERT_EQ(profile.error, "");
+      EXPECT_EQ(profile.SectionNames(), sections);
+      EXPECT_EQ(profile.Section("Standards"), before.Section("Standards"));
+      // The keys the section held, then the eight texts.
+      const Entries block = profile.Section(b.section);
+      ASSERT_GE(block.size(), kept.size());
+      EXPECT_EQ(Entries(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(kept.size())), kept);
+      EXPECT_EQ(KeysOf(Entries(block.begin() + static_cast<std::ptrdiff_t>(kept.size()), block.end())), b.keys);
+      EXPECT_EQ(profile.Value(b.section, b.firstKey), b.first.second.kept);
+      EXPECT_EQ(profile.Value(b.section, b.secondKey), b.second.second.kept);
+    }
   }
 }
 
