@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "bom/bom_settings.h"
 #include "bom/dialog_texts.h"
 #include "bom/sage_transfer.h"
 #include "bom/view_columns.h"
 #include "foundation/settings_save.h"
+#include "foundation/stored_name.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -84,6 +86,12 @@ void SizeColumns(CListCtrl* list, int columns) {
 }
 
 int ClickedRow(NMHDR* header) { return reinterpret_cast<NMITEMACTIVATE*>(header)->iItem; }
+
+std::string_view BlanksAroundCut(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 
 // The names [Views] lists, keys "1" to its count.
 std::vector<std::string> ListedViews(const std::string& dbIni) {
@@ -173,6 +181,22 @@ void CFeldEinstell::OnListClick(NMHDR* header, LRESULT*) {
   SetDlgItemText(kCombo, List()->GetItemText(selectedRow, 2));
 }
 
+bool CFeldEinstell::NameAccepted(const CString& name, int row) {
+  // A field's name is the name of its entry in the parts' information, a key of the transfer profiles and the
+  // section of its column's pick list.
+  if (!TakesStoredName(name, kNameAsInfoEntry | kNameAsKey | kNameAsSection)) return false;
+  // Two fields of one name would stand for one entry: the write-back would give it the value of the later one.
+  const std::string_view wanted = BlanksAroundCut(name);
+  CListCtrl* list = List();
+  for (int other = 0; other < list->GetItemCount(); ++other) {
+    if (other != row && qv::AnsiEqualNoCase(BlanksAroundCut(list->GetItemText(other, 1)), wanted)) {
+      AfxMessageBox(bom::kNameExists, MB_OK);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CFeldEinstell::TypeAccepted(const CString& type) {
   if (bom::FieldTypeValue(type)) return true;
   AfxMessageBox("Unbekannter Feldtyp \"" + type + "\".\n\nErlaubt sind Text, Zahl, Gleitkommazahl und Schnittbild.",
@@ -185,11 +209,12 @@ void CFeldEinstell::OnHinzufuegen() {
   CString type;
   GetDlgItemText(kEdit, name);
   GetDlgItemText(kCombo, type);
-  if (!TypeAccepted(type)) return;
+  name = name.substr(0, 254);
+  if (!NameAccepted(name, -1) || !TypeAccepted(type)) return;
   CListCtrl* list = List();
   ++highestField;
   const int row = list->InsertItem(list->GetItemCount(), std::to_string(highestField).c_str());
-  list->SetItemText(row, 1, name.substr(0, 254));
+  list->SetItemText(row, 1, name);
   list->SetItemText(row, 2, type.substr(0, 254));
   // The new field, which the edit and the combo box show, is the one "Editieren" and "Entfernen" act on next.
   selectedRow = row;
@@ -206,8 +231,9 @@ void CFeldEinstell::OnEditieren() {
   CString type;
   GetDlgItemText(kEdit, name);
   GetDlgItemText(kCombo, type);
-  if (!TypeAccepted(type)) return;
-  List()->SetItemText(selectedRow, 1, name.substr(0, 254));
+  name = name.substr(0, 254);
+  if (!NameAccepted(name, selectedRow) || !TypeAccepted(type)) return;
+  List()->SetItemText(selectedRow, 1, name);
   List()->SetItemText(selectedRow, 2, type.substr(0, 254));
 }
 
@@ -425,6 +451,8 @@ void CListenAnsichtEinstellen::OnNeu() {
 void CListenAnsichtEinstellen::OnOK() {
   if (!UpdateData(TRUE)) return;
   GetDlgItemText(kCombo, viewName);
+  // A name typed into the box names the view's section.
+  if (!TakesStoredName(viewName, kNameAsSection)) return;
   // The view reaches the settings file in one write; a file that takes none of it keeps the dialog open with the
   // fields chosen.
   SettingsSave save(dbIni_);
@@ -457,6 +485,8 @@ void CNeueAnsicht::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kEdit, nam
 
 void CNeueAnsicht::OnOK() {
   if (!UpdateData(TRUE)) return;
+  // The name is kept in [Views] and names the view's section.
+  if (!TakesStoredName(name, kNameAsSection)) return;
   if (qv::AnsiHoldsNoCase(takenNames, name)) {
     AfxMessageBox(bom::kNameExists, MB_OK);
     return;

@@ -17,8 +17,9 @@ std::optional<int> FieldTypeValue(const std::string& shown);
 std::string FieldTypeShown(const std::string& stored);
 }  // namespace qv::bom
 
-// "Felder einstellen" (15032): names and types of the fields; fields 0 to 8 stay as they are. A field that a
-// setting reads by its number is kept; a removed field leaves the views that showed it, with its column's settings.
+// "Felder einstellen" (15032): names and types of the fields; fields 0 to 8 stay as they are. A name another field
+// has, or one that would not be read back as the field's name, is refused. A field that a setting reads by its
+// number is kept; a removed field leaves the views that showed it, with its column's settings.
 class CFeldEinstell : public CDialog {
  public:
   explicit CFeldEinstell(CWnd* parent = nullptr);
@@ -37,6 +38,9 @@ class CFeldEinstell : public CDialog {
   void OnHinzufuegen();
   void OnEditieren();
   void OnEntfernen();
+  // A name of the edit for the row (-1: a new row): refused, and said, where it would not be read back as the
+  // field's name or another row holds it (without case, blanks around left out).
+  bool NameAccepted(const CString& name, int row);
   bool TypeAccepted(const CString& type);
   // The views that show a removed field lose those columns (in the batch OK writes); their names.
   std::vector<std::string> DropRemovedFieldsFromViews(int storedHighest);
@@ -76,8 +80,8 @@ class CListenAnsichtEinstellen : public CDialog {
   std::string dbIni_;
 };
 
-// "Neue Ansicht" (15034): the name of a new view. OK refuses a name the views hold already (without case) and the
-// dialog stays open.
+// "Neue Ansicht" (15034): the name of a new view. OK refuses a name the views hold already (without case), or one
+// that cannot name a section, and the dialog stays open.
 class CNeueAnsicht : public CDialog {
  public:
   explicit CNeueAnsicht(CWnd* parent = nullptr);

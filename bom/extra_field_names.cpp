@@ -74,6 +74,16 @@ void ExtraFieldNames::Rename(const std::vector<std::string>& names, const CStkLi
   names_ = names;
 }
 
+std::vector<int> ExtraFieldNames::FieldsNamedLike(int field) const {
+  const std::size_t at = static_cast<std::size_t>(field - kFirstExtraField);
+  if (field < kFirstExtraField || at >= names_.size()) return {field};
+  std::vector<int> fields;
+  for (std::size_t k = 0; k < names_.size(); ++k) {
+    if (AnsiEqualNoCase(names_[k], names_[at])) fields.push_back(kFirstExtraField + static_cast<int>(k));
+  }
+  return fields;
+}
+
 std::vector<ExtraFieldNames::Written> ExtraFieldNames::ToWrite(const CMyStkListe& entry) const {
   std::vector<Written> written;
   for (std::size_t k = 0; k < names_.size(); ++k) {

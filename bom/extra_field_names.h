@@ -41,6 +41,11 @@ class ExtraFieldNames {
   // no field stands for now is kept. Nothing changes when the names are the ones the entries hold.
   void Rename(const std::vector<std::string>& names, const CStkListeArray& entries, const PartReader& read);
 
+  // The fields that stand for the name of the field now (compared without case), the field itself among them; the
+  // field alone where it is no extra field. Where a settings file names one field twice, a value the user gives
+  // either of them goes to each, so that OK writes it whichever of them it writes last.
+  std::vector<int> FieldsNamedLike(int field) const;
+
   // What OK writes of the entry: its fields under their names in field order, then the values kept.
   std::vector<Written> ToWrite(const CMyStkListe& entry) const;
 

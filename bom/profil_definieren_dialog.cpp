@@ -12,6 +12,7 @@
 #include "bom/dialog_texts.h"
 #include "bom/transfer_profile.h"
 #include "foundation/settings_save.h"
+#include "foundation/stored_name.h"
 #include "platform/codepage.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
@@ -312,7 +313,8 @@ void CProfilDefinieren::OnFieldNameChosen() {
 }
 
 // A field is mapped by one row: the profile keeps a field's keys under its name (without case), so a second row of
-// the name would write over the first row's. Such a name is refused, the list left as it was.
+// the name would write over the first row's. Such a name is refused, the list left as it was, and so is a name
+// that cannot be a key.
 void CProfilDefinieren::OnAdd() {
   CString name, letters, header, type, format;
   GetDlgItemText(kFieldName, name);
@@ -320,6 +322,7 @@ void CProfilDefinieren::OnAdd() {
   GetDlgItemText(kHeaderText, header);
   GetDlgItemText(kFieldType, type);
   GetDlgItemText(kNumberFormat, format);
+  if (!TakesStoredName(name, kNameAsKey)) return;
   if (NameOfAnotherRow(name, -1)) {
     AfxMessageBox(bom::kNameExists, MB_OK);
     return;
@@ -345,6 +348,7 @@ void CProfilDefinieren::OnEdit() {
   if (currentRow < 0 || currentRow >= fields->GetItemCount()) return;
   CString name;
   GetDlgItemText(kFieldName, name);
+  if (!TakesStoredName(name, kNameAsKey)) return;
   if (NameOfAnotherRow(name, currentRow)) {
     AfxMessageBox(bom::kNameExists, MB_OK);
     return;

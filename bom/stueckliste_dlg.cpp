@@ -2,6 +2,7 @@
 // quantity mode, help and the layout on resizing.
 #include "bom/stueckliste_dlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -435,7 +436,20 @@ void CStuecklistenDlg::StoreIntoGroup(int groupNo, int field, const std::string&
       case bom::kFieldNorm: entry->norm = text; break;
       case bom::kFieldEqualCount:
       case bom::kFieldLevel: break;
-      default: entry->SetExtraField(field, text); break;
+      default:
+        for (const int same : extraFieldNames_.FieldsNamedLike(field)) entry->SetExtraField(same, text);
+        break;
+    }
+  }
+}
+
+void CStuecklistenDlg::ShowInSameNamedColumns(long row, short column) {
+  const std::vector<int> same = extraFieldNames_.FieldsNamedLike(FieldOfColumn(column));
+  if (same.size() < 2) return;
+  const std::string text = grid.GetCellText(row, column);
+  for (short other = 0; other < static_cast<short>(columnFields.size()); ++other) {
+    if (other != column && std::find(same.begin(), same.end(), FieldOfColumn(other)) != same.end()) {
+      grid.SetCellText(row, other, text);
     }
   }
 }
@@ -560,6 +574,7 @@ BOOL CStuecklistenDlg::OnCellEdited(long row, long column) {
   if (field == bom::kFieldPosition || field == bom::kFieldQuantity) grid.SetColumnProperty(qv::kGridColumnEditType, c, 1);
   grid.SetCellText(row, c, text);
   grid.SetColumnProperty(qv::kGridColumnEditType, c, type);
+  ShowInSameNamedColumns(row, c);
   return TRUE;
 }
 

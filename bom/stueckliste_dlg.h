@@ -56,8 +56,12 @@ class CStuecklistenDlg : public CDialog {
 
   // The entries of a group, in list order (an index by group number).
   const std::vector<CMyStkListe*>& GroupEntries(int groupNo) const;
-  // Stores a text into every entry of a group by the field number (the cell edit of the grid).
+  // Stores a text into every entry of a group by the field number (the cell edit of the grid); an extra field the
+  // settings name twice takes it under each of its numbers.
   void StoreIntoGroup(int groupNo, int field, const std::string& text);
+  // The row's other columns that show a field of the same name as the column's show the column's text, as the
+  // row's entries now hold it there too.
+  void ShowInSameNamedColumns(long row, short column);
   // Whether a text the user typed or chose may go into a cell of the field: a position or a quantity only when it
   // reads whole as a number (a float's); else the refusal is said and nothing may go in.
   bool TakesCellText(int field, const std::string& text);

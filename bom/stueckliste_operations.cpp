@@ -110,6 +110,7 @@ BOOL CStuecklistenDlg::RunPickList(long row, long column, bool offerCopyRow) {
   const std::string chosen = input.value;
   if (!TakesCellText(FieldOfColumn(c), chosen)) return TRUE;
   grid.SetCellText(row, c, chosen);
+  ShowInSameNamedColumns(row, c);
   if (offerCopyRow && input.copyRow) {
     // The whole row goes into every marked row.
     const short columns = grid.GetColumnCount();
@@ -128,6 +129,7 @@ BOOL CStuecklistenDlg::RunPickList(long row, long column, bool offerCopyRow) {
   for (long r = 0; r < grid.GetRowCount(); ++r) {
     if (!grid.GetRowMarked(r)) continue;
     grid.SetCellText(r, c, chosen);
+    ShowInSameNamedColumns(r, c);
     StoreIntoGroup(static_cast<int>(grid.GetRowData(r)), FieldOfColumn(c), chosen);
   }
   return TRUE;

@@ -4,6 +4,7 @@
 #include "componentdb/section_list_ctrl.h"
 #include "componentdb/settings_list.h"
 #include "foundation/settings_save.h"
+#include "foundation/stored_name.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
@@ -148,6 +149,8 @@ void CHerstellerKlassen::OnClickKlasse(NMHDR* header, LRESULT* result) {
 void CHerstellerKlassen::OnHerstellerHinzufuegen() {
   char text[kTextChars + 1] = {};
   GetDlgItemText(kHersteller, text, sizeof text);
+  // A manufacturer names the section of its classes.
+  if (!TakesStoredName(text, kNameAsSection)) return;
   m_HerstellerIndex = AppendListRow(m_HerstellerListe, text);
   m_HerstellerGeaendert = TRUE;
 }

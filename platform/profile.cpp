@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/ini_document.h"
+#include "platform/line_text.h"
 #include "platform/paths.h"
 #include "platform/settings_cache.h"
 
@@ -155,7 +156,9 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
     const bool removed = key == nullptr ? doc->DeleteSection(section) : doc->DeleteKey(section, key);
     if (!removed) return TRUE;
   } else {
-    doc->Set(section, key, value);
+    // A settings file has no escape for a line break: it would end the key, and the lines after it would be read
+    // as keys and sections of their own. Each is written as a blank, so the value stays one key.
+    doc->Set(section, key, qv::LineBreaksAsBlanks(value));
   }
   return cache.Store(path, doc) ? TRUE : FALSE;
 }

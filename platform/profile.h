@@ -29,7 +29,8 @@ QV_PLATFORM_API DWORD GetPrivateProfileStringA(const char* section, const char* 
 QV_PLATFORM_API UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file);
 
 // Writes key=value into section, creating the file and the section as needed; an existing key keeps its place,
-// a new key follows the section's last entry. Bytes are written as given, lines end in CR LF. value null deletes
+// a new key follows the section's last entry. Bytes are written as given, but each line break of the value (CR LF,
+// a lone CR or LF) is written as one blank, so the value stays one key; lines end in CR LF. value null deletes
 // the key; key null deletes the section with its keys; section null fails. Returns FALSE when the file cannot
 // be written.
 QV_PLATFORM_API BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,

@@ -164,8 +164,8 @@ class DialogUser {
 
   void Type(const json& action) {
     WindowState& control = Target(action, "type");
-    const std::string text = Text(action);
     Editable(control, action);
+    const std::string text = KeptOfTyped(control, Text(action));
     const HWND handle = control.handle;
     Focus(control);
     WindowState* field = Lookup(handle);
@@ -183,8 +183,8 @@ class DialogUser {
 
   void Set(const json& action) {
     WindowState& control = Target(action, "set");
-    const std::string text = Text(action);
     Editable(control, action);
+    const std::string text = KeptOfTyped(control, Text(action));
     const HWND handle = control.handle;
     Focus(control);
     if (WindowState* field = Lookup(handle)) SetText(*field, text, Origin::User);

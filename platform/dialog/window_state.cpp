@@ -20,6 +20,7 @@
 #include "platform/dialog/tree_ctrl.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/faults.h"
+#include "platform/line_text.h"
 
 namespace qv::detail {
 
@@ -340,6 +341,11 @@ bool IsEditable(const WindowState& control) {
   if (control.kind == ControlKind::Edit) return (control.style & ES_READONLY) == 0;
   if (control.kind == ControlKind::ComboBox) return (control.style & CBS_TYPEMASK) != CBS_DROPDOWNLIST;
   return false;
+}
+
+std::string KeptOfTyped(const WindowState& field, const std::string& text) {
+  const bool multiLine = field.kind == ControlKind::Edit && (field.style & ES_MULTILINE) != 0;
+  return multiLine ? text : std::string(FirstLine(text));
 }
 
 bool IsOwnerDrawn(const WindowState& control) {

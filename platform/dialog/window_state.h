@@ -164,6 +164,10 @@ void SetFocus(WindowState& dialogWindow, WindowState* control);
 WindowState* NextTabStop(WindowState& dialogWindow, WindowState* from);
 bool TakesFocus(const WindowState& control);
 bool IsEditable(const WindowState& control);
+// What a field takes of a text the user types or pastes into it: an edit field of one line (no ES_MULTILINE) and a
+// combo box's edit field keep what comes before the text's first line break, as those controls do; a multi-line
+// edit field takes it whole.
+std::string KeptOfTyped(const WindowState& field, const std::string& text);
 // WM_COMMAND of a control to its dialog, or of a command id (IDOK with no button) to a dialog.
 void NotifyCommand(WindowState& control, UINT code);
 void SendCommand(WindowState& dialogWindow, int id, UINT code);

@@ -180,6 +180,43 @@ TEST_F(ChangeHandlers, TypingStopsAtTheFieldsLimitAndABufferTakesWhatFits) {
   EXPECT_STREQ(buffer, "123") << "the buffer gets what fits with its NUL";
 }
 
+// A field of one line holds one line: typed or pasted, an edit field without ES_MULTILINE and a combo box's edit
+// field keep what comes before the first line break (CR or LF); a multi-line edit field and the program's own
+// writes keep the text whole.
+TEST_F(ChangeHandlers, AFieldOfOneLineKeepsWhatComesBeforeTheFirstLineBreak) {
+  const qv::DialogTemplate lines{201, "Zeilen", {0, 0, 200, 100}, {
+      {4000, qv::ControlKind::Edit},
+      {4001, qv::ControlKind::Edit, "", ES_MULTILINE},
+      {4002, qv::ControlKind::ComboBox, "", CBS_DROPDOWN},
+      {4003, qv::ControlKind::Edit},
+      {IDOK, qv::ControlKind::PushButton, "OK", BS_DEFPUSHBUTTON},
+  }};
+  struct Case {
+    int id;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {4000, "Welle\r\nPOS: 99\r\nGesperrt:1", "Welle"}, {4000, "a\rb", "a"},
+      {4000, "\nPOS: 99", ""},                            {4002, "Welle\nPOS: 99", "Welle"},
+      {4001, "Welle\r\nPOS: 99", "Welle\r\nPOS: 99"},
+  };
+  for (const Case& c : cases) {
+    for (const char* action : {"set", "type"}) {
+      TestDialog dialog(lines);
+      dialog.onInit = [](TestDialog& d) { d.SetDlgItemText(4003, "eins\r\nzwei"); };
+      // The checks as the user's own steps: the texts are read while the dialog is open.
+      const nlohmann::json actions = nlohmann::json::array({
+          {{action, c.id}, {"text", c.typed}},
+          {{"expect", c.id}, {"text", c.kept}},
+          {{"expect", 4003}, {"text", "eins\r\nzwei"}},
+          {{"ok", true}},
+      });
+      qv::UserScript::Instance().Load({{"steps", nlohmann::json::array({{{"dialog", 201}, {"actions", actions}}})}});
+      EXPECT_NO_THROW(EXPECT_EQ(dialog.DoModal(), IDOK)) << action << " " << c.id << " " << c.typed;
+    }
+  }
+}
+
 TEST_F(ChangeHandlers, ReadOnlyFieldsTakeWritesFromCodeButNoTyping) {
   TestDialog dialog(kGrid);
   dialog.onInit = [](TestDialog& d) { d.SetDlgItemText(4013, "12.5"); };

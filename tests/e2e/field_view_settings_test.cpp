@@ -1,8 +1,12 @@
 // "Felder einstellen" and "Listenansichten einstellen" of command 100's list dialog, through the stand-in host: the
 // field added is the one the next "Editieren" and "Entfernen" take, a new view named like a view the list holds is
-// refused and said, and "vor" and "zurück" mark the row the field moved to, which "<--" then takes.
+// refused and said, and "vor" and "zurück" mark the row the field moved to, which "<--" then takes. A view or field
+// name that would not be read back as itself, or a field name another field has, is refused and said; a name pasted
+// with a line break is taken up to it. The settings file is read back by Python's configparser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/ini_reader.h"
 
 namespace field_view_settings_test {
 namespace {
@@ -47,6 +52,8 @@ class FieldViewSettings : public qv::test::E2eHostTest {
     EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
   }
   Section Of(const char* section) const { return qv::ProfileSection(kDb, section); }
+  std::filesystem::path DbFile() const { return work() / "kelvrin" / "db.ini"; }
+  qv::test::IniRead ReadDb() const { return qv::test::ReadIni(DbFile().string()); }
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
     for (const auto& box : qv::MessageBoxes()) texts.push_back(box.text);
@@ -99,6 +106,122 @@ TEST_F(FieldViewSettings, VorAndZurueckMarkTheRowTheFieldMovedTo) {
           {"select": 15001, "row": 0}, {"click": 1022}, {"expect": 15001, "selected": [1]}, {"ok": true}]})");
   EXPECT_EQ(Of("View_Standard"), (Section{{"Anz", "3"}, {"1", "7"}, {"2", "0"}, {"3", "9"}, {"Zebra", "1"},
                                           {"HOffset", "0"}}));
+}
+
+
+using qv::test::IniRead;
+
+// The refusals of a name, as the list's refusal of a name it holds is said.
+std::string Holds(const char* what) {
+  return std::string("Name enth\xE4lt ") + what + ", bitte w\xE4hlen Sie einen anderen";
+}
+std::string BeginsWith(const char* what) {
+  return std::string("Name beginnt mit ") + what + ", bitte w\xE4hlen Sie einen anderen";
+}
+const std::string kExists = "Name existiert schon, bitte w\xE4hlen Sie einen anderen";
+
+// [Felder] from field 9 on, sorted: "Felder einstellen" writes them anew on OK.
+Section ExtraFields(const IniRead& db) {
+  Section fields = db.Section("Felder");
+  fields.erase(fields.begin(), fields.begin() + std::min<std::size_t>(10, fields.size()));  // "Anz" and fields 0 to 8
+  std::sort(fields.begin(), fields.end());
+  return fields;
+}
+
+// A view named with "]" would be stored under a section the list never finds ("[View_Kurz]Test=1]" is read as
+// "View_Kurz"): "neu" and a name typed into the view box refuse it, once, and nothing is stored.
+TEST_F(FieldViewSettings, AViewNameThatCannotNameASectionIsRefusedAndSaid) {
+  const std::string neu = R"({"click": 1023}, {"dialog": 15034, "actions": [{"set": 15002, "text": "NAME"},
+                                {"ok": true}, {"message": "ok"}, {"cancel": true}]}, {"cancel": true})";
+  const std::string typed = R"({"set": 15003, "text": "NAME"}, {"ok": true}, {"message": "ok"}, {"cancel": true})";
+  struct Case {
+    const std::string& actions;
+    const char* name;
+  } cases[] = {{neu, "Kurz]Test=1"}, {neu, "[Kurz]"}, {typed, "Kurz]Test=1"}, {typed, "[Lang]"}};
+  qv::test::IniSnapshots db;
+  db.Take(DbFile());
+  for (const Case& c : cases) {
+    std::string actions = c.actions;
+    actions.replace(actions.find("NAME"), 4, c.name);
+    qv::ClearMessageBoxes();
+    Run(40033, R"({"dialog": 15033, "actions": [)" + actions + "]}");
+    db.Take(DbFile());
+    EXPECT_EQ(Messages(), std::vector<std::string>{Holds("\"]\"")}) << actions;
+  }
+  const std::vector<IniRead> read = db.Read();
+  ASSERT_EQ(read[0].error, "");
+  for (std::size_t i = 1; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].error, "") << cases[i - 1].name;
+    EXPECT_EQ(read[i].sections, read[0].sections) << cases[i - 1].name;
+  }
+}
+
+// A new view's name pasted with a line break and more lines that look like settings: the view is named by the first
+// line, and the settings file gains that view and nothing else.
+TEST_F(FieldViewSettings, ANewViewNamePastedWithALineBreakIsTakenUpToIt) {
+  Run(40033, R"({"dialog": 15033, "actions": [{"click": 1023}, {"dialog": 15034, "actions": [
+          {"set": 15002, "text": "Lang\r\n[Pos]\r\nStart=77"}, {"ok": true}]},
+          {"expect": 15003, "text": "Lang"}, {"ok": true}]})");
+  const IniRead db = ReadDb();
+  ASSERT_EQ(db.error, "");
+  EXPECT_EQ(db.SectionNames(), (std::vector<std::string>{"Felder", "Views", "View_Standard", "View_Kurz", "Pos",
+                                                         "View_Lang"}));
+  EXPECT_EQ(db.Section("Views"), (Section{{"Anz", "3"}, {"1", "Standard"}, {"2", "Kurz"}, {"Lastview", "Lang"},
+                                          {"3", "Lang"}}));
+  EXPECT_EQ(db.Section("Pos"), (Section{{"Start", "1"}, {"Diff", "1"}, {"DBneu", "0"}}));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A field's name is the name of the parts' entries "name:value", a key of the transfer profiles and the section of
+// its column's pick list, and two fields of one name would stand for one entry. "Hinzufügen" and "Editieren"
+// refuse such a name, once; the list keeps its rows, and OK stores the fields as they were.
+TEST_F(FieldViewSettings, AFieldNameAnotherFieldHasOrThatCannotBeReadBackIsRefusedAndSaid) {
+  const char* add = R"({"set": 15002, "text": "NAME"}, {"click": 15018})";
+  const char* edit = R"({"select": 15000, "row": 10}, {"set": 15002, "text": "NAME"}, {"click": 1022})";
+  struct Case {
+    const char* actions;
+    const char* name;
+    std::string message;
+  } cases[] = {
+      {add, "Mat:Nr", Holds("\":\"")},       {add, "Mat=Nr", Holds("\"=\"")},
+      {edit, "Gewicht [kg]", Holds("\"]\"")}, {add, "[Mat", BeginsWith("\"[\"")},
+      {add, ";Mat", BeginsWith("\";\"")},     {add, "farbe", kExists},
+      {add, "Bezeichnung ", kExists},        {edit, " FARBE", kExists},
+  };
+  qv::test::IniSnapshots db;
+  for (const Case& c : cases) {
+    WriteWorkFile("kelvrin/db.ini", kDbIni);
+    std::string actions = c.actions;
+    actions.replace(actions.find("NAME"), 4, c.name);
+    qv::ClearMessageBoxes();
+    Run(40032, R"({"dialog": 15032, "actions": [)" + actions +
+                   R"(, {"message": "ok"}, {"expect": 15000, "rows": 11}, {"ok": true}]})");
+    db.Take(DbFile());
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.name;
+  }
+  const std::vector<IniRead> read = db.Read();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].error, "") << cases[i].name;
+    EXPECT_EQ(read[i].Value("Felder", "Anz"), "10") << cases[i].name;
+    EXPECT_EQ(ExtraFields(read[i]), (Section{{"10", "Gewicht"}, {"9", "Farbe"}, {"Typ_10", "1"}, {"Typ_9", "0"}}))
+        << cases[i].name;
+  }
+}
+
+// A field name pasted with a line break is taken up to it, and a field renamed to its own name in other letters is
+// no name of another field: both are stored, and [Felder] gains no key.
+TEST_F(FieldViewSettings, AFieldNamePastedWithALineBreakIsTakenUpToIt) {
+  Run(40032, R"({"dialog": 15032, "actions": [{"set": 15002, "text": "Preis\r\n12=Mat:Nr\r\n[Views]\r\nAnz=0"},
+          {"click": 15018}, {"select": 15000, "row": 10}, {"set": 15002, "text": "GEWICHT"}, {"click": 1022},
+          {"ok": true}]})");
+  const IniRead db = ReadDb();
+  ASSERT_EQ(db.error, "");
+  EXPECT_EQ(db.SectionNames(), (std::vector<std::string>{"Felder", "Views", "View_Standard", "View_Kurz", "Pos"}));
+  EXPECT_EQ(db.Section("Felder").front(), (std::pair<std::string, std::string>{"Anz", "11"}));
+  EXPECT_EQ(ExtraFields(db), (Section{{"10", "GEWICHT"}, {"11", "Preis"}, {"9", "Farbe"}, {"Typ_10", "1"},
+                                      {"Typ_11", "0"}, {"Typ_9", "0"}}));
+  EXPECT_EQ(db.Section("Views"), (Section{{"Anz", "2"}, {"1", "Standard"}, {"2", "Kurz"}, {"Lastview", "Standard"}}));
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

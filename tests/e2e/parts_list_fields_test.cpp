@@ -279,5 +279,31 @@ TEST_F(PartsListFields, SwapAfterASortActsOnThePartTheUserChose) {
   }
 }
 
+// A settings file that names fields 9 and 10 "Farbe", both shown: the value typed into either column is the one the
+// part's block gets, whichever field OK writes last, and the other column shows it too.
+TEST_F(PartsListFields, AValueTypedIntoEitherColumnOfAFieldNamedTwiceIsTheOneWritten) {
+  std::string fields = kFields;
+  fields.replace(fields.find("10=Gewicht"), 10, "10=Farbe");
+  struct Case {
+    int typedInto;
+    int other;
+  } cases[] = {{2, 3}, {3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typedInto);
+    WriteWorkFile("kelvrin/db.ini", fields + kViews + "[View_Standard]\r\nAnz=4\r\n1=0\r\n2=7\r\n3=9\r\n4=10\r\n");
+    TwoParts();
+    const std::string typed = std::to_string(c.typedInto);
+    const std::string other = std::to_string(c.other);
+    Run(R"({"grid": 15034, "cell": [0, 1], "text": "Schraube"}, {"grid": 15034, "cell": [0, )" + other +
+        R"(], "text": "rot"}, {"grid": 15034, "edit": [0, )" + typed + R"(], "text": "gelb"},
+          {"grid": 15034, "cell": [0, )" + other + R"(], "text": "gelb"}, {"ok": true})");
+    const std::string a = BlockOf(host().Dump(false), "A");
+    EXPECT_NE(a.find("info \"Farbe:gelb\""), std::string::npos) << a;
+    EXPECT_EQ(a.find("rot"), std::string::npos) << a;
+    EXPECT_NE(BlockOf(host().Dump(false), "B").find("info \"Farbe:blau\""), std::string::npos);
+    host().Execute("PrtNew");
+  }
+}
+
 }  // namespace
 }  // namespace parts_list_fields_test

@@ -1,5 +1,6 @@
 // Commands 91 (profile editor) and 500 (steel-profile sketch) of Strevo.dll, run through the stand-in host with a
-// scripted user: the profile table file after OK and after Cancel, and the sketch group where the user points.
+// scripted user: the profile table file after OK and after Cancel (also read back by Python's configparser), and the
+// sketch group where the user points.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/ini_reader.h"
 
 namespace profiles_test {
 namespace {
@@ -108,6 +110,27 @@ TEST_F(ProfileCommands, EditorActsOnTheRecordNeuMadeNotTheOneItWasMadeFrom) {
       EXPECT_EQ(Key(std::to_string(i + 1).c_str()), c.records[i]) << c.then;
     }
   }
+}
+
+// A matchcode pasted with a line break and a record behind it, and a type typed so, are taken up to the line break:
+// the table keeps one key per record, as Python's configparser reads it back.
+TEST_F(ProfileCommands, EditorTakesTextsWithALineBreakUpToIt) {
+  WriteWorkFile("Stahlprofile1.dat", kThreeRecords);
+  Script(R"({"steps": [{"dialog": 4012, "actions": [{"select": 4045, "row": 1},
+      {"set": 4010, "text": "FL 50x5\r\n4=FL 1x1;FL;1;1;1;1;FL-1;0;0;0;EN 1;\r\nAnz=4"}, {"click": 4027},
+      {"type": 4000, "text": "FLS\n5=X"}, {"click": 4025}, {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+  ExpectNoErrors();
+  const qv::test::IniRead table = qv::test::ReadIni((work() / "Stahlprofile1.dat").string());
+  ASSERT_EQ(table.error, "");
+  EXPECT_EQ(table.SectionNames(), std::vector<std::string>{"Profile"});
+  EXPECT_EQ(table.Section("Profile"),
+            (qv::test::IniRead::Entries{
+                {"Anz", "4"},
+                {"1", "VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;"},
+                {"2", "FL 40x8;FL;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;"},
+                {"3", "RO 42.4x2.6;RO;42.4;42.4;2.6;2.552;RO-0424-26;21.2;18.6;0;EN 10219;"},
+                {"4", "FL 50x5;FLS;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;"}}));
 }
 
 TEST_F(ProfileCommands, EditorCancelledAfterEditsLeavesTheFileAsItWas) {

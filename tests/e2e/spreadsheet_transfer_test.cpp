@@ -396,23 +396,33 @@ TEST_F(ProfileEditor, AfterAnAddTheNewRowIsTheOneEditedAndDeleted) {
 }
 
 // A row given the field name of another row (without regard to case), by "Editieren" or by "Hinzufügen", would
-// write over that row's keys: it is refused and said, and the profile keeps both rows as they were.
-TEST_F(ProfileEditor, ANameAnotherRowMapsIsRefusedAndSaid) {
-  const char* actions[] = {
-      R"({"select": 15001, "row": 1}, {"set": 15003, "text": "pos"}, {"set": 15011, "text": "E"}, {"click": 1023})",
-      R"({"set": 15003, "text": "Gewicht"}, {"set": 15011, "text": "E"}, {"click": 1022})",
+// write over that row's keys, and a name with "=" or starting with "[" or ";" would not be read back as its key: it
+// is refused and said, and the profile keeps the rows as they were.
+TEST_F(ProfileEditor, ANameAnotherRowMapsOrThatCannotBeAKeyIsRefusedAndSaid) {
+  struct Case {
+    const char* action;
+    const char* message;
+  } cases[] = {
+      {R"({"select": 15001, "row": 1}, {"set": 15003, "text": "pos"}, {"set": 15011, "text": "E"}, {"click": 1023})",
+       "Name existiert schon, bitte w\xE4hlen Sie einen anderen"},
+      {R"({"set": 15003, "text": "Gewicht"}, {"set": 15011, "text": "E"}, {"click": 1022})",
+       "Name existiert schon, bitte w\xE4hlen Sie einen anderen"},
+      {R"({"select": 15001, "row": 1}, {"set": 15003, "text": "Mat=Nr"}, {"set": 15011, "text": "E"},
+          {"click": 1023})",
+       "Name enth\xE4lt \"=\", bitte w\xE4hlen Sie einen anderen"},
+      {R"({"set": 15003, "text": " [Mat"}, {"set": 15011, "text": "E"}, {"click": 1022})",
+       "Name beginnt mit \"[\", bitte w\xE4hlen Sie einen anderen"},
   };
-  for (const char* action : actions) {
+  for (const Case& c : cases) {
     WriteWorkFile("kelvrin/test.epr", kThreeMapped);
     qv::ClearMessageBoxes();
-    Edit(std::string(action) + R"(, {"message": "ok"}, {"expect": 15001, "rows": 3}, {"ok": true})");
+    Edit(std::string(c.action) + R"(, {"message": "ok"}, {"expect": 15001, "rows": 3}, {"ok": true})");
     EXPECT_NE(Profile().find("POS=A\r\nPOS_Kopf=\r\nPOS_Format=\r\nAnzahl=B\r\nAnzahl_Kopf=\r\nAnzahl_Format=\r\n"
                              "Gewicht=C\r\nGewicht_Kopf=\r\nGewicht_Format=\r\n"),
               std::string::npos)
-        << action << "\n" << Profile();
-    EXPECT_EQ(Profile().find("=E"), std::string::npos) << action << "\n" << Profile();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Name existiert schon, bitte w\xE4hlen Sie einen anderen"})
-        << action;
+        << c.action << "\n" << Profile();
+    EXPECT_EQ(Profile().find("=E"), std::string::npos) << c.action << "\n" << Profile();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.action;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/spreadsheet.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/ini_reader.h"
 #include "tests/support/xlsx_reader.h"
 
 namespace tabulor_test {
@@ -382,6 +383,22 @@ TEST_F(TabulorEditor, TypedTableAndRowNumbersAreTakenWholeOrRefused) {
   }
   Edit(R"({"set": 2005, "text": " 2 "}, {"leave": 2005}, {"ok": true})");
   EXPECT_EQ(ProfileKey("Tabelle 1", "ZeilenAbstand"), "2");
+}
+
+// A workbook path and a column header pasted with line breaks and lines that look like the profile's own are taken up
+// to the first line break: the profile keeps its sections and keys, each once, as Python's configparser reads it.
+TEST_F(TabulorEditor, TextsPastedWithALineBreakAreTakenUpToIt) {
+  Edit(R"({"set": 2002, "text": "C:\\QUORVIS\\exl\\liste.xlsx\r\n[Datei]\r\nTabelle=0"},
+       {"dblclick": 2013, "row": 0}, {"dialog": 2004, "actions": [
+           {"set": 2019, "text": "Benennung\n[Tabelle 2]\nAnzahl=0"}, {"ok": true}]},
+       {"ok": true})");
+  const qv::test::IniRead profile = qv::test::ReadIni((work() / "exl" / "zwei.exl").string());
+  ASSERT_EQ(profile.error, "");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"Datei", "Tabelle 1", "Tabelle 2"}));
+  EXPECT_EQ(profile.Value("Datei", "Excelvorlage"), "C:\\QUORVIS\\exl\\liste.xlsx");
+  EXPECT_EQ(profile.Value("Datei", "Tabelle"), "2");
+  EXPECT_EQ(profile.Value("Tabelle 1", "Spaltenkopf_1"), "Benennung");
+  EXPECT_EQ(profile.Value("Tabelle 2", "Anzahl"), "1");
 }
 
 TEST_F(TabulorEditor, ATableSwitchShowsFiveColumnsUntilAFieldIsEdited) {

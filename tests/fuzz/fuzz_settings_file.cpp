@@ -1,11 +1,14 @@
 // Fuzz target of the settings-file reader and writer: the input is a settings file. Every section, key and value
 // is read through the private-profile functions and the number readers of the settings values, then a key is
-// written, read back and deleted, numbers are written and read back, and a section deleted.
+// written (a value with the input's line breaks, which stays one key), read back and deleted, numbers are written
+// and read back, and a section deleted.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "patterns/common/ini_values.h"
+#include "platform/codepage.h"
+#include "platform/line_text.h"
 #include "platform/profile.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -54,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string file = qv::fuzz::WriteWorkFile("Fuzz.ini", bytes);
   ReadAll(file);
 
-  // A value made of the input's first bytes, without line ends and NULs.
+  // A value made of the input's first bytes, without NULs; its line breaks are written as blanks.
   std::string value = "v" + std::string(bytes.substr(0, 40));
-  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, '_');
+  std::replace(value.begin(), value.end(), '\0', '_');
 
   const std::vector<std::string> sections = qv::ProfileSections(file);
   std::string section = "Fuzz";
@@ -66,10 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!existing.empty() && !HasNul(existing.front())) keys.push_back(existing.front());
 
   const bool newKey = qv::ReadProfileString(file, section, keys.front(), kMissing) == kMissing;
+  const bool newSection = !qv::AnsiHoldsNoCase(sections, section);
+  const std::size_t sectionCount = qv::ProfileSectionCount(file);
+  const std::size_t keyCount = qv::ProfileKeys(file, section).size();
   for (const std::string& key : keys) {
     QV_FUZZ_EXPECT(WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) == TRUE);
-    QV_FUZZ_EXPECT(qv::ReadProfileString(file, section, key, kMissing) == AsRead(value));
+    QV_FUZZ_EXPECT(qv::ReadProfileString(file, section, key, kMissing) == AsRead(qv::LineBreaksAsBlanks(value)));
   }
+  // The writes added no key but the new one, and no section but the one that was missing.
+  QV_FUZZ_EXPECT(qv::ProfileKeys(file, section).size() == keyCount + (newKey ? 1 : 0));
+  QV_FUZZ_EXPECT(qv::ProfileSectionCount(file) == sectionCount + (newSection ? 1 : 0));
   WriteIniDouble(-12.625, section.c_str(), "QvFuzzDouble", file.c_str());
   QV_FUZZ_EXPECT(ReadIniDouble(0, section.c_str(), "QvFuzzDouble", file.c_str()) == -12.625);
   WriteIniInt(-42, section.c_str(), "QvFuzzInt", file.c_str());

@@ -130,6 +130,28 @@ TEST_F(ProfileTest, WriteCreatesFileAndSectionWithCrLf) {
             "[Standards]\r\nHilfe=C:\\help\\metal.chm\r\nIni-File=\r\n[Tor_Typ1]\r\nL\xE4nge=1000.000000\r\n");
 }
 
+// A settings file has no escape for a line break: each one of a value (CR LF, a lone CR or LF) is written as a
+// blank, so the value stays one key and the lines after it add no key or section. "=", "[x]" and ";" stay as they
+// are.
+TEST_F(ProfileTest, AValueWithLineBreaksStaysOneKey) {
+  struct Case {
+    const char* value;
+    const char* line;
+  } cases[] = {
+      {"Schulz\r\n[Pos]\r\nStart=77", "k=Schulz [Pos] Start=77"},
+      {"a\nb\rc\r\n\r\nd", "k=a b c  d"},
+      {"\r\n", "k= "},
+      {"x=1 [x] ;c", "k=x=1 [x] ;c"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File(), "[A]\r\nk=0\r\nl=1\r\n[B]\r\nm=2\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "k", c.value, ".\\s.ini"));
+    EXPECT_EQ(ReadBytes(File()), std::string("[A]\r\n") + c.line + "\r\nl=1\r\n[B]\r\nm=2\r\n") << c.line;
+    EXPECT_EQ(qv::ProfileKeys(".\\s.ini", "A"), (std::vector<std::string>{"k", "l"})) << c.line;
+    EXPECT_EQ(qv::ProfileSections(".\\s.ini"), (std::vector<std::string>{"A", "B"})) << c.line;
+  }
+}
+
 TEST_F(ProfileTest, WriteKeepsKeyOrderAndOtherLines) {
   WriteBytes(File(), "; settings\n[A]\nfirst=1\nsecond=2\n\n[B]\nx=1\n");
   ASSERT_TRUE(WritePrivateProfileStringA("a", "FIRST", "one", ".\\s.ini"));
