@@ -94,9 +94,10 @@ function(qv_add_test_objects folder)
     target_precompile_headers(${objects} REUSE_FROM qv_test_pch)
   endif()
   # Where the built plug-ins and the sources (fixtures, data/) are, as compile definitions and in the
-  # environment of each test.
+  # environment of each test, and the Python that reads written files back (QV_TEST_PYTHON3).
   target_compile_definitions(${objects} PRIVATE QV_TEST_PLUGIN_DIR="${QV_PLUGIN_DIR}"
-    QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}")
+    QV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_TEST_SQLITE_ODBC_DRIVER="${QV_SQLITE_ODBC_DRIVER}"
+    QV_TEST_PYTHON3="${QV_PYTHON3}")
 endfunction()
 
 function(qv_add_test name)

@@ -135,7 +135,7 @@ TEST_F(BundrelTest, ConvertsPacksDeletesConvertedAndMails) {
   EXPECT_TRUE(MailsSent()[0].ownerCaptured);
   EXPECT_EQ(GetCapture(), nullptr);
   const auto mail = nlohmann::json::parse(
-      Output("python3 " QV_TEST_SOURCE_DIR "/tests/e2e/read_mail.py " + (work() / "outbox" / "mail-0001.eml").string()));
+      Output(QV_TEST_PYTHON3 " " QV_TEST_SOURCE_DIR "/tests/e2e/read_mail.py " + (work() / "outbox" / "mail-0001.eml").string()));
   EXPECT_EQ(mail["subject"], "Projekt-Zeichnungen");
   const std::string head = "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\n\n";
   EXPECT_EQ(mail["body"], head + members + " ");
@@ -459,7 +459,7 @@ TEST_F(BundrelTest, AttachmentsTakeTheBlanksAfterTheBody) {
     EXPECT_EQ(mail.body, std::string(100, 'x') + "  ");
   }
   const auto mail = nlohmann::json::parse(
-      Output("python3 " QV_TEST_SOURCE_DIR "/tests/e2e/read_mail.py " + (work() / "outbox" / "mail-0001.eml").string()));
+      Output(QV_TEST_PYTHON3 " " QV_TEST_SOURCE_DIR "/tests/e2e/read_mail.py " + (work() / "outbox" / "mail-0001.eml").string()));
   ASSERT_EQ(mail["attachments"].size(), 2u);
   EXPECT_EQ(mail["attachments"][0]["position"], 100);
   EXPECT_EQ(mail["attachments"][1]["position"], 101);

@@ -12,7 +12,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/work_file_ini.h"
+#include "tests/support/ini_reader.h"
 
 namespace kelvrin_partlist_test {
 namespace {
@@ -94,7 +94,7 @@ class KelvrinPartList : public qv::test::E2eHostTest {
                   "ok=rows[0]==head and all(len(r)==15 and r[14]=='' for r in rows[1:])\n"
                   "ok=ok and [r[0] for r in rows[1:]]==" + positions + "\n"
                   "sys.exit(0 if ok else 1)\n");
-    return Shell("python3 check.py");
+    return Shell(QV_TEST_PYTHON3 " check.py");
   }
   // The rows of written lists ("prt/<file>") as python3's csv module reads them (code page 1252 read as Latin-1,
   // byte for byte), in one run.
@@ -104,7 +104,7 @@ class KelvrinPartList : public qv::test::E2eHostTest {
                   "import csv, json, sys\n"
                   "json.dump([list(csv.reader(open('prt/'+f,newline='',encoding='latin-1'),delimiter=';'))"
                   " for f in sys.argv[1:]], open('rows.json','w'))\n");
-    std::string command = "python3 rows.py";
+    std::string command = QV_TEST_PYTHON3 " rows.py";
     for (const std::string& file : files) command += " '" + file + "'";
     if (Shell(command) != 0) return std::vector<CsvTable>(files.size());
     return nlohmann::json::parse(ReadWorkFile("rows.json")).get<std::vector<CsvTable>>();
@@ -327,7 +327,7 @@ TEST_F(KelvrinPartList, ValuesWithLineBreaksKeepEveryBalloonWholeInItsColumns) {
   Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
   EXPECT_EQ(Run114(), 0);
 
-  const qv::test::IniRead stck = qv::test::ReadIniIndependently((work() / "kelvrin" / "STCK.INI").string());
+  const qv::test::PlatformIniRead stck = qv::test::ReadIniAsPlatform((work() / "kelvrin" / "STCK.INI").string());
   ASSERT_TRUE(stck.read);
   EXPECT_EQ(stck.heads, (std::vector<std::string>{"1", "2", "3"}));
   const std::vector<std::string> keys = {"Beschreibung", "POS",   "Einheit",   "Bezeichnung", "Norm",

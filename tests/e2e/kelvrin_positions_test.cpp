@@ -13,7 +13,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/work_file_ini.h"
+#include "tests/support/ini_reader.h"
 
 namespace kelvrin_positions_test {
 namespace {
@@ -521,11 +521,11 @@ TEST_F(KelvrinPositions, LineBreaksInValuesAndNamesAddNoSectionLockOrPosition) {
     }
   }
 
-  const std::vector<qv::test::IniRead> read = qv::test::ReadIniIndependently(copies);
+  const std::vector<qv::test::PlatformIniRead> read = qv::test::ReadInisAsPlatform(copies);
   for (std::size_t k = 0; k < copies.size(); ++k) {
     const auto& v = values[k / std::size(commands)];
     const std::string at = std::string(commands[k % std::size(commands)].command) + ", " + v.read;
-    const qv::test::IniRead& macros = read[k];
+    const qv::test::PlatformIniRead& macros = read[k];
     ASSERT_TRUE(macros.read) << at;
     std::vector<std::string> parts;
     for (const std::string& head : macros.heads) {

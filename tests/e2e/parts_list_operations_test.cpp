@@ -80,7 +80,7 @@ TEST_F(PartsListOperations, CsvOfferedUnderItsTitleQuotedAndReadBackByPythonsCsv
                 "rows=list(csv.reader(open('out.csv',newline='',encoding='cp1252'),delimiter=';'))\n"
                 "sys.exit(0 if rows[1][2]=='Rohr \"1/2\" & Co' and rows[0]==['POS','Anzahl','Bezeichnung','Norm','']"
                 " and len(rows)==3 else 1)\n");
-  EXPECT_EQ(Shell("python3 check.py"), 0) << csv;
+  EXPECT_EQ(Shell(QV_TEST_PYTHON3 " check.py"), 0) << csv;
 }
 
 TEST_F(PartsListOperations, CsvSeparatorZeroGivesCommasAndNoRowsTheHeaderOnly) {
@@ -264,7 +264,7 @@ wrong = {k: v for k, v in found.items() if v != expected[k]}
 print(repr(wrong), file=sys.stderr)
 sys.exit(1 if wrong else 0)
 )");
-  EXPECT_EQ(Shell("python3 check.py"), 0) << ReadWorkFile("check.out") << "\n" << ReadWorkFile("out.csv");
+  EXPECT_EQ(Shell(QV_TEST_PYTHON3 " check.py"), 0) << ReadWorkFile("check.out") << "\n" << ReadWorkFile("out.csv");
   const std::string dump = host().Dump(false);
   for (const std::string& entry : {std::string("Bezeichnung:Welle\\x0Azweite Zeile f\xC3\xBCr M8\""),
                                    std::string("Werkstoff:W1\""), std::string("Norm:DIN 1\"")}) {

@@ -293,7 +293,7 @@ class PartsListExport : public PartsListOutput {
   // The file as python3's csv module reads it: one line per row, the fields joined by "|".
   std::vector<std::string> ReadWithPython(char separator) {
     const std::string file = (work() / "liste.csv").string();
-    const std::string command = "python3 -c \"import csv,sys\nwith open(sys.argv[1], newline='', encoding='cp1252') "
+    const std::string command = QV_TEST_PYTHON3 " -c \"import csv,sys\nwith open(sys.argv[1], newline='', encoding='cp1252') "
                                 "as f:\n  [print('|'.join(r)) for r in csv.reader(f, delimiter=sys.argv[2])]\" '" +
                                 file + "' '" + separator + "'";
     std::vector<std::string> rows;

@@ -186,7 +186,7 @@ if values != want:
     print(values)
     sys.exit(1)
 )");
-  const std::string command = "cd '" + work().string() + "' && python3 check.py 2>&1";
+  const std::string command = "cd '" + work().string() + "' && " QV_TEST_PYTHON3 " check.py 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << ReadWorkFile("Export.adb");
 
   Run({"DELETE FROM Baugruppen"});

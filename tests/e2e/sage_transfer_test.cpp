@@ -71,7 +71,7 @@ TEST_F(SageTransfer, DefaultsWriteLayoutOneToTestCsvThatPythonReadsBack) {
             "\"M\";\"\";\"Schraube\";\"12\";\"Stck\";\"12,50\"\r\n"
             "\"K\";\"\";\"Platte \"\"dick\"\"\";\"1\";\"Stck\";\"\"\r\n")
       << "no header line; no norm without \"Norm\", no length without \"Laenge\"";
-  const std::string rows = Output("python3 -c \"import csv,sys; [print('|'.join(r)) for r in csv.reader(open(sys.argv[1], "
+  const std::string rows = Output(QV_TEST_PYTHON3 " -c \"import csv,sys; [print('|'.join(r)) for r in csv.reader(open(sys.argv[1], "
                                   "encoding='cp1252', newline=''), delimiter=';')]\" '" + (work() / "test.csv").string() + "'");
   EXPECT_EQ(rows, "M||Schraube|12|Stck|12,50\nK||Platte \"dick\"|1|Stck|\n");
 }
@@ -87,7 +87,7 @@ TEST_F(SageTransfer, LayoutZeroIsOemAndTheConverterMakesAWorkbook) {
   ASSERT_TRUE(std::filesystem::exists(workbook)) << ReadWorkFile("SHEETFORGE.log");
   EXPECT_EQ(ReadBytes(workbook).substr(0, 2), "PK") << "a real workbook";
   const std::string cells =
-      Output("python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+      Output(QV_TEST_PYTHON3 " -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
              "print(''.join(z.read(n).decode() for n in z.namelist() if n.startswith('xl/')))\" '" +
              workbook.string() + "'");
   EXPECT_NE(cells.find("Schraube^^DIN 933^^L= 40"), std::string::npos) << cells;

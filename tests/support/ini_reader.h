@@ -1,7 +1,12 @@
-// Reads settings files back through tests/support/read_ini.py (Python's configparser, strict), independent of the
-// profile functions the suite writes them with: a section or a key written twice, or a line that is neither a
-// section, a key nor a comment, is configparser's error instead of a reading. Several files are read by one start
-// of Python: a test keeps a copy of a file after each of its cases (IniSnapshots) and reads them at the end.
+// Reads settings and work files back through Python, independent of the profile functions the suite writes them
+// with, in two ways:
+// - ReadIni / ReadInis / IniSnapshots: tests/support/read_ini.py, Python's configparser, strict: a section or a key
+//   written twice, or a line that is neither a section, a key nor a comment, is configparser's error instead of a
+//   reading. A test keeps a copy of a file after each of its cases (IniSnapshots) and reads them at the end.
+// - ReadIniAsPlatform / ReadInisAsPlatform: tests/support/read_ini_as_platform.py, a reader of its own that reads
+//   as the platform does (the first of a repeated section or key counts, a line that is neither is passed over)
+//   and lists every section head as it stands: for the work files, whose lines need not all be keys.
+// Several files are read by one start of Python.
 #pragma once
 
 #include <cstdio>
@@ -16,6 +21,23 @@
 #include "tests/support/temp_folder.h"
 
 namespace qv::test {
+
+namespace detail {
+
+// Runs a reader script of tests/support on the files (Debian's python3, as tools/setup.sh installs it); its output,
+// standard error included, and whether it ended well.
+inline bool RunIniReader(const char* script, const std::vector<std::string>& paths, std::string& output) {
+  std::string command = std::string(QV_TEST_PYTHON3 " '") + QV_TEST_SOURCE_DIR + "/tests/support/" + script + "'";
+  for (const std::string& path : paths) command += " '" + path + "'";
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return false;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+  return pclose(pipe) == 0;
+}
+
+}  // namespace detail
 
 struct IniRead {
   using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -46,19 +68,11 @@ struct IniRead {
 
 // The files in the order given; each reading's error says where Python itself failed.
 inline std::vector<IniRead> ReadInis(const std::vector<std::string>& paths) {
-  std::string command = std::string("python3 '") + QV_TEST_SOURCE_DIR + "/tests/support/read_ini.py'";
-  for (const std::string& path : paths) command += " '" + path + "'";
   std::vector<IniRead> reads(paths.size());
   std::string text;
-  int status = -1;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    status = pclose(pipe);
-  }
+  const bool ran = detail::RunIniReader("read_ini.py", paths, text);
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (status != 0 || !json.is_array() || json.size() != paths.size()) {
+  if (!ran || !json.is_array() || json.size() != paths.size()) {
     for (IniRead& read : reads) read.error = "read_ini.py: " + text;
     return reads;
   }
@@ -96,5 +110,51 @@ class IniSnapshots {
   TempFolder folder_;
   std::vector<std::string> copies_;
 };
+
+// A settings or work file as read_ini_as_platform.py reads it: the section heads as they stand, and each section's
+// keys as the platform takes them, the first of a repeated section or key counting.
+struct PlatformIniRead {
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  std::vector<std::string> heads;                        // every section head in file order, repeats included
+  std::vector<std::pair<std::string, Keys>> sections;    // the sections that count, their keys in file order
+  bool read = false;                                     // the reader ran and read the file
+
+  // The section of that name (with case), or nullptr.
+  const Keys* Section(const std::string& name) const {
+    for (const auto& [n, keys] : sections) {
+      if (n == name) return &keys;
+    }
+    return nullptr;
+  }
+  // The value of the key (with case) in that section, or "(none)".
+  std::string Value(const std::string& section, const std::string& key) const {
+    if (const Keys* keys = Section(section)) {
+      for (const auto& [k, v] : *keys) {
+        if (k == key) return v;
+      }
+    }
+    return "(none)";
+  }
+};
+
+// Each file named, in one run of the reader; a file that cannot be read is left unread (`read` false).
+inline std::vector<PlatformIniRead> ReadInisAsPlatform(const std::vector<std::string>& paths) {
+  std::vector<PlatformIniRead> results(paths.size());
+  std::string text;
+  if (!detail::RunIniReader("read_ini_as_platform.py", paths, text)) return results;
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_array()) return results;
+  for (std::size_t i = 0; i < results.size() && i < json.size(); ++i) {
+    if (json[i].is_null()) continue;
+    results[i].heads = json[i].at("heads").get<std::vector<std::string>>();
+    results[i].sections = json[i].at("sections").get<std::vector<std::pair<std::string, PlatformIniRead::Keys>>>();
+    results[i].read = true;
+  }
+  return results;
+}
+
+inline PlatformIniRead ReadIniAsPlatform(const std::string& path) {
+  return ReadInisAsPlatform(std::vector<std::string>{path}).front();
+}
 
 }  // namespace qv::test

@@ -10,7 +10,7 @@ namespace qv::test {
 // "sheet\t<name>\tvisible", "<sheet>!<ref>\t<text>\t<format>", "name\t<name>\t<formula>", one per line; "" when the
 // file cannot be read.
 inline std::string ReadXlsx(const std::string& path) {
-  const std::string command = std::string("python3 '") + QV_TEST_SOURCE_DIR + "/tests/support/read_xlsx.py' '" + path +
+  const std::string command = std::string(QV_TEST_PYTHON3 " '") + QV_TEST_SOURCE_DIR + "/tests/support/read_xlsx.py' '" + path +
                               "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {};
