@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QV_FUZZ_EXPECT(count >= 0);
   for (int i = 1; i <= std::min(count, kMaxPassSections); ++i) ExpectSectionName(kelvrin::EqualPartKey(file, i));
   const int passSections = std::min(count, kMaxPassSections);
-  const std::vector<std::string> keys = kelvrin::RunEqualPartPass(file, passSections);
-  const int unlocked = kelvrin::RunNumberingPass(file, passSections, 1, 1, keys);
+  const std::vector<kelvrin::PartKeyAndNumber> parts = kelvrin::RunEqualPartPass(file, passSections);
+  const int unlocked = kelvrin::RunNumberingPass(file, passSections, 1, 1, parts);
   QV_FUZZ_EXPECT(unlocked >= 0 && unlocked <= passSections);
 
   const int rowsCount = kelvrin::PartCount(file);
