@@ -49,7 +49,9 @@ std::string MacrosFile::Get(const std::string& section, const char* key, const c
   return qv::ReadProfileString(path_, section, key, def);
 }
 
-EntryText MacrosFile::Entries(int section) const { return qv::ProfileSection(path_, IntText(section)); }
+EntryText MacrosFile::Entries(int section) const { return Entries(IntText(section)); }
+
+EntryText MacrosFile::Entries(const std::string& section) const { return qv::ProfileSection(path_, section); }
 
 int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(IntText(section), key, def); }
 

@@ -49,6 +49,7 @@ class MacrosFile {
   // Every key of the part section with its value, from one look at the file (ValueOf takes a key from them): for
   // a step that takes a dozen keys of a part.
   EntryText Entries(int section) const;
+  EntryText Entries(const std::string& section) const;
   std::string Get(int section, const char* key, const char* def = "") const;
   std::string Get(const std::string& section, const char* key, const char* def = "") const;
   int GetInt(int section, const char* key, int def = 0) const;
