@@ -1,9 +1,9 @@
 // Kelvrin's position dialog (116) on a gearbox as a new user draws one (tests/e2e/fixtures/gearbox.qvd): a shaft,
 // two equal bearings without numbers and the cover assembly "Deckel-BG" (3) with four equal screws inside the
-// gearbox (1), two more of the screws at the top level, a frame (4) with a third bearing, and two plates equal by
-// their designation, norm, size, remark, material and article number but of different weights. The numbers it gives
-// are never another part's, each part keeps its own level and the values the user did not type, and the parts list
-// (114) made afterwards lists every numbered part once.
+// gearbox (1), two more of the screws at the top level, a frame (4) with a third bearing, two plates equal by their
+// designation, norm, size, remark, material and article number but of different weights, and a balloon of the cover
+// assembly at the top level. The numbers it gives are never another part's, each part keeps its own level and the
+// values the user did not type, and the parts list (114) made afterwards lists every numbered part once.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -95,7 +95,7 @@ class PositionEqualParts : public qv::test::E2eHostTest {
 };
 
 // OK without a change: the bearings' number is neither the cover assembly's (3) nor the frame's (4), numbers given
-// stay, equal parts share theirs, and every part keeps its own level and weight.
+// stay, equal parts share theirs, every part keeps its own level and weight, and the balloon its part's level.
 TEST_F(PositionEqualParts, AcceptedAsItOpensEveryKeyHasItsOwnNumberAndEveryPartItsOwnLevelAndWeight) {
   AcceptPositions();
 
@@ -111,6 +111,7 @@ TEST_F(PositionEqualParts, AcceptedAsItOpensEveryKeyHasItsOwnNumberAndEveryPartI
       {"Schraube", {"6", "6", "6", "6", "6", "6"}, {"3", "3", "3", "3", "1", "1"}},
       {"Rahmen", {"4"}, {"1"}},
       {"Platte", {"14", "14"}, {"1", "1"}},
+      {"POSNUM.MAC", {"3"}, {"2"}},
   };
   std::map<std::string, std::set<std::string>> designationsOf;  // by number
   for (const auto& p : parts) {
