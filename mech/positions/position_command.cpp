@@ -30,9 +30,9 @@ int16_t RunPositionCommand() {
   {
     file.SetInt("Anzahl", "Anzahl", EntryCount);
     const int count = EntryCount;
-    const std::vector<std::string> keys = RunEqualPartPass(file, count);
+    const std::vector<PartKeyAndNumber> parts = RunEqualPartPass(file, count);
     const int unlocked = RunNumberingPass(file, count, ProfileInt("Einstellungen", "Startwert", 1),
-                                          ProfileInt("Einstellungen", "Schrittweite", 1), keys);
+                                          ProfileInt("Einstellungen", "Schrittweite", 1), parts);
     file.SetInt("Anzahl", "Anz", unlocked);
     // Numbers the disk did not take would be offered as the drawing's.
     if (!batch->Commit()) {

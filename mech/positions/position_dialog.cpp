@@ -1,6 +1,7 @@
 // Kelvrin's position dialog.
 #include "mech/positions/position_dialog.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "foundation/config_dateien.h"
 #include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
+#include "mech/positions/equal_part_values.h"
 #include "mech/positions/position_erfassen.h"
 #include "mech/positions/position_list.h"
 #include "mech/positions/position_texts.h"
@@ -194,26 +196,44 @@ void CPosition::EditRow(bool withLock) {
   if (row < 0 || row >= list.GetItemCount()) return;
   const int section = static_cast<int>(list.GetItemData(row));
   const MacrosFile file(macrosPath_);
+  std::array<std::string, kelvrin::kPositionColumns> shown;
+  for (int column = 0; column < kelvrin::kPositionColumns; ++column) shown[column] = list.GetItemText(row, column);
   auto edit = std::make_unique<CPositionErfassen>(this);
   edit->hideLock = withLock ? 0 : 1;
-  edit->position = list.GetItemText(row, kelvrin::kColPos);
-  edit->unit = list.GetItemText(row, kelvrin::kColUnit);
-  edit->productType = list.GetItemText(row, kelvrin::kColType);
-  edit->quantity = std::atoi(list.GetItemText(row, kelvrin::kColQuantity).c_str());
-  edit->level = list.GetItemText(row, kelvrin::kColLevel);
-  edit->name = list.GetItemText(row, kelvrin::kColDesignation);
-  edit->norm = list.GetItemText(row, kelvrin::kColNorm);
-  edit->articleNumber = list.GetItemText(row, kelvrin::kColIdnr);
-  edit->material = list.GetItemText(row, kelvrin::kColMaterial);
-  edit->weight = list.GetItemText(row, kelvrin::kColWeight);
-  edit->remark = list.GetItemText(row, kelvrin::kColRemark);
-  edit->drawing = list.GetItemText(row, kelvrin::kColDrawing);
-  edit->partsList = list.GetItemText(row, kelvrin::kColPartsList);
+  edit->position = shown[kelvrin::kColPos];
+  edit->unit = shown[kelvrin::kColUnit];
+  edit->productType = shown[kelvrin::kColType];
+  edit->quantity = std::atoi(shown[kelvrin::kColQuantity].c_str());
+  edit->level = shown[kelvrin::kColLevel];
+  edit->name = shown[kelvrin::kColDesignation];
+  edit->norm = shown[kelvrin::kColNorm];
+  edit->articleNumber = shown[kelvrin::kColIdnr];
+  edit->material = shown[kelvrin::kColMaterial];
+  edit->weight = shown[kelvrin::kColWeight];
+  edit->remark = shown[kelvrin::kColRemark];
+  edit->drawing = shown[kelvrin::kColDrawing];
+  edit->partsList = shown[kelvrin::kColPartsList];
   edit->of = file.GetInt(section, "Anzahlgez");
   if (withLock) {
     edit->locked = file.GetInt(section, "Gesperrt") == 1 || file.GetInt(section, "Gesperrt-1") == 1 ? 1 : 0;
   }
   if (edit->DoModal() != IDOK) return;
+
+  // The row as the edit leaves it; the counted quantity stays.
+  std::array<std::string, kelvrin::kPositionColumns> typed = shown;
+  typed[kelvrin::kColPos] = edit->position;
+  typed[kelvrin::kColQuantity] = CellNumberText(edit->quantity);
+  typed[kelvrin::kColUnit] = edit->unit;
+  typed[kelvrin::kColDesignation] = edit->name;
+  typed[kelvrin::kColNorm] = edit->norm;
+  typed[kelvrin::kColIdnr] = edit->articleNumber;
+  typed[kelvrin::kColMaterial] = edit->material;
+  typed[kelvrin::kColWeight] = edit->weight;
+  typed[kelvrin::kColRemark] = edit->remark;
+  typed[kelvrin::kColDrawing] = edit->drawing;
+  typed[kelvrin::kColPartsList] = edit->partsList;
+  typed[kelvrin::kColLevel] = edit->level;
+  typed[kelvrin::kColType] = edit->productType;
 
   HandOver edits(macrosPath_);
   file.Set(section, "POS", edit->position);
@@ -231,15 +251,11 @@ void CPosition::EditRow(bool withLock) {
   file.SetInt(section, "Anzahl", edit->quantity);
   file.Set(section, "IDNR", edit->articleNumber);
   if (withLock) file.SetInt(section, "Gesperrt-1", edit->locked);
+  // What the user typed goes to every equal part of the row; what the user left, each keeps its own of.
+  kelvrin::NoteTypedFields(file, section, shown, typed);
   if (!Written(edits)) return;
 
-  const std::string cells[] = {edit->position, CellNumberText(edit->quantity), edit->unit,     edit->name,
-                               edit->norm,     edit->articleNumber,            edit->material, edit->weight,
-                               edit->remark,   edit->drawing,                  edit->partsList, edit->level,
-                               edit->productType};
-  for (int column = 0; column <= kelvrin::kColType; ++column) {
-    list.SetItemText(row, column, cells[column]);
-  }
+  for (int column = 0; column <= kelvrin::kColType; ++column) list.SetItemText(row, column, typed[column]);
 }
 
 void CPosition::ShowRow(int row, int section) {

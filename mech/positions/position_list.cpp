@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "mech/positions/position_numbers.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -48,7 +49,9 @@ std::string MacrosFile::Get(const std::string& section, const char* key, const c
   return qv::ReadProfileString(path_, section, key, def);
 }
 
-EntryText MacrosFile::Entries(int section) const { return qv::ProfileSection(path_, IntText(section)); }
+EntryText MacrosFile::Entries(int section) const { return Entries(IntText(section)); }
+
+EntryText MacrosFile::Entries(const std::string& section) const { return qv::ProfileSection(path_, section); }
 
 int MacrosFile::GetInt(int section, const char* key, int def) const { return GetInt(IntText(section), key, def); }
 
@@ -106,14 +109,14 @@ std::string EqualPartKey(const EntryText& part) {
   return kEqualPartPrefix + SectionNameOf(key);
 }
 
-std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count) {
+std::vector<PartKeyAndNumber> RunEqualPartPass(const MacrosFile& file, int count) {
   const qv::ProfileWriteBatch batch = file.Batch();
-  std::vector<std::string> keys;
-  keys.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  std::vector<PartKeyAndNumber> parts;
+  parts.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 1; i <= count; ++i) {
     // The part's keys from one look at its section: of them the pass writes only "Doppel".
     const EntryText part = file.Entries(i);
-    const std::string& key = keys.emplace_back(EqualPartKey(part));
+    const std::string& key = parts.emplace_back(PartKeyAndNumber{EqualPartKey(part), ValueOf(part, "POS")}).key;
     if (ValueOf(part, "Name") == kListBalloonName) {
       file.Set(i, "Doppel", "1");
     } else {
@@ -126,23 +129,24 @@ std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count) {
     file.SetInt(key, "MacAnzahl", m);
     file.Set(key, MacKey(m).c_str(), ValueOf(part, "macid"));
   }
-  return keys;
+  return parts;
 }
 
 namespace {
 
-// The 32-bit sum and difference that wrap at the ends of the int range, as the positions did on the host's
-// platform, without the undefined overflow of signed arithmetic (a start or step near the ends of the range, as a
-// damaged setting has).
-int WrappingSum(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+// The 32-bit difference that wraps at the ends of the int range, as WrappingSum.
 int WrappingDifference(int a, int b) {
   return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
 }  // namespace
 
-int RunNumberingPass(const MacrosFile& file, int count, int start, int step, const std::vector<std::string>& keys) {
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step,
+                     const std::vector<PartKeyAndNumber>& parts) {
   const qv::ProfileWriteBatch batch = file.Batch();
+  // The numbers the parts hold as the pass starts, the locked parts' among them.
+  PositionNumbers numbers;
+  for (const PartKeyAndNumber& p : parts) numbers.Hold(p.number, p.key);
   int counter = WrappingDifference(start, step);
   int unlocked = 0;
   for (int i = 1; i <= count; ++i) {
@@ -151,21 +155,25 @@ int RunNumberingPass(const MacrosFile& file, int count, int start, int step, con
     if (IntValueOf(part, "Gesperrt") == 1) continue;
     ++unlocked;
     // The equal-part section's keys first, then the part's: each section looked up once, not once a key.
-    const std::string& key = keys[static_cast<std::size_t>(i - 1)];
+    const std::string& key = parts[static_cast<std::size_t>(i - 1)].key;
     const int counted = file.GetInt(key, "Anzahlgez");
     const int handles = file.GetInt(key, "MacAnzahl");
     // Only a part the write-back goes through takes the handles: it writes equal parts and balloons ("Doppel")
     // through their representative's list, so theirs would never be read, and a set of k equal parts would hold
     // k * k keys.
+    const bool writtenThrough = IntValueOf(part, "Doppel") != 1;
     std::vector<std::string> handleTexts;
-    if (IntValueOf(part, "Doppel") != 1) {
+    if (writtenThrough) {
       for (int m = 1; m <= handles; ++m) handleTexts.push_back(file.Get(key, MacKey(m).c_str()));
     }
     file.SetInt(i, "Anzahlgez", counted);
     file.SetInt(i, "MacAnzahl", handles);
     if (ValueOf(part, "Typ").empty()) file.Set(i, "Typ", "N");
     counter = WrappingSum(counter, step);
-    if (ValueOf(part, "POS").empty()) file.SetInt(i, "POS", counter);
+    if (ValueOf(part, "POS").empty()) {
+      // An equal part's or a balloon's group takes its representative's number; the counter's only fills its section.
+      file.SetInt(i, "POS", writtenThrough ? numbers.Give(counter, step, key) : counter);
+    }
     for (std::size_t m = 0; m < handleTexts.size(); ++m) {
       file.Set(i, MacKey(static_cast<int>(m) + 1).c_str(), handleTexts[m]);
     }

@@ -49,6 +49,7 @@ class MacrosFile {
   // Every key of the part section with its value, from one look at the file (ValueOf takes a key from them): for
   // a step that takes a dozen keys of a part.
   EntryText Entries(int section) const;
+  EntryText Entries(const std::string& section) const;
   std::string Get(int section, const char* key, const char* def = "") const;
   std::string Get(const std::string& section, const char* key, const char* def = "") const;
   int GetInt(int section, const char* key, int def = 0) const;
@@ -80,13 +81,23 @@ std::string SectionNameOf(std::string_view text);
 std::string EqualPartKey(const MacrosFile& file, int section);
 std::string EqualPartKey(const EntryText& part);
 
+// What the equal-part pass learns of a part for the numbering pass: its equal-part section and its "POS" as the
+// walk wrote it (empty when it has none).
+struct PartKeyAndNumber {
+  std::string key;
+  std::string number;
+};
+
 // Counts equal parts and gathers their handles in the equal-part sections; marks balloons and equal parts
-// "Doppel". Returns the parts' equal-part sections ([0] for part 1), which the pass does not change.
-std::vector<std::string> RunEqualPartPass(const MacrosFile& file, int count);
+// "Doppel". Returns each part's equal-part section and number ([0] for part 1), which the pass does not change.
+std::vector<PartKeyAndNumber> RunEqualPartPass(const MacrosFile& file, int count);
 // Gives every unlocked part its counts, handles, type "N" when it has none and a number when it has none; the
-// counter runs from start by step over every unlocked part. `keys` are what RunEqualPartPass returned. Returns the
-// number of unlocked parts.
-int RunNumberingPass(const MacrosFile& file, int count, int start, int step, const std::vector<std::string>& keys);
+// counter runs from start by step over every unlocked part. A part the write-back goes through (no "Doppel") takes
+// the counter's number only where no part of another equal-part key holds it, else the next free one by the step
+// (PositionNumbers); its equal parts and balloons take the counter's, as their groups take the part's number.
+// `parts` are what RunEqualPartPass returned. Returns the number of unlocked parts.
+int RunNumberingPass(const MacrosFile& file, int count, int start, int step,
+                     const std::vector<PartKeyAndNumber>& parts);
 
 // Designation and norm as the dialog shows them: the designation cut before " DIN" (at index 2 or more) and
 // then before " ISO" (at index 2 or more); a norm taken from the designation when the part has none.

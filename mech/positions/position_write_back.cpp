@@ -6,12 +6,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/info_merge.h"
 #include "hostapi/host_functions.h"
 #include "mech/positions/dbinf_file.h"
+#include "mech/positions/equal_part_values.h"
 #include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
@@ -81,24 +83,48 @@ bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
   return false;
 }
 
+// The part sections by their groups' handles, and the handles of the locked ones: a locked part shares its equal
+// parts' key and so stands in their lists of handles, but is not written. Gathered at the first equal part to walk (a
+// drawing of distinct parts never asks): the write-back writes no key of the file, so they are the same then as at
+// its start.
+class PartsByHandle {
+ public:
+  PartsByHandle(const MacrosFile& file, int count) : file_(file), count_(count) {}
+  bool Locked(int32_t handle) { return Index().locked.count(handle) != 0; }
+  // The part section of the group, 0 when none holds it.
+  int SectionOf(int32_t handle) {
+    const auto& sections = Index().sections;
+    const auto at = sections.find(handle);
+    return at == sections.end() ? 0 : at->second;
+  }
+
+ private:
+  struct Parts {
+    std::set<int32_t> locked;
+    std::unordered_map<int32_t, int> sections;
+  };
+  const Parts& Index() {
+    if (!parts_) {
+      parts_.emplace();
+      for (int i = 1; i <= count_; ++i) {
+        const int32_t handle = file_.GetInt(i, "macid");
+        if (file_.GetInt(i, "Gesperrt") == 1) parts_->locked.insert(handle);
+        parts_->sections.try_emplace(handle, i);
+      }
+    }
+    return *parts_;
+  }
+  const MacrosFile& file_;
+  int count_;
+  std::optional<Parts> parts_;
+};
+
 // Writes the parts one by one; ends at a work file that cannot be written (said there).
 void WriteEachPart(const MacrosFile& file) {
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
-  // A locked part shares its equal parts' key and so stands in their lists of handles; it is not written. The
-  // locked handles are gathered at the first equal part to walk (a drawing of distinct parts never asks): the
-  // write-back writes no key of the file, so they are the same then as at its start.
-  std::optional<std::set<int32_t>> locked;
-  const auto isLocked = [&](int32_t handle) {
-    if (!locked) {
-      locked.emplace();
-      for (int i = 1; i <= count; ++i) {
-        if (file.GetInt(i, "Gesperrt") == 1) locked->insert(file.GetInt(i, "macid"));
-      }
-    }
-    return locked->count(handle) != 0;
-  };
+  PartsByHandle parts(file, count);
   for (int i = 1; i <= count; ++i) {
     // The keys of a part from one look at its section, whether it is passed over included.
     const EntryText part = file.Entries(i);
@@ -108,14 +134,19 @@ void WriteEachPart(const MacrosFile& file) {
     g_newNumber = values.pos;
     WalkFrom(IntValueOf(part, structureView ? "macid" : "mac_1"));
     if (!structureView) {
-      // The equal parts and balloons get the same lines; only the count for GAIN is the representative's
-      // (without GAIN the lines are the same as the representative's, already in the file).
-      if (gain && !WriteLines(values, gain, 0)) return;
+      // The equal parts take the row's values but their own of the fields the user did not type into the row
+      // (EqualPartValues), the balloons the row's whole; only the count for GAIN is the representative's. Lines the
+      // file already holds (equal parts alike outside the key, without GAIN) are not written again.
       const int handles = IntValueOf(part, "MacAnzahl");
+      const EntryText typed = handles > 1 ? file.Entries(TypedFieldsSection(i)) : EntryText{};
       // Through the file's key index: a set of k equal parts gives its representative k handle keys.
       for (int m = 2; m <= handles; ++m) {
         const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
-        if (!isLocked(handle)) WalkFrom(handle);
+        if (parts.Locked(handle)) continue;
+        const int section = parts.SectionOf(handle);
+        const PositionValues equal = section != 0 ? EqualPartValues(values, file.Entries(section), typed) : values;
+        if (!WriteLines(equal, gain, 0)) return;
+        WalkFrom(handle);
       }
     }
     HostFinishChanges();

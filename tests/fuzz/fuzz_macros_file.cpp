@@ -1,12 +1,13 @@
 // Fuzz target of Kelvrin's part list "Macros.txt" and column order file "column.cfg": the input is such a file.
 // The equal-part and numbering passes run over its sections, the position dialog's rows are read from it, and
-// each row's values are formed into the lines of "dbinf.tmp". The input as a group's attribute line is one line of
-// the file.
+// each row's values, and those of an equal part of it, are formed into the lines of "dbinf.tmp". The input as a
+// group's attribute line is one line of the file.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "mech/positions/dbinf_file.h"
+#include "mech/positions/equal_part_values.h"
 #include "mech/positions/position_list.h"
 #include "mech/positions/work_files.h"
 #include "platform/line_text.h"
@@ -45,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QV_FUZZ_EXPECT(count >= 0);
   for (int i = 1; i <= std::min(count, kMaxPassSections); ++i) ExpectSectionName(kelvrin::EqualPartKey(file, i));
   const int passSections = std::min(count, kMaxPassSections);
-  const std::vector<std::string> keys = kelvrin::RunEqualPartPass(file, passSections);
-  const int unlocked = kelvrin::RunNumberingPass(file, passSections, 1, 1, keys);
+  const std::vector<kelvrin::PartKeyAndNumber> parts = kelvrin::RunEqualPartPass(file, passSections);
+  const int unlocked = kelvrin::RunNumberingPass(file, passSections, 1, 1, parts);
   QV_FUZZ_EXPECT(unlocked >= 0 && unlocked <= passSections);
 
   const int rowsCount = kelvrin::PartCount(file);
@@ -56,7 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     QV_FUZZ_EXPECT(row.section >= 1 && row.section <= rowsCount);
     const kelvrin::DesignationAndNorm split = kelvrin::SplitDesignation(row.cells[kelvrin::kColDesignation], "");
     QV_FUZZ_EXPECT(row.cells[kelvrin::kColDesignation].compare(0, split.designation.size(), split.designation) == 0);
-    for (const std::string& line : kelvrin::PositionLines(kelvrin::WriteBackValues(file, row.section), true, 0)) {
+    const kelvrin::PositionValues values = kelvrin::WriteBackValues(file, row.section);
+    for (const std::string& line : kelvrin::PositionLines(values, true, 0)) {
+      QV_FUZZ_EXPECT(line.find('\n') == std::string::npos);
+    }
+    // An equal part of the row: the part's own values of the fields outside the key, as the file's notes say.
+    const kelvrin::PositionValues equal = kelvrin::EqualPartValues(
+        values, file.Entries(row.section), file.Entries(kelvrin::TypedFieldsSection(row.section)));
+    QV_FUZZ_EXPECT(equal.pos == values.pos && equal.designation == values.designation);
+    for (const std::string& line : kelvrin::PositionLines(equal, false, 0)) {
       QV_FUZZ_EXPECT(line.find('\n') == std::string::npos);
     }
   }

@@ -92,6 +92,50 @@ TEST_F(PositionList, NumberingCountsOnOverEveryUnlockedPartAndStepZeroRepeats) {
   EXPECT_EQ(file.Get(4, "POS"), "3");
 }
 
+// A part without a number takes the counter's unless a part of another equal-part key holds it, in the drawing or
+// from earlier in the pass; then the next number by the step that none holds. Numbers are compared as numbers; a
+// locked part holds its number too; an equal part (here: of the same name) takes the counter's as before.
+TEST_F(PositionList, ANewNumberIsNeverOneAPartOfAnotherKeyHolds) {
+  struct Case {
+    const char* parts;  // in walk order, each "Name", "Name:POS" or "Name:POS!" (locked)
+    int start, step;
+    const char* numbers;  // each part's "POS" after the pass
+  } cases[] = {
+      {"A B C:5", 1, 1, "1 2 5"},
+      {"A B C:1", 1, 1, "2 3 1"},
+      {"G:1 W L L D:3 S S R:4", 1, 1, "1 2 5 4 3 6 7 4"},
+      {"A A:1", 1, 1, "1 1"},
+      {"A B:2!", 2, 1, "3 2"},
+      {"A B:03", 3, 1, "4 03"},
+      {"A B C:10", 10, 5, "15 20 10"},
+      {"A B:3", 3, 0, "3 3"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from != std::string::npos;) {
+      const std::size_t blank = std::string(c.parts).find(' ', from);
+      parts.push_back(std::string(c.parts).substr(from, blank == std::string::npos ? blank : blank - from));
+      from = blank == std::string::npos ? blank : blank + 1;
+    }
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      std::string part = parts[k];
+      const bool locked = part.back() == '!';
+      if (locked) part.pop_back();
+      const std::size_t colon = part.find(':');
+      text += "[" + std::to_string(k + 1) + "]\nmacid=" + std::to_string(k + 1) + "\nName=" + part.substr(0, colon) +
+              "\n" + (colon == std::string::npos ? "" : "POS=" + part.substr(colon + 1) + "\n") +
+              (locked ? "Gesperrt=1\n" : "");
+    }
+    const auto file = File(text + "[Anzahl]\nAnzahl=" + std::to_string(parts.size()) + "\n");
+    const int count = static_cast<int>(parts.size());
+    kelvrin::RunNumberingPass(file, count, c.start, c.step, kelvrin::RunEqualPartPass(file, count));
+    std::string numbers;
+    for (int k = 1; k <= count; ++k) numbers += (k > 1 ? " " : "") + file.Get(k, "POS");
+    EXPECT_EQ(numbers, c.numbers) << c.parts;
+  }
+}
+
 // The write-back goes through a representative's handles; its equal parts and balloons carry the counts only.
 TEST_F(PositionList, OnlyTheRepresentativeTakesTheHandlesOfItsEqualParts) {
   const auto file = File(
