@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/file_replace.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -239,6 +240,6 @@ void ExportListCsv(CInsertListe& dialog) {
                                  dialog.onlyBalloons != 0};
   std::string text = bom::OutputFileHeader(separator);
   for (const CMyStkListe* entry : bom::SelectForFile(all, filter)) text += bom::OutputFileLine(*entry, separator);
-  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  qv::PutText(file.Stream(), text);  // a value's CR LF stays one line break
   if (!file.Commit()) showNotWritten();
 }

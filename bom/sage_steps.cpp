@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
 #include "platform/message_box.h"
+#include "platform/text_file.h"
 
 namespace qv::bom {
 
@@ -74,7 +75,7 @@ void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSetting
   for (const CMyStkListe* entry : rows) {
     text += (forConverter ? AnsiToOem(SageCsvLine0(*entry, settings)) : SageCsvLine1(*entry, settings)) + "\n";
   }
-  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  PutText(file.Stream(), text);  // a value's CR LF stays one line break
   if (!file.Commit()) {
     AfxMessageBox("Die Datei \"" + settings.csv + "\" kann nicht geschrieben werden.", MB_OK);
     return;

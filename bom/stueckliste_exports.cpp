@@ -10,6 +10,7 @@
 #include "platform/file_replace.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void CStuecklistenDlg::OnCsvExport() {
     ShowCannotCreate(path);
     return;
   }
-  std::fwrite(text.data(), 1, text.size(), file.Stream());
+  qv::PutText(file.Stream(), text);  // a cell's CR LF stays one line break
   if (!file.Commit()) ShowExportNotWritten(path);
 }
 

@@ -16,7 +16,8 @@ void ExportArticles(CWnd* parent);
 
 // What the import registers in the settings file, told before it is written there (also when the write then
 // fails, and again when the same import runs again): each manufacturer new to [Hersteller], and each class new to
-// the class list of its manufacturer (the manufacturer as the file gives it, trimmed).
+// the class list of its manufacturer (the manufacturer as the file gives it, trimmed). A name the settings file
+// cannot hold is neither registered nor told: the import says it at its end.
 struct ImportRegistrations {
   std::function<void(const std::string& manufacturer)> manufacturer;
   std::function<void(const std::string& manufacturer, const std::string& klasse)> klasse;
@@ -24,5 +25,6 @@ struct ImportRegistrations {
 
 // Reads the article file the user picks: each article updated where the manufacturer and the article number
 // (without case) find it, else added; the article numbers taken only with `withArticleNumbers`. Then the
-// manufacturers and classes met are registered in the settings file, each told to `registered`.
+// manufacturers and classes met are registered in the settings file, each told to `registered`; those whose names
+// the file cannot hold are said once, with why (componentdb/unregistered_names.h).
 void ImportArticles(BOOL withArticleNumbers, const ImportRegistrations& registered);

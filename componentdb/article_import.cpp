@@ -13,6 +13,7 @@
 #include "componentdb/article_progress.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/settings_list.h"
+#include "componentdb/unregistered_names.h"
 #include "foundation/progress_wnd.h"
 #include "foundation/settings_save.h"
 #include "foundation/sort_string_array.h"
@@ -117,10 +118,12 @@ bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
 // The manufacturers and first classes met ("manufacturer\tclass\tclass2\t" each), registered once each, in one
 // write of the settings file, each told to the caller as it is registered. A file that does not take them is said
 // and stays as it was: the articles stay stored, and the same import registers them (and tells them) again once the
-// file can be written.
+// file can be written. A name the file cannot hold is not registered, nor told, and said at the end with why: a
+// manufacturer's with every class of it, a class's alone.
 void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistrations& registered) {
   if (met.GetSize() == 0) return;
   met.Sort();
+  UnregisteredNames unregistered;
   SettingsSave save(AfxGetApp()->profileName, kNotRegisteredText);
   std::optional<std::vector<std::string>> known = TrimmedSettingsList("Hersteller");
   for (INT_PTR i = 0; i < met.GetSize(); ++i) {
@@ -130,19 +133,29 @@ void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistra
     const std::size_t secondTab = entry.find('\t', firstTab + 1);
     const std::string manufacturer = TrimmedEntry(entry.substr(0, firstTab));
     const std::string klasse = TrimmedEntry(entry.substr(firstTab + 1, secondTab - firstTab - 1));
-    if (known && !manufacturer.empty() && !qv::AnsiHoldsNoCase(*known, manufacturer)) {
+    const bool listed = !known || manufacturer.empty() || qv::AnsiHoldsNoCase(*known, manufacturer);
+    // The manufacturer names the section of its classes: where that cannot stand, neither it nor they do.
+    if (const std::string fault = ManufacturerNameFault(manufacturer); !fault.empty()) {
+      unregistered.AddManufacturer(manufacturer, fault, listed, klasse);
+      continue;
+    }
+    if (!listed) {
       if (registered.manufacturer) registered.manufacturer(manufacturer);
       AppendToSettingsList("Hersteller", *known, manufacturer);
     }
     const std::string section = ClassListSection(manufacturer);
     std::optional<std::vector<std::string>> classes = TrimmedSettingsList(section);
-    if (classes && !klasse.empty() && !qv::AnsiHoldsNoCase(*classes, klasse)) {
-      if (registered.klasse) registered.klasse(manufacturer, klasse);
-      AppendToSettingsList(section, *classes, klasse);
+    if (!classes || klasse.empty() || qv::AnsiHoldsNoCase(*classes, klasse)) continue;
+    if (const std::string fault = ClassNameFault(klasse); !fault.empty()) {
+      unregistered.AddClass(manufacturer, klasse, fault);
+      continue;
     }
+    if (registered.klasse) registered.klasse(manufacturer, klasse);
+    AppendToSettingsList(section, *classes, klasse);
   }
   met.RemoveAll();
   save.Commit();
+  unregistered.Say();
 }
 
 struct ImportCount {

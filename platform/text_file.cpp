@@ -104,6 +104,21 @@ FILE* TextModeStream(FILE* raw, const char* mode) {
 
 }  // namespace detail
 
+bool PutText(FILE* textStream, std::string_view text) {
+  bool written = true;
+  auto put = [&](std::string_view part) {
+    written = std::fwrite(part.data(), 1, part.size(), textStream) == part.size() && written;
+  };
+  std::size_t from = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", from)) {
+    put(text.substr(from, at - from));
+    put("\n");
+    from = at + 2;
+  }
+  put(text.substr(from));
+  return written;
+}
+
 bool RewriteFile(const std::string& windowsPath, std::string_view bytes) {
   const std::string path = MapToFileSystem(windowsPath);
   if (path.empty()) {

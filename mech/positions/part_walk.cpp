@@ -285,7 +285,8 @@ int16_t RunConvertAttributeLinesCommand() {
     HostForEachElementFrom(-1, -1, 0, &ConvertAttributeLinesCallback, &WalkRecord(), WalkInfoBuffer(), 0,
                            kWalkInfoBytes);
   }
-  const std::string done = PositionHostText("121", "1", "Konvertierung beendet!");
+  // A Windows message box: the text as the language file gives it (ANSI), not in the host's code page.
+  const std::string done = PositionText("121", "1", "Konvertierung beendet!");
   MessageBoxA(nullptr, done.c_str(), nullptr, MB_OK);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Language texts as a person reads them, through the built libraries in the stand-in host: a text of the shipped
-// language file (code page 1252) reaches the host's message boxes and prompts in the host's code page, its "\n" is
-// a line break, one text reads alike as a dialog caption and as a prompt, the dialogs of the shipped set-up show
-// words on every label, and the built-in captions stand where there is no language file.
+// language file (code page 1252) reaches the host's message boxes and prompts in the host's code page and a Windows
+// message box as written, its "\n" is a line break, one text reads alike as a dialog caption and as a prompt, the
+// dialogs of the shipped set-up show words on every label, and the built-in captions stand where there is no
+// language file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +83,20 @@ TEST_F(LanguageTexts, ShippedMessagesReachTheHostInItsCodePage) {
   EXPECT_NE(Transcript().find(Utf8("message box: [Fehler] Eine Liste der Oberflächenwerte kann nicht gelesen "
                                    "werden.\n  Bitte die Einträge RA, RZ und Fertigungsverfahren unter [Standards] "
                                    "prüfen. -> OK")),
+            std::string::npos)
+      << Transcript();
+}
+
+// The closing note of the attribute-line conversion is a Windows message box, whose texts are ANSI as the language
+// file's: a user's text reads there letter by letter as written (the en dash, the umlauts and the "ß" of code page
+// 1252), not as the host's code page would give it.
+TEST_F(LanguageTexts, ATextForAWindowsMessageBoxReadsAsWritten) {
+  WritePrivateProfileStringA("121", "1", "Umwandlung beendet – Größen geprüft!", kStrings);
+  host().Execute(kAssemblies);
+  Run("Kelvrin.dll", "121");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u) << Transcript();
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Umwandlung beendet \x96 Gr\xF6\xDF" "en gepr\xFC" "ft!");
+  EXPECT_NE(Transcript().find(Utf8("message box: [Error] Umwandlung beendet – Größen geprüft! -> OK")),
             std::string::npos)
       << Transcript();
 }

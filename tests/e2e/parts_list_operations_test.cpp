@@ -272,6 +272,39 @@ sys.exit(1 if wrong else 0)
   }
 }
 
+// A designation holding CR LF (a drawing made elsewhere, the component table) beside one holding a lone LF: the
+// parts list's CSV export, the Sage transfer's CSV file and the list forms' text file (command 103) write each line
+// break of a value as one CR LF, never CR CR LF, so that Python's csv reads "Blech" CR LF "CRLF" back as it stands
+// (the lone LF as the platform's line end).
+TEST_F(PartsListLineBreaks, ACrLfInAValueStaysOneLineBreakInEveryCsvFile) {
+  WriteWorkFile("kelvrin/db.ini", std::string(kDb) + "[Sage]\r\nSage=SAGE HWP\r\n");
+  WriteWorkFile("parts.qvd", "quorvis-drawing 1\nelements\n" + Group("A", kWelle, 0) +
+                                 Group("C", "  info \"POS:2\"\n  info \"Bezeichnung:Blech\\x0D\\x0ACRLF\"\n", 20));
+  Load();
+  Run(R"({"steps": [{"dialog": 15000, "actions": [
+      {"menu": 40008}, {"file": "C:\\QUORVIS\\out.csv"}, {"menu": 40023}, {"message": "ok"}, {"cancel": true}]}]})");
+  Script(R"({"steps": [{"dialog": 15016, "actions": [{"click": 1022}, {"cancel": true}]},
+      {"file": "C:\\QUORVIS\\liste.csv"}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Pormeda.dll 103");
+  ASSERT_TRUE(host().Errors().empty()) << host().Errors().front();
+  WriteWorkFile("check.py", R"(import csv, sys
+sys.stderr = open('check.out', 'w', encoding='utf-8')  # what differs, or the reader's error
+want = ['Blech\r\nCRLF', 'Welle\r\nzweite Zeile f\u00fcr M8']
+wrong = {}
+for name, column, header in (('out.csv', 1, 1), ('test.csv', 2, 0), ('liste.csv', 3, 1)):
+    with open(name, newline='', encoding='cp1252') as f:
+        found = sorted(row[column] for row in list(csv.reader(f, delimiter=';'))[header:])
+    if found != want:
+        wrong[name] = found
+print(repr(wrong), file=sys.stderr)
+sys.exit(1 if wrong else 0)
+)");
+  EXPECT_EQ(Shell(QV_TEST_PYTHON3 " check.py"), 0) << ReadWorkFile("check.out");
+  for (const char* file : {"out.csv", "test.csv", "liste.csv"}) {
+    EXPECT_EQ(ReadWorkFile(file).find("\r\r\n"), std::string::npos) << file;
+  }
+}
+
 // The view's filter on the material keeps the part of "W1"; swapping rows moves each value with its cell.
 TEST_F(PartsListLineBreaks, AValueWithALineBreakStaysInItsCellThroughFilterAndSwap) {
   struct Case {

@@ -1,6 +1,7 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the article import behind the options dialog (toolbar item 8) on
 // SQLite and, when the run has a server, on PostgreSQL: a last line without a line feed is an article like every
-// other, and the lines the data source refuses are counted and reported at the end while the import goes on.
+// other, the lines the data source refuses are counted and reported at the end while the import goes on, and a
+// maker whose name the settings file cannot hold is said and not registered.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -198,6 +199,36 @@ if values != want:
   EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 2"});
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "1") << "no maker but X";
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "Anz", ""), "1") << "no class but A";
+}
+
+// A maker whose name holds "]" cannot name the section of its classes ("[Klassen_Stahl]Bau]" reads back as
+// "Klassen_Stahl"): its article is stored, but neither it nor its class is registered, and the import says so once,
+// naming both and why; the settings file holds nothing of them. The new maker beside it is registered, and the
+// open options dialog and the next one list what was registered.
+TEST_P(RuvarodazizoruImport, AMakerTheSettingsCannotNameIsSaidAndLeavesNothingThere) {
+  const std::string steelMaker = "s-1\tGitter\t\t\tRost 30\t\t\t\t\t\t\t\tStahl]Bau\t";
+  const std::string newMaker = "n-1\tK\t\t\tHaken\t\t\t\t\t\t\t\tNeu\t";
+  WriteWorkFile("Export.adb", kArticleFileHeader + steelMaker + "\r\n" + newMaker + "\r\n");
+  Options(R"({"click": 15027}, {"file": ")" + std::string(kArticleFile) + R"("}, {"message": "ok"},
+             {"expect": 15001, "rows": 2})");
+  EXPECT_EQ(Rows("SELECT Herstellerartikelnummer, Klasse, Hersteller FROM Baugruppen WHERE Herstellerartikelnummer "
+                 "IN ('s-1', 'n-1') ORDER BY 1"),
+            (Rows2{{"n-1", "K", "Neu"}, {"s-1", "Gitter", "Stahl]Bau"}}));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Diese Hersteller und Klassen können nicht in die Einstellungen eingetragen "
+                                     "werden:\nHersteller \"Stahl]Bau\" (Name enthält \"]\") mit der Klasse "
+                                     "\"Gitter\""});
+  const std::string settings = ReadWorkFile("kelvrin/Ruvarodazizoru.ini");
+  EXPECT_EQ(settings.find("Stahl"), std::string::npos) << settings;
+  EXPECT_EQ(settings.find("Gitter"), std::string::npos) << settings;
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "2");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "2", ""), "Neu");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_Neu", "1", ""), "K");
+
+  // The next options dialog lists X and Neu, Neu with its class.
+  ClearMessageBoxes();
+  Options(R"({"expect": 15001, "rows": 2}, {"select": 15001, "row": 1}, {"expect": 15003, "rows": 1})");
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruImport, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -1,5 +1,5 @@
-// The names a settings dialog keeps as sections, keys and entry names: what would not be read back as that name is
-// refused with a message; any other name is taken.
+// The names a settings file keeps as sections, keys and values, and entry names: what would not be read back as that
+// name is refused with a message, or left out with its fault where a file gives it; any other name is taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +32,23 @@ TEST(StoredName, ANameThatWouldNotReadBackIsRefusedForThatUse) {
       {"", kNameAsKey, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(StoredNameRefusal(c.name, c.uses), c.refusal) << c.name << " " << c.uses;
+}
+
+// A name an imported file gives is not refused but left out, its fault said beside it: the fault alone. A value
+// ends only with its line.
+TEST(StoredName, TheFaultAloneForANameFromAFile) {
+  struct Case {
+    const char* name;
+    unsigned uses;
+    const char* fault;  // "" kept
+  } cases[] = {
+      {"Stahl]Bau", kNameAsSection | kNameAsValue, "Name enth\xE4lt \"]\""},
+      {"Stahl]Bau", kNameAsValue, ""},
+      {"[Gitter=1;", kNameAsValue, ""},
+      {"Gitter\rRost", kNameAsValue, "Name enth\xE4lt einen Zeilenumbruch"},
+      {";Mat", kNameAsKey, "Name beginnt mit \";\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoredNameFault(c.name, c.uses), c.fault) << c.name << " " << c.uses;
 }
 
 }  // namespace

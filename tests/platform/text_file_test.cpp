@@ -39,6 +39,34 @@ TEST_F(TextFileTest, TextModeWritesCrLf) {
   EXPECT_EQ(ReadBytes(drive_.work() / "out.txt"), "eins\r\nzwei\r\n\r\ndrei4\r\nf\xFCnf\r\n");
 }
 
+// Text mode writes a text's CR LF as CR CR LF, as Windows does; PutText writes each line break of the text as one
+// CR LF, so that the file reads back as the text.
+TEST_F(TextFileTest, PutTextWritesEachLineBreakOfTheTextAsOneCrLf) {
+  FILE* plain = qv::OpenFile(".\\out.txt", "w");
+  ASSERT_NE(plain, nullptr);
+  std::fputs("Blech\r\nCRLF", plain);
+  ASSERT_EQ(std::fclose(plain), 0);
+  EXPECT_EQ(ReadBytes(drive_.work() / "out.txt"), "Blech\r\r\nCRLF");
+
+  struct Case {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"\"Blech\r\nCRLF\";\n", "\"Blech\r\nCRLF\";\r\n"},
+      {"a\nb\r\n\r\nc", "a\r\nb\r\n\r\nc"},
+      {"a\rb\r\r\n", "a\rb\r\r\n"},  // a lone CR stays, the CR before a CR LF too
+      {"\r\n", "\r\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    FILE* out = qv::OpenFile(".\\out.txt", "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(qv::PutText(out, c.text));
+    ASSERT_EQ(std::fclose(out), 0);
+    EXPECT_EQ(ReadBytes(drive_.work() / "out.txt"), c.bytes) << c.text;
+  }
+}
+
 TEST_F(TextFileTest, TextModeReadsCrLfAsLineBreakAndLetsALoneCrPass) {
   struct Case {
     std::string bytes;
