@@ -194,7 +194,7 @@ TEST_F(RuvarodazizoruArticles, AnExportOntoTheDataSourcesDatabaseIsRefused) {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datenbank wird nicht überschrieben:\n" + picked})
           << picked << (append ? ", appending" : "");
       EXPECT_FALSE(host().Called(7)) << "no \"Fehler\" box";
-      EXPECT_EQ(ReadWorkFile("kelvrin/test.db"), database) << picked;
+      EXPECT_TRUE(ReadWorkFile("kelvrin/test.db") == database) << picked << ": the database stays byte for byte";
       EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "3");
     }
   }

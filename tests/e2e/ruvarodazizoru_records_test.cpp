@@ -473,7 +473,7 @@ TEST_F(RuvarodazizoruCutOut, AMacroFileThatIsThereIsWrittenOnlyAfterTheUsersYes)
     EXPECT_EQ(MessageBoxes()[0].text, c.message);
     if (!c.written) {
       EXPECT_EQ(MessageBoxes().size(), 1u) << MessageBoxes().back().text;
-      EXPECT_EQ(ReadWorkFile(c.file), before);
+      EXPECT_TRUE(ReadWorkFile(c.file) == before) << c.file << " stays byte for byte";
       EXPECT_EQ(Rows("SELECT ID, Bezeichnung, Datei FROM Baugruppen ORDER BY ID"), records);
       for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
       continue;
