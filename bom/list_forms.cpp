@@ -13,6 +13,7 @@
 #include "bom/list_exports.h"
 #include "bom/list_form_settings.h"
 #include "foundation/ini_texts.h"
+#include "foundation/run_sources.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
@@ -222,6 +223,7 @@ void ExportListCsv(CInsertListe& dialog) {
   if (HostSelectFile("CSV - Export", path) == 0) return;
   path[sizeof path - 1] = '\0';
   OemToCharA(path, path);  // the host answers in OEM
+  if (qv::RefusesRunSource(path)) return;
   // The list replaces an older file only when all of it was written: a full disk leaves that file as it was.
   qv::FileReplacement file(path, "w");  // text mode: each line ends with CR LF
   const auto showNotWritten = [] {

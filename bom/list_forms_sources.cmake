@@ -8,6 +8,6 @@ qv_add_static_library(qv_bom_list_forms
   ${CMAKE_CURRENT_LIST_DIR}/schriftkopf_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/insert_liste_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parts_output_command.cpp)
-target_link_libraries(qv_bom_list_forms PUBLIC qv_bom_parts_list qv_bom_exports qv_bom_positions qv_bom_settings
+target_link_libraries(qv_bom_list_forms PUBLIC qv_host_paths qv_bom_parts_list qv_bom_exports qv_bom_positions qv_bom_settings
   qv_foundation_ui qv_foundation_core qv_settings_setup qv_hostapi qvplatform)
 set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_list_forms)

@@ -19,6 +19,6 @@ qv_add_static_library(qv_bom_parts_list_dialog
   ${CMAKE_CURRENT_LIST_DIR}/ansicht_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stueckliste_write_back.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parts_list_command.cpp)
-target_link_libraries(qv_bom_parts_list_dialog PUBLIC qv_bom_parts_list qv_bom_sage qv_bom_exports qv_bom_spreadsheet qv_sort_strings qv_patterns_common
+target_link_libraries(qv_bom_parts_list_dialog PUBLIC qv_host_paths qv_bom_parts_list qv_bom_sage qv_bom_exports qv_bom_spreadsheet qv_sort_strings qv_patterns_common
   qv_foundation_ui qv_foundation_core qv_settings_setup qv_hostapi qvplatform)
 set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_parts_list_dialog)

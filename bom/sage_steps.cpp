@@ -6,6 +6,7 @@
 
 #include "bom/list_exports.h"
 #include "foundation/command_paths.h"
+#include "foundation/run_sources.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
@@ -31,7 +32,9 @@ std::string ChooseSageXmlPath(const SageSettings& settings) {
   char path[256] = {};
   std::strncpy(path, proposal.c_str(), sizeof path - 1);
   if (HostSelectFile("Sage HWP: XML-Export", path) == 0) return {};
-  return qv::OemToAnsi(path);  // the host answers in OEM
+  const std::string chosen = qv::OemToAnsi(path);  // the host answers in OEM
+  if (RefusesRunSource(chosen)) return {};
+  return chosen;
 }
 
 void WriteSageXmlAndImport(CXMLDocument& document, const std::string& path, const SageSettings& settings) {
@@ -64,6 +67,8 @@ void WriteSageCsv(const std::vector<const CMyStkListe*>& rows, const SageSetting
       }
     }
   }
+  // The list and the converter's spreadsheet go where the settings name them: never over the drawing.
+  if (RefusesRunSource(settings.csv) || (forConverter && RefusesRunSource(settings.xls))) return;
   // Text mode: each line ends with CR LF. The file is replaced only whole: a write that fails leaves it as it was.
   FileReplacement file(settings.csv, "w");
   if (file.Stream() == nullptr) {

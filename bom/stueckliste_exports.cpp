@@ -5,6 +5,7 @@
 #include "bom/bom_settings.h"
 #include "bom/list_exports.h"
 #include "bom/stueckliste_dlg.h"
+#include "foundation/run_sources.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
@@ -16,7 +17,7 @@ namespace {
 
 namespace bom = qv::bom;
 
-// The proposal offered under the title; empty when the user cancelled.
+// The proposal offered under the title; empty when the user cancelled or chose the drawing, which is said.
 std::string ChooseExportFile(const char* title, const char* extension) {
   char drawing[260] = {};
   HostGetDrawingFileName(drawing);
@@ -24,7 +25,9 @@ std::string ChooseExportFile(const char* title, const char* extension) {
   const std::string proposal = bom::ProposedExportName(drawing, extension);
   std::strncpy(path, proposal.c_str(), sizeof path - 1);
   if (HostSelectFile(title, path) == 0) return {};
-  return qv::OemToAnsi(path);  // the host answers in OEM
+  const std::string chosen = qv::OemToAnsi(path);  // the host answers in OEM
+  if (qv::RefusesRunSource(chosen)) return {};
+  return chosen;
 }
 
 void ShowCannotCreate(const std::string& path) {

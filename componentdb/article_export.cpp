@@ -12,6 +12,7 @@
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "componentdb/hersteller_wahl_export.h"
 #include "foundation/progress_wnd.h"
+#include "foundation/run_sources.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -128,6 +129,8 @@ void ExportArticles(CWnd* parent) {
 
     const std::string path = ChooseArticlePath();
     if (path.empty()) return;
+    // The text would take the place of the components it lists.
+    if (qv::RefusesRunSource(path, {{qv::SourceKind::Database, ComponentDatabaseFile()}})) return;
     // The file is replaced only whole, appending too: a write that fails leaves it as it was.
     qv::FileReplacement file(path, "wb");
     if (file.Stream() == nullptr || (choice.m_Anhaengen && !CopyOldArticles(path, file.Stream()))) {

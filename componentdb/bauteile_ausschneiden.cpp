@@ -1,6 +1,7 @@
-// The cut-out: elements the user selects in the drawing become a new component. The reference point is asked
-// before anything is written; then the macro file is written and, only when it was, the record stored and in the
-// drawing the elements replaced by the macro inserted at the point.
+// The cut-out: elements the user selects in the drawing become a new component. The macro file is checked (never a
+// file the run reads from, another component's or any existing file only after the user's "Ja") and the reference
+// point asked before anything is written; then the macro file is written and, only when it was, the record stored
+// and in the drawing the elements replaced by the macro inserted at the point.
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "componentdb/bauteile_dialog.h"
+#include "componentdb/cut_out_target.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/host_file_save.h"
@@ -92,6 +94,8 @@ void CBauteileDialog::OnAusschneiden() {
     if (HostSelectFile(kChooseFileTitle, path) != 1) return;
     m_Datei = qv::OemToAnsi(path);  // the host hands the chosen path in OEM
   }
+  // The file field may still name the component shown, whose drawing the new one would replace under both records.
+  if (!CutOutMayWrite(m_Datei, m_Teileordner)) return;
 
   const double unitFactor = *unitScale;
   CQuorInfo info;

@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/database.h"
 
 namespace {
 
@@ -174,3 +175,9 @@ void MoveFirstIgnoringErrors(CRecordset& set) {
 }
 
 std::string StoredListSort() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kDefaultSort)); }
+
+std::string ComponentDatabaseFile() {
+  CDatabase database;
+  database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
+  return qv::DatabaseFile(database);
+}

@@ -76,3 +76,8 @@ std::string StoredListSort();
 
 // The first record again; an empty result or a refused move changes nothing.
 void MoveFirstIgnoringErrors(CRecordset& set);
+
+// The file the component table's data source keeps it in, as its connection opened it (qv::DatabaseFile): the
+// database an export or a cut-out must never write over. "" where the data source keeps it in no file (a database
+// server). Throws `CDBException*` when the data source is refused.
+std::string ComponentDatabaseFile();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/run_sources.h"
 #include "metal/ausgabe_bohrungsprogramm.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -42,5 +43,7 @@ bool PrepareDrillingRecipe(CTarnekBohrungen& recipe, const DrillingHoles& holes)
   recipe.m_machine = dialog.m_machine;
   recipe.m_diameterText = dialog.m_diameterText;
   recipe.m_currentRemark = dialog.m_remark;
+  // The grid goes into the drawing the recipe file would replace.
+  if (qv::RefusesRunSource(dialog.m_filePath)) return false;
   return recipe.WriteRecipeCsv(dialog.m_filePath.c_str()) == 0;
 }

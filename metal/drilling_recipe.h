@@ -26,5 +26,5 @@ constexpr const char* kControllerSv = "RBV SV";
 // Appends the first hole ("Bohrung 1") and the series ("Serienbohrung") to the list, runs the drilling dialog
 // preset from section "Tor_Typ1" of the library's settings file, and on OK writes the five values back, sets the
 // capacity by the controller, closes the list with the program end and writes the recipe file. Cancel writes
-// nothing. Returns true when the recipe file was written.
+// nothing, and so does a recipe file that is the drawing (said). Returns true when the recipe file was written.
 bool PrepareDrillingRecipe(CTarnekBohrungen& recipe, const DrillingHoles& holes);

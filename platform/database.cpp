@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/odbc.h"
 #include "platform/odbc_calls.h"
+#include "platform/paths.h"
 
 IMPLEMENT_DYNAMIC(CDatabase, CObject)
 
@@ -103,6 +104,21 @@ std::optional<long> LastAddedId(CDatabase& database, const std::string& table) {
   const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), id);
   if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() || id <= 0) return std::nullopt;
   return id;
+}
+
+std::string DatabaseFile(CDatabase& database) {
+  detail::OdbcSession* session = database.Session();
+  if (session == nullptr) throw new CDBException(kNotOpen);
+  if (session->DbmsName() != "SQLite") return {};
+  // One row per attached database: its number, its name ("main" for the one the connection opened) and its file,
+  // "" for one held in memory.
+  const OdbcTable result = session->Query("PRAGMA database_list");
+  if (!result.ok) ThrowDatabaseError(result.error);
+  for (const std::vector<std::string>& row : result.rows) {
+    if (row.size() < 3 || row[1] != "main") continue;
+    return row[2].empty() ? std::string() : ToWindowsPath(row[2]);
+  }
+  return {};
 }
 
 }  // namespace qv

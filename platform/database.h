@@ -63,4 +63,11 @@ namespace qv {
 // or the data source refuses.
 QV_PLATFORM_API std::optional<long> LastAddedId(CDatabase& database, const std::string& table);
 
+// The file the connection's data source keeps its tables in, as the data source opened it: the Windows path of the
+// main database file of a SQLite data source (a path below no drive as the file system names it). "" where the data
+// source keeps them in no file of this machine's that the suite can name (a database server), and for a database
+// held in memory. Asked of the open connection, so it is the file whatever its data source, connection string or
+// spelling named. Throws `CDBException*` when the connection is closed or the data source refuses.
+QV_PLATFORM_API std::string DatabaseFile(CDatabase& database);
+
 }  // namespace qv

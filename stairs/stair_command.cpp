@@ -15,6 +15,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/file_copy.h"
+#include "platform/file_version.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -46,7 +47,7 @@ std::string EarlierViewsStayMessage(const std::vector<std::string>& files) {
 
 std::string NoViewsMessage(const std::string& listFile) {
   return "Das Treppenprogramm hat keine Ansichten geschrieben (die Liste \"" + listFile +
-         "\" fehlt).\nEs werden keine Ansichten eingefügt.";
+         "\" wurde nicht geschrieben).\nEs werden keine Ansichten eingefügt.";
 }
 
 std::string ProjectNotWrittenMessage(const std::string& projectFile) {
@@ -109,13 +110,12 @@ bool FindProjectPlace(ProjectPlace& place, const std::string& program) {
   return true;
 }
 
-// The previous stair's results go before the program starts, its views' macros and the coupling list, so that the
-// list and the views found after the program are the ones it wrote now. False after a message naming what stays.
+// The previous stair's views' macros go before the program starts, so that the views found after the program are
+// the ones it converted now. False after a message naming what stays. The coupling list itself stays: the setting
+// may name any file (a note, the coupling's own settings), and the list the program writes now is told from it by
+// its version (RunStairCommand).
 bool ClearPreviousViews() {
-  std::vector<std::string> staying = DeletePreviousViewMacros();
-  // The list stays while a macro it names does, so that the next run finds that macro again.
-  const std::string list = gradivo::CouplingListFile();
-  if (staying.empty() && !DeleteFileA(list.c_str()) && qv::FileExists(list)) staying.push_back(list);
+  const std::vector<std::string> staying = DeletePreviousViewMacros();
   if (staying.empty()) return true;
   AfxMessageBox(EarlierViewsStayMessage(staying), MB_OK);
   return false;
@@ -212,14 +212,16 @@ void RunStairCommand(const char* number) {
   }
 
   const std::string command = "Exec wcg," + qv::QuotedPath(program) + " " + qv::QuotedPath(place.file);
+  const std::string list = gradivo::CouplingListFile();
+  const qv::FileVersion listBefore = qv::VersionOf(list);
   // A stair program the host could not start wrote no list: that is said, and not that it left no views.
   if (HostExecuteCommand(command.c_str()) == 0) {
     qv::SayProgramNotStarted(program);
     return;
   }
-  // The list was removed before the start: one that is there now is this run's, and so are the views it names.
-  const std::string list = gradivo::CouplingListFile();
-  if (!IsFile(list)) {
+  // Only a list the program wrote now is this run's, and so are the views it names; the file as it was before (an
+  // earlier stair's list, or whatever else the setting names) is neither read nor removed.
+  if (!IsFile(list) || !qv::WrittenSince(list, listBefore)) {
     AfxMessageBox(NoViewsMessage(list), MB_OK);
     return;
   }

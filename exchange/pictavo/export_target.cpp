@@ -21,14 +21,10 @@ std::string ExtensionOf(const std::string& path) {
 
 }  // namespace
 
-TargetStanding StandingOf(const std::string& target, const std::string& result, const char* extension,
-                          const std::vector<std::string>& drawings) {
+TargetStanding StandingOf(const std::string& target, const std::string& result, const char* extension) {
   const std::string mapped = qv::MapToFileSystem(target);
   if (mapped.empty()) return TargetStanding::Free;
   if (qv::SameFile(target, result)) return TargetStanding::Result;
-  for (const std::string& drawing : drawings) {
-    if (!drawing.empty() && qv::SameFile(target, drawing)) return TargetStanding::Drawing;
-  }
   // A folder is no file to write over: the copy onto it fails and says so.
   std::error_code error;
   if (!fs::exists(fs::path(mapped), error) || fs::is_directory(fs::path(mapped), error)) return TargetStanding::Free;

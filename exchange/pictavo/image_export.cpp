@@ -14,6 +14,7 @@
 #include "exchange/pictavo/pictavo_app.h"
 #include "foundation/command_paths.h"
 #include "foundation/drawing_path.h"
+#include "foundation/run_sources.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
 #include "hostapi/host_functions.h"
@@ -39,7 +40,6 @@ constexpr const char* kUnfitWorkFile = "Der Name der Arbeitsdatei ist ungültig"
 constexpr const char* kNothingSelected = "Es sind keine Elemente gewählt";
 constexpr const char* kEarlierResultStays = "Das Ergebnis eines früheren Laufs kann nicht gelöscht werden:\n";
 constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\n";
-constexpr const char* kTargetIsDrawing = "Die Zeichnung wird nicht überschrieben:\n";
 constexpr const char* kCopyFailed = "Fehler beim Kopieren nach\n";
 constexpr const char* kResultStays = "\nDas Bild bleibt in\n";
 constexpr const char* kWorkFileInUse = "Die Arbeitsdatei wird von einem anderen Export benutzt:\n";
@@ -150,19 +150,15 @@ bool Convert(const std::string& command, const std::string& workFile, const std:
   return true;
 }
 
-// Copies the result to the target unless that would write over a drawing of this run or, without the user's
-// consent, another file; a failed copy is said and leaves the result where it is.
+// Copies the result to the target unless that would write over a drawing of this run (the current one or the
+// source) or, without the user's consent, another file; a failed copy is said and leaves the result where it is.
 void DeliverResult(const std::string& result, const std::string& target, const char* extension,
-                   const std::vector<std::string>& drawings) {
+                   const std::string& source) {
   const std::string resultAnsi = qv::OemToAnsi(result);
-  switch (StandingOf(target, resultAnsi, extension, drawings)) {
-    case TargetStanding::Result: return;
-    case TargetStanding::Drawing: AfxMessageBox(kTargetIsDrawing + target, MB_OK); return;
-    case TargetStanding::OtherFile:
-      if (!qv::ConfirmReplace(target, kAppName)) return;
-      break;
-    case TargetStanding::Free: break;
-  }
+  const TargetStanding standing = StandingOf(target, resultAnsi, extension);
+  if (standing == TargetStanding::Result) return;
+  if (qv::RefusesRunSource(target, {{qv::SourceKind::Drawing, source}})) return;
+  if (standing == TargetStanding::OtherFile && !qv::ConfirmReplace(target, kAppName)) return;
   if (!CopyFileA(resultAnsi.c_str(), target.c_str(), FALSE)) {
     AfxMessageBox(kCopyFailed + target + kResultStays + resultAnsi, MB_OK);
   }
@@ -279,6 +275,6 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   }
   const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
   if (!fixedTarget.empty()) target = fixedTarget;
-  DeliverResult(result, target, extension, {source, drawing});
+  DeliverResult(result, target, extension, source);
   return 0;
 }

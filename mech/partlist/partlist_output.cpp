@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bom/dialog_texts.h"
+#include "foundation/run_sources.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/records.h"
 #include "mech/partlist/form_layout.h"
@@ -302,6 +303,8 @@ void ExportPartListCsv() {
   const std::string title = Text114("37", "Datei ausw\x84hlen");  // OEM 850
   if (HostSelectFile(title.c_str(), path) == 0) return;
   OemToCharA(path, path);  // the host answers in OEM
+  // The list is read from its work file, the positions from the drawing: the export writes over neither.
+  if (qv::RefusesRunSource(path, {{qv::SourceKind::List, StckPath()}})) return;
   qv::FileReplacement replacement(path, "w");
   FILE* csv = replacement.Stream();
   const auto showNotWritten = [] {

@@ -182,7 +182,8 @@ TEST_F(GradivoStairs, OnlyTheListedDxfViewsLoseTheirMacros) {
   for (const char* kept : {"b.mac", "b.txt", "d.mac"}) {
     EXPECT_TRUE(std::filesystem::exists(work() / "views" / kept)) << kept;
   }
-  EXPECT_FALSE(std::filesystem::exists(work() / "views/list.inf")) << "the previous stair's list goes too";
+  EXPECT_TRUE(std::filesystem::exists(work() / "views/list.inf")) << "the list stays, and is not read again";
+  EXPECT_TRUE(MessageMentions("keine Ansichten"));
   EXPECT_TRUE(ProjectExists(1));
 }
 
@@ -255,34 +256,57 @@ TEST_F(GradivoStairs, AStairProgramThatWroteNoViewsOffersNoneOfTheLastStair) {
     }
     ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.program;
     EXPECT_NE(qv::MessageBoxes()[0].text.find(c.message), std::string::npos) << qv::MessageBoxes()[0].text;
-    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/quorvis_dxf.inf")) << "the last stair's list";
-    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.mac")) << "and its macros are gone";
+    EXPECT_EQ(qv::ReadProfileString(R"(C:\QUORVIS\Gradivo\InOut\quorvis_dxf.inf)", "Dateien", "DXF_2", "?"),
+              R"(C:\QUORVIS\Gradivo\InOut\1_ansicht.dxf)")
+        << "the last stair's list stays as it was, unread";
+    EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.mac")) << "its macros are gone";
     EXPECT_EQ(Profile("Last", "Nr"), "1");
   }
 }
 
-// What the previous stair left cannot be removed (a folder stands where its macro or the list is): the command
-// ends with a message naming it before the project is written or the program started.
+// A macro of the previous stair cannot be removed (a folder stands where it is): the command ends with a message
+// naming it before the project is written or the program started.
 TEST_F(GradivoStairs, PreviousViewsThatCannotBeRemovedEndTheCommand) {
   SetProfile("Standards", "Gradivo_Conv", R"(C:\QUORVIS\views\list.inf)");
+  WriteWorkFile("views/list.inf", "[Dateien]\r\nAnz=1\r\nDXF_1=C:\\QUORVIS\\views\\a.dxf\r\n");
+  std::filesystem::create_directories(work() / "views/a.mac/x");
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})");
+  Run("100");
+  EXPECT_TRUE(MessageMentions("nicht l\xF6schen:\nC:\\QUORVIS\\views\\a.mac"));
+  EXPECT_FALSE(ProjectExists(1));
+  EXPECT_EQ(Profile("Last", "Nr"), "0");
+  EXPECT_TRUE(std::filesystem::is_directory(work() / "views/a.mac/x"));
+  EXPECT_FALSE(Commanded(kProgramCommand));
+}
+
+// The coupling list's setting may name any file: a note of the user's, or the coupling's own settings picked in the
+// setup's browse (another case than the file's). A stair program that writes its list elsewhere leaves that file as
+// it was: it is neither removed before the start nor read as this stair's list after it. The project is made and
+// the user is told that no views came, naming the file.
+TEST_F(GradivoStairs, ACouplingListSettingNamingAnotherFileLeavesThatFileAsItWas) {
   struct Case {
-    const char* folder;
-    const char* named;
-  } cases[] = {{"views/a.mac/x", R"(C:\QUORVIS\views\a.mac)"}, {"views/list.inf/x", R"(C:\QUORVIS\views\list.inf)"}};
+    const char* setting;
+    const char* file;
+  } cases[] = {{R"(C:\QUORVIS\Notizen.txt)", "Notizen.txt"},
+               {R"(C:\QUORVIS\Gradivokop\GRADIVO.INI)", "Gradivokop/Gradivo.ini"}};
   for (const Case& c : cases) {
-    std::filesystem::remove_all(work() / "views");
-    WriteWorkFile("views/list.inf", "[Dateien]\r\nAnz=1\r\nDXF_1=C:\\QUORVIS\\views\\a.dxf\r\n");
-    if (std::string(c.folder).rfind("views/list.inf", 0) == 0) std::filesystem::remove(work() / "views/list.inf");
-    std::filesystem::create_directories(work() / c.folder);
+    std::filesystem::remove(work() / "Gradivokop/Projekte/1.trc");
+    WriteWorkFile("Notizen.txt", "Aufma\xDF Treppe M\xFCller\r\nLaufbreite 1,10 m\r\n");
+    SetProfile("Standards", "Gradivo_Conv", c.setting);
+    SetProfile("Last", "Nr", "0");
+    const std::string before = ReadWorkFile(c.file);
     qv::ClearMessageBoxes();
     Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})");
     Run("100");
-    EXPECT_TRUE(MessageMentions(std::string("nicht l\xF6schen:\n") + c.named)) << c.named;
-    EXPECT_FALSE(ProjectExists(1)) << c.named;
-    EXPECT_EQ(Profile("Last", "Nr"), "0") << c.named;
-    EXPECT_TRUE(std::filesystem::is_directory(work() / c.folder)) << c.named;
+    EXPECT_EQ(ReadWorkFile(c.file), before) << c.setting;
+    EXPECT_TRUE(ProjectExists(1)) << c.setting;
+    EXPECT_TRUE(Commanded(kProgramCommand)) << c.setting;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.setting;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, std::string("Das Treppenprogramm hat keine Ansichten geschrieben (die Liste \"") +
+                                              c.setting + "\" wurde nicht geschrieben).\nEs werden keine Ansichten "
+                                                          "eingef\xFCgt.");
+    EXPECT_EQ(Profile("Last", "Nr"), "0") << c.setting;
   }
-  EXPECT_FALSE(Commanded(kProgramCommand));
 }
 
 // A project folder that is not there: the project cannot be written, with or without a prototype to copy. That is

@@ -1,6 +1,6 @@
 // Kelvrin's parts-list output, command 114, through the stand-in host: the dialog's choices, the list from the
-// drawing's balloons or from a CSV file, the CSV file read by python3's csv module, the A4 forms and the stacked
-// list drawn into the drawing.
+// drawing's balloons or from a CSV file, the CSV file read by python3's csv module (never written over the drawing
+// or the list), the A4 forms and the stacked list drawn into the drawing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -144,6 +144,33 @@ TEST_F(KelvrinPartList, CsvOfTheBalloonsInPositionOrder) {
   Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\alpha.csv"}]})").c_str());
   EXPECT_EQ(Run114(), 0);
   EXPECT_EQ(CheckCsv("alpha.csv", "['1','10','2']"), 0) << ReadWorkFile("prt/alpha.csv");
+}
+
+// The export's file may be neither the drawing the balloons are read from nor the list it is written from: each,
+// picked under another spelling, is refused with a message naming it and stays byte for byte.
+TEST_F(KelvrinPartList, CsvOntoTheDrawingOrItsOwnListIsRefused) {
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  struct Case {
+    const char* picked;
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {R"(C:\QUORVIS\TEILE.txt)", "teile.txt", "Die Zeichnung wird nicht überschrieben:\nC:\\QUORVIS\\TEILE.txt"},
+      {R"(C:\QUORVIS\prt\..\kelvrin\stck.ini)", "kelvrin/STCK.INI",
+       "Die Liste wird nicht überschrieben:\nC:\\QUORVIS\\prt\\..\\kelvrin\\stck.ini"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = ReadWorkFile(c.file);
+    ASSERT_FALSE(before.empty()) << c.file;
+    qv::ClearMessageBoxes();
+    Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + ", {\"file\": " + nlohmann::json(c.picked).dump() + "}]}")
+               .c_str());
+    EXPECT_EQ(Run114(), 0);
+    EXPECT_EQ(ReadWorkFile(c.file), before) << c.picked;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.picked;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.message);
+  }
 }
 
 // The disk is full from the click on "Schriftkopfdaten": the profile stays and the user is told once the title

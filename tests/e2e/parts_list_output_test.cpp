@@ -1,6 +1,6 @@
 // Command 103 of Pormeda.dll through the stand-in host: the shipped list forms inserted as sheets side by side
 // and as a stacked list, filled from the numbered parts, and the list exported into a text file that a
-// spreadsheet's CSV reader reads back.
+// spreadsheet's CSV reader reads back (never onto the drawing).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -322,6 +322,18 @@ TEST_F(PartsListExport, SemicolonWithDecimalCommas) {
                                       "Zeichnung|Stueckliste",
                                       "10,000000|2,000000|Stck|M 8.8|||8.8|||||",
                                       "20,000000|1,000000|Stck|Rohr 21,3x2|Rohr \"1/2\"|||||||"}));
+}
+
+// The drawing's own file, picked under another case: refused with a message naming it, and the drawing stays byte
+// for byte.
+TEST_F(PartsListExport, TheDrawingsOwnFileIsRefused) {
+  const std::string drawing = ReadWorkFile("teile.txt");
+  Script(R"({"steps": [{"dialog": 15016, "actions": [{"click": 15031}, {"click": 1022}, {"cancel": true}]},
+      {"file": "C:\\QUORVIS\\TEILE.TXT"}]})");
+  host().Execute(kRun);
+  EXPECT_EQ(ReadWorkFile("teile.txt"), drawing);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Zeichnung wird nicht überschrieben:\nC:\\QUORVIS\\TEILE.TXT");
 }
 
 TEST_F(PartsListExport, OntoAFullDeviceTheFailureIsSaid) {

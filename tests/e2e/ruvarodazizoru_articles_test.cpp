@@ -1,6 +1,6 @@
 // Ruvarodazizoru.dll loaded by the stand-in host: the article export and import behind the options dialog
 // (toolbar item 8): the file written for a manufacturer against the table as sqlite3 reads it, appending, writes
-// that fail, an import updating and adding articles and registering manufacturers and classes (which the options
+// that fail, the data source's own database refused as the file, an import updating and adding articles and registering manufacturers and classes (which the options
 // dialog's lists then hold once each, for OK to keep), and a cancel by Escape. The import's last line and its
 // refused rows on both data sources: ruvarodazizoru_import_test.cpp.
 #include <gtest/gtest.h>
@@ -174,6 +174,28 @@ TEST_F(RuvarodazizoruArticles, AnExportWhoseWritesFailSaysSoAndLeavesTheFile) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(work())) {
       EXPECT_NE(entry.path().filename().string().rfind(".Export.adb", 0), 0u) << c.way << ": the new file is removed";
+    }
+  }
+}
+
+// The data source's own database file, picked under another spelling, rewritten or appended to: refused with a
+// message naming it, before anything is written. The database stays byte for byte with every component, and no
+// "Fertig!" follows.
+TEST_F(RuvarodazizoruArticles, AnExportOntoTheDataSourcesDatabaseIsRefused) {
+  const std::string database = ReadWorkFile("kelvrin/test.db");
+  ASSERT_FALSE(database.empty());
+  for (const std::string picked : {"C:\\QUORVIS\\KELVRIN\\Test.DB", "C:\\QUORVIS\\Mac\\..\\kelvrin\\test.db"}) {
+    for (const bool append : {false, true}) {
+      ClearMessageBoxes();
+      host().ClearCalls();
+      Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "X"}, )" +
+              std::string(append ? R"({"click": 15044}, )" : "") + R"({"ok": true}]}, {"file": )" +
+              nlohmann::json(picked).dump() + R"(}, {"cancel": true})");
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datenbank wird nicht überschrieben:\n" + picked})
+          << picked << (append ? ", appending" : "");
+      EXPECT_FALSE(host().Called(7)) << "no \"Fehler\" box";
+      EXPECT_TRUE(ReadWorkFile("kelvrin/test.db") == database) << picked << ": the database stays byte for byte";
+      EXPECT_EQ(Rows("SELECT COUNT(*) FROM Baugruppen")[0][0], "3");
     }
   }
 }

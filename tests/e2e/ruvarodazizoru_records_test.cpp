@@ -2,7 +2,8 @@
 // version of itself (one transaction: a refused removal takes the copy back), stores it as a new record, removes
 // it after a question (the list filled again shows no row then, and a file typed goes into none; with no record
 // shown nothing is asked or removed), and cuts a new component out of the drawing (and leaves it when its macro
-// file cannot be written); the options dialog behind item 8.
+// file cannot be written, is the drawing or the database, or is another component's or any existing file the user
+// does not agree to replace); the options dialog behind item 8.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -363,14 +364,15 @@ TEST_F(RuvarodazizoruCutOut, AMacroSaveThatFailsLeavesNoNewFileAndKeepsAnEarlier
     ClearMessageBoxes();
     {
       const FileSizeLimitFromEvent fullDisk("point: ", 16);
-      CutOut(R"({"point": [10, 20]})");
+      CutOut(earlier ? R"({"message": "yes"}, {"point": [10, 20]})" : R"({"point": [10, 20]})");
       EXPECT_TRUE(fullDisk.Reached());
     }
     EXPECT_EQ(std::filesystem::exists(work() / "Mac" / "Neu.mac"), earlier);
     for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
-    ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
-    EXPECT_EQ(MessageBoxes()[0].text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
+    // An earlier file is written over only after the user's "Ja" to the question naming it.
+    ASSERT_EQ(MessageBoxes().size(), earlier ? 2u : 1u) << Events().ToUtf8Text();
+    EXPECT_EQ(MessageBoxes().back().text, "Fehler beim Speichern der Baugruppe\nC:\\QUORVIS\\Mac\\Neu.mac");
   }
   std::filesystem::remove(work() / "Mac" / "Neu.mac");
   ClearMessageBoxes();
@@ -419,6 +421,71 @@ TEST_F(RuvarodazizoruCutOut, ADrawingScaleNoLengthCanHaveIsSaidBeforeAnythingIsA
   for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
   EXPECT_EQ(host().drawing().Size(), 3u);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "1");
+}
+
+// The browser shows "Handlaufhalter", whose drawing is Mac\handlaufhalter.mac, and the user cuts out a new part
+// under its file field. The macro file is checked before anything is written: the loaded drawing and the data
+// source's database file are refused, naming them; another component's drawing, or any other file that is there,
+// is written only after "Ja" to a question naming it. "Nein" leaves the file, the records and the drawing as they
+// were; "Ja" writes the new part's drawing there and stores its record.
+TEST_F(RuvarodazizoruCutOut, AMacroFileThatIsThereIsWrittenOnlyAfterTheUsersYes) {
+  Settings("[Standards]\r\nPfad=C:\\QUORVIS\\Mac\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n[Hersteller]\r\nAnz=1\r\n1=X\r\n"
+           "[Klassen_X]\r\nAnz=1\r\n1=A\r\n[Last]\r\nKlasse=A\r\nHersteller=X\r\n");
+  Run({"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt, Massstabsfaktor) VALUES "
+       "('Handlaufhalter', 'A', 'X', '\\handlaufhalter.mac', 0, '1')"});
+  WriteWorkFile("Mac/handlaufhalter.mac", "quorvis-drawing 1\nelements\n  line a=1,0,1,1,0,0 x1=0 y1=0 x2=80 y2=0\n");
+  WriteWorkFile("Mac/Notiz.mac", "eigene Notiz");
+  WriteWorkFile("prt/plan.prt", "quorvis-drawing 1\nelements\n");
+  host().drawing().fileName = "C:\\QUORVIS\\prt\\plan.prt";
+  const std::string shown = "C:\\QUORVIS\\Mac\\handlaufhalter.mac";
+  const std::string ownersQuestion = "\" ist die Zeichnung der Baugruppe \"Handlaufhalter\".\nSoll sie mit den "
+                                     "ausgeschnittenen Elementen überschrieben werden?";
+  struct Case {
+    std::string field;     // "": the file field as the browser shows it
+    const char* answer;    // the user's answer to the question, null when none is asked
+    std::string message;   // the first message box
+    const char* file;      // the file in the work folder
+    bool written;
+  } cases[] = {
+      {"", "no", "Die Datei \"" + shown + ownersQuestion, "Mac/handlaufhalter.mac", false},
+      {"C:\\QUORVIS\\MAC\\HANDLAUFHALTER.MAC", "no", "Die Datei \"C:\\QUORVIS\\MAC\\HANDLAUFHALTER.MAC" + ownersQuestion,
+       "Mac/handlaufhalter.mac", false},
+      {"C:\\QUORVIS\\Mac\\Notiz.mac", "no", "Notiz.mac ist bereits vorhanden.\nMöchten Sie sie ersetzen?", "Mac/Notiz.mac",
+       false},
+      {"C:\\QUORVIS\\PRT\\Plan.PRT", nullptr, "Die Zeichnung wird nicht überschrieben:\nC:\\QUORVIS\\PRT\\Plan.PRT",
+       "prt/plan.prt", false},
+      {"C:\\QUORVIS\\kelvrin\\TEST.db", nullptr, "Die Datenbank wird nicht überschrieben:\nC:\\QUORVIS\\kelvrin\\TEST.db",
+       "kelvrin/test.db", false},
+      {"", "yes", "Die Datei \"" + shown + ownersQuestion, "Mac/handlaufhalter.mac", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field.empty() ? shown : c.field);
+    const std::string before = ReadWorkFile(c.file);
+    const auto records = Rows("SELECT ID, Bezeichnung, Datei FROM Baugruppen ORDER BY ID");
+    ClearMessageBoxes();
+    Browse(Expect(15022, shown) + "," + Set(15002, "Neues Teil") + "," +
+               (c.field.empty() ? std::string() : Set(15022, c.field) + ",") + Item(5),
+           ", {\"pick\": {\"handles\": [" + std::to_string(lines_[0]) + ", " + std::to_string(lines_[1]) + ", " +
+               std::to_string(lines_[2]) + "]}}" +
+               (c.answer != nullptr ? std::string(", {\"message\": \"") + c.answer + "\"}" : std::string()) +
+               (c.written ? R"(, {"point": [10, 20]})" : ""));
+    ASSERT_FALSE(MessageBoxes().empty());
+    EXPECT_EQ(MessageBoxes()[0].text, c.message);
+    if (!c.written) {
+      EXPECT_EQ(MessageBoxes().size(), 1u) << MessageBoxes().back().text;
+      EXPECT_TRUE(ReadWorkFile(c.file) == before) << c.file << " stays byte for byte";
+      EXPECT_EQ(Rows("SELECT ID, Bezeichnung, Datei FROM Baugruppen ORDER BY ID"), records);
+      for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+      continue;
+    }
+    Drawing macro;
+    ReadDrawingText(ReadWorkFile(c.file), macro);
+    EXPECT_EQ(macro.Size(), 3u) << "the new part's three lines";
+    EXPECT_EQ(Rows("SELECT Bezeichnung FROM Baugruppen WHERE Datei = '\\handlaufhalter.mac' ORDER BY ID"),
+              (std::vector<std::vector<std::string>>{{"Handlaufhalter"}, {"Neues Teil"}}));
+    ASSERT_EQ(MessageBoxes().size(), 2u);
+    EXPECT_EQ(MessageBoxes()[1].text, "Baugruppe gespeichert!");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The record set over a real data source: the statement it runs, the walk, adding, editing and deleting by the
-// key, bound values, and failures thrown with the driver's message. On SQLite, and on PostgreSQL when the run
-// has a server.
+// key, bound values, failures thrown with the driver's message, and the file the data source keeps. On SQLite, and
+// on PostgreSQL when the run has a server.
 #include "platform/recordset.h"
 
 #include "platform/database.h"
@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/paths.h"
 #include "tests/support/catalogue_backends.h"
 
 namespace qv::test {
@@ -320,6 +321,21 @@ TEST_P(RecordsetTest, LastAddedIdIsTheKeyOfTheRecordTheInsertMade) {
     }
     EXPECT_EQ(Walk("", "ID"), (std::vector<std::string>{"Alt", "Unser"})) << c.what;
   }
+}
+
+// The file a connection's data source keeps the table in, as the connection opened it: on SQLite the database file
+// (the one file under any spelling), on a server none. A closed connection is refused.
+TEST_P(RecordsetTest, DatabaseFileIsTheFileTheConnectionOpened) {
+  CDatabase database;
+  database.OpenEx(connection_.c_str());
+  const std::string file = DatabaseFile(database);
+  if (GetParam() == Backend::Sqlite) {
+    EXPECT_TRUE(SameFile(file, (folder_.path() / "." / "teile.db").string())) << file;
+  } else {
+    EXPECT_EQ(file, "");
+  }
+  database.Close();
+  EXPECT_NE(Failure([&] { DatabaseFile(database); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -1,0 +1,52 @@
+// Whether a file was written since a moment, told by its version rather than by removing it first: a file left as it
+// was is not taken for a new one, whatever the path's spelling; one made, replaced, written or removed since is.
+#include "platform/file_version.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/platform/windows_drive.h"
+
+namespace file_version_test {
+namespace {
+
+namespace fs = std::filesystem;
+using qv::test::WriteBytes;
+
+TEST(FileVersion, OnlyAFileMadeReplacedWrittenOrRemovedSinceCountsAsWritten) {
+  qv::test::WindowsDrive drive;
+  const fs::path list = drive.work() / "Liste.inf";
+  struct Case {
+    const char* what;
+    bool thereBefore;
+    std::function<void()> meanwhile;
+    bool written;
+  } cases[] = {
+      {"left as it was", true, [] {}, false},
+      {"nothing there before or after", false, [] {}, false},
+      {"made", false, [&] { WriteBytes(list, "[Dateien]\r\nAnz=1\r\n"); }, true},
+      // Bytes of the same length at once: the times may not move within the clock's tick, the bytes tell.
+      {"written in place", true, [&] { WriteBytes(list, "[Dateien]\r\nAnz=2\r\n"); }, true},
+      {"replaced by a file of the same bytes",
+       true,
+       [&] {
+         WriteBytes(drive.work() / "neu.inf", "[Dateien]\r\nAnz=1\r\n");
+         fs::rename(drive.work() / "neu.inf", list);
+       },
+       true},
+      {"removed", true, [&] { fs::remove(list); }, true},
+  };
+  for (const Case& c : cases) {
+    fs::remove(list);
+    if (c.thereBefore) WriteBytes(list, "[Dateien]\r\nAnz=1\r\n");
+    const qv::FileVersion before = qv::VersionOf(".\\LISTE.INF");
+    c.meanwhile();
+    EXPECT_EQ(qv::WrittenSince(".\\liste.inf", before), c.written) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace file_version_test
