@@ -23,6 +23,7 @@
 #include "platform/dialog/file_dialog.h"
 #include "platform/file_claim.h"
 #include "platform/file_copy.h"
+#include "platform/file_extension.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
@@ -235,7 +236,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   const bool selectElements = settings.m_outputType == kPdf && settings.m_selectElements != 0;
 
   if (parameter == nullptr) workBaseOem = qv::AnsiToOem(DefaultWorkBase(hostSettings, workingDirectory.Folder()));
-  const std::string workFile = WithExtension(workBaseOem, selectElements ? "WMF" : "BMP");
+  const std::string workFile = qv::WithExtension(workBaseOem, selectElements ? "WMF" : "BMP");
   // Every file of the run (the work file, the converter's result) is the base's name with another extension: the
   // run holds the base against every other export, in this host or another, until the result is delivered, so
   // that no two runs write, convert, delete or copy one another's files.
@@ -258,7 +259,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
 
   const char* extension = TypeToken(settings.m_outputType);
   if (extension == nullptr) extension = TypeToken(kBmp);
-  const std::string result = WithExtension(workFile, extension);
+  const std::string result = qv::WithExtension(workFile, extension);
   if (settings.m_outputType > kBmp && settings.m_outputType <= kPdf) {
     // The work file stands between double quotes in the host command.
     if (!qv::FitsBetweenQuotes(workFile)) {
