@@ -1,13 +1,14 @@
 // The parts list's CSV, list XML and Inform XML built from the grid's titles and cells, and the proposed names.
 #include "bom/list_exports.h"
 
+#include "platform/file_extension.h"
 #include "platform/paths.h"
 
 namespace qv::bom {
 
 std::string ProposedExportName(const std::string& drawingFile, const std::string& extension) {
-  if (drawingFile.size() < 3) return qv::Paths().workFolder + "\\Stueckliste." + extension;
-  return drawingFile.substr(0, drawingFile.size() - 3) + extension;
+  if (drawingFile.empty()) return qv::Paths().workFolder + "\\Stueckliste." + extension;
+  return qv::WithExtension(drawingFile, extension);
 }
 
 char CsvSeparator(int setting) { return setting == 0 ? ',' : ';'; }

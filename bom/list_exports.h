@@ -16,8 +16,8 @@ struct ListTable {
   std::vector<std::vector<std::string>> rows;
 };
 
-// The drawing's file name with its last three characters replaced by the extension ("CSV", "XML"); a drawing
-// without a name of three characters gives "Stueckliste.<extension>" in the work folder.
+// The drawing's file name with the extension ("CSV", "XML") in place of its own (qv::WithExtension: beside the
+// drawing, whatever its folders are called); an unnamed drawing gives "Stueckliste.<extension>" in the work folder.
 std::string ProposedExportName(const std::string& drawingFile, const std::string& extension);
 
 // [OVPartlist-Eintraege] "CSV-Trennung": 0 gives ",", 1 and any other value ";".

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/file_extension.h"
 #include "platform/list_count.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -57,13 +58,7 @@ bool LiesBesideList(const std::string& listFile, const std::string& path) {
   return !inside.empty() && *inside.begin() != ".." && *inside.begin() != "." && inside.is_relative();
 }
 
-std::string MacroPathOf(const std::string& dxfPath) {
-  const std::size_t dot = dxfPath.rfind('.');
-  if (dot == std::string::npos) return dxfPath + ".mac";
-  std::string macro = dxfPath;
-  macro.replace(dot, 4, ".mac");
-  return macro;
-}
+std::string MacroPathOf(const std::string& dxfPath) { return qv::WithExtension(dxfPath, "mac"); }
 
 void ShowRefusedPath(const std::string& path) {
   std::string shown;

@@ -27,7 +27,8 @@ std::optional<std::string> ViewDxfPath(const std::string& listFile, int view);
 // Whether the path, after "." and "..", names a file in the list file's own folder or below it: the only files
 // whose macros the coupling may delete, since the list is the stair program's (or damaged) and may name any file.
 bool LiesBesideList(const std::string& listFile, const std::string& path);
-// The path with the four characters from its last "." replaced by ".mac" (".mac" added when it has no ".").
+// The path with the extension "mac" in place of the file name's own, or added where it has none
+// (qv::WithExtension): the macro lies beside its view's file, whatever the folders are called.
 std::string MacroPathOf(const std::string& dxfPath);
 // The notice for a path that cannot stand between double quotes in a host command or a command line
 // (qv::FitsBetweenQuotes), shown to the user.

@@ -2,6 +2,7 @@
 #include "exchange/bundrel/archive_names.h"
 
 #include "platform/codepage.h"
+#include "platform/file_extension.h"
 
 namespace bundrel {
 
@@ -19,11 +20,18 @@ DrawingKind KindOf(const std::string& path) {
   return DrawingKind::None;
 }
 
+const char* ConvertedExtension(TargetFormat format) {
+  switch (format) {
+    case TargetFormat::Dxf: return "DXF";
+    case TargetFormat::Dwg: return "DWG";
+    case TargetFormat::None: break;
+  }
+  return "";
+}
+
 std::string ConvertedName(const std::string& path, TargetFormat format) {
   if (format == TargetFormat::None) return path;
-  const std::size_t dot = path.rfind('.');
-  const std::string stem = dot == std::string::npos ? path + "." : path.substr(0, dot + 1);
-  return stem + (format == TargetFormat::Dxf ? "DXF" : "DWG");
+  return qv::WithExtension(path, ConvertedExtension(format));
 }
 
 std::string TrimArchiveName(std::string path) {
@@ -31,6 +39,5 @@ std::string TrimArchiveName(std::string path) {
   while (!path.empty() && path.back() == '(') path.pop_back();
   return path;
 }
-
 
 }  // namespace bundrel

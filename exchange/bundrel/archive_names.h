@@ -13,8 +13,11 @@ enum class TargetFormat { None = 0, Dxf = 1, Dwg = 2 };
 // A path holding ".prt" after its first character is a drawing, one holding ".mac" a macro file; the letters in
 // any case.
 DrawingKind KindOf(const std::string& path);
-// Everything after the last "." replaced by "DXF" or "DWG" (a path without "." gets them after a "."); the path
-// as it is for no format.
+// The extension of the format, "DXF" or "DWG"; "" for no format.
+const char* ConvertedExtension(TargetFormat format);
+// The name a file converts to where that name is free: the file name's extension replaced by the format's, or
+// added where it has none (qv::WithExtension), so that the name stays in the file's folder; the path as it is for
+// no format.
 std::string ConvertedName(const std::string& path, TargetFormat format);
 // The save dialog's path without its trailing ")" and then its trailing "(" characters.
 std::string TrimArchiveName(std::string path);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "exchange/bundrel/archive_mail.h"
@@ -13,6 +14,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
+#include "platform/own_file_names.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -41,13 +43,15 @@ std::vector<char> Buffer(const std::string& text) {
 std::string Ovzip2(const char* key, const char* def) { return LanguageText("OVZIP2", key, def); }
 
 // The files of mode 2 left out of the archive: those the host could not load, and those whose conversion this run
-// did not write.
+// did not write; and those converted under another name than their own with the format's extension, since a file
+// had that name already.
 struct LeftOut {
   std::vector<std::string> notLoaded;
   std::vector<std::string> notConverted;
+  std::vector<std::string> renamed;  // "<file> -> <converted name>"
 };
 
-// The report of IB_Zip's result, naming the files left out.
+// The report of IB_Zip's result, naming the files left out and those converted under another name.
 void Report(int result, const LeftOut& leftOut) {
   char text[3 * kTextChars + 32];
   if (result >= 0) {
@@ -64,6 +68,10 @@ void Report(int result, const LeftOut& leftOut) {
   if (!leftOut.notConverted.empty()) {
     report += "\n\nKonvertierung nicht geschrieben, daher nicht gepackt:";
     for (const std::string& file : leftOut.notConverted) report += "\n" + file;
+  }
+  if (!leftOut.renamed.empty()) {
+    report += "\n\nUnter anderem Namen konvertiert, da der Name schon vergeben ist:";
+    for (const std::string& line : leftOut.renamed) report += "\n" + line;
   }
   AfxMessageBox(report);
 }
@@ -84,9 +92,8 @@ bool ClearForResult(const std::string& windowsPath) {
   return DeleteFileA(windowsPath.c_str()) || !qv::FileExists(windowsPath);
 }
 
-// Converts the drawing the host has loaded into the file of that name; true when the converter answers that it
-// wrote it. A file of that name that an earlier run or the user left stays as it is when the conversion fails: it
-// is neither packed as this run's conversion nor deleted after packing.
+// Converts the drawing the host has loaded into the file of that name, a name no file had; true when the converter
+// answers that it wrote it.
 bool ConvertLoadedDrawing(const std::string& name) {
   const std::string command = "LoadDll .\\convert\\konvrix.dll /SaveAs " + qv::QuotedPath(name) + " ";
   return HostExecuteCommand(command.c_str()) != 0 && FileExists(name);
@@ -144,6 +151,13 @@ PackOutcome Pack(const FinishingRequest& request) {
 
   // Mode 2 converts each drawing and macro file through the host and packs the converted file instead. A file
   // the host does not load is left out: converting would write the drawing loaded before it under its name.
+  // Each conversion is written under a name of the run's own (qv::OwnFileNames): the file's name with the format's
+  // extension where no file has that name, else one that still names its source ("plan.mac.DXF" beside
+  // "plan.DXF"). So the user's own file of the converted name is neither written over nor deleted, two chosen files
+  // never become one, and the archive holds each under its folder and recognisable name. The names stay held until
+  // the converted files are packed and deleted.
+  std::vector<std::unique_ptr<qv::OwnFileNames>> ownNames;
+  const std::vector<std::string> notToTake = {request.archive};
   std::vector<std::string> packed;
   std::vector<std::string> converted;
   LeftOut leftOut;
@@ -158,12 +172,22 @@ PackOutcome Pack(const FinishingRequest& request) {
           leftOut.notLoaded.push_back(file);
           continue;
         }
-        name = ConvertedName(file, request.format);
-        if (!ConvertLoadedDrawing(name)) {
+        auto names = std::make_unique<qv::OwnFileNames>(
+            file, std::vector<std::string>{ConvertedExtension(request.format)}, notToTake);
+        if (!names->Held()) {
           leftOut.notConverted.push_back(file);
           continue;
         }
+        name = names->Name(0);
+        if (!ConvertLoadedDrawing(name)) {
+          // What a failed conversion left under the run's own name is no conversion.
+          if (FileExists(name)) RemoveFile(name);
+          leftOut.notConverted.push_back(file);
+          continue;
+        }
+        ownNames.push_back(std::move(names));
         converted.push_back(name);
+        if (name != ConvertedName(file, request.format)) leftOut.renamed.push_back(file + " -> " + name);
       }
     }
     packed.push_back(name);

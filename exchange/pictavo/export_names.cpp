@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/file_extension.h"
+
 namespace pictavo {
 namespace {
 
 constexpr const char* kTokens[] = {"BMP", "TIF", "JPG", "GIF", "PNG", "EMF", "WMF", "PDF"};
 constexpr int kPdf = 7;
 constexpr const char* kWorkName = "\\pictavo\\tmp.prt";
-constexpr std::size_t kExtensionChars = 3;
 
 }  // namespace
 
@@ -20,13 +21,8 @@ std::string DefaultWorkBase(const std::string& hostSettingsPath, const std::stri
   return folder + kWorkName;
 }
 
-std::string WithExtension(const std::string& name, const char* extension) {
-  const std::size_t kept = name.size() > kExtensionChars ? name.size() - kExtensionChars : 0;
-  return name.substr(0, kept) + extension;
-}
-
 std::string TargetName(const std::string& drawing, const char* extension, const std::string& imageFolder) {
-  std::string target = WithExtension(drawing, extension);
+  std::string target = qv::WithExtension(drawing, extension);
   if (imageFolder.empty()) return target;
   const std::size_t backslash = target.rfind('\\');
   if (backslash == std::string::npos) return imageFolder + target;

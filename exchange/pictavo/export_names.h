@@ -10,11 +10,9 @@ namespace pictavo {
 // The work file's base without a chosen source: the folder of the host's settings file (up to its last
 // backslash; the current folder when the path has none) followed by "\pictavo\tmp.prt".
 std::string DefaultWorkBase(const std::string& hostSettingsPath, const std::string& currentFolder);
-// The name with its last three characters replaced by the extension (a shorter name loses all it has).
-std::string WithExtension(const std::string& name, const char* extension);
-// The target of the result: the drawing's name with the result's extension, its folder (everything before the
-// last backslash) replaced by the image folder when one is set; a name without a backslash gets the folder put
-// in front of it as it is.
+// The target of the result: the drawing's name with the result's extension (qv::WithExtension), its folder
+// (everything before the last backslash) replaced by the image folder when one is set; a name without a backslash
+// gets the folder put in front of it as it is.
 std::string TargetName(const std::string& drawing, const char* extension, const std::string& imageFolder);
 
 // The token of an output type (1 TIF ... 7 PDF), "BMP" for 0; null for a type outside 0 to 7.

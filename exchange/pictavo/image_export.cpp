@@ -24,7 +24,10 @@
 #include "platform/dialog/file_dialog.h"
 #include "platform/file_claim.h"
 #include "platform/file_copy.h"
+#include "platform/file_extension.h"
 #include "platform/message_box.h"
+#include "platform/own_file_names.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -38,7 +41,6 @@ constexpr const char* kSourcePattern = ".\\prt\\*.prt";
 constexpr const char* kDeleteFailed = "Fehler beim Löschen";
 constexpr const char* kUnfitWorkFile = "Der Name der Arbeitsdatei ist ungültig";
 constexpr const char* kNothingSelected = "Es sind keine Elemente gewählt";
-constexpr const char* kEarlierResultStays = "Das Ergebnis eines früheren Laufs kann nicht gelöscht werden:\n";
 constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\n";
 constexpr const char* kCopyFailed = "Fehler beim Kopieren nach\n";
 constexpr const char* kResultStays = "\nDas Bild bleibt in\n";
@@ -57,6 +59,27 @@ constexpr std::size_t kHandleBlockSlack = 20;
 // The elements of a PDF of selected elements, kept for the library's lifetime.
 std::vector<int32_t> collectedElements;
 int collectedCount = 0;
+
+// The run's own files (ANSI names, each free and held when the run named it): whichever of them is still there when
+// the run ends is removed, unless the run hands it to the user (the image delivered, or one said to stay).
+class OwnFiles {
+ public:
+  explicit OwnFiles(std::vector<std::string> names) : names_(std::move(names)) {}
+  ~OwnFiles() {
+    for (const std::string& name : names_) {
+      bool handedOver = false;
+      for (const std::string& kept : kept_) handedOver |= qv::SameFile(name, kept);
+      if (!handedOver) DeleteFileA(name.c_str());
+    }
+  }
+  OwnFiles(const OwnFiles&) = delete;
+  OwnFiles& operator=(const OwnFiles&) = delete;
+  void Keep(const std::string& name) { kept_.push_back(name); }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::string> kept_;
+};
 
 // The host's working directory, put back however the run ends.
 class WorkingDirectory {
@@ -94,9 +117,7 @@ void ReadAutoSettings(CEinstellungen& settings) {
 // The elements the user selects in the current drawing, written by the host into the work file. False when
 // nothing is selected, the handle block cannot be had or the host wrote no work file (each said): the run ends.
 bool WriteSelectedElements(const std::string& workFile) {
-  // A work file left by an earlier run must not pass for this selection's.
   const std::string workFileAnsi = qv::OemToAnsi(workFile);
-  DeleteFileA(workFileAnsi.c_str());
   collectedCount = 0;
   HostSetSelectionFilter(-1, -1);
   // The side block lies right before the record, as the host expects.
@@ -128,15 +149,11 @@ bool WriteSelectedElements(const std::string& workFile) {
   return true;
 }
 
-// Runs the converter on the work file; true when it made the result file. A result left by an earlier run is
-// removed first, so that only this run's conversion can leave one; a failure is said: a converter the host could
-// not start as such, not as a conversion that made nothing.
+// Runs the converter on the work file; true when it made the result file. The result's name was free and is held
+// by the run, so a file under it afterwards is this conversion's. A failure is said: a converter the host could not
+// start as such, not as a conversion that made nothing.
 bool Convert(const std::string& command, const std::string& workFile, const std::string& result) {
   const std::string resultAnsi = qv::OemToAnsi(result);
-  if (!DeleteFileA(resultAnsi.c_str()) && qv::FileExists(resultAnsi)) {
-    AfxMessageBox(kEarlierResultStays + resultAnsi, MB_OK);
-    return false;
-  }
   const bool started = HostExecuteCommand(command.c_str()) != 0;
   if (!DeleteFileA(qv::OemToAnsi(workFile).c_str())) AfxMessageBox(kDeleteFailed, MB_OK);
   if (!started) {
@@ -151,17 +168,25 @@ bool Convert(const std::string& command, const std::string& workFile, const std:
 }
 
 // Copies the result to the target unless that would write over a drawing of this run (the current one or the
-// source) or, without the user's consent, another file; a failed copy is said and leaves the result where it is.
+// source) or, without the user's consent, another file. The image handed to the user is kept from the run's own
+// files: the target, or the result itself where it is the target or where its copy failed (said, naming where it
+// stays).
 void DeliverResult(const std::string& result, const std::string& target, const char* extension,
-                   const std::string& source) {
+                   const std::string& source, OwnFiles& own) {
   const std::string resultAnsi = qv::OemToAnsi(result);
   const TargetStanding standing = StandingOf(target, resultAnsi, extension);
-  if (standing == TargetStanding::Result) return;
+  if (standing == TargetStanding::Result) {
+    own.Keep(resultAnsi);
+    return;
+  }
   if (qv::RefusesRunSource(target, {{qv::SourceKind::Drawing, source}})) return;
   if (standing == TargetStanding::OtherFile && !qv::ConfirmReplace(target, kAppName)) return;
   if (!CopyFileA(resultAnsi.c_str(), target.c_str(), FALSE)) {
     AfxMessageBox(kCopyFailed + target + kResultStays + resultAnsi, MB_OK);
+    own.Keep(resultAnsi);
+    return;
   }
+  own.Keep(target);
 }
 
 }  // namespace
@@ -231,16 +256,32 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   const bool selectElements = settings.m_outputType == kPdf && settings.m_selectElements != 0;
 
   if (parameter == nullptr) workBaseOem = qv::AnsiToOem(DefaultWorkBase(hostSettings, workingDirectory.Folder()));
-  const std::string workFile = WithExtension(workBaseOem, selectElements ? "WMF" : "BMP");
-  // Every file of the run (the work file, the converter's result) is the base's name with another extension: the
-  // run holds the base against every other export, in this host or another, until the result is delivered, so
-  // that no two runs write, convert, delete or copy one another's files.
-  const qv::FileClaim claim(qv::OemToAnsi(workBaseOem));
+  const std::string workBase = qv::OemToAnsi(workBaseOem);
+  const char* workExtension = selectElements ? "WMF" : "BMP";
+  const char* extension = TypeToken(settings.m_outputType);
+  if (extension == nullptr) extension = TypeToken(kBmp);
+  // The run holds its base against every other export, in this host or another, until the result is delivered:
+  // exports of one base (every export of the current drawing without a chosen source) take turns.
+  const qv::FileClaim claim(workBase);
   if (!claim.Held()) {
-    AfxMessageBox(claim.HeldElsewhere() ? kWorkFileInUse + qv::OemToAnsi(workFile) : std::string(kSaveFailed),
+    AfxMessageBox(claim.HeldElsewhere() ? kWorkFileInUse + qv::WithExtension(workBase, workExtension)
+                                        : std::string(kSaveFailed),
                   MB_OK);
     return 0;
   }
+  // The work file and the converter's result beside it (the work file's name with the type's extension) are the
+  // run's own: names made from the base that no file has, so that the user's "plan.bmp" beside a chosen
+  // "plan.prt", or an image an earlier run left, is neither written over nor removed. What the run does not hand to
+  // the user is removed when it ends; the names stay held until then.
+  const qv::OwnFileNames names(workBase, {workExtension, extension});
+  if (!names.Held()) {
+    AfxMessageBox(kSaveFailed, MB_OK);
+    return 0;
+  }
+  OwnFiles own(names.Name(0) == names.Name(1) ? std::vector<std::string>{names.Name(0)}
+                                               : std::vector<std::string>{names.Name(0), names.Name(1)});
+  const std::string workFile = qv::AnsiToOem(names.Name(0));
+  const std::string result = qv::AnsiToOem(names.Name(1));
   const PaperSize paper =
       PaperSizeOf(settings.m_paperFormat, settings.m_orientation, settings.m_freeWidth, settings.m_freeHeight);
   const Margins margins{settings.m_marginTop, settings.m_marginBottom, settings.m_marginLeft, settings.m_marginRight};
@@ -252,9 +293,6 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     return 0;
   }
 
-  const char* extension = TypeToken(settings.m_outputType);
-  if (extension == nullptr) extension = TypeToken(kBmp);
-  const std::string result = WithExtension(workFile, extension);
   if (settings.m_outputType > kBmp && settings.m_outputType <= kPdf) {
     // The work file stands between double quotes in the host command.
     if (!qv::FitsBetweenQuotes(workFile)) {
@@ -275,6 +313,6 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   }
   const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
   if (!fixedTarget.empty()) target = fixedTarget;
-  DeliverResult(result, target, extension, source);
+  DeliverResult(result, target, extension, source, own);
   return 0;
 }

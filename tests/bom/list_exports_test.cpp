@@ -14,9 +14,10 @@ using qv::bom::ListTable;
 TEST(ListExports, ProposedNames) {
   EXPECT_EQ(qv::bom::ProposedExportName("C:\\QUORVIS\\Halle.prt", "CSV"), "C:\\QUORVIS\\Halle.CSV");
   EXPECT_EQ(qv::bom::ProposedExportName("C:\\a.prt", "XML"), "C:\\a.XML");
-  for (const char* unnamed : {"", "ab"}) {
-    EXPECT_EQ(qv::bom::ProposedExportName(unnamed, "CSV"), qv::Paths().workFolder + "\\Stueckliste.CSV");
-  }
+  EXPECT_EQ(qv::bom::ProposedExportName("", "CSV"), qv::Paths().workFolder + "\\Stueckliste.CSV");
+  // A drawing without an extension gets one; a "." in a folder's name is no extension.
+  EXPECT_EQ(qv::bom::ProposedExportName("C:\\QUORVIS\\prt\\ab", "CSV"), "C:\\QUORVIS\\prt\\ab.CSV");
+  EXPECT_EQ(qv::bom::ProposedExportName("C:\\Halle.v2\\Tor", "XML"), "C:\\Halle.v2\\Tor.XML");
 }
 
 TEST(ListExports, CsvSeparatorsAndQuoting) {

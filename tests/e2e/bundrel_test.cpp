@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -301,20 +302,85 @@ TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
   EXPECT_TRUE(Exists("prt/kaputt.prt"));
 }
 
-// Mode 2 where a folder stands at the name "plan.prt" converts to: the converter cannot write there, so that drawing
-// is left out and named in the report; what stands there is neither packed nor deleted. The other drawing is
-// converted, packed, moved into the archive and mailed.
-TEST_F(BundrelTest, AConversionNotWrittenIsLeftOutAndNeverDeleted) {
-  WriteWorkFile("prt/plan.DXF/alt.DXF", "an older conversion");
-  RunWizard(kConvertDxfDeleteMail, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"},
-            R"(, {"message": "ok"})");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert\n\nKonvertierung nicht geschrieben, daher "
-                                                 "nicht gepackt:\nC:\\QUORVIS\\prt\\plan.prt"});
-  EXPECT_NE(Events().ToUtf8Text().find("konvrix.dll: could not write C:\\QUORVIS\\prt\\plan.DXF"), std::string::npos);
-  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/Plan2.DXF\n");
-  EXPECT_EQ(ReadWorkFile("prt/plan.DXF/alt.DXF"), "an older conversion");
-  EXPECT_FALSE(Exists("prt/Plan2.DXF")) << "the conversion written now was moved into the archive";
-  EXPECT_EQ(MailsSent().size(), 1u);
+// Mode 2 writes each conversion under a name of the run's own and deletes only those: the user's "plan.dxf" beside
+// "plan.prt" (one file with "plan.DXF" on Windows) or a folder of that name, another user's "Zeichnungen.DXF" beside
+// a folder "Zeichnungen.prt" holding the drawing "Plan", and "plan.prt" beside "plan.mac", which convert to one name,
+// all stay as they were. Every chosen drawing reaches the archive converted, under a name that still names it; the
+// report counts them all and names each converted under another name than its own.
+TEST_F(BundrelTest, ConversionsTakeNamesOfTheirOwnAndEveryDrawingIsPacked) {
+  const std::string drawing = ReadWorkFile("prt/plan.prt");
+  const std::string macro = ReadWorkFile("Mac/handlaufhalter.mac");
+  constexpr const char* kConvertDxf = R"({"click": 15008}, {"click": 15009}, {"ok": true})";
+  constexpr const char* kConvertDxfDelete =
+      R"({"click": 15008}, {"click": 15009}, {"check": 15018, "value": true}, {"ok": true})";
+  const std::string renamed = "\n\nUnter anderem Namen konvertiert, da der Name schon vergeben ist:\n";
+  struct Case {
+    const char* page1;
+    std::map<std::string, std::string> users;  // files there before the run, beside the shipped ones
+    std::vector<std::string> chosen;           // as the user picks them (in the script's JSON)
+    std::string members;                       // the archive's, in order
+    std::string report;
+    std::vector<std::string> left;             // the run's conversions that stay beside their drawings
+  } cases[] = {
+      {kConvertDxfDelete, {{"prt/plan.dxf", "the user's DXF"}}, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
+       "prt/plan.prt.DXF\n",
+       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF", {}},
+      {kConvertDxf, {{"prt/plan.dxf", "the user's DXF"}}, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"}, "prt/plan.prt.DXF\n",
+       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF",
+       {"prt/plan.prt.DXF"}},
+      {kConvertDxfDelete, {{"prt/plan.DXF/alt.DXF", "an older conversion"}}, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
+       "prt/plan.prt.DXF\n",
+       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF", {}},
+      {kConvertDxfDelete, {{"Zeichnungen.DXF", "another user's DXF"}, {"Zeichnungen.prt/Plan", drawing}},
+       {"C:\\\\QUORVIS\\\\Zeichnungen.prt\\\\Plan"}, "Zeichnungen.prt/Plan.DXF\n", "1 Datei(en) komprimiert", {}},
+      {kConvertDxfDelete,
+       {{"prt/plan.mac", macro}},
+       {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\plan.mac"},
+       "prt/plan.DXF\nprt/plan.mac.DXF\n",
+       "2 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.mac -> C:\\QUORVIS\\prt\\plan.mac.DXF", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.chosen.front() + (c.left.empty() ? " deleting" : "");
+    ClearMessageBoxes();
+    fs::remove(work() / "prt" / "projekt.zip");
+    for (const auto& [name, bytes] : c.users) WriteWorkFile(name, bytes);
+    // The zip library's stand-in records its calls: no file of the user's.
+    constexpr const char* kZipRecord = "ib-zip.log";
+    std::map<std::string, std::string> before = WorkFiles();
+    before.erase(kZipRecord);
+    RunWizard(c.page1, c.chosen);
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.report}) << label;
+    EXPECT_EQ(Output("unzip -Z1 " + Zip()), c.members) << label;
+    // Each member a DXF the converter wrote of its drawing.
+    std::vector<int> lines;
+    for (std::size_t at = 0, end; (end = c.members.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string member = c.members.substr(at, end - at);
+      WriteBytes(work().parent_path() / "extracted.dxf", Output("unzip -p " + Zip() + " '" + member + "'"));
+      EntityCounter counter;
+      DL_Dxf dxf;
+      EXPECT_TRUE(dxf.in((work().parent_path() / "extracted.dxf").string(), &counter)) << label << ": " << member;
+      lines.push_back(counter.lines);
+    }
+    if (lines.size() == 2) {
+      EXPECT_NE(lines[0], lines[1]) << label << ": the drawing and the macro, each its own";
+    }
+
+    std::map<std::string, std::string> after = WorkFiles();
+    after.erase("prt/projekt.zip");
+    after.erase(kZipRecord);
+    for (const std::string& left : c.left) {
+      EXPECT_EQ(after.count(left), 1u) << label << ": " << left;
+      after.erase(left);
+    }
+    EXPECT_EQ(FileChanges(before, after), std::vector<std::string>{}) << label << ": every other file as it was";
+
+    for (const std::string& left : c.left) fs::remove(work() / left);
+    for (const auto& [name, bytes] : c.users) {
+      fs::remove(work() / name);
+      const fs::path folder = (work() / name).parent_path();
+      if (folder != work() / "prt" && folder != work()) fs::remove(folder);
+    }
+  }
 }
 
 // Mailing where an earlier run's list ".\zipListe.txt" names other files: the old list is removed before the zip

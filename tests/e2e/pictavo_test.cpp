@@ -140,8 +140,8 @@ TEST_F(PictavoQvhostTest, AutoModeRendersTheDrawingIntoTheA4BitmapBesideIt) {
   ExpectA4Raster(Bmp(ReadBytes(target)));
   const std::string described = Output("file -b '" + target.string() + "'");
   EXPECT_NE(described.find("1653 x 2338 x 24"), std::string::npos) << described;
-  // Without a conversion the work file is the result and stays.
-  EXPECT_TRUE(fs::exists(work() / "pictavo" / "tmp.BMP"));
+  // Without a conversion the work file is the result: the run's own, gone once its image is at the target.
+  EXPECT_FALSE(fs::exists(work() / "pictavo" / "tmp.BMP"));
 }
 
 TEST_F(PictavoQvhostTest, PngIsConvertedByTheRasterConverterAndTheWorkBitmapDeleted) {
@@ -327,15 +327,17 @@ TEST_F(PictavoTest, ACallParameterLetsTheUserPickTheSourceWhileTheTargetFollowsT
     planDrawn |= call.operation == "SKIZZOR" && call.text == "C:\\QUORVIS\\prt\\plan.prt";
   }
   EXPECT_TRUE(planDrawn);
-  // The work file lies beside the chosen source; the target is named after the current drawing.
-  EXPECT_TRUE(Exists("prt/plan.BMP"));
-  EXPECT_EQ(ReadWorkFile("prt/muster.BMP"), ReadWorkFile("prt/plan.BMP"));
+  // The target is named after the current drawing; the work file beside the chosen source is gone once its image
+  // is there.
+  EXPECT_TRUE(Bmp(ReadWorkFile("prt/muster.BMP")).Valid());
+  EXPECT_FALSE(Exists("prt/plan.BMP"));
   EXPECT_FALSE(Exists("pictavo/tmp.BMP"));
 }
 
 // Paths outside ASCII on each way into and out of the run: the host hands a chosen path in OEM, the settings are
 // ANSI, the work file's name is kept in OEM and every file is opened under its ANSI name. "€" has no OEM form: a
-// chosen path keeps what the host's conversion gives it.
+// chosen path keeps what the host's conversion gives it. The work file, gone once its image is at the target, is
+// seen where the copy fails: the message names it, and it stays.
 TEST_F(PictavoTest, PathsOutsideAsciiReachTheFilesTheyName) {
   const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC";
   const auto chosen = [](const std::string& name) { return AnsiToUtf8(OemToAnsi(AnsiToOem(name))); };
@@ -346,33 +348,50 @@ TEST_F(PictavoTest, PathsOutsideAsciiReachTheFilesTheyName) {
     const char* call;
     std::string settings;               // Pictavo.ini
     std::string steps;                  // the user's answers
-    std::vector<std::string> files;     // made by the run, in the work folder (UTF-8 names)
+    std::vector<std::string> files;     // left by the run, in the work folder (UTF-8 names)
     std::string drawn;                  // the source the preview library draws, in ANSI
+    std::string said;                   // the one message shown, if any
   } cases[] = {
       // The source chosen by the user: the work file beside it, the result copied to the drawing's name.
-      {"CallDll C:\\QUORVIS\\Pictavo.dll Quelle", Settings(kAutoA4 + "Typ=0\r\n"),
+      {"CallDll C:\\QUORVIS\\Pictavo.dll Quelle", Settings(kAutoA4 + "Typ=0\r\nDatei=C:\\fehlt\\muster.BMP\r\n"),
        R"({"file": "C:\\QUORVIS\\prt\\)" + AnsiToUtf8("Plan " + ansi) + R"(.prt"})",
-       {"prt/" + AnsiToUtf8("Plan " + ansi + ".BMP"), "prt/muster.BMP"}, "C:\\QUORVIS\\prt\\Plan " + ansi + ".prt"},
+       {"prt/" + AnsiToUtf8("Plan " + ansi + ".BMP")}, "C:\\QUORVIS\\prt\\Plan " + ansi + ".prt",
+       "Fehler beim Kopieren nach\nC:\\fehlt\\muster.BMP\nDas Bild bleibt in\nC:\\QUORVIS\\prt\\Plan " + ansi + ".BMP"},
+      {"CallDll C:\\QUORVIS\\Pictavo.dll Quelle", Settings(kAutoA4 + "Typ=0\r\n"),
+       R"({"file": "C:\\QUORVIS\\prt\\)" + AnsiToUtf8("Plan " + ansi) + R"(.prt"})", {"prt/muster.BMP"},
+       "C:\\QUORVIS\\prt\\Plan " + ansi + ".prt", ""},
       // The target chosen by the user.
       {kPictavo, Settings("Auto=0\r\n"),
        R"({"dialog": 15000, "actions": [{"ok": true}]}, {"file": "C:\\QUORVIS\\prt\\)" +
            AnsiToUtf8("Bild " + ansi + "\x80") + R"(.bmp"})",
-       {"pictavo/tmp.BMP", "prt/" + chosen("Bild " + ansi + "\x80.bmp")}, "C:\\QUORVIS\\prt\\muster.prt"},
-      // The host's settings in a folder of such a name: the work file there.
+       {"prt/" + chosen("Bild " + ansi + "\x80.bmp")}, "C:\\QUORVIS\\prt\\muster.prt", ""},
+      // The host's settings in a folder of such a name: the work file there, the result copied to the drawing's name.
+      {kPictavo,
+       "[Standards]\r\nQuorvisIni=C:\\QUORVIS\\Q" + ansi + "\\Quorvis.ini\r\n[Graphik]\r\n" + kAutoA4 +
+           "Typ=0\r\nDatei=C:\\fehlt\\muster.BMP\r\n",
+       "", {AnsiToUtf8("Q" + ansi) + "/pictavo/tmp.BMP"}, "C:\\QUORVIS\\prt\\muster.prt",
+       "Fehler beim Kopieren nach\nC:\\fehlt\\muster.BMP\nDas Bild bleibt in\nC:\\QUORVIS\\Q" + ansi +
+           "\\pictavo\\tmp.BMP"},
       {kPictavo,
        "[Standards]\r\nQuorvisIni=C:\\QUORVIS\\Q" + ansi + "\\Quorvis.ini\r\n[Graphik]\r\n" + kAutoA4 + "Typ=0\r\n", "",
-       {AnsiToUtf8("Q" + ansi) + "/pictavo/tmp.BMP", "prt/muster.BMP"}, "C:\\QUORVIS\\prt\\muster.prt"},
+       {"prt/muster.BMP"}, "C:\\QUORVIS\\prt\\muster.prt", ""},
   };
   for (const Case& c : cases) {
     fs::remove(work() / "prt" / "muster.BMP");
-    fs::remove(work() / "pictavo" / "tmp.BMP");
+    fs::remove(work() / "prt" / AnsiToUtf8("Plan " + ansi + ".BMP"));
+    fs::remove(work() / AnsiToUtf8("Q" + ansi) / "pictavo" / "tmp.BMP");
+    ClearMessageBoxes();
     Script(("{\"steps\": [" + c.steps + "]}").c_str());
     ClearDrawingJournal();
     WriteWorkFile("Pictavo.ini", c.settings);
     ASSERT_EQ(host().Execute(kLoadMuster), 1);
     EXPECT_EQ(host().Execute(c.call), 0);
     EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
-    EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+    if (c.said.empty()) {
+      EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+    } else {
+      EXPECT_TRUE(MessageShown(c.said)) << c.said;
+    }
     for (const std::string& file : c.files) EXPECT_TRUE(Exists(file)) << file;
     bool drawn = false;
     for (const DrawCall& call : DrawingJournal()) drawn |= call.operation == "SKIZZOR" && call.text == c.drawn;
@@ -413,11 +432,11 @@ TEST_F(PictavoTest, AnUnnamedDrawingIsNamedThroughTheHostsSaveDialogFirst) {
   ExpectA4Raster(Bmp(ReadWorkFile("prt/neu.BMP")));
 }
 
-// A converter that makes no result, or that the host cannot start, leaves none: an earlier run's result is not
-// handed back, the target is left as it was and the user is told once what went wrong.
+// A converter that makes no result, or that the host cannot start, leaves none: an earlier run's result is neither
+// handed back nor removed, the target is left as it was and the user is told once what went wrong.
 TEST_F(PictavoTest, AConverterThatMakesNoResultIsSaidAndNoEarlierResultIsCopied) {
   const fs::path converter = work() / "pictavo" / "Rastrivo2008.exe";
-  constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\nC:\\QUORVIS\\pictavo\\tmp.PNG";
+  constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\nC:\\QUORVIS\\pictavo\\";
   constexpr const char* kNotStarted = "Das Programm \".\\pictavo\\Rastrivo2008.exe\" kann nicht gestartet werden.";
   struct Case {
     bool converterRuns;  // a program that runs and writes no image stands in its place, else none
@@ -428,27 +447,23 @@ TEST_F(PictavoTest, AConverterThatMakesNoResultIsSaidAndNoEarlierResultIsCopied)
     if (c.converterRuns) fs::create_symlink(QV_TEST_PLUGIN_DIR "/ntquor3d.exe", converter);
     for (const bool leftOver : {true, false}) {
       ClearMessageBoxes();
+      fs::remove(work() / "pictavo" / "tmp.PNG");
       if (leftOver) WriteWorkFile("pictavo/tmp.PNG", "earlier run");
       WriteWorkFile("prt/muster.PNG", "earlier target");
       Run(kAutoA4 + "Typ=4\r\n");
       ASSERT_EQ(MessageBoxes().size(), 1u) << c.said << leftOver;
-      EXPECT_EQ(MessageBoxes()[0].text, c.said) << leftOver;
-      EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << leftOver;
-      EXPECT_FALSE(Exists("pictavo/tmp.BMP")) << leftOver;
+      // The result's name is one no file has: beside an earlier run's image, another.
+      const std::string said = c.converterRuns ? kNoResult + std::string(leftOver ? "tmp.prt.PNG" : "tmp.PNG") : c.said;
+      EXPECT_EQ(MessageBoxes()[0].text, said) << leftOver;
+      if (leftOver) {
+        EXPECT_EQ(ReadWorkFile("pictavo/tmp.PNG"), "earlier run");
+      }
+      for (const char* own : {"tmp.BMP", "tmp.prt.BMP", "tmp.prt.PNG"}) {
+        EXPECT_FALSE(Exists(std::string("pictavo/") + own)) << leftOver << own;
+      }
       EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target") << leftOver;
     }
   }
-  // A left-over that cannot be removed (here a folder of that name) stops the run before the converter.
-  fs::create_directories(work() / "pictavo" / "tmp.PNG");
-  ClearMessageBoxes();
-  const std::size_t earlierCommands = host().Commands().size();
-  Run(kAutoA4 + "Typ=4\r\n");
-  EXPECT_TRUE(MessageShown("Das Ergebnis eines früheren Laufs kann nicht gelöscht werden:\n"
-                           "C:\\QUORVIS\\pictavo\\tmp.PNG"));
-  for (std::size_t i = earlierCommands; i < host().Commands().size(); ++i) {
-    EXPECT_EQ(host().Commands()[i].find("Exec"), std::string::npos) << host().Commands()[i];
-  }
-  EXPECT_EQ(ReadWorkFile("prt/muster.PNG"), "earlier target");
 }
 
 TEST_F(PictavoTest, AFailedCopyToTheTargetIsSaidAndTheResultStays) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/file_claim.h"
 #include "platform/message_box.h"
@@ -61,6 +62,69 @@ TEST_F(PictavoWorkFile, AnExportWhoseWorkFileAnotherHoldsSaysSoAndWritesNothing)
   }
   EXPECT_TRUE(Export().empty());
   EXPECT_TRUE(Made());
+}
+
+// The work bitmap and the converter's result are the run's own files, never the user's: not "plan.bmp" beside a
+// chosen "plan.prt" (one file with "plan.BMP" on Windows) nor the "plan.png" there, not a file beside the folder of
+// a chosen source without an extension, not an earlier run's files in the work folder, a folder among them. The
+// image of a drawing without an extension lands beside it. Every other file stays byte for byte, and the run
+// leaves nothing but its image.
+TEST_F(PictavoWorkFile, TheRunsFilesAreItsOwnAndTheImageLiesBesideTheDrawing) {
+  const std::string drawing = ReadWorkFile("prt/plan.prt");
+  struct Case {
+    const char* type;                          // [Graphik] "Typ"
+    const char* picked;                        // the source the user picks, null for the current drawing
+    const char* loaded;                        // the current drawing
+    std::map<std::string, std::string> users;  // files there before the run
+    const char* image;                         // where the image is expected
+  } cases[] = {
+      {"4", "C:\\QUORVIS\\prt\\plan.prt", "C:\\QUORVIS\\prt\\muster.prt",
+       {{"prt/plan.bmp", "the user's bitmap"}, {"prt/plan.png", "the user's picture"}}, "prt/muster.PNG"},
+      {"0", "C:\\QUORVIS\\prt\\plan.prt", "C:\\QUORVIS\\prt\\muster.prt",
+       {{"prt/plan.bmp", "the user's bitmap"}}, "prt/muster.BMP"},
+      {"4", "C:\\QUORVIS\\prt\\ab", "C:\\QUORVIS\\prt\\muster.prt",
+       {{"prt/ab", drawing}, {"prtBMP", "another file"}, {"prtPNG", "another picture"}}, "prt/muster.PNG"},
+      {"0", nullptr, "C:\\QUORVIS\\prt\\ab", {{"prt/ab", drawing}, {"prtBMP", "another file"}}, "prt/ab.BMP"},
+      {"4", nullptr, "C:\\QUORVIS\\prt\\muster.prt",
+       {{"pictavo/tmp.BMP", "an earlier bitmap"}, {"pictavo/tmp.PNG", "an earlier picture"},
+        {"pictavo/tmp.prt.PNG/alt.png", "in a folder of the name"}},
+       "prt/muster.PNG"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.picked != nullptr ? c.picked : c.loaded) + " Typ=" + c.type;
+    ClearMessageBoxes();
+    WriteWorkFile("Pictavo.ini", Settings(c.type));
+    for (const auto& [name, bytes] : c.users) WriteWorkFile(name, bytes);
+    // The converter's stand-in records its arguments: no file of the user's.
+    constexpr const char* kConverterRecord = "pictavo/Rastrivo2008.txt";
+    std::map<std::string, std::string> before = WorkFiles();
+    before.erase(kConverterRecord);
+    ASSERT_EQ(before.count(c.image), 0u) << label;
+    if (c.picked != nullptr) {
+      const nlohmann::json script = {{"steps", nlohmann::json::array({{{"file", c.picked}}})}};
+      Script(script.dump().c_str());
+    }
+    ASSERT_EQ(host().Execute(std::string("PrtLoad ") + c.loaded), 1) << label;
+    EXPECT_EQ(host().Execute(c.picked != nullptr ? "CallDll C:\\QUORVIS\\Pictavo.dll Quelle"
+                                                 : "CallDll C:\\QUORVIS\\Pictavo.dll"),
+              0);
+    EXPECT_TRUE(MessageBoxes().empty()) << label << ": " << MessageBoxes().front().text;
+
+    std::map<std::string, std::string> after = WorkFiles();
+    const std::string image = after[c.image];
+    const std::string signature = std::string(c.type) == "0" ? "BM" : "\x89PNG";
+    EXPECT_EQ(image.substr(0, signature.size()), signature) << label << ": the image at " << c.image;
+    after.erase(c.image);
+    after.erase(kConverterRecord);
+    EXPECT_EQ(FileChanges(before, after), std::vector<std::string>{}) << label << ": every other file as it was";
+
+    fs::remove(work() / c.image);
+    for (const auto& [name, bytes] : c.users) {
+      fs::remove(work() / name);
+      const fs::path folder = (work() / name).parent_path();
+      if (folder != work() / "prt" && folder != work() / "pictavo" && folder != work()) fs::remove(folder);
+    }
+  }
 }
 
 // A work folder where no claim can be made (it is not there) fails as the save into it would.

@@ -25,6 +25,9 @@ TEST(ArchiveNames, ConvertedNameReplacesTheExtension) {
   EXPECT_EQ(bundrel::ConvertedName("C:\\prt\\plan.prt", TargetFormat::Dxf), "C:\\prt\\plan.DXF");
   EXPECT_EQ(bundrel::ConvertedName("C:\\prt\\plan.v2.Prt", TargetFormat::Dwg), "C:\\prt\\plan.v2.DWG");
   EXPECT_EQ(bundrel::ConvertedName("C:\\prt\\plan.prt", TargetFormat::None), "C:\\prt\\plan.prt");
+  // A "." in a folder's name is no extension: the converted file stays in the folder.
+  EXPECT_EQ(bundrel::ConvertedName("C:\\QUORVIS\\Zeichnungen.prt\\Plan", TargetFormat::Dxf),
+            "C:\\QUORVIS\\Zeichnungen.prt\\Plan.DXF");
 }
 
 TEST(ArchiveNames, ArchiveNameLosesTrailingBrackets) {

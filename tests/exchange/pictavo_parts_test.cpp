@@ -139,10 +139,10 @@ TEST(ExportNames, WorkFilesTargetsAndTheConverterCommand) {
   EXPECT_EQ(DefaultWorkBase("C:\\QUORVIS\\Quorvis.ini", "C:\\X"), "C:\\QUORVIS\\pictavo\\tmp.prt");
   EXPECT_EQ(DefaultWorkBase("D:\\Q\\host.ini", "C:\\X"), "D:\\Q\\pictavo\\tmp.prt");
   EXPECT_EQ(DefaultWorkBase("Quorvis.ini", "C:\\QUORVIS"), "C:\\QUORVIS\\pictavo\\tmp.prt");
-  EXPECT_EQ(WithExtension("C:\\QUORVIS\\pictavo\\tmp.prt", "BMP"), "C:\\QUORVIS\\pictavo\\tmp.BMP");
-  EXPECT_EQ(WithExtension("ab", "PNG"), "PNG");
 
   EXPECT_EQ(TargetName("C:\\QUORVIS\\prt\\muster.prt", "PNG", ""), "C:\\QUORVIS\\prt\\muster.PNG");
+  // A drawing without an extension: its image beside it, never beside its folder.
+  EXPECT_EQ(TargetName("C:\\QUORVIS\\prt\\ab", "BMP", ""), "C:\\QUORVIS\\prt\\ab.BMP");
   EXPECT_EQ(TargetName("C:\\QUORVIS\\prt\\muster.prt", "PNG", "C:\\Bilder"), "C:\\Bilder\\muster.PNG");
   EXPECT_EQ(TargetName("muster.prt", "BMP", "C:\\Bilder"), "C:\\Bildermuster.BMP");
 

@@ -1,7 +1,7 @@
 // Fuzz target of the files the stair coupling reads from outside: the coupling list the stair program writes
 // ([Dateien] "Anz", "DXF_%i", "BES_%i") and the style file of the view conversion (six attribute sets and
 // "Bemassung"). The input is written as both. The view count stays within its bound, a listed path is never empty,
-// a macro path has ".mac" where the view's path has its last "." (or at its end), a path fits between quotes
+// a macro path lies in the view's folder with a file name ending in ".mac", a path fits between quotes
 // exactly when it holds neither a double quote nor a control character, a path taken as lying beside the list
 // names a file below the list's folder with no ".." left, and a restyled element keeps its parameter-block handle.
 #include <algorithm>
@@ -25,9 +25,12 @@ void CheckPath(const std::string& listFile, const std::string& path) {
     return c == '"' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
   });
   QV_FUZZ_EXPECT(qv::FitsBetweenQuotes(path) == plain);
+  // The macro lies beside the view's file: the same folders, a file name of its own ending in ".mac".
   const std::string macro = gradivo::MacroPathOf(path);
-  const std::size_t dot = path.rfind('.');
-  QV_FUZZ_EXPECT(macro.compare(dot == std::string::npos ? path.size() : dot, 4, ".mac") == 0);
+  const std::size_t nameStart = path.find_last_of("\\/:") + 1;  // 0 without a folder
+  QV_FUZZ_EXPECT(macro.size() >= 4 && macro.compare(macro.size() - 4, 4, ".mac") == 0);
+  QV_FUZZ_EXPECT(macro.compare(0, nameStart, path, 0, nameStart) == 0);
+  QV_FUZZ_EXPECT(macro.find_first_of("\\/:", nameStart) == std::string::npos);
   if (gradivo::LiesBesideList(listFile, path)) {
     const std::string list = qv::MapToFileSystem(listFile);
     const std::string folder = list.substr(0, list.rfind('/') + 1);

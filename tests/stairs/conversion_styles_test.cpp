@@ -82,7 +82,7 @@ TEST(CouplingList, MacroAndWorkPaths) {
   } cases[] = {
       {"C:\\Stair\\View1.dxf", "C:\\Stair\\View1.mac"}, {"C:\\Stair\\View1.DXF", "C:\\Stair\\View1.mac"},
       {"C:\\Stair\\View1.dx", "C:\\Stair\\View1.mac"},
-      {"C:\\Stair.v\\View1", "C:\\Stair.maciew1"},  // the four characters, wherever the last "." is
+      {"C:\\Stair.v\\View1", "C:\\Stair.v\\View1.mac"},  // a "." in a folder's name is no extension
       {"C:\\Stair\\View1", "C:\\Stair\\View1.mac"},     {"C:\\a.b\\View1.dxf.bak", "C:\\a.b\\View1.dxf.mac"},
   };
   for (const Case& c : cases) EXPECT_EQ(gradivo::MacroPathOf(c.dxf), c.macro) << c.dxf;

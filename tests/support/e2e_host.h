@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,35 @@ class E2eHostTest : public ::testing::Test {
   void PlaceProgram(const std::string& standIn, const std::string& place) {
     std::filesystem::create_directories((work() / place).parent_path());
     std::filesystem::create_symlink(std::filesystem::canonical(work() / standIn), work() / place);
+  }
+
+  // Every file below the work folder with its bytes, by its path from there ("prt/plan.prt"); the plug-ins and
+  // programs linked in are left out. Taken before a run and after it, the two show each file the run wrote, made or
+  // removed.
+  std::map<std::string, std::string> WorkFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work())) {
+      if (entry.is_symlink() || !entry.is_regular_file()) continue;
+      files[std::filesystem::relative(entry.path(), work()).generic_string()] = ReadBytes(entry.path());
+    }
+    return files;
+  }
+  // What differs between two takes of WorkFiles: "made <file>", "removed <file>", "changed <file>".
+  static std::vector<std::string> FileChanges(const std::map<std::string, std::string>& before,
+                                              const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changes;
+    for (const auto& [name, bytes] : after) {
+      const auto earlier = before.find(name);
+      if (earlier == before.end()) {
+        changes.push_back("made " + name);
+      } else if (earlier->second != bytes) {
+        changes.push_back("changed " + name);
+      }
+    }
+    for (const auto& [name, bytes] : before) {
+      if (after.count(name) == 0) changes.push_back("removed " + name);
+    }
+    return changes;
   }
 
   // The user's answers for this test.
