@@ -247,6 +247,28 @@ TEST_F(Lintaro, ConvertKeepsAGroupsInformationWhole) {
   }
 }
 
+// A parameter run as a host command reaches the host whole, up to 255 characters; a longer one would be cut into
+// another command: it is refused in the host's message box and nothing runs, the attributes untouched.
+TEST_F(Lintaro, AHostCommandLongerThanTheParameterBufferIsRefusedNeverCut) {
+  for (const std::size_t length : {254u, 255u, 256u, 400u}) {
+    const std::string parameter = "MacIns C:\\QUORVIS\\" + std::string(length - 22, 'm') + ".mac";
+    ASSERT_EQ(parameter.size(), length);
+    EXPECT_EQ(Run(parameter), 0);
+    if (length <= 255) {
+      EXPECT_EQ(ArgsOf(kCodeExecuteCommand), std::vector<std::string>{parameter}) << length;
+      EXPECT_TRUE(ArgsOf(kCodeMessageBox).empty()) << length;
+      continue;
+    }
+    EXPECT_TRUE(ArgsOf(kCodeExecuteCommand).empty()) << length;
+    EXPECT_FALSE(host().Called(kCodeSetCurrentAttributes)) << length;
+    EXPECT_EQ(ArgsOf(kCodeMessageBox),
+              std::vector<std::string>{"caption=Lintaro.dll text=Der Aufrufparameter ist zu lang: " +
+                                       std::to_string(length) +
+                                       " Zeichen, erlaubt sind 255.\nDer Befehl wird nicht ausgef\xFChrt."})
+        << length;
+  }
+}
+
 TEST_F(Lintaro, MissingLayerAndGroupEntriesAreAddedShownByShowAndHiddenByHide) {
   struct Case {
     const char* parameter;
