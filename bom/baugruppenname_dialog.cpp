@@ -1,8 +1,11 @@
 // The assembly-name dialog of the structure tree.
 #include "bom/baugruppenname_dialog.h"
 
+#include <algorithm>
+
 #include "bom/dialog_texts.h"
 #include "foundation/config_dateien.h"
+#include "hostapi/host_limits.h"
 #include "platform/dialog/data_exchange.h"
 
 IMPLEMENT_DYNAMIC(CBaugruppenname, CDialog)
@@ -33,7 +36,13 @@ BOOL CBaugruppenname::OnInitDialog() {
   return CDialog::OnInitDialog();
 }
 
-void CBaugruppenname::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kNameEdit, name); }
+void CBaugruppenname::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, kNameEdit, name);
+  if (!pDX->m_bSaveAndValidate) return;
+  // The group takes the name the host keeps: a longer one would be cut there while the tree shows it whole.
+  const std::size_t kept = name.size() - std::min(name.size(), name.find_first_not_of(' '));
+  if (!qv::KeptWhole(kept)) qv::RefuseField(pDX, qv::TooLongText("Der Name", kept).c_str());
+}
 
 void CBaugruppenname::OnOK() {
   CDialog::OnOK();

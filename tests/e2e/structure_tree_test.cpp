@@ -286,6 +286,51 @@ TEST_F(StructureTree, RenameStoresTheNameInTheHostsCodePage) {
   EXPECT_NE(dump.find("\"St\xC3\xBCtze Gr\xC3\xB6\xC3\x9F" "e 2\""), std::string::npos) << dump;
 }
 
+// The host keeps 255 characters of a group's name: a longer new name is refused on OK with the framework's focus on
+// the field, and the group and the tree keep the old one; up to 255 (leading blanks taken off) the name goes whole.
+TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
+  struct Case {
+    std::string typed;
+    std::size_t length;  // of the name taken, 0 when it is refused
+  } cases[] = {
+      {std::string(254, 'N'), 254}, {std::string(255, 'N'), 255}, {" " + std::string(255, 'N'), 255},
+      {std::string(256, 'N'), 0},   {std::string(400, 'N'), 0},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("one.qvd", "quorvis-drawing 1\nscale 1\nunit 1\nelements\n"
+                             "group a=1,0,1,1,0,0 \"Welle\"\n  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\n"
+                             "end a=1,0,1,1,0,0\n");
+    Load("one.qvd");
+    qv::ClearMessageBoxes();
+    const std::string taken = c.length == 0 ? "Welle" : std::string(c.length, 'N');
+    nlohmann::json naming = {{"set", 15002}, {"text", c.typed}};
+    nlohmann::json actions = nlohmann::json::array({naming, {{"ok", true}}});
+    if (c.length == 0) actions = nlohmann::json::array({naming, {{"ok", true}}, {{"message", "ok"}}, {{"cancel", true}}});
+    qv::UserScript::Instance().Load(nlohmann::json{
+        {"steps",
+         {{{"dialog", 15008},
+           {"actions",
+            {{{"select", 15038}, {"row", 0}}, {{"click", 1020}}, {{"dialog", 15015}, {"actions", actions}},
+             {{"treelist", 15038}, {"row", 0}, {"text", taken}}, {{"ok", true}}}}}}}});
+    host().Execute(kRun);
+    ExpectNoErrors();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.typed.size();
+    const qv::Element* group = nullptr;
+    for (int32_t handle : host().drawing().Handles()) {
+      const qv::Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader) group = element;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text, taken) << c.typed.size();
+    if (c.length != 0) {
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << c.typed.size();
+      continue;
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Der Name ist zu lang: " + std::to_string(c.typed.size()) +
+                                                       " Zeichen, erlaubt sind 255."});
+  }
+}
+
 // The 3D program is not there: "extern bearbeiten" says so once, naming it.
 TEST_F(StructureTree, ExternBearbeitenSaysWhenTheThreeDProgramCannotBeStarted) {
   Load("exclusive.qvd");
