@@ -331,6 +331,51 @@ TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
   }
 }
 
+// A group whose block is larger than the host takes back with a record (15,360 bytes; another program's) would lose
+// its end with the new name: the rename is refused before the name dialog, and the group keeps its name and block.
+TEST_F(StructureTree, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
+  for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
+    SCOPED_TRACE(bytes);
+    std::vector<std::string> block;
+    for (std::size_t used = 0; used < bytes;) {
+      std::size_t take = std::min<std::size_t>(256, bytes - used);
+      if (bytes - used > take && bytes - used - take < 16) take -= 16;
+      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
+      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
+      used += take;
+    }
+    std::string drawing = "quorvis-drawing 1\nscale 1\nunit 1\nelements\ngroup a=1,0,1,1,0,0 \"Welle\"\n";
+    for (const std::string& entry : block) drawing += "  info \"" + entry + "\"\n";
+    WriteWorkFile("big.qvd", drawing + "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
+    Load("big.qvd");
+    qv::ClearMessageBoxes();
+    const bool refused = bytes > 15360;
+    Script(refused ? R"({"steps": [{"dialog": 15008, "actions": [{"select": 15038, "row": 0}, {"click": 1020},
+                         {"message": "ok"}, {"treelist": 15038, "row": 0, "text": "Welle"}, {"ok": true}]}]})"
+                   : R"({"steps": [{"dialog": 15008, "actions": [{"select": 15038, "row": 0}, {"click": 1020},
+                         {"dialog": 15015, "actions": [{"set": 15002, "text": "Achse"}, {"ok": true}]},
+                         {"treelist": 15038, "row": 0, "text": "Achse"}, {"ok": true}]}]})");
+    host().Execute(kRun);
+    ExpectNoErrors();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const qv::Element* group = nullptr;
+    for (int32_t handle : host().drawing().Handles()) {
+      const qv::Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader) group = element;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text, refused ? "Welle" : "Achse");
+    EXPECT_EQ(group->info.size(), block.size());
+    EXPECT_TRUE(group->info == block);
+    if (!refused) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      continue;
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Der Informationsblock von \"Welle\" ist gr\xF6\xDF" "er als 15360 "
+                                                       "Bytes und w\xFCrde gek\xFCrzt.\nDie Baugruppe wird nicht umbenannt."});
+  }
+}
+
 // The 3D program is not there: "extern bearbeiten" says so once, naming it.
 TEST_F(StructureTree, ExternBearbeitenSaysWhenTheThreeDProgramCannotBeStarted) {
   Load("exclusive.qvd");
