@@ -8,8 +8,8 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/info_block.h"
+#include "foundation/kept_text.h"
 #include "foundation/optionen_dialog.h"
-#include "hostapi/host_limits.h"
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/typed_number.h"
@@ -84,10 +84,7 @@ void CPolygonProfilDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kVersatzEdit, versatz);
   DDX_CBString(pDX, kProfileCombo, profiltyp);
   // The type is each piece's entry "Bezeichnung": one the host cannot keep whole is refused before anything is drawn.
-  const std::size_t room = qv::InfoValueRoom(kDesignationEntry);
-  if (pDX->m_bSaveAndValidate && !qv::KeptWhole(profiltyp.size(), room)) {
-    qv::RefuseField(pDX, qv::TooLongText("Die Bezeichnung", profiltyp.size(), room).c_str());
-  }
+  qv::DDV_KeptWhole(pDX, profiltyp, "Profil", qv::InfoValueRoom(kDesignationEntry));
   DDX_Check(pDX, kBiegeteilCheck, biegeteil);
   DDX_CBString(pDX, kRadiusCombo, biegeradius);
   // A bent part's radius is an entry of the list as its file gives it ("kein Radius" bends sharp), or a number

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/kept_text.h"
 #include "hostapi/host_limits.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/list_ctrl.h"
@@ -135,8 +136,7 @@ bool CProfilEdit::ReadFieldEdits(qv::ProfileFieldTexts* fields) {
     }
     // The record has no room for more: the readers would cut it.
     if (kFieldChars[field] > 0 && !qv::KeptWhole(text.size(), kFieldChars[field])) {
-      const std::string what = std::string("Das Feld \"") + kColumnHeadings[field + 1] + "\"";
-      AfxMessageBox(qv::TooLongText(what, text.size(), kFieldChars[field]).c_str(), MB_OK);
+      AfxMessageBox(qv::FieldTooLongText(kColumnHeadings[field + 1], text.size(), kFieldChars[field]).c_str(), MB_OK);
       return false;
     }
     (*fields)[field] = text;

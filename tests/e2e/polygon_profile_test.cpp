@@ -262,7 +262,7 @@ TEST_F(PolygonProfile, ATypeTooLongForItsEntryIsRefusedBeforeAnythingIsDrawn) {
                                         {"message": "ok"}, {"cancel": true}]})");
     ASSERT_EQ(qv::MessageBoxes().size(), 1u);
     EXPECT_EQ(qv::MessageBoxes()[0].text,
-              "Die Bezeichnung ist zu lang: " + std::to_string(length) + " Zeichen, erlaubt sind 243.");
+              "Das Feld \"Profil\" ist zu lang: " + std::to_string(length) + " Zeichen, erlaubt sind 243.");
     EXPECT_FALSE(host().Called(47)) << "nothing drawn";
     EXPECT_EQ(host().drawing().Size(), 1u) << "the polyline stays";
     EXPECT_EQ(ReadWorkFile("Strevo.ini"), settings) << "nothing stored";

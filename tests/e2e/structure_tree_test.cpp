@@ -326,7 +326,7 @@ TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
       EXPECT_TRUE(qv::MessageBoxes().empty()) << c.typed.size();
       continue;
     }
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Der Name ist zu lang: " + std::to_string(c.typed.size()) +
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Das Feld \"Name\" ist zu lang: " + std::to_string(c.typed.size()) +
                                                        " Zeichen, erlaubt sind 255."});
   }
 }
