@@ -428,7 +428,8 @@ void CStrukturbaumDlg::OnUmbenennen() {
   SideBlock side{};
   HostReadElement(entry->elementHandle, &record, GetSharedBuffer(), kReadInfoBytes, &side);
   if (!qv::GoesBackWhole(record, kReadInfoBytes)) {
-    const std::string why = qv::BlockTooLargeText("\"" + entry->macroName + "\"") + "\nDie Baugruppe wird nicht umbenannt.";
+    const std::string why =
+        qv::BlockTooLargeText("\"" + entry->macroName + "\"") + "\nDie Baugruppe wird nicht umbenannt.";
     MessageBoxA(m_hWnd, why.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
     return;
   }

@@ -11,7 +11,8 @@ class CDataExchange;
 
 // Dialog "Profil polygonförmig" (template 4022). OK is hidden and disabled: "Polygonzug" ends the dialog with
 // kResultPolyline and "Fläche" with kResultContour, after an exchange that refused no field (a refused number, or a
-// type too long for its entry, keeps the dialog open). The radio buttons set `ausrichtung` at once; the other members change with that exchange.
+// type too long for its entry, keeps the dialog open). The radio buttons set `ausrichtung` at once; the other
+// members change with that exchange.
 class CPolygonProfilDlg : public CDialog {
   DECLARE_DYNAMIC(CPolygonProfilDlg)
 

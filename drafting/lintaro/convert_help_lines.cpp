@@ -47,11 +47,13 @@ void ConvertToHelpLines(const HelpLineSettings& settings) {
   g_leftWhole.clear();
   HostSelectElements(&ConvertCallback, &record, info.data(), nullptr, kWalkInfoBytes, 0);
   HostFinishChanges();
-  // Said once, in the host's box and code page; the group names are the host's own (OEM).
+  // Said once, in the host's box and code page: the words cross to it, the group names are its own already and go
+  // in as they are, in place of the mark.
   if (!g_leftWhole.empty()) {
-    const std::string text = qv::AnsiToOem(qv::BlockTooLargeText("%s") + "\nSie bleiben, wie sie sind.");
-    std::string said = text.substr(0, text.find("%s")) + g_leftWhole + text.substr(text.find("%s") + 2);
-    HostMessageBox(kLibraryCaption, said.c_str(), nullptr, nullptr, "OK", 3);
+    const std::string mark = "<>";
+    std::string text = qv::AnsiToOem(qv::BlockTooLargeText(mark) + "\nSie bleiben, wie sie sind.");
+    text.replace(text.find(mark), mark.size(), g_leftWhole);
+    HostMessageBox(kLibraryCaption, text.c_str(), nullptr, nullptr, "OK", 3);
   }
 }
 

@@ -193,8 +193,9 @@ TEST_F(BarField, ATextItsEntryCouldNotHoldIsRefused) {
       const std::string before = ReadWorkFile("Strevo.ini");
       const std::string text(length, 'W');
       const bool refused = length > c.room;
+      const std::string after = refused ? R"(, {"message": "ok"}, {"cancel": true}]})" : "]}";
       Run(std::string(kRectangle) + R"(, {"dialog": 4013, "actions": [{"set": )" + std::to_string(c.field) +
-          R"(, "text": ")" + text + R"("}, {"ok": true})" + (refused ? R"(, {"message": "ok"}, {"cancel": true}]})" : "]}"));
+          R"(, "text": ")" + text + R"("}, {"ok": true})" + after);
       if (!refused) {
         EXPECT_TRUE(qv::MessageBoxes().empty());
         const std::vector<Bar> bars = Bars();

@@ -125,7 +125,8 @@ TEST_F(KelvrinStructure, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
     Script(refused ? R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Deckel"}, {"click": 1020},
                          {"message": "ok"}, {"ok": true}]}]})"
                    : R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Deckel"}, {"click": 1020},
-                         {"dialog": 234, "actions": [{"set": 1001, "text": "Haube"}, {"ok": true}]}, {"ok": true}]}]})");
+                         {"dialog": 234, "actions": [{"set": 1001, "text": "Haube"}, {"ok": true}]},
+                         {"ok": true}]}]})");
     EXPECT_EQ(Run115(), 0);
     EXPECT_TRUE(host().Errors().empty());
     EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
@@ -143,8 +144,9 @@ TEST_F(KelvrinStructure, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
       continue;
     }
     ASSERT_EQ(qv::MessageBoxes().size(), 1u);
-    EXPECT_EQ(qv::MessageBoxes()[0].text, "Der Informationsblock von \"Deckel\" ist gr\xF6\xDF" "er als 15360 Bytes und "
-                                          "w\xFCrde gek\xFCrzt.\nDie Baugruppe wird nicht umbenannt.");
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Der Informationsblock von \"Deckel\" ist gr\xF6\xDF" "er als 15360 Bytes und w\xFCrde gek\xFCrzt.\n"
+              "Die Baugruppe wird nicht umbenannt.");
   }
 }
 

@@ -188,8 +188,9 @@ TEST_F(PositionCommands, CutOutRefusesADesignationTheHostWouldCut) {
     const auto files = std::distance(std::filesystem::directory_iterator(work()), {});
     qv::ClearMessageBoxes();
     host().ClearCalls();
-    const std::string dialog = R"({"dialog": 15001, "actions": [{"check": 1020, "value": true}, {"set": 15009, "text": ")" +
-                               designation + R"("}, {"ok": true}]})";
+    const std::string dialog =
+        R"({"dialog": 15001, "actions": [{"check": 1020, "value": true}, {"set": 15009, "text": ")" + designation +
+        R"("}, {"ok": true}]})";
     Script((R"({"steps": [)" + dialog +
             (refused ? R"(, {"message": "ok"}, {"dialog": 15001, "actions": [{"cancel": true}]}]})"
                      : R"(, {"pick": [10, 0]}, {"point": [5, 5, 0]}]})"))
@@ -203,7 +204,8 @@ TEST_F(PositionCommands, CutOutRefusesADesignationTheHostWouldCut) {
       // which is said once at the end.
       ASSERT_EQ(qv::MessageBoxes().size(), 1u);
       EXPECT_EQ(qv::MessageBoxes()[0].text,
-                "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\n" + designation + "\n");
+                "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\n" + designation +
+                    "\n");
       EXPECT_TRUE(host().Called(105, "file=" + designation));
       EXPECT_EQ(Count(host().Dump(false), "\"" + designation + "\""), 2u) << "the group and the macro inserted";
       continue;

@@ -305,7 +305,9 @@ TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
     const std::string taken = c.length == 0 ? "Welle" : std::string(c.length, 'N');
     nlohmann::json naming = {{"set", 15002}, {"text", c.typed}};
     nlohmann::json actions = nlohmann::json::array({naming, {{"ok", true}}});
-    if (c.length == 0) actions = nlohmann::json::array({naming, {{"ok", true}}, {{"message", "ok"}}, {{"cancel", true}}});
+    if (c.length == 0) {
+      actions = nlohmann::json::array({naming, {{"ok", true}}, {{"message", "ok"}}, {{"cancel", true}}});
+    }
     qv::UserScript::Instance().Load(nlohmann::json{
         {"steps",
          {{{"dialog", 15008},
@@ -326,8 +328,8 @@ TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
       EXPECT_TRUE(qv::MessageBoxes().empty()) << c.typed.size();
       continue;
     }
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Das Feld \"Name\" ist zu lang: " + std::to_string(c.typed.size()) +
-                                                       " Zeichen, erlaubt sind 255."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Das Feld \"Name\" ist zu lang: " +
+                                                       std::to_string(c.typed.size()) + " Zeichen, erlaubt sind 255."});
   }
 }
 
@@ -371,8 +373,9 @@ TEST_F(StructureTree, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
       EXPECT_TRUE(qv::MessageBoxes().empty());
       continue;
     }
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Der Informationsblock von \"Welle\" ist gr\xF6\xDF" "er als 15360 "
-                                                       "Bytes und w\xFCrde gek\xFCrzt.\nDie Baugruppe wird nicht umbenannt."});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Der Informationsblock von \"Welle\" ist gr\xF6\xDF" "er als 15360 Bytes und "
+                                       "w\xFCrde gek\xFCrzt.\nDie Baugruppe wird nicht umbenannt."});
   }
 }
 

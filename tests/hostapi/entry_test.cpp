@@ -136,9 +136,9 @@ TEST_F(EntryTest, TextsBeyondTheBuffersAreRefusedNeverCut) {
   } cases[] = {
       {254, 254, nullptr},
       {255, 255, nullptr},
-      {256, 3, "Der Pfad der Bibliothek ist zu lang: 256 Zeichen, erlaubt sind 255.\nDer Befehl wird nicht ausgef\x81hrt."},
-      {20, 256, "Der Aufrufparameter ist zu lang: 256 Zeichen, erlaubt sind 255.\nDer Befehl wird nicht ausgef\x81hrt."},
-      {20, 400, "Der Aufrufparameter ist zu lang: 400 Zeichen, erlaubt sind 255.\nDer Befehl wird nicht ausgef\x81hrt."},
+      {256, 3, "Der Pfad der Bibliothek ist zu lang: 256 Zeichen, erlaubt sind 255."},
+      {20, 256, "Der Aufrufparameter ist zu lang: 256 Zeichen, erlaubt sind 255."},
+      {20, 400, "Der Aufrufparameter ist zu lang: 400 Zeichen, erlaubt sind 255."},
   };
   for (const Case& c : cases) {
     RecordingHost host;
@@ -167,7 +167,8 @@ TEST_F(EntryTest, TextsBeyondTheBuffersAreRefusedNeverCut) {
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(request.path, path.data()) << "the record keeps the host's texts";
     EXPECT_EQ(request.parameter, parameter.data());
-    EXPECT_EQ(boxes, std::vector<std::string>{std::string("Lib.dll|") + c.said});
+    EXPECT_EQ(boxes, std::vector<std::string>{std::string("Lib.dll|") + c.said +
+                                              "\nDer Befehl wird nicht ausgef\x81hrt."});  // OEM 850: "ausgeführt"
   }
   static_assert(kRequestBufferBytes == 256);
 }
