@@ -15,6 +15,7 @@
 #include "foundation/host_file_save.h"
 #include "foundation/info_block.h"
 #include "foundation/info_merge.h"
+#include "hostapi/host_limits.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
@@ -124,6 +125,13 @@ int16_t RunAssemblyCutOut() {
   dialog->ClearExtraFields();
 
   while (dialog->DoModal() == IDOK) {
+    // The designation names the groups and the macro file: the host keeps only kHostTextChars of a name, and a cut
+    // name would be another assembly's file. Refused before anything is selected or written.
+    if (!qv::KeptWhole(dialog->designation)) {
+      AfxMessageBox(qv::TooLongText("Die Bezeichnung (der Name der Baugruppe)", dialog->designation.size()).c_str(),
+                    MB_OK);
+      continue;
+    }
     WritePrivateProfileStringA("POS", "CutOut", std::to_string(dialog->cutOutReference).c_str(), dbIni.c_str());
     auto block = std::make_unique<CQuorInfo>();
     block->SetOemConversion();

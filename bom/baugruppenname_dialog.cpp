@@ -1,8 +1,13 @@
 // The assembly-name dialog of the structure tree.
 #include "bom/baugruppenname_dialog.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "bom/dialog_texts.h"
 #include "foundation/config_dateien.h"
+#include "foundation/kept_text.h"
+#include "hostapi/host_limits.h"
 #include "platform/dialog/data_exchange.h"
 
 IMPLEMENT_DYNAMIC(CBaugruppenname, CDialog)
@@ -33,7 +38,14 @@ BOOL CBaugruppenname::OnInitDialog() {
   return CDialog::OnInitDialog();
 }
 
-void CBaugruppenname::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kNameEdit, name); }
+void CBaugruppenname::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, kNameEdit, name);
+  if (!pDX->m_bSaveAndValidate) return;
+  // The group takes the name the host keeps: a longer one would be cut there while the tree shows it whole. The
+  // leading blanks OK takes off do not count.
+  const std::string_view taken = std::string_view(name).substr(std::min(name.size(), name.find_first_not_of(' ')));
+  qv::DDV_KeptWhole(pDX, taken, "Name", kHostTextChars);
+}
 
 void CBaugruppenname::OnOK() {
   CDialog::OnOK();

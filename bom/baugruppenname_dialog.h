@@ -1,5 +1,5 @@
 // CBaugruppenname (dialog 15015 "Baugruppenname"): the name of one group of the drawing, edited for the structure
-// tree; OK cuts the leading blanks.
+// tree; OK cuts the leading blanks and refuses a name longer than the host keeps (kHostTextChars).
 #pragma once
 
 #include "platform/dialog/cdialog.h"

@@ -17,6 +17,7 @@
 #include "foundation/drawing_path.h"
 #include "foundation/ini_texts.h"
 #include "hostapi/host_functions.h"
+#include "hostapi/host_limits.h"
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -422,13 +423,20 @@ void CStrukturbaumDlg::OnUmbenennen() {
       break;
     }
   }
+  // The new name goes to the host with the group's block: one larger than the host takes back would lose its end.
+  ElementRecord record{};
+  SideBlock side{};
+  HostReadElement(entry->elementHandle, &record, GetSharedBuffer(), kReadInfoBytes, &side);
+  if (!qv::GoesBackWhole(record, kReadInfoBytes)) {
+    const std::string why =
+        qv::BlockTooLargeText("\"" + entry->macroName + "\"") + "\nDie Baugruppe wird nicht umbenannt.";
+    MessageBoxA(m_hWnd, why.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   CBaugruppenname naming(this);
   naming.name = entry->macroName;
   if (naming.DoModal() != IDOK) return;
   entry->macroName = naming.name;
-  ElementRecord record{};
-  SideBlock side{};
-  HostReadElement(entry->elementHandle, &record, GetSharedBuffer(), kReadInfoBytes, &side);
   const std::string name = naming.name;
   // The host keeps group names in OEM; this copy is what the header points to until the host took it.
   const std::string oemName = qv::AnsiToOem(name);

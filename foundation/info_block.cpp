@@ -76,7 +76,15 @@ int32_t CollectNamesCallback(void* data) {
 }  // namespace
 
 CQuorInfo::CQuorInfo()
-    : text_{}, count_(0), lastNameIndex_(-1), appendPosition_(-1), oemFlag_(0), refused_(false) {}
+    : text_{},
+      count_(0),
+      lastNameIndex_(-1),
+      appendPosition_(-1),
+      oemFlag_(0),
+      refused_(false),
+      readCut_(false),
+      readHandle_(0),
+      changed_(false) {}
 
 CQuorInfo::~CQuorInfo() { std::memset(text_, 0, sizeof text_); }
 
@@ -113,6 +121,7 @@ int16_t CQuorInfo::AddEntry(const char* name, const char* value) {
   std::memcpy(text_ + at, entry.c_str(), entry.size() + 1);
   appendPosition_ = static_cast<int32_t>(at + entry.size());
   ++count_;
+  changed_ = true;
   return 0;
 }
 
@@ -165,6 +174,7 @@ int16_t CQuorInfo::SetValue(const char* name, const char* value) {
     std::memcpy(rebuilt.data() + at, kept, keptLength + 1);
     at += keptLength + 1;
   }
+  changed_ = changed_ || std::memcmp(text_, rebuilt.data(), kInfoBlockBytes) != 0;
   std::memcpy(text_, rebuilt.data(), kInfoBlockBytes);
   appendPosition_ = static_cast<int32_t>(at) - 1;
   return found ? 1 : 0;
@@ -195,6 +205,9 @@ int16_t CQuorInfo::ReadFromElement(int32_t handle) {
   HostReadElement(handle, &record, buffer, SharedCapacityOf(buffer), nullptr);
   const auto& header = record.As<MacroHeaderData>();
   TakeEntries(header.infoText, kSharedCapacity, header.infoCount);
+  readCut_ = header.infoText != nullptr && count_ < header.infoCount;
+  readHandle_ = handle;
+  changed_ = false;
   return 0;
 }
 
@@ -228,6 +241,11 @@ bool CQuorInfo::MergeIntoElementWithOwnBuffer(int32_t handle, const qv::InfoEntr
 }
 
 int16_t CQuorInfo::WriteToElementThrough(int32_t handle, char* buffer, int16_t capacity) {
+  if (readCut_) {
+    // The element's block is whole only in the drawing: it stays there as it is.
+    if (changed_ || handle != readHandle_) refused_ = true;
+    return 0;
+  }
   ElementRecord record{};
   HostReadElement(handle, &record, buffer, capacity, nullptr);
   auto& header = record.As<MacroHeaderData>();

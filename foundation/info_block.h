@@ -6,17 +6,27 @@
 // are read.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/info_merge.h"
+#include "hostapi/host_limits.h"
 #include "hostapi/records.h"
 
-// One entry of an information block holds at most this many characters (its NUL not counted); the host's
-// entry buffers are 256 bytes.
-constexpr std::size_t kMaxInfoEntryChars = 255;
+// One entry of an information block holds at most this many characters (its NUL not counted): the host keeps an
+// entry in a buffer of 256 bytes.
+constexpr std::size_t kMaxInfoEntryChars = kHostTextChars;
+
+namespace qv {
+// The most characters a value may have in an entry named `name` ("name:value", the name as the entry holds it).
+inline std::size_t InfoValueRoom(std::string_view name) {
+  return kMaxInfoEntryChars - std::min(kMaxInfoEntryChars, name.size() + 1);
+}
+}  // namespace qv
 
 // Result of AddEntry and SetValue when an entry would not fit the block or is longer than an entry may be:
 // nothing is stored.
@@ -44,13 +54,19 @@ class CQuorInfo {
   // no entry matches. Returns 1 when it replaced an entry, 0 when no entry has the name, kInfoEntryRefused
   // (block unchanged) when a replacement does not fit.
   int16_t SetValue(const char* name, const char* value);
-  // Whether AddEntry or SetValue refused an entry since the block was made: a value the writer meant to store is
-  // not in it. A command that writes such a block names the part once at its end (qv::LostEntryParts).
+  // Whether AddEntry or SetValue refused an entry since the block was made, or a write left an element's block as
+  // it was (below): a value the writer meant to store is not in the drawing. A command that writes such a block
+  // names the part once at its end (qv::LostEntryParts).
   bool Refused() const { return refused_; }
 
-  // Reads or writes the information of a group header in the drawing.
+  // Reads or writes the information of a group header in the drawing. A group's block may hold more than a block
+  // of the suite (kInfoBlockBytes; made by another program or an older host): such a block is read as far as whole
+  // entries fit, and ReadCut() says so. Written back, it would lose the rest: a write of a block read cut leaves
+  // the element's block whole instead, unchanged when nothing was changed since the read, and otherwise refused
+  // (Refused()), so that what the user did not touch is never cut.
   int16_t ReadFromElement(int32_t handle);
   int16_t WriteToElement(int32_t handle);
+  bool ReadCut() const { return readCut_; }
   // The component database's form: the element is read into a work buffer of the call's own (32000 bytes)
   // instead of the shared one.
   int16_t WriteToElementWithOwnBuffer(int32_t handle);
@@ -95,4 +111,7 @@ class CQuorInfo {
   int32_t appendPosition_;  // offset of the NUL ending the last entry; -1 when empty
   int32_t oemFlag_;
   bool refused_;
+  bool readCut_;        // ReadFromElement left entries out
+  int32_t readHandle_;  // the element read last
+  bool changed_;        // an entry was added or replaced by another text since the block was made or read
 };

@@ -78,10 +78,14 @@ RecordLines::RecordLines(const std::string& file) {
 }
 
 std::string RecordLines::Line(int number) const {
+  return WholeLine(number).substr(0, static_cast<std::size_t>(kProfileLineBytes - 1));
+}
+
+std::string RecordLines::WholeLine(int number) const {
   const auto found = lines_.find(std::to_string(number));
   if (found == lines_.end()) return kMissingProfileRecord;
   const std::string& value = found->second;
-  return value.substr(0, std::min(value.find('\0'), static_cast<std::size_t>(kProfileLineBytes - 1)));
+  return value.substr(0, value.find('\0'));
 }
 
 ProfileFieldTexts SplitProfileRecord(std::string_view line) {

@@ -98,6 +98,8 @@ class RecordLines {
  public:
   explicit RecordLines(const std::string& file);
   std::string Line(int number) const;
+  // The line as the file holds it, not cut: for the editor, which writes back what the user did not change.
+  std::string WholeLine(int number) const;
 
  private:
   std::unordered_map<std::string, std::string> lines_;

@@ -1,7 +1,11 @@
 // The library's exported entry and the request protocol the host drives it with.
 #include "hostapi/entry.h"
 
+#include <cstring>
+#include <string>
+
 #include "hostapi/binding.h"
+#include "hostapi/host_functions.h"
 
 namespace {
 
@@ -35,14 +39,20 @@ class RunningCommand {
 // The host reads only the low 16 bits, as a signed number.
 int32_t Answer16(int32_t value) { return static_cast<int16_t>(value); }
 
-// Copies at most what the buffer holds and always terminates it; the source is never read past its NUL.
-void CopyCut(char* buffer, const char* text) {
-  std::size_t n = 0;
-  while (n + 1 < kRequestBufferBytes && text[n] != '\0') {
-    buffer[n] = text[n];
-    ++n;
-  }
-  buffer[n] = '\0';
+// Copies a text that fits the buffer, with its NUL.
+void CopyWhole(char* buffer, const char* text) { std::memcpy(buffer, text, std::strlen(text) + 1); }
+
+// A path or parameter the buffers cannot hold whole is said in the host's message box, captioned with the
+// library's file name; the text is ASCII but for its last word, written in the host's OEM code page (850).
+bool SaidTooLong(const char* path, const char* what, const char* text) {
+  const std::size_t length = std::strlen(text);
+  if (qv::KeptWhole(length)) return false;
+  std::string caption(path);
+  caption.erase(0, caption.find_last_of('\\') + 1);
+  const std::string message =
+      qv::TooLongText(what, length) + "\nDer Befehl wird nicht ausgef\x81hrt.";  // OEM 850: "ausgeführt"
+  HostMessageBox(caption.c_str(), message.c_str(), nullptr, nullptr, "OK", 3);
+  return true;
 }
 
 int32_t RunCallback(CallbackRequest* request) {
@@ -58,11 +68,15 @@ int32_t Bind(HostBinding* binding) {
 
 int32_t Start(StartRequest* request) {
   if (request == nullptr || request->path == nullptr) return kAnswerFailed;
-  CopyCut(g_pathBuffer, request->path);
+  if (SaidTooLong(request->path, "Der Pfad der Bibliothek", request->path)) return kAnswerFailed;
+  if (request->parameter != nullptr && SaidTooLong(request->path, "Der Aufrufparameter", request->parameter)) {
+    return kAnswerFailed;
+  }
+  CopyWhole(g_pathBuffer, request->path);
   request->path = g_pathBuffer;
   // Without a parameter the slot stays null and the buffer keeps what the last start left in it.
   if (request->parameter != nullptr) {
-    CopyCut(g_parameterBuffer, request->parameter);
+    CopyWhole(g_parameterBuffer, request->parameter);
     request->parameter = g_parameterBuffer;
   }
   const RunningCommand running;

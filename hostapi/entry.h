@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "hostapi/host_callback.h"
+#include "hostapi/host_limits.h"
 
 // A Windows build exports the entry through the module-definition file under its decorated name.
 #if defined(_WIN32)
@@ -13,9 +14,10 @@
 #define QV_ENTRY_EXPORT __attribute__((visibility("default")))
 #endif
 
-// Each of the two buffers that receive the path and the call parameter of a start request; a longer text is
-// cut to the first 255 characters.
-constexpr std::size_t kRequestBufferBytes = 256;
+// Each of the two buffers that receive the path and the call parameter of a start request. A longer text is not
+// cut: the start is refused in the host's message box and nothing runs (a cut parameter would be another command,
+// a cut path another settings file).
+constexpr std::size_t kRequestBufferBytes = kHostTextChars + 1;
 
 // Answers a request of the host; the 16-bit answer is sign-extended into the result. No exception leaves it.
 extern "C" QV_ENTRY_EXPORT int32_t QV_STDCALL Quorvis_Entry(int32_t request, void* record);

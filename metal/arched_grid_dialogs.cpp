@@ -2,6 +2,7 @@
 #include "metal/arched_grid_dialogs.h"
 
 #include "foundation/input_functions.h"
+#include "foundation/kept_text.h"
 #include "metal/grid_geometry.h"
 #include "platform/dialog/data_exchange.h"
 
@@ -94,6 +95,7 @@ void CRahmen_Typ2::DoDataExchange(CDataExchange* pDX) {
   ExchangeLeadingFields(pDX);
   DDX_Text(pDX, kStichhoehe, values.stichhoehe);
   DDX_CBString(pDX, kBarProfile, values.stabProfil);
+  qv::DDV_KeptWhole(pDX, values.stabProfil, "Stabprofil", kParameterTextChars);
   DDX_Control(pDX, kBarProfile, barCombo_);
   DDX_Text(pDX, kUeberstandOben, values.ueberstandOben);
   DDX_Text(pDX, kUeberstandUnten, values.ueberstandUnten);
@@ -117,6 +119,7 @@ void CRahmen_Typ3::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kLb, values.lb);
   DDX_Control(pDX, kBarProfile, barCombo_);
   DDX_CBString(pDX, kBarProfile, values.stabProfil);
+  qv::DDV_KeptWhole(pDX, values.stabProfil, "Stabprofil", kParameterTextChars);
   DDX_Text(pDX, kUeberstandOben, values.ueberstandOben);
   DDX_Text(pDX, kUeberstandUnten, values.ueberstandUnten);
   DDX_Check(pDX, kMittellinie, values.mittellinie);

@@ -6,10 +6,12 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/input_functions.h"
+#include "foundation/kept_text.h"
 #include "foundation/optionen_dialog.h"
 #include "foundation/profil_bestimmung.h"
 #include "hostapi/host_functions.h"
 #include "metal/double_gate_leaves.h"
+#include "metal/parameter_liste.h"
 #include "platform/app.h"
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/data_exchange.h"
@@ -198,11 +200,17 @@ void CDoppelTorDialog::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kAbstandRechts, v.gapRight);
   DDX_Text(pDX, kRowControls[kOuter].hoehe, v.outerHeight);
   DDX_Text(pDX, kRowControls[kInner].hoehe, v.innerHeight);
+  // Every text goes into the gate's parameter list: one its slot would cut is refused.
   DDX_CBString(pDX, kRowControls[kOuter].combo, v.outerProfile);
+  qv::DDV_KeptWhole(pDX, v.outerProfile, "Profil aussen", kParameterTextChars);
   DDX_CBString(pDX, kRowControls[kInner].combo, v.innerProfile);
+  qv::DDV_KeptWhole(pDX, v.innerProfile, "Profil innen", kParameterTextChars);
   DDX_CBString(pDX, kRowControls[kBottom].combo, v.bottomProfile);
+  qv::DDV_KeptWhole(pDX, v.bottomProfile, "Profil unten", kParameterTextChars);
   DDX_CBString(pDX, kRowControls[kTop].combo, v.topProfile);
+  qv::DDV_KeptWhole(pDX, v.topProfile, "Profil oben", kParameterTextChars);
   DDX_CBString(pDX, kStabProfil, v.barProfile);
+  qv::DDV_KeptWhole(pDX, v.barProfile, "Stabprofil", kParameterTextChars);
   DDX_Text(pDX, kRowControls[kTop].hoehe, v.topHeight);
   DDX_Text(pDX, kRowControls[kBottom].hoehe, v.bottomHeight);
   DDX_Text(pDX, kRowControls[kOuter].breite, v.outerBreite);
@@ -211,7 +219,9 @@ void CDoppelTorDialog::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kRowControls[kTop].breite, v.topBreite);
   DDX_Text(pDX, kStabstaerke, v.barThickness);
   DDX_CBString(pDX, kProfilWerkstoff, v.profileMaterial);
+  qv::DDV_KeptWhole(pDX, v.profileMaterial, "Werkstoff", kParameterTextChars);
   DDX_CBString(pDX, kStabWerkstoff, v.barMaterial);
+  qv::DDV_KeptWhole(pDX, v.barMaterial, "Werkstoff", kParameterTextChars);
   DDX_Text(pDX, kUeberstandOben, v.overhangTop);
   DDX_Text(pDX, kUeberstandUnten, v.overhangBottom);
   DDX_Check(pDX, kMittellinie, v.centreLines);

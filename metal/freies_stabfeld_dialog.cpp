@@ -6,7 +6,9 @@
 #include <string>
 
 #include "foundation/config_dateien.h"
+#include "foundation/info_block.h"
 #include "foundation/input_functions.h"
+#include "foundation/kept_text.h"
 #include "foundation/optionen_dialog.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
@@ -87,8 +89,11 @@ void CFreiesStabfeld::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kGapEdit, gap);
   DDX_Text(pDX, kThicknessEdit, thickness);
   DDX_Check(pDX, kDrawBarsCheck, drawBars);
+  // Each bar's block names them in its entries "Werkstoff" and "Bezeichnung": texts those could not hold are refused.
   DDX_CBString(pDX, kMaterialCombo, material);
+  qv::DDV_KeptWhole(pDX, material, "Werkstoff", qv::InfoValueRoom("Werkstoff"));
   DDX_CBString(pDX, kBarProfileCombo, barProfile);
+  qv::DDV_KeptWhole(pDX, barProfile, "Stabprofil", qv::InfoValueRoom("Bezeichnung"));
   DDX_Text(pDX, kOverhangTopEdit, overhangTop);
   DDX_Text(pDX, kOverhangBottomEdit, overhangBottom);
   DDX_Check(pDX, kCentreLineCheck, centreLine);

@@ -9,10 +9,12 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/input_functions.h"
+#include "foundation/kept_text.h"
 #include "foundation/optionen_dialog.h"
 #include "foundation/profil_bestimmung.h"
 #include "hostapi/host_functions.h"
 #include "metal/abstand_konstant_dialog.h"
+#include "metal/parameter_liste.h"
 #include "metal/zierstabauswahl.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
@@ -197,14 +199,20 @@ void CGridDialog::ExchangeLeadingFields(CDataExchange* pDX) {
   ExchangeMemberSizes(pDX);
   ExchangeMemberCombos(pDX);
   DDX_CBString(pDX, kProfilWerkstoff, values.profilWerkstoff);
+  qv::DDV_KeptWhole(pDX, values.profilWerkstoff, "Werkstoff", kParameterTextChars);
   DDX_CBString(pDX, kStabWerkstoff, values.stabWerkstoff);
+  qv::DDV_KeptWhole(pDX, values.stabWerkstoff, "Werkstoff", kParameterTextChars);
 }
 
 void CGridDialog::ExchangeMemberNames(CDataExchange* pDX) {
   DDX_CBString(pDX, kProfilLinks, values.profilLinks);
+  qv::DDV_KeptWhole(pDX, values.profilLinks, "Profil links", kParameterTextChars);
   DDX_CBString(pDX, kProfilRechts, values.profilRechts);
+  qv::DDV_KeptWhole(pDX, values.profilRechts, "Profil rechts", kParameterTextChars);
   DDX_CBString(pDX, kProfilUnten, values.profilUnten);
+  qv::DDV_KeptWhole(pDX, values.profilUnten, "Profil unten", kParameterTextChars);
   DDX_CBString(pDX, kProfilOben, values.profilOben);
+  qv::DDV_KeptWhole(pDX, values.profilOben, "Profil oben", kParameterTextChars);
 }
 
 void CGridDialog::ExchangeMemberSizes(CDataExchange* pDX) {

@@ -11,6 +11,9 @@
 // A list holds at most this many pairs, and each key and value at most kParameterSlotChars - 1 characters.
 constexpr std::size_t kMaxParameterPairs = 200;
 constexpr std::size_t kParameterSlotChars = 60;
+// The most characters of a value a slot holds whole: a dialog whose texts go into a list refuses a longer one, so
+// that neither the settings nor the parameter block keep it cut.
+constexpr std::size_t kParameterTextChars = kParameterSlotChars - 1;
 
 // Result of an Add operation when the list is full: the pair is not stored.
 constexpr int kParameterListFull = -1;

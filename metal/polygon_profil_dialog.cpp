@@ -7,6 +7,8 @@
 #include <string>
 
 #include "foundation/config_dateien.h"
+#include "foundation/info_block.h"
+#include "foundation/kept_text.h"
 #include "foundation/optionen_dialog.h"
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/data_exchange.h"
@@ -81,6 +83,8 @@ void CPolygonProfilDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kBreiteEdit, breite);
   DDX_Text(pDX, kVersatzEdit, versatz);
   DDX_CBString(pDX, kProfileCombo, profiltyp);
+  // The type is each piece's entry "Bezeichnung": one the host cannot keep whole is refused before anything is drawn.
+  qv::DDV_KeptWhole(pDX, profiltyp, "Profil", qv::InfoValueRoom(kDesignationEntry));
   DDX_Check(pDX, kBiegeteilCheck, biegeteil);
   DDX_CBString(pDX, kRadiusCombo, biegeradius);
   // A bent part's radius is an entry of the list as its file gives it ("kein Radius" bends sharp), or a number

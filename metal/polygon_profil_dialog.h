@@ -10,8 +10,9 @@
 class CDataExchange;
 
 // Dialog "Profil polygonförmig" (template 4022). OK is hidden and disabled: "Polygonzug" ends the dialog with
-// kResultPolyline and "Fläche" with kResultContour, after an exchange that refused no field (a refused number keeps
-// the dialog open). The radio buttons set `ausrichtung` at once; the other members change with that exchange.
+// kResultPolyline and "Fläche" with kResultContour, after an exchange that refused no field (a refused number, or a
+// type too long for its entry, keeps the dialog open). The radio buttons set `ausrichtung` at once; the other
+// members change with that exchange.
 class CPolygonProfilDlg : public CDialog {
   DECLARE_DYNAMIC(CPolygonProfilDlg)
 
@@ -36,6 +37,8 @@ class CPolygonProfilDlg : public CDialog {
   // The bending radii offered come from this file; the list takes at most kMaxBendingRadii of them.
   static constexpr const char* kBendingRadiiFile = ".\\kelvrin\\Biegeradien.ini";
   static constexpr int kMaxBendingRadii = 1000;
+  // The information entry that names each piece's type; the dialog takes no type it could not hold whole.
+  static constexpr const char* kDesignationEntry = "Bezeichnung";
 
   explicit CPolygonProfilDlg(CWnd* parent = nullptr);
 

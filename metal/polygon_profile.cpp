@@ -394,7 +394,7 @@ int16_t RunPolygonProfile() {
   info->SetOemConversion();  // typed and table texts are ANSI; the drawing keeps OEM
   PolygonProfileParts parts{info.get(), 0.0, 0.0};
   const CQuorProfilliste* profile = dialog->profiles.FindLast(dialog->profiltyp);
-  info->AddEntry("Bezeichnung", dialog->profiltyp.c_str());
+  info->AddEntry(CPolygonProfilDlg::kDesignationEntry, dialog->profiltyp.c_str());
   info->AddEntry("Artikelnr", profile != nullptr ? profile->artikelnummer : "");
   info->AddEntry("Norm", profile != nullptr ? profile->norm : "");
   info->AddEntry("Hersteller", profile != nullptr ? profile->hersteller : "");

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/kept_text.h"
+#include "hostapi/host_limits.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/list_ctrl.h"
 #include "platform/list_count.h"
@@ -87,13 +89,14 @@ BOOL CProfilEdit::OnInitDialog() {
   list->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
   for (int column = 0; column < kColumnCount; ++column) list->InsertColumn(column, kColumnHeadings[column]);
 
-  // A missing file still shows one row: the record a missing key reads as.
+  // A missing file still shows one row: the record a missing key reads as. Each record is shown whole, as the file
+  // holds it, also beyond what the commands read of a line: OK writes back whole what the user did not change.
   const std::string file = qv::ProfileTableFileName();
   const int count = qv::ReadProfileCount(file, 1);
   const qv::RecordLines lines(file);
   for (int number = 1; number <= count; ++number) {
     const int row = list->InsertItem(list->GetItemCount(), NumberText(number).c_str());
-    PutIntoRow(row, qv::SplitProfileRecord(lines.Line(number)));
+    PutIntoRow(row, qv::SplitProfileRecord(lines.WholeLine(number)));
     lastRowIndex = row;
   }
   for (int column = 0; column < kColumnCount; ++column) {
@@ -131,12 +134,15 @@ bool CProfilEdit::ReadFieldEdits(qv::ProfileFieldTexts* fields) {
       AfxMessageBox(qv::kProfileSemicolonMessage, MB_OK);
       return false;
     }
-    // The record has no room for more; what the readers would drop is dropped here already.
-    if (kFieldChars[field] > 0 && text.size() > kFieldChars[field]) text.resize(kFieldChars[field]);
+    // The record has no room for more: the readers would cut it.
+    if (kFieldChars[field] > 0 && !qv::KeptWhole(text.size(), kFieldChars[field])) {
+      AfxMessageBox(qv::FieldTooLongText(kColumnHeadings[field + 1], text.size(), kFieldChars[field]).c_str(), MB_OK);
+      return false;
+    }
     (*fields)[field] = text;
   }
   // The readers take at most this much of a record line; a longer one would lose its rightmost fields.
-  if (qv::JoinProfileRecord(*fields).size() > static_cast<std::size_t>(qv::kProfileLineBytes - 1)) {
+  if (!qv::KeptWhole(qv::JoinProfileRecord(*fields).size(), static_cast<std::size_t>(qv::kProfileLineBytes - 1))) {
     AfxMessageBox(qv::kProfileLineTooLongMessage, MB_OK);
     return false;
   }

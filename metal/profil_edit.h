@@ -11,7 +11,9 @@ class CListCtrl;
 
 // Dialog "Profildaten" (template 4012). The list is the working copy: "Neu", "Editieren" and "Löschen" change the
 // list only, and OK writes the whole list to the file, numbered anew in list order; Cancel leaves the file as it
-// was. "Editieren" stores the fields into the row selected in the list; after "Neu" that is the new row.
+// was. "Editieren" stores the fields into the row selected in the list; after "Neu" that is the new row. The list
+// shows each record whole, as the file holds it, so that OK writes back whole a record the user did not change; a
+// field or record the readers could not take whole is refused when it is stored into a row.
 class CProfilEdit : public CDialog {
   DECLARE_DYNAMIC(CProfilEdit)
 

@@ -2,6 +2,7 @@
 #include "metal/straight_grid_dialog.h"
 
 #include "platform/app.h"
+#include "foundation/kept_text.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/profile.h"
 
@@ -37,6 +38,7 @@ void CRahmen_Typ1::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   ExchangeLeadingFields(pDX);
   DDX_CBString(pDX, kBarProfile, values.stabProfil);
+  qv::DDV_KeptWhole(pDX, values.stabProfil, "Stabprofil", kParameterTextChars);
   DDX_Control(pDX, kBarProfile, barCombo_);
   DDX_Text(pDX, kUeberstandOben, values.ueberstandOben);
   DDX_Text(pDX, kUeberstandUnten, values.ueberstandUnten);

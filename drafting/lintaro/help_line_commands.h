@@ -21,8 +21,9 @@ void RunUnderHelpLineAttributes(const char* parameter);
 // The walk of command 202 stops after this many elements: the host's selection is ended with 2.
 constexpr int kMaxConvertedElements = 500;
 
-// Information buffer handed to the host by the walks of commands 201 and 202: as large as the host's own limit,
-// since 202 writes each record back with its information and a shorter buffer would cut a group's entries.
-constexpr int kWalkInfoBytes = static_cast<int>(kInfoBlockBytes);
+// Information buffer handed to the host by the walks of commands 201 and 202: larger than a block of the host, since
+// 202 writes each record back with its information: a shorter buffer would cut a group's entries, and a group whose
+// block is larger than the host takes back (another program's) shows as such and is left as it is.
+constexpr int kWalkInfoBytes = 32767;
 
 }  // namespace lintaro

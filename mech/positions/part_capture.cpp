@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hostapi/host_functions.h"
+#include "hostapi/host_limits.h"
 #include "mech/positions/dbinf_file.h"
 #include "mech/positions/part_walk.h"
 #include "mech/positions/position_erfassen.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int32_t kCaptureInfoBytes = 10000;
 // The group's placement: the geometry is taken as absolute.
 constexpr int32_t kCapturePlacementFlags = 218;
+// The part's group is named after it with this behind.
+constexpr const char* kGroupNameSuffix = ".mac";
 
 #pragma pack(push, 1)
 // The point the new group holds: at the origin, with its own point part.
@@ -62,6 +65,13 @@ int16_t RunPartCaptureCommand() {
   if (dialog->DoModal() == IDCANCEL) return 0;
 
   const CaptureValues values = ValuesOf(*dialog);
+  // The part's group is named "<Benennung>.mac": a name the host would cut is refused before anything is written.
+  const std::size_t room = kHostTextChars - std::strlen(kGroupNameSuffix);
+  if (!qv::KeptWhole(values.name.size(), room)) {
+    HostMessageBox(PositionHostText("Generell", "5", "Fehler!").c_str(),
+                   qv::TooLongText("Die Benennung", values.name.size(), room).c_str(), nullptr, nullptr, "OK", 3);
+    return 0;
+  }
   if (!WriteDbInfLines(CaptureLines(values))) {
     HostMessageBox(PositionHostText("Generell", "5", "Fehler!").c_str(),
                    PositionHostText("Generell", "6", "Konnte Datei nicht \x94" "ffnen").c_str(), nullptr, nullptr, "OK",
@@ -71,7 +81,7 @@ int16_t RunPartCaptureCommand() {
   auto info = std::make_unique<char[]>(kCaptureInfoBytes);
   const int32_t lines = ReadDbInfBack(info.get(), kCaptureInfoBytes);
 
-  const std::string groupName = qv::AnsiToOem(values.name) + ".mac";
+  const std::string groupName = qv::AnsiToOem(values.name) + kGroupNameSuffix;
   MacroHeaderData header{};
   header.name = groupName.c_str();
   header.infoCount = static_cast<int16_t>(lines);

@@ -8,6 +8,7 @@
 #include "bom/dialog_texts.h"
 #include "foundation/config_dateien.h"
 #include "hostapi/host_functions.h"
+#include "hostapi/host_limits.h"
 #include "mech/baugruppenname_form.h"
 #include "mech/help_topics.h"
 #include "mech/partlist/partlist_keys.h"
@@ -283,6 +284,12 @@ void Treewindow::OnRename() {
   std::vector<char> info(kWalkInfoBytes, '\0');
   HostReadElement(macid, &record, info.data(), kWalkInfoBytes, nullptr);
   auto& header = record.As<MacroHeaderData>();
+  // The new name goes to the host with the group's block: one larger than the host takes back would lose its end.
+  if (!qv::GoesBackWhole(record, kWalkInfoBytes)) {
+    const std::string shown = header.name != nullptr ? qv::OemToAnsi(header.name) : std::string();
+    ShowRenameRefusal(m_hWnd, qv::BlockTooLargeText("\"" + shown + "\"") + "\nDie Baugruppe wird nicht umbenannt.");
+    return;
+  }
   CBaugruppenname dialog(this);
   dialog.name = header.name != nullptr ? qv::OemToAnsi(header.name) : std::string();
   if (dialog.DoModal() != IDOK || dialog.name.empty()) return;

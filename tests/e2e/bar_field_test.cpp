@@ -173,6 +173,46 @@ TEST_F(BarField, WithoutEdgesTheCentreLineGivesTheLength) {
   }
 }
 
+// Each bar names the material and profile in its entries "Werkstoff" and "Bezeichnung", which hold 255 characters
+// with their names: a longer text is refused on OK with the framework's focus on the field, nothing drawn or stored;
+// at the limit every bar carries it whole.
+TEST_F(BarField, ATextItsEntryCouldNotHoldIsRefused) {
+  struct Case {
+    int field;
+    const char* label;
+    const char* entry;
+    std::size_t room;
+  } cases[] = {{4029, "Werkstoff", "Werkstoff", 245}, {4030, "Stabprofil", "Bezeichnung", 243}};
+  for (const Case& c : cases) {
+    for (const std::size_t length : {c.room, c.room + 1}) {
+      SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(length));
+      WriteWorkFile("empty.qvd", "quorvis-drawing 1\nelements\n");
+      ASSERT_TRUE(host().Load("C:\\QUORVIS\\empty.qvd"));
+      host().ClearCalls();
+      qv::ClearMessageBoxes();
+      const std::string before = ReadWorkFile("Strevo.ini");
+      const std::string text(length, 'W');
+      const bool refused = length > c.room;
+      const std::string after = refused ? R"(, {"message": "ok"}, {"cancel": true}]})" : "]}";
+      Run(std::string(kRectangle) + R"(, {"dialog": 4013, "actions": [{"set": )" + std::to_string(c.field) +
+          R"(, "text": ")" + text + R"("}, {"ok": true})" + after);
+      if (!refused) {
+        EXPECT_TRUE(qv::MessageBoxes().empty());
+        const std::vector<Bar> bars = Bars();
+        ASSERT_FALSE(bars.empty());
+        for (const Bar& bar : bars) EXPECT_EQ(bar.info.at(c.entry), text);
+        continue;
+      }
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Feld \"" + std::string(c.label) + "\" ist zu lang: " +
+                                                std::to_string(length) + " Zeichen, erlaubt sind " +
+                                                std::to_string(c.room) + ".");
+      EXPECT_TRUE(Bars().empty()) << "nothing drawn";
+      EXPECT_EQ(ReadWorkFile("Strevo.ini"), before) << "nothing stored";
+    }
+  }
+}
+
 TEST_F(BarField, UnknownProfileGivesEmptyPartsData) {
   Run(std::string(kRectangle) + R"(, {"dialog": 4013, "actions": [
       {"set": 4030, "text": "Sonderprofil"}, {"check": 4031, "value": false}, {"ok": true}]})");

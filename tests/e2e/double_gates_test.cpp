@@ -467,6 +467,44 @@ TEST_F(DoubleGates, FacesOfZeroGiveMitresOfZero) {
   }
 }
 
+// The gate's texts go into its parameter list, whose slots hold 59 characters: a material or profile text of 60 is
+// refused on OK with the framework's focus on the field, nothing drawn or stored; of 59 it is stored whole.
+TEST_F(DoubleGates, ATextItsParameterSlotWouldCutIsRefused) {
+  struct Case {
+    int field;
+    const char* label;
+    const char* key;
+  } cases[] = {{4028, "Werkstoff", "Profil_Werkstoff"}, {4030, "Stabprofil", "Stab_Profil"}};
+  for (const Case& c : cases) {
+    for (const std::size_t length : {59u, 60u}) {
+      SCOPED_TRACE(std::string(c.key) + " " + std::to_string(length));
+      host().ClearCalls();
+      qv::ClearMessageBoxes();
+      const std::string before = ReadWorkFile("Strevo.ini");
+      const std::string text(length, 'W');
+      const std::string set = R"({"set": )" + std::to_string(c.field) + R"(, "text": ")" + text + R"("})";
+      const bool refused = length > 59;
+      Script(refused ? (R"({"steps": [{"dialog": 4006, "actions": [)" + set +
+                        R"(, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})")
+                           .c_str()
+                     : GateActions(4006, set).c_str());
+      Run("200");
+      ExpectNoErrors();
+      if (!refused) {
+        EXPECT_TRUE(qv::MessageBoxes().empty());
+        EXPECT_EQ(Setting("DoppelTor_Typ1", c.key), text);
+        EXPECT_TRUE(host().Called(47)) << "drawn";
+        continue;
+      }
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text,
+                "Das Feld \"" + std::string(c.label) + "\" ist zu lang: 60 Zeichen, erlaubt sind 59.");
+      EXPECT_FALSE(host().Called(47)) << "nothing drawn";
+      EXPECT_EQ(ReadWorkFile("Strevo.ini"), before) << "nothing stored";
+    }
+  }
+}
+
 TEST_F(DoubleGates, CancelWritesAndDrawsNothing) {
   const std::string before = ReadWorkFile("Strevo.ini");
   for (const char* number : {"200", "201", "202"}) {

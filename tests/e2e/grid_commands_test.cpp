@@ -195,6 +195,45 @@ TEST_F(GridCommands, MoreThanFiftyBarsShowTheMessageAndTheDialogAgain) {
   EXPECT_FALSE(host().Called(47));
 }
 
+// The grid's texts go into its parameter list, whose slots hold 59 characters, and from there into the settings and
+// the parameter block: a material or profile text of 60 is refused on OK with the framework's focus on the field,
+// nothing drawn or stored; of 59 it reaches the settings and the parts' "Werkstoff" whole.
+TEST_F(GridCommands, ATextItsParameterSlotWouldCutIsRefused) {
+  struct Case {
+    int field;
+    const char* label;
+    const char* key;
+  } cases[] = {{4028, "Werkstoff", "Profil_Werkstoff"}, {4029, "Werkstoff", "Stab_Werkstoff"},
+               {4007, "Profil links", "Profil_Links"}};
+  for (const Case& c : cases) {
+    for (const std::size_t length : {59u, 60u}) {
+      SCOPED_TRACE(std::string(c.key) + " " + std::to_string(length));
+      host().ClearCalls();
+      qv::ClearMessageBoxes();
+      const std::string before = ReadWorkFile("Strevo.ini");
+      const std::string text(length, 'W');
+      const std::string set = R"({"set": )" + std::to_string(c.field) + R"(, "text": ")" + text + R"("})";
+      const bool refused = length > 59;
+      Script((R"({"steps": [{"dialog": 4000, "actions": [)" + set + R"(, {"ok": true})" +
+              (refused ? R"(, {"message": "ok"}, {"cancel": true}]}]})" : "]}]}"))
+                 .c_str());
+      host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+      ExpectNoErrors();
+      if (!refused) {
+        EXPECT_TRUE(qv::MessageBoxes().empty());
+        EXPECT_EQ(Setting("Tor_Typ1", c.key), text);
+        EXPECT_TRUE(host().Called(47)) << "drawn";
+        continue;
+      }
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text,
+                "Das Feld \"" + std::string(c.label) + "\" ist zu lang: 60 Zeichen, erlaubt sind 59.");
+      EXPECT_FALSE(host().Called(47)) << "nothing drawn";
+      EXPECT_EQ(ReadWorkFile("Strevo.ini"), before) << "nothing stored";
+    }
+  }
+}
+
 TEST_F(GridCommands, FiftyBarsAreDrawnAndCancelDrawsNothing) {
   Script(R"({"steps": [{"dialog": 4000, "actions": [{"type": 4012, "text": "50"}, {"ok": true}]},
                        {"dialog": 4000, "actions": [{"cancel": true}]}]})");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/host_codes.h"
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 
@@ -70,6 +71,35 @@ TEST_F(KelvrinParts, CaptureMakesANamedGroupOfTheSelectedElements) {
 // A designation pasted with line breaks whose lines look like a position and a lock: "dbinf.tmp" holds the 13
 // lines, each a line of its own, and the group the 13 entries: one position, no lock. The designation is the value
 // with blanks for its line breaks (or its first line, where the field keeps one line only).
+// The part's group is named "<Benennung>.mac", and the host keeps 255 characters of a name: a longer Benennung is
+// refused in the host's box before anything is written or selected; up to 251 characters the group takes it whole.
+TEST_F(KelvrinParts, CaptureRefusesANameTheHostWouldCut) {
+  for (const std::size_t length : {250u, 251u, 252u, 300u}) {
+    SCOPED_TRACE(length);
+    Load(kOneLine);
+    host().ClearCalls();
+    const std::string name(length, 'W');
+    const std::string dialog =
+        R"({"dialog": 238, "actions": [{"set": 1004, "text": ")" + name + R"("}, {"ok": true}]})";
+    const bool refused = length > 251;
+    Script((R"({"steps": [)" + dialog + (refused ? "]}" : R"(, {"pick": [5, 0]}]})")).c_str());
+    EXPECT_EQ(Run118(), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    if (!refused) {
+      EXPECT_TRUE(ArgsOf(kCodeMessageBox).empty());
+      EXPECT_NE(host().Dump(false).find("group a=1,0,1,1,0,0 \"" + name + ".mac\"\n"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(ArgsOf(kCodeMessageBox),
+              std::vector<std::string>{"caption=Fehler! text=Die Benennung ist zu lang: " + std::to_string(length) +
+                                       " Zeichen, erlaubt sind 251."});
+    EXPECT_FALSE(host().Called(kCodeInsertElementGroup));
+    EXPECT_FALSE(host().Called(kCodeReadTextFile)) << "nothing written and read back";
+    EXPECT_EQ(host().Dump(false).find("group "), std::string::npos);
+  }
+}
+
 TEST_F(KelvrinParts, APastedDesignationWithLineBreaksSetsNoSecondPositionAndNoLock) {
   Load(kOneLine);
   Script(R"({"steps": [{"dialog": 238, "actions": [{"set": 1001, "text": "7"},

@@ -3,6 +3,7 @@
 // part, and "Macros.txt" gone at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +101,53 @@ TEST_F(KelvrinStructure, RenameShowsInTheDrawing) {
   const std::string dump = host().Dump(false);
   EXPECT_NE(dump.find("\"Deckel gro\xC3\x9F\""), std::string::npos) << "UTF-8 in the dump:\n" << dump;
   EXPECT_EQ(dump.find("\"Deckel\""), std::string::npos);
+}
+
+// A group whose block is larger than the host takes back with a record (15,360 bytes; another program's) would lose
+// its end with the new name: the rename is refused before the name dialog, and the group keeps its name and block.
+TEST_F(KelvrinStructure, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
+  for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
+    SCOPED_TRACE(bytes);
+    std::vector<std::string> block;
+    for (std::size_t used = 0; used < bytes;) {
+      std::size_t take = std::min<std::size_t>(256, bytes - used);
+      if (bytes - used > take && bytes - used - take < 16) take -= 16;
+      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
+      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
+      used += take;
+    }
+    std::string drawing = "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"Deckel\"\n";
+    for (const std::string& entry : block) drawing += "  info \"" + entry + "\"\n";
+    WriteWorkFile("big.txt", drawing + "  line a=1,0,1,1,0,0 x1=0 y1=50 x2=20 y2=50\nend a=1,0,1,1,0,0\n");
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\big.txt"), 1);
+    qv::ClearMessageBoxes();
+    const bool refused = bytes > 15360;
+    Script(refused ? R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Deckel"}, {"click": 1020},
+                         {"message": "ok"}, {"ok": true}]}]})"
+                   : R"({"steps": [{"dialog": 135, "actions": [{"select": 1002, "item": "Deckel"}, {"click": 1020},
+                         {"dialog": 234, "actions": [{"set": 1001, "text": "Haube"}, {"ok": true}]},
+                         {"ok": true}]}]})");
+    EXPECT_EQ(Run115(), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const qv::Element* group = nullptr;
+    for (int32_t handle : host().drawing().Handles()) {
+      const qv::Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader) group = element;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text, refused ? "Deckel" : "Haube");
+    EXPECT_EQ(group->info.size(), block.size());
+    EXPECT_TRUE(group->info == block);
+    if (!refused) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      continue;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Der Informationsblock von \"Deckel\" ist gr\xF6\xDF" "er als 15360 Bytes und w\xFCrde gek\xFCrzt.\n"
+              "Die Baugruppe wird nicht umbenannt.");
+  }
 }
 
 TEST_F(KelvrinStructure, ADeletedPartIsNotListedAgain) {

@@ -247,6 +247,64 @@ TEST_F(Lintaro, ConvertKeepsAGroupsInformationWhole) {
   }
 }
 
+// A parameter run as a host command reaches the host whole, up to 255 characters; a longer one would be cut into
+// another command: it is refused in the host's message box and nothing runs, the attributes untouched.
+TEST_F(Lintaro, AHostCommandLongerThanTheParameterBufferIsRefusedNeverCut) {
+  for (const std::size_t length : {254u, 255u, 256u, 400u}) {
+    const std::string parameter = "MacIns C:\\QUORVIS\\" + std::string(length - 22, 'm') + ".mac";
+    ASSERT_EQ(parameter.size(), length);
+    EXPECT_EQ(Run(parameter), 0);
+    if (length <= 255) {
+      EXPECT_EQ(ArgsOf(kCodeExecuteCommand), std::vector<std::string>{parameter}) << length;
+      EXPECT_TRUE(ArgsOf(kCodeMessageBox).empty()) << length;
+      continue;
+    }
+    EXPECT_TRUE(ArgsOf(kCodeExecuteCommand).empty()) << length;
+    EXPECT_FALSE(host().Called(kCodeSetCurrentAttributes)) << length;
+    EXPECT_EQ(ArgsOf(kCodeMessageBox),
+              std::vector<std::string>{"caption=Lintaro.dll text=Der Aufrufparameter ist zu lang: " +
+                                       std::to_string(length) +
+                                       " Zeichen, erlaubt sind 255.\nDer Befehl wird nicht ausgef\xFChrt."})
+        << length;
+  }
+}
+
+// A selected group whose block is larger than the host takes back with a record (another program's) would lose its
+// end: it is left as it is and named once in the host's box; the other selected elements are converted. Up to the
+// host's 15,360 bytes a group is converted with its block whole.
+TEST_F(Lintaro, ConvertLeavesAGroupWhoseBlockTheHostWouldCutAsItIs) {
+  for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
+    SCOPED_TRACE(bytes);
+    std::string group = "group #1 a=1,2,3,4,5,6 \"G1\"\n";
+    std::vector<std::string> block;
+    for (std::size_t used = 0; used < bytes;) {
+      std::size_t take = std::min<std::size_t>(256, bytes - used);
+      if (bytes - used > take && bytes - used - take < 16) take -= 16;
+      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
+      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
+      group += "  info \"" + block.back() + "\"\n";
+      used += take;
+    }
+    group += "  line #2 a=1,2,3,4,5,6 x1=0 y1=0 x2=10 y2=0\nend #3 a=1,2,3,4,5,6\n";
+    LoadDrawing("", group + "line #4 a=1,2,3,4,5,6 x1=0 y1=5 x2=10 y2=5\n");
+    qv::UserScript::Instance().Load(nlohmann::json{{"steps", {{{"pick", {{"handles", {1, 4}}}}}}}});
+    EXPECT_EQ(Run("202"), 0);
+    const bool left = bytes > 15360;
+    const qv::Element* header = host().drawing().Find(1);
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->info == block);
+    EXPECT_EQ(header->attributes.layer, left ? 5 : 216);
+    EXPECT_EQ(host().drawing().Find(4)->attributes.layer, 216) << "the line is converted";
+    if (!left) {
+      EXPECT_TRUE(ArgsOf(kCodeMessageBox).empty());
+      continue;
+    }
+    EXPECT_EQ(ArgsOf(kCodeMessageBox),
+              std::vector<std::string>{"caption=Lintaro text=Der Informationsblock von \"G1\" ist gr\xF6\xDF" "er als "
+                                       "15360 Bytes und w\xFCrde gek\xFCrzt.\nSie bleiben, wie sie sind."});
+  }
+}
+
 TEST_F(Lintaro, MissingLayerAndGroupEntriesAreAddedShownByShowAndHiddenByHide) {
   struct Case {
     const char* parameter;

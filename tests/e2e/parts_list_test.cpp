@@ -397,6 +397,64 @@ TEST_F(PartsList, AValueAFullBlockRefusesIsSaidOnceNamingThePart) {
   }
 }
 
+// A part whose block holds more than a block of the suite (15,360 bytes), made by another program: OK that changes
+// nothing of the part leaves its block whole, and one that changes a value leaves it whole too and names the part
+// once, as for a full block. Up to 15,360 bytes the values are written as before.
+TEST_F(PartsList, ABlockBeyondTheHostsSizeIsNeverCutOnOk) {
+  const std::vector<std::string> fixed = {"Bezeichnung:Schraube", "POS:3", "Anzahl:1", "Einheit:Stck",
+                                          "Norm:DIN 912",         "Typ:",  "Gesperrt:"};
+  // The fixed entries, then entries of another program to exactly `bytes` bytes (each with its NUL).
+  const auto block = [&](std::size_t bytes) {
+    std::vector<std::string> entries = fixed;
+    std::size_t used = 0;
+    for (const std::string& entry : entries) used += entry.size() + 1;
+    for (int i = 0; used < bytes; ++i) {
+      std::size_t take = std::min<std::size_t>(256, bytes - used);
+      if (bytes - used > take && bytes - used - take < 16) take -= 16;  // room for a last entry with its name
+      const std::string name = "Feld" + std::to_string(100 + i) + ":";
+      entries.push_back(name + std::string(take - 1 - name.size(), 'v'));
+      used += take;
+    }
+    return entries;
+  };
+  for (const std::size_t bytes : {15359u, 15360u, 15361u, 20000u}) {
+    for (const bool changed : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (changed ? " changed" : " unchanged"));
+      const std::vector<std::string> entries = block(bytes);
+      std::string drawing = "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"A\"\n";
+      for (const std::string& entry : entries) drawing += "  info \"" + entry + "\"\n";
+      drawing += "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=100 y2=0\nend a=1,0,1,1,0,0\n";
+      WriteWorkFile("big.qvd", drawing);
+      ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\big.qvd"), 1);
+      qv::ClearMessageBoxes();
+      Script(changed ? R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "rows": 1},
+                           {"grid": 15034, "edit": [0, 2], "text": "Schraubx"}, {"ok": true}]}]})"
+                     : R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "rows": 1}, {"ok": true}]}]})");
+      EXPECT_EQ(host().Execute(kRun), 0);
+      EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+
+      const bool whole = bytes > kInfoBlockBytes;
+      std::vector<std::string> expected = entries;
+      if (changed && !whole) expected[0] = "Bezeichnung:Schraubx";
+      const qv::Element* group = nullptr;
+      for (int32_t handle : host().drawing().Handles()) {
+        const qv::Element* element = host().drawing().Find(handle);
+        if (element->type == kTypeGroupHeader && element->text == "A") group = element;
+      }
+      ASSERT_NE(group, nullptr);
+      EXPECT_EQ(group->info.size(), expected.size());
+      EXPECT_TRUE(group->info == expected);
+      if (!(changed && whole)) {
+        EXPECT_TRUE(qv::MessageBoxes().empty());
+        continue;
+      }
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text,
+                "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\nA (Pos. 3)\n");
+    }
+  }
+}
+
 TEST_F(PartsList, ThroughTheQvhostProgram) {
   const std::string script = (work() / "user.json").string();
   WriteWorkFile("user.json", R"({"steps": [{"dialog": 15000, "actions": [

@@ -236,6 +236,39 @@ TEST_F(PolygonProfile, UnknownProfileHasNoPartsDataEvenAfterAKnownOne) {
   EXPECT_EQ(pieces[0].info.at("Preis"), "0.00");
 }
 
+// Each piece names its type in the entry "Bezeichnung", which holds 255 characters with its name: a type of 244
+// characters and more is refused with the framework's focus on the field before anything is drawn or stored; up to
+// 243 every piece carries it whole.
+TEST_F(PolygonProfile, ATypeTooLongForItsEntryIsRefusedBeforeAnythingIsDrawn) {
+  for (const std::size_t length : {242u, 243u, 244u, 254u}) {
+    SCOPED_TRACE(length);
+    const std::string type(length, 'T');
+    LoadCorner();
+    const std::string settings = ReadWorkFile("Strevo.ini");
+    qv::ClearMessageBoxes();
+    host().ClearCalls();
+    if (length <= 243) {
+      Run(R"({"dialog": 4022, "actions": [{"set": 4007, "text": ")" + type + R"("}, {"click": 4024}]},
+             {"pick": {"handle": 1}})");
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      int loose = 0;
+      const std::vector<Piece> pieces = Pieces(&loose);
+      ASSERT_EQ(pieces.size(), 2u);
+      for (const Piece& piece : pieces) EXPECT_EQ(piece.info.at("Bezeichnung"), type);
+      EXPECT_EQ(qv::ReadProfileString(kSettings, "Polygon-Profil", "Profiltyp", ""), type);
+      continue;
+    }
+    Run(R"({"dialog": 4022, "actions": [{"set": 4007, "text": ")" + type + R"("}, {"click": 4024},
+                                        {"message": "ok"}, {"cancel": true}]})");
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Das Feld \"Profil\" ist zu lang: " + std::to_string(length) + " Zeichen, erlaubt sind 243.");
+    EXPECT_FALSE(host().Called(47)) << "nothing drawn";
+    EXPECT_EQ(host().drawing().Size(), 1u) << "the polyline stays";
+    EXPECT_EQ(ReadWorkFile("Strevo.ini"), settings) << "nothing stored";
+  }
+}
+
 TEST_F(PolygonProfile, TextsOutsideAsciiReachTheProfilesInformationInTheDrawingsCodePage) {
   // The profile is typed in ANSI and its standard comes from the ANSI profile table; the pieces' information in
   // the drawing is OEM ("€" as the conversion gives it) on every piece, and the text form shows it in UTF-8.

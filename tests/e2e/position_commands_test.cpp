@@ -173,6 +173,53 @@ TEST_F(PositionCommands, CutOutNeverOverwritesAFileOfTheName) {
   EXPECT_EQ(qv::MessageBoxes().size(), 1u);
 }
 
+// The designation names the group and the macro file of a cut-out with a reference point; the host keeps 255
+// characters of a name. A longer one is refused before anything is selected or written: another assembly's macro
+// file of the cut name stays byte for byte and no file is left. Up to 255 the cut-out goes as before.
+TEST_F(PositionCommands, CutOutRefusesADesignationTheHostWouldCut) {
+  for (const std::size_t length : {254u, 255u, 256u, 300u}) {
+    SCOPED_TRACE(length);
+    const std::string designation = std::string(length - 1, 'B') + "Z";
+    const std::string cut = designation.substr(0, 255);
+    WriteWorkFile("teile.txt", kParts);
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+    const bool refused = length > 255;
+    if (refused) WriteWorkFile(cut, "another assembly");
+    const auto files = std::distance(std::filesystem::directory_iterator(work()), {});
+    qv::ClearMessageBoxes();
+    host().ClearCalls();
+    const std::string dialog =
+        R"({"dialog": 15001, "actions": [{"check": 1020, "value": true}, {"set": 15009, "text": ")" + designation +
+        R"("}, {"ok": true}]})";
+    Script((R"({"steps": [)" + dialog +
+            (refused ? R"(, {"message": "ok"}, {"dialog": 15001, "actions": [{"cancel": true}]}]})"
+                     : R"(, {"pick": [10, 0]}, {"point": [5, 5, 0]}]})"))
+               .c_str());
+    EXPECT_EQ(Run("104"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work()), {}), files) << "no file left";
+    if (!refused) {
+      // As before: the name is whole; the entry "Bezeichnung" of so long a designation is more than an entry holds,
+      // which is said once at the end.
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text,
+                "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\n" + designation +
+                    "\n");
+      EXPECT_TRUE(host().Called(105, "file=" + designation));
+      EXPECT_EQ(Count(host().Dump(false), "\"" + designation + "\""), 2u) << "the group and the macro inserted";
+      continue;
+    }
+    EXPECT_EQ(ReadWorkFile(cut), "another assembly");
+    EXPECT_FALSE(host().Called(105));
+    EXPECT_FALSE(host().Called(129));
+    EXPECT_EQ(Count(host().Dump(false), cut), 0u) << "no group of the name";
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Bezeichnung (der Name der Baugruppe) ist zu lang: " +
+                                              std::to_string(length) + " Zeichen, erlaubt sind 255.");
+  }
+}
+
 // A full disk at the macro save: said, the drawing stays as it was and no file of the name is left (the host leaves
 // what it wrote of it), so that the same cut-out works once the disk has room.
 TEST_F(PositionCommands, CutOutWhoseMacroCannotBeSavedLeavesNoFileAndWorksOnceTheDiskHasRoom) {

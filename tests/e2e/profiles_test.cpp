@@ -133,6 +133,50 @@ TEST_F(ProfileCommands, EditorTakesTextsWithALineBreakUpToIt) {
                 {"4", "FL 50x5;FLS;40;8;8;2.512;FL-040-08;0;0;0;EN 10058;"}}));
 }
 
+// A record longer than the commands read of a line (254 characters), made by another program: the editor shows it
+// whole and OK writes it back whole, also when other rows changed; "Editieren" on it, which would store it as the
+// commands read it, is refused and said. Up to 254 characters all goes as before.
+TEST_F(ProfileCommands, EditorWritesBackWholeARecordLongerThanALine) {
+  // Each text within its field; the width written with as many decimals as the program that made it gave.
+  const std::string before = std::string(49, 'M') + ";HEA;100.";
+  const std::string after = ";96;5;16.7;" + std::string(49, 'A') + ";12;0;0;" + std::string(40, 'N') +
+                            ";Stahlwerk Nord GmbH & Co. KG";
+  const std::string first = "VKT 40x40x3.0;VKT;40;40;3;3.303;VKT-040-040-30;6;3;0;EN 10219;";
+  struct Action {
+    const char* actions;
+    bool keepsFirst;
+  } actions[] = {
+      {R"({"ok": true})", true},
+      {R"({"select": 4045, "row": 0}, {"click": 4026}, {"ok": true})", false},
+      {R"({"select": 4045, "row": 1}, {"click": 4025}, {"ok": true})", true},
+  };
+  for (const std::size_t length : {254u, 255u, 300u}) {
+    const std::string record = before + std::string(length - before.size() - after.size(), '0') + after;
+    for (const Action& a : actions) {
+      SCOPED_TRACE(std::to_string(length) + " " + a.actions);
+      WriteWorkFile("Stahlprofile1.dat", "[Profile]\r\nAnz=2\r\n1=" + first + "\r\n2=" + record + "\r\n");
+      qv::ClearMessageBoxes();
+      // "Editieren" of the long record is refused once; up to 254 characters it stores the record as it was.
+      const bool refused = length > 254 && std::string(a.actions).find("4025") != std::string::npos;
+      std::string script = a.actions;
+      if (refused) script.insert(script.find(R"({"ok": true})"), R"({"message": "ok"}, )");
+      Script((std::string(R"({"steps": [{"dialog": 4012, "actions": [)") + script + "]}]}").c_str());
+      host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 91");
+      ExpectNoErrors();
+      const std::vector<std::string> expected =
+          a.keepsFirst ? std::vector<std::string>{first, record} : std::vector<std::string>{record};
+      EXPECT_EQ(Key("Anz"), std::to_string(expected.size()));
+      for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Key(std::to_string(i + 1).c_str()), expected[i]);
+      if (!refused) {
+        EXPECT_TRUE(qv::MessageBoxes().empty());
+        continue;
+      }
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, "Der Datensatz darf h\xF6" "chstens 254 Zeichen lang sein.");
+    }
+  }
+}
+
 TEST_F(ProfileCommands, EditorCancelledAfterEditsLeavesTheFileAsItWas) {
   WriteWorkFile("Stahlprofile1.dat", kThreeRecords);
   Script(R"({"steps": [{"dialog": 4012, "actions": [

@@ -286,6 +286,99 @@ TEST_F(StructureTree, RenameStoresTheNameInTheHostsCodePage) {
   EXPECT_NE(dump.find("\"St\xC3\xBCtze Gr\xC3\xB6\xC3\x9F" "e 2\""), std::string::npos) << dump;
 }
 
+// The host keeps 255 characters of a group's name: a longer new name is refused on OK with the framework's focus on
+// the field, and the group and the tree keep the old one; up to 255 (leading blanks taken off) the name goes whole.
+TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
+  struct Case {
+    std::string typed;
+    std::size_t length;  // of the name taken, 0 when it is refused
+  } cases[] = {
+      {std::string(254, 'N'), 254}, {std::string(255, 'N'), 255}, {" " + std::string(255, 'N'), 255},
+      {std::string(256, 'N'), 0},   {std::string(400, 'N'), 0},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("one.qvd", "quorvis-drawing 1\nscale 1\nunit 1\nelements\n"
+                             "group a=1,0,1,1,0,0 \"Welle\"\n  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\n"
+                             "end a=1,0,1,1,0,0\n");
+    Load("one.qvd");
+    qv::ClearMessageBoxes();
+    const std::string taken = c.length == 0 ? "Welle" : std::string(c.length, 'N');
+    nlohmann::json naming = {{"set", 15002}, {"text", c.typed}};
+    nlohmann::json actions = nlohmann::json::array({naming, {{"ok", true}}});
+    if (c.length == 0) {
+      actions = nlohmann::json::array({naming, {{"ok", true}}, {{"message", "ok"}}, {{"cancel", true}}});
+    }
+    qv::UserScript::Instance().Load(nlohmann::json{
+        {"steps",
+         {{{"dialog", 15008},
+           {"actions",
+            {{{"select", 15038}, {"row", 0}}, {{"click", 1020}}, {{"dialog", 15015}, {"actions", actions}},
+             {{"treelist", 15038}, {"row", 0}, {"text", taken}}, {{"ok", true}}}}}}}});
+    host().Execute(kRun);
+    ExpectNoErrors();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.typed.size();
+    const qv::Element* group = nullptr;
+    for (int32_t handle : host().drawing().Handles()) {
+      const qv::Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader) group = element;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text, taken) << c.typed.size();
+    if (c.length != 0) {
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << c.typed.size();
+      continue;
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Das Feld \"Name\" ist zu lang: " +
+                                                       std::to_string(c.typed.size()) + " Zeichen, erlaubt sind 255."});
+  }
+}
+
+// A group whose block is larger than the host takes back with a record (15,360 bytes; another program's) would lose
+// its end with the new name: the rename is refused before the name dialog, and the group keeps its name and block.
+TEST_F(StructureTree, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
+  for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
+    SCOPED_TRACE(bytes);
+    std::vector<std::string> block;
+    for (std::size_t used = 0; used < bytes;) {
+      std::size_t take = std::min<std::size_t>(256, bytes - used);
+      if (bytes - used > take && bytes - used - take < 16) take -= 16;
+      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
+      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
+      used += take;
+    }
+    std::string drawing = "quorvis-drawing 1\nscale 1\nunit 1\nelements\ngroup a=1,0,1,1,0,0 \"Welle\"\n";
+    for (const std::string& entry : block) drawing += "  info \"" + entry + "\"\n";
+    WriteWorkFile("big.qvd", drawing + "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
+    Load("big.qvd");
+    qv::ClearMessageBoxes();
+    const bool refused = bytes > 15360;
+    Script(refused ? R"({"steps": [{"dialog": 15008, "actions": [{"select": 15038, "row": 0}, {"click": 1020},
+                         {"message": "ok"}, {"treelist": 15038, "row": 0, "text": "Welle"}, {"ok": true}]}]})"
+                   : R"({"steps": [{"dialog": 15008, "actions": [{"select": 15038, "row": 0}, {"click": 1020},
+                         {"dialog": 15015, "actions": [{"set": 15002, "text": "Achse"}, {"ok": true}]},
+                         {"treelist": 15038, "row": 0, "text": "Achse"}, {"ok": true}]}]})");
+    host().Execute(kRun);
+    ExpectNoErrors();
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const qv::Element* group = nullptr;
+    for (int32_t handle : host().drawing().Handles()) {
+      const qv::Element* element = host().drawing().Find(handle);
+      if (element->type == kTypeGroupHeader) group = element;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text, refused ? "Welle" : "Achse");
+    EXPECT_EQ(group->info.size(), block.size());
+    EXPECT_TRUE(group->info == block);
+    if (!refused) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      continue;
+    }
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Der Informationsblock von \"Welle\" ist gr\xF6\xDF" "er als 15360 Bytes und "
+                                       "w\xFCrde gek\xFCrzt.\nDie Baugruppe wird nicht umbenannt."});
+  }
+}
+
 // The 3D program is not there: "extern bearbeiten" says so once, naming it.
 TEST_F(StructureTree, ExternBearbeitenSaysWhenTheThreeDProgramCannotBeStarted) {
   Load("exclusive.qvd");

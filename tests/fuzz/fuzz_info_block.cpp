@@ -23,6 +23,8 @@ struct HostBlock {
   int16_t count = 0;
 };
 HostBlock g_block;
+// Element updates the host was handed.
+int g_updates = 0;
 
 // Copies the block into the host's buffer of `size` bytes; the rest of the buffer holds the fill byte.
 void FillBuffer(char* buffer, std::size_t size) {
@@ -77,6 +79,7 @@ int32_t QV_STDCALL Answer(void* block, intptr_t, int32_t code) {
       return 1;
     }
     case kCodeUpdateElement: {
+      ++g_updates;
       const auto* record = args.Ptr<const ElementRecord>();
       const auto& header = record->As<MacroHeaderData>();
       ExpectWholeEntries(header.infoText, header.infoCount);
@@ -197,7 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     QV_FUZZ_EXPECT(info.Count() == before);
   }
   ExpectConsistent(info, true);
+  // A group's block read only in part is never written back cut: the write leaves it, and says so where it changed.
+  g_updates = 0;
   info.WriteToElement(1);
+  if (info.ReadCut()) QV_FUZZ_EXPECT(g_updates == 0);
   info.PutToHost();
   return 0;
 }

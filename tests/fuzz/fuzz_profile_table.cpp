@@ -1,6 +1,6 @@
 // Fuzz target of the profile-table loader and its record split: the input is a profile table file, loaded into
 // a table with the stand-in host's evaluator reading the numbers, and into the dialogs' profile slots; each record
-// line is split and joined again.
+// line, as the readers take it and whole as the editor shows it, is split and joined again.
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -79,10 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QV_FUZZ_EXPECT(slots.Slot(0) == nullptr && slots.Slot(filled + 1) == nullptr);
   qv::DeleteProfileTable(&table);
 
-  // The split of each record line: twelve fields without ";", which a join and a second split give back.
+  // The split of each record line: twelve fields without ";", which a join and a second split give back. The line
+  // the readers take is the start of the whole line the editor shows.
+  const qv::RecordLines lines(file);
   for (int number = 1; number <= 16 && number <= count; ++number) {
     const std::string line = qv::ReadProfileRecordLine(file, number);
     QV_FUZZ_EXPECT(line.size() < static_cast<std::size_t>(qv::kProfileLineBytes));
+    const std::string whole = lines.WholeLine(number);
+    QV_FUZZ_EXPECT(whole.compare(0, line.size(), line) == 0 && lines.Line(number) == line);
+    QV_FUZZ_EXPECT(qv::SplitProfileRecord(qv::JoinProfileRecord(qv::SplitProfileRecord(whole))) ==
+                   qv::SplitProfileRecord(whole));
     const qv::ProfileFieldTexts fields = qv::SplitProfileRecord(line);
     for (const std::string& field : fields) QV_FUZZ_EXPECT(field.find(';') == std::string::npos);
     QV_FUZZ_EXPECT(qv::SplitProfileRecord(qv::JoinProfileRecord(fields)) == fields);

@@ -125,20 +125,50 @@ TEST_F(EntryTest, StartWithoutParameterPassesNull) {
   EXPECT_EQ(request.path, g_workerCalls[0].path);
 }
 
-TEST_F(EntryTest, LongTextsAreCutToTheBuffer) {
+// A path or call parameter the library's buffers cannot hold whole is never cut into another command or settings
+// file: the start is said once in the host's message box, captioned with the library's file name, and nothing runs.
+// Up to 255 characters arrive whole.
+TEST_F(EntryTest, TextsBeyondTheBuffersAreRefusedNeverCut) {
   struct Case {
-    std::size_t length;
-    std::size_t kept;
-  } cases[] = {{254, 254}, {255, 255}, {256, 255}, {300, 255}};
+    std::size_t pathLength;
+    std::size_t parameterLength;
+    const char* said;  // null: the worker runs
+  } cases[] = {
+      {254, 254, nullptr},
+      {255, 255, nullptr},
+      {256, 3, "Der Pfad der Bibliothek ist zu lang: 256 Zeichen, erlaubt sind 255."},
+      {20, 256, "Der Aufrufparameter ist zu lang: 256 Zeichen, erlaubt sind 255."},
+      {20, 400, "Der Aufrufparameter ist zu lang: 400 Zeichen, erlaubt sind 255."},
+  };
   for (const Case& c : cases) {
-    std::string path(c.length, 'p');
-    std::string parameter(c.length, 'q');
-    path.back() = 'P';
+    RecordingHost host;
+    std::vector<std::string> boxes;  // caption and text of each message box, read while the host has them
+    host.answer = [&](const RecordedCall& call) {
+      if (call.code == kCodeMessageBox) {
+        boxes.push_back(std::string(call.At<const char*>(0)) + "|" + call.At<const char*>(sizeof(void*)));
+      }
+      return 0;
+    };
+    g_workerCalls.clear();
+    std::string path = "C:\\Q\\" + std::string(c.pathLength - 13, 'p') + "\\Lib.dll";
+    std::string parameter(c.parameterLength, 'q');
+    parameter.back() = 'Q';
+    ASSERT_EQ(path.size(), c.pathLength);
     StartRequest request{path.data(), parameter.data()};
-    Start(request);
-    EXPECT_EQ(std::strlen(request.path), c.kept) << c.length;
-    EXPECT_EQ(std::string(request.path), path.substr(0, c.kept)) << c.length;
-    EXPECT_EQ(std::string(request.parameter), parameter.substr(0, c.kept)) << c.length;
+    const int32_t answer = Start(request);
+    if (c.said == nullptr) {
+      ASSERT_EQ(g_workerCalls.size(), 1u) << c.pathLength << " " << c.parameterLength;
+      EXPECT_EQ(g_workerCalls[0].pathText, path);
+      EXPECT_EQ(g_workerCalls[0].parameterText, parameter);
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    EXPECT_TRUE(g_workerCalls.empty()) << c.pathLength << " " << c.parameterLength;
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(request.path, path.data()) << "the record keeps the host's texts";
+    EXPECT_EQ(request.parameter, parameter.data());
+    EXPECT_EQ(boxes, std::vector<std::string>{std::string("Lib.dll|") + c.said +
+                                              "\nDer Befehl wird nicht ausgef\x81hrt."});  // OEM 850: "ausgeführt"
   }
   static_assert(kRequestBufferBytes == 256);
 }

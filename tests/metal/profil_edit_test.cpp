@@ -1,6 +1,6 @@
 // Profile editor: the list is the working copy and OK alone writes the file, renumbered in list order; Cancel
-// leaves the file byte for byte; "Editieren" acts on the selected row; fields the file cannot hold are refused
-// or cut.
+// leaves the file byte for byte; "Editieren" acts on the selected row; fields the readers cannot take whole are
+// refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,17 +125,42 @@ TEST_F(ProfileEditor, SemicolonInAFieldIsRefused) {
   EXPECT_EQ(Key("1"), "A;T;10;10;1;1.1;A-1;2;1;0;EN 1;Hersteller A");
 }
 
-TEST_F(ProfileEditor, TextsAreCutToTheirFieldsAndOverlongRecordsRefused) {
-  const std::string long60(60, 'M');
-  Edit(R"([{"set": 4010, "text": ")" + long60 + R"("}, {"set": 4000, "text": "ABCDEFGHIJKL"},
-           {"set": 4001, "text": "40"}, {"click": 4027}, {"ok": true}])");
-  EXPECT_EQ(Key("4"), std::string(49, 'M') + ";ABCDEFGHI;40;;;;;;;;;");
+// A text longer than its field in the record (49 characters, the type 9) is refused, naming the field, as is a record
+// longer than the readers take of a line: nothing is cut, the row is not made.
+TEST_F(ProfileEditor, TextsLongerThanTheirFieldsAndOverlongRecordsAreRefused) {
+  struct Case {
+    int edit;
+    std::string text;
+    const char* said;  // null: taken
+  } cases[] = {
+      {4010, std::string(49, 'M'), nullptr},
+      {4010, std::string(50, 'M'), "Das Feld \"Matchcode\" ist zu lang: 50 Zeichen, erlaubt sind 49."},
+      {4000, "ABCDEFGHI", nullptr},
+      {4000, "ABCDEFGHIJKL", "Das Feld \"Typ\" ist zu lang: 12 Zeichen, erlaubt sind 9."},
+      {4012, std::string(60, 'H'), "Das Feld \"Hersteller\" ist zu lang: 60 Zeichen, erlaubt sind 49."},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("Profile.dat", kThreeRecords);
+    qv::ClearMessageBoxes();
+    const std::string set = R"({"set": )" + std::to_string(c.edit) + R"(, "text": ")" + c.text + R"("}, )";
+    Edit("[" + set + R"({"click": 4027}, )" + (c.said != nullptr ? R"({"message": "ok"}, )" : "") +
+         R"({"ok": true}])");
+    if (c.said == nullptr) {
+      EXPECT_EQ(Key("Anz"), "4") << c.text;
+      EXPECT_NE(Key("4").find(c.text), std::string::npos) << c.text;
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << c.text;
+      continue;
+    }
+    EXPECT_EQ(Key("Anz"), "3") << c.text;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.text;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.said);
+  }
 
   // Numbers are kept as typed, so a record can still outgrow what the readers take of a line.
   WriteWorkFile("Profile.dat", kThreeRecords);
   qv::ClearMessageBoxes();
   const std::string number(200, '1');
-  Edit(R"([{"set": 4010, "text": ")" + long60 + R"("}, {"set": 4001, "text": ")" + number + R"("},
+  Edit(R"([{"set": 4010, "text": ")" + std::string(49, 'M') + R"("}, {"set": 4001, "text": ")" + number + R"("},
            {"click": 4027}, {"message": "ok"}, {"ok": true}])");
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, qv::kProfileLineTooLongMessage);
