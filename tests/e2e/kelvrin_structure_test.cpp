@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/large_info_block.h"
 
 namespace kelvrin_structure_test {
 namespace {
@@ -108,14 +109,7 @@ TEST_F(KelvrinStructure, RenameShowsInTheDrawing) {
 TEST_F(KelvrinStructure, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
   for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
     SCOPED_TRACE(bytes);
-    std::vector<std::string> block;
-    for (std::size_t used = 0; used < bytes;) {
-      std::size_t take = std::min<std::size_t>(256, bytes - used);
-      if (bytes - used > take && bytes - used - take < 16) take -= 16;
-      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
-      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
-      used += take;
-    }
+    const std::vector<std::string> block = qv::test::InfoEntriesOfBytes(bytes);
     std::string drawing = "quorvis-drawing 1\nelements\ngroup a=1,0,1,1,0,0 \"Deckel\"\n";
     for (const std::string& entry : block) drawing += "  info \"" + entry + "\"\n";
     WriteWorkFile("big.txt", drawing + "  line a=1,0,1,1,0,0 x1=0 y1=50 x2=20 y2=50\nend a=1,0,1,1,0,0\n");

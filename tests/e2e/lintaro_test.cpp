@@ -14,6 +14,7 @@
 #include "platform/user_script.h"
 #include "testhost/test_host.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/large_info_block.h"
 #include "tests/support/temp_folder.h"
 
 namespace lintaro_test {
@@ -275,16 +276,9 @@ TEST_F(Lintaro, AHostCommandLongerThanTheParameterBufferIsRefusedNeverCut) {
 TEST_F(Lintaro, ConvertLeavesAGroupWhoseBlockTheHostWouldCutAsItIs) {
   for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
     SCOPED_TRACE(bytes);
+    const std::vector<std::string> block = qv::test::InfoEntriesOfBytes(bytes);
     std::string group = "group #1 a=1,2,3,4,5,6 \"G1\"\n";
-    std::vector<std::string> block;
-    for (std::size_t used = 0; used < bytes;) {
-      std::size_t take = std::min<std::size_t>(256, bytes - used);
-      if (bytes - used > take && bytes - used - take < 16) take -= 16;
-      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
-      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
-      group += "  info \"" + block.back() + "\"\n";
-      used += take;
-    }
+    for (const std::string& entry : block) group += "  info \"" + entry + "\"\n";
     group += "  line #2 a=1,2,3,4,5,6 x1=0 y1=0 x2=10 y2=0\nend #3 a=1,2,3,4,5,6\n";
     LoadDrawing("", group + "line #4 a=1,2,3,4,5,6 x1=0 y1=5 x2=10 y2=5\n");
     qv::UserScript::Instance().Load(nlohmann::json{{"steps", {{{"pick", {{"handles", {1, 4}}}}}}}});

@@ -11,6 +11,7 @@
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/large_info_block.h"
 
 namespace parts_list_test {
 namespace {
@@ -404,19 +405,7 @@ TEST_F(PartsList, ABlockBeyondTheHostsSizeIsNeverCutOnOk) {
   const std::vector<std::string> fixed = {"Bezeichnung:Schraube", "POS:3", "Anzahl:1", "Einheit:Stck",
                                           "Norm:DIN 912",         "Typ:",  "Gesperrt:"};
   // The fixed entries, then entries of another program to exactly `bytes` bytes (each with its NUL).
-  const auto block = [&](std::size_t bytes) {
-    std::vector<std::string> entries = fixed;
-    std::size_t used = 0;
-    for (const std::string& entry : entries) used += entry.size() + 1;
-    for (int i = 0; used < bytes; ++i) {
-      std::size_t take = std::min<std::size_t>(256, bytes - used);
-      if (bytes - used > take && bytes - used - take < 16) take -= 16;  // room for a last entry with its name
-      const std::string name = "Feld" + std::to_string(100 + i) + ":";
-      entries.push_back(name + std::string(take - 1 - name.size(), 'v'));
-      used += take;
-    }
-    return entries;
-  };
+  const auto block = [&](std::size_t bytes) { return qv::test::InfoEntriesOfBytes(bytes, fixed); };
   for (const std::size_t bytes : {15359u, 15360u, 15361u, 20000u}) {
     for (const bool changed : {false, true}) {
       SCOPED_TRACE(std::to_string(bytes) + (changed ? " changed" : " unchanged"));

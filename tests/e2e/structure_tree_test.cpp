@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/large_info_block.h"
 
 namespace structure_tree_test {
 namespace {
@@ -338,14 +339,7 @@ TEST_F(StructureTree, RenameRefusesANameTheHostWouldCut) {
 TEST_F(StructureTree, RenameLeavesABlockLargerThanTheHostTakesBackWhole) {
   for (const std::size_t bytes : {15360u, 15361u, 20000u}) {
     SCOPED_TRACE(bytes);
-    std::vector<std::string> block;
-    for (std::size_t used = 0; used < bytes;) {
-      std::size_t take = std::min<std::size_t>(256, bytes - used);
-      if (bytes - used > take && bytes - used - take < 16) take -= 16;
-      const std::string name = "Feld" + std::to_string(100 + block.size()) + ":";
-      block.push_back(name + std::string(take - 1 - name.size(), 'v'));
-      used += take;
-    }
+    const std::vector<std::string> block = qv::test::InfoEntriesOfBytes(bytes);
     std::string drawing = "quorvis-drawing 1\nscale 1\nunit 1\nelements\ngroup a=1,0,1,1,0,0 \"Welle\"\n";
     for (const std::string& entry : block) drawing += "  info \"" + entry + "\"\n";
     WriteWorkFile("big.qvd", drawing + "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n");
