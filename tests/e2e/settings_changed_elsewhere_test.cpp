@@ -48,8 +48,9 @@ TEST_P(StrevoGridChangedElsewhere, TheNextDialogOpensWithTheOtherProgramsLength)
   host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
   std::string bytes = ReadBytes(file);
   const std::string written = "\nLaenge=1000.000000\r\n";
-  const std::size_t at = bytes.find(written, bytes.find("[Tor_Typ1]"));
-  ASSERT_NE(at, std::string::npos) << bytes;
+  const std::size_t head = bytes.find("[Tor_Typ1]");
+  const std::size_t at = bytes.find(written, head);
+  ASSERT_LT(at, bytes.find("\n[", head)) << "the grid's length in its own section:\n" << bytes;
   bytes.replace(at, written.size(), "\nLaenge=1200.000000\r\n");
   WriteAsAnotherProgram(file, bytes, GetParam());
 
