@@ -1,12 +1,11 @@
 // Whether a file was written since a moment.
 #include "platform/file_version.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
-#include "platform/file_stamp.h"
 #include "platform/paths.h"
 
 namespace qv {
@@ -23,27 +22,14 @@ std::optional<std::string> BytesOf(const std::string& posixPath) {
 
 FileVersion VersionAt(const std::string& posixPath) {
   FileVersion version;
-  struct stat info {};
-  if (posixPath.empty() || ::stat(posixPath.c_str(), &info) != 0) return version;
-  version.exists = true;
-  version.device = static_cast<unsigned long long>(info.st_dev);
-  version.inode = static_cast<unsigned long long>(info.st_ino);
-  version.size = static_cast<long long>(info.st_size);
-  version.modifiedSeconds = static_cast<long long>(info.st_mtim.tv_sec);
-  version.modifiedNanoseconds = static_cast<long long>(info.st_mtim.tv_nsec);
-  version.changedSeconds = static_cast<long long>(info.st_ctim.tv_sec);
-  version.changedNanoseconds = static_cast<long long>(info.st_ctim.tv_nsec);
-  const bool recent = detail::ChangedWithinLastTick(version.modifiedSeconds, version.modifiedNanoseconds) ||
-                      detail::ChangedWithinLastTick(version.changedSeconds, version.changedNanoseconds);
+  if (posixPath.empty()) return version;
+  version.stamp = detail::StampOf(posixPath);
   // Only a file has bytes to compare (a device would be read without end).
-  if (recent && S_ISREG(info.st_mode)) version.bytes = BytesOf(posixPath);
+  std::error_code error;
+  if (version.stamp.exists && !version.stamp.settled && std::filesystem::is_regular_file(posixPath, error)) {
+    version.bytes = BytesOf(posixPath);
+  }
   return version;
-}
-
-bool SameStamps(const FileVersion& a, const FileVersion& b) {
-  return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
-         a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds &&
-         a.changedSeconds == b.changedSeconds && a.changedNanoseconds == b.changedNanoseconds;
 }
 
 }  // namespace
@@ -52,10 +38,10 @@ FileVersion VersionOf(const std::string& windowsPath) { return VersionAt(MapToFi
 
 bool WrittenSince(const std::string& windowsPath, const FileVersion& before) {
   const std::string posix = MapToFileSystem(windowsPath);
-  const FileVersion now = VersionAt(posix);
-  if (!SameStamps(now, before)) return true;
+  const detail::FileStamp now = posix.empty() ? detail::FileStamp{} : detail::StampOf(posix);
+  if (!now.SameAs(before.stamp)) return true;
   if (!before.bytes) return false;
-  // Written within the tick of the earlier change: only the bytes can tell.
+  // Written within the step of the clock that stamped the earlier version: only the bytes can tell.
   const std::optional<std::string> bytes = BytesOf(posix);
   return !bytes || *bytes != *before.bytes;
 }

@@ -6,22 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_stamp.h"
 #include "platform/platform_api.h"
 
 namespace qv {
 
-// What the file system says of a file at one moment: whether something is there, which file it is, its size and
-// its times; and, where its last change lies within the file system's clock tick (a write right after would leave
-// the times as they are), its bytes.
+// What the file system says of a file at one moment (whether something is there, which file it is, its size and
+// its times) and, where a write right after would leave the stamp as it is (it is not settled, see
+// platform/file_stamp.h), its bytes.
 struct QV_PLATFORM_API FileVersion {
-  bool exists = false;
-  unsigned long long device = 0;
-  unsigned long long inode = 0;
-  long long size = 0;
-  long long modifiedSeconds = 0;
-  long long modifiedNanoseconds = 0;
-  long long changedSeconds = 0;
-  long long changedNanoseconds = 0;
+  detail::FileStamp stamp;
   std::optional<std::string> bytes;
 };
 
@@ -29,7 +23,7 @@ struct QV_PLATFORM_API FileVersion {
 QV_PLATFORM_API FileVersion VersionOf(const std::string& windowsPath);
 
 // Whether the file the path names is another than the version taken before: made, removed, replaced, or written
-// (its size or times moved, or, where those could not tell, its bytes differ).
+// (its stamp moved, or, where the stamp could not tell, its bytes differ).
 QV_PLATFORM_API bool WrittenSince(const std::string& windowsPath, const FileVersion& before);
 
 }  // namespace qv

@@ -18,21 +18,13 @@ namespace qv {
 
 namespace {
 
-// What a folder looked like when it was looked through: any entry made, removed or renamed in it since changes
-// its modification time.
-struct FolderStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  long long seconds = 0;
-  long long nanoseconds = 0;
-  bool operator==(const FolderStamp&) const = default;
-};
-
-std::optional<FolderStamp> StampOfFolder(const std::string& folder) {
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
-  return FolderStamp{info.st_dev, info.st_ino, static_cast<long long>(info.st_mtim.tv_sec),
-                     static_cast<long long>(info.st_mtim.tv_nsec)};
+// What a folder looked like when it was looked through: any entry made, removed or renamed in it since shows in
+// its stamp, where the stamp is settled (platform/file_stamp.h); a look through a folder whose stamp is not is not
+// kept.
+std::optional<detail::FileStamp> StampOfFolder(const std::string& folder) {
+  detail::FileStamp stamp = detail::StampOf(folder);
+  if (!stamp.exists || !stamp.folder) return std::nullopt;
+  return stamp;
 }
 
 // A mapping kept by its Windows path (and a mark for the rule of settings files), when every component but the
@@ -42,7 +34,7 @@ std::optional<FolderStamp> StampOfFolder(const std::string& folder) {
 struct KnownMapping {
   std::string path;
   std::string folder;
-  std::optional<FolderStamp> folderStamp;
+  std::optional<detail::FileStamp> folderStamp;
 };
 using KnownMappings = std::unordered_map<std::string, KnownMapping>;
 
@@ -144,7 +136,7 @@ enum class Found { Exact, Listed, Other };
 // first match in name order, else the component as given (a file yet to be made).
 // `stamp`: the folder's, taken before it was looked through, so that a change during the look shows later.
 std::string MatchComponent(const fs::path& folder, const std::string& component, Found& found,
-                           std::optional<FolderStamp>& stamp) {
+                           std::optional<detail::FileStamp>& stamp) {
   const std::string wanted = AnsiToUtf8(component);
   std::error_code error;
   found = Found::Exact;
@@ -170,7 +162,7 @@ struct Mapping {
   bool allButLastExact = false;
   Found last = Found::Other;
   std::string lastFolder;
-  std::optional<FolderStamp> lastFolderStamp;
+  std::optional<detail::FileStamp> lastFolderStamp;
 };
 
 Mapping MapAbsolute(const WindowsPath& path) {
@@ -201,10 +193,6 @@ Mapping MapAbsolute(const WindowsPath& path) {
   return mapping;
 }
 
-// A folder changed within the last tick of the file system's clock may change again under the same time: its
-// look-through is not kept.
-bool ChangedLately(const FolderStamp& stamp) { return detail::ChangedWithinLastTick(stamp.seconds, stamp.nanoseconds); }
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
@@ -215,8 +203,7 @@ bool Exists(const std::string& path) {
 // it, still exist as spelled).
 bool StillHolds(const KnownMapping& known) {
   if (!known.folderStamp) return Exists(known.path);
-  const std::optional<FolderStamp> now = StampOfFolder(known.folder);
-  return now && *now == *known.folderStamp;
+  return detail::CopyStillHolds(*known.folderStamp, detail::StampOf(known.folder));
 }
 
 std::string Map(const std::string& windowsPath, bool settingsFile) {
@@ -239,7 +226,7 @@ std::string Map(const std::string& windowsPath, bool settingsFile) {
   if (mapping.path.empty() || !mapping.allButLastExact) return mapping.path;
   KnownMapping keep{mapping.path, {}, std::nullopt};
   if (mapping.last == Found::Listed) {
-    if (!mapping.lastFolderStamp || ChangedLately(*mapping.lastFolderStamp)) return mapping.path;
+    if (!mapping.lastFolderStamp || !mapping.lastFolderStamp->settled) return mapping.path;
     keep.folder = mapping.lastFolder;
     keep.folderStamp = mapping.lastFolderStamp;
   } else if (mapping.last != Found::Exact) {

@@ -12,8 +12,8 @@
 // The file argument is a Windows path (platform/paths.h); a bare file name (no backslash, no drive) lies in the
 // Windows folder, as on Windows. Section and key names compare without case over code page 1252 (umlauts
 // included). Lines starting with ';' are comments. A file is parsed once and kept (platform/settings_cache.h)
-// while its size and modification time stay; writes go straight to the file (outside a ProfileWriteBatch), so
-// another library and another program see a write at once.
+// while its stamp shows no change; writes go straight to the file (outside a ProfileWriteBatch), so another
+// library and another program see a write at once, and a change another program makes is seen at the next call.
 
 // Copies the value of key in section into buffer (at most size-1 characters, always NUL-terminated) and returns
 // the number of characters copied. A value read from the file loses surrounding blanks and one pair of

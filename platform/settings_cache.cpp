@@ -1,7 +1,5 @@
-// The settings-file cache: one parsed document per file, checked against the file's size and modification time.
+// The settings-file cache: one parsed document per file, checked against the file's stamp.
 #include "platform/settings_cache.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <optional>
@@ -15,26 +13,6 @@
 namespace qv {
 
 namespace {
-
-// What the file looked like when the document was taken from it or written to it.
-struct Stamp {
-  bool exists = false;
-  off_t size = 0;
-  long long seconds = 0;
-  long long nanoseconds = 0;
-  bool operator==(const Stamp&) const = default;
-};
-
-// A file changed within the last tick of the file system's clock is read again.
-bool MayChangeUnseen(const Stamp& stamp) {
-  return stamp.exists && detail::ChangedWithinLastTick(stamp.seconds, stamp.nanoseconds);
-}
-
-Stamp StampOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
-  return {true, info.st_size, static_cast<long long>(info.st_mtim.tv_sec), static_cast<long long>(info.st_mtim.tv_nsec)};
-}
 
 std::optional<std::string> ReadBytes(const std::string& path) {
   FILE* in = std::fopen(path.c_str(), "rb");
@@ -51,7 +29,7 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 
 struct SettingsCacheEntries {
   struct Entry {
-    Stamp stamp;
+    detail::FileStamp stamp;  // what the file looked like when the document was taken from it or written to it
     std::shared_ptr<IniDocument> document;
     std::string bytes;  // what the file held when the document was taken from it or written to it
     int batches = 0;
@@ -87,16 +65,17 @@ std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
   SettingsCacheEntries::Entry& entry = entries_->Of(path);
   // A batch's document is newer than the file.
   if (entry.batches > 0 && entry.document) return entry.document;
-  const Stamp now = StampOf(path);
-  const bool sameStamp = entry.document && entry.stamp == now;
-  if (sameStamp && !MayChangeUnseen(now)) return entry.document;
+  const detail::FileStamp now = detail::StampOf(path);
+  if (entry.document && detail::CopyStillHolds(entry.stamp, now)) return entry.document;
   std::optional<std::string> bytes = now.exists ? ReadBytes(path) : std::nullopt;
-  // A file changed within the last tick is read again; while it holds what the document was taken from (as
-  // right after a write of its own), the document stays and is not parsed again.
-  if (sameStamp && bytes && *bytes == entry.bytes) return entry.document;
-  entry.document = std::make_shared<IniDocument>(IniDocument::Parse(bytes.value_or("")));
-  entry.stamp = bytes ? now : Stamp{};
-  entry.bytes = bytes ? std::move(*bytes) : std::string();
+  // A file whose stamp may hide a change is read again; while it holds what the document was taken from (as right
+  // after a write of its own, or after another program wrote the same bytes), the document stays and is not parsed
+  // again.
+  if (!(entry.document && bytes && *bytes == entry.bytes)) {
+    entry.document = std::make_shared<IniDocument>(IniDocument::Parse(bytes.value_or("")));
+    entry.bytes = bytes ? std::move(*bytes) : std::string();
+  }
+  entry.stamp = bytes ? now : detail::FileStamp{};
   return entry.document;
 }
 
@@ -112,7 +91,7 @@ bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocu
     entries_->Erase(entries_->byPath.find(path));
     return false;
   }
-  entry.stamp = StampOf(path);
+  entry.stamp = detail::StampOf(path);
   entry.bytes = std::move(bytes);
   return true;
 }

@@ -11,9 +11,11 @@ namespace qv {
 
 struct SettingsCacheEntries;
 
-// The cache of the profile functions, keyed by file-system path. An entry is good while the file's size and
-// modification time are those it was read or written with; a write through the profile functions replaces it,
-// and a file opened for writing through the platform's file functions (qv::OpenFile) drops it.
+// The cache of the profile functions, keyed by file-system path. An entry is good while the file's stamp
+// (platform/file_stamp.h: identity, size, modification and change time) is the one it was read or written with and
+// was settled then; else the file is read again, and parsed again only where its bytes differ from those the entry
+// was taken from. A write through the profile functions replaces it, and a file opened for writing through the
+// platform's file functions (qv::OpenFile) drops it.
 class SettingsCache {
  public:
   static SettingsCache& Instance();

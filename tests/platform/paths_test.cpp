@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "tests/support/coarse_file_times.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -125,6 +126,19 @@ TEST_F(PathsTest, RepeatedMappingsFollowTheDisk) {
   fs::rename(folder, Work() / "kelvrin");
   EXPECT_EQ(qv::MapToFileSystem(present), (Work() / "kelvrin" / "warenkorb.ini").string());
   EXPECT_EQ(qv::MapToFileSystem(missing), (Work() / "kelvrin" / "NEU.INI").string());
+}
+
+// On a file system whose clock steps by two seconds, a file that another program makes in another case within the
+// step of the look through its folder that found none is found.
+TEST_F(PathsTest, AFileMadeWithinTheStepOfTheLookThatFoundNoneIsFound) {
+  if (!qv::test::FileTimesAreCoarse()) return qv::test::RunAgainWithCoarseFileTimes();
+  qv::test::StartClockStep();
+  const fs::path folder = Work() / "Kelvrin";
+  fs::remove(folder / "Warenkorb.INI");
+  const std::string file = "C:\\QUORVIS\\Kelvrin\\warenkorb.ini";
+  EXPECT_EQ(qv::MapToFileSystem(file), (folder / "warenkorb.ini").string());
+  qv::test::WriteBytes(folder / "WARENKORB.INI", "");
+  EXPECT_EQ(qv::MapToFileSystem(file), (folder / "WARENKORB.INI").string());
 }
 
 // One file under two spellings is one file: another case, "..", a link; a file not made

@@ -204,7 +204,7 @@ TEST_F(ProfileTest, ConveniencesReadWithoutLimit) {
 // The parsed file is kept between reads; each way the file can change under it must still be seen.
 class ProfileCacheTest : public ProfileTest {
  protected:
-  // Gives the file a modification time far enough back that the cache trusts it.
+  // Gives the file a modification time long past (its change time stays that of the change).
   void Age(const std::filesystem::path& file, int seconds) {
     const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - seconds, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
@@ -224,7 +224,7 @@ TEST_F(ProfileCacheTest, EveryChangeOfTheFileIsSeen) {
   Age(File(), 50);
   EXPECT_EQ(Read("A", "k", "d"), "33");
 
-  // The same size and the same time: only the platform's own file functions can tell.
+  // The same size and the same modification time: the change time tells, as do the platform's own file functions.
   FILE* out = qv::OpenFile("C:\\QUORVIS\\s.ini", "wb");
   ASSERT_NE(out, nullptr);
   std::fputs("[A]\r\nk=44\r\n", out);
