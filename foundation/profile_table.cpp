@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "foundation/cut_on_reading.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -35,12 +36,35 @@ namespace qv {
 
 namespace {
 
-// The record has room for size - 1 characters; the rest of a longer text is dropped.
+// Where a record line comes from: record `number` of `file`.
+struct RecordOrigin {
+  const std::string& file;
+  int number;
+};
+
+// How a cut names the record: "Datensatz 3".
+std::string RecordName(int number) { return "Datensatz " + std::to_string(number); }
+
+// The line of a record as the readers take it: the first kProfileLineBytes - 1 characters of the line up to a NUL;
+// a longer line is noted.
+std::string LineAsRead(std::string_view whole, const std::string& file, int number) {
+  whole = whole.substr(0, whole.find('\0'));
+  constexpr auto kKept = static_cast<std::size_t>(kProfileLineBytes - 1);
+  if (whole.size() <= kKept) return std::string(whole);
+  NoteCutOnReading(file, RecordName(number), whole.size(), kKept);
+  return std::string(whole.substr(0, kKept));
+}
+
+// The record has room for size - 1 characters; the rest of a longer text is dropped, and noted where the line's
+// origin is known.
 template <std::size_t N>
-void CopyText(char (&field)[N], const std::string& text) {
+void CopyText(char (&field)[N], const std::string& text, const char* name, const RecordOrigin* origin) {
   const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
   std::memcpy(field, text.data(), length);
   field[length] = '\0';
+  if (origin != nullptr && length < text.size()) {
+    NoteCutOnReading(origin->file, RecordName(origin->number) + ", Feld \"" + name + "\"", text.size(), N - 1);
+  }
 }
 
 double EvaluateField(const std::string& text) {
@@ -68,18 +92,14 @@ int ReadProfileCount(const std::string& file, int defaultCount) {
 std::string ReadProfileRecordLine(const std::string& file, int number) {
   char key[16];
   std::snprintf(key, sizeof key, "%i", number);
-  char line[kProfileLineBytes] = {};
-  GetPrivateProfileStringA(kProfileSection, key, kMissingProfileRecord, line, sizeof line, file.c_str());
-  return line;
+  return LineAsRead(ReadProfileString(file, kProfileSection, key, kMissingProfileRecord), file, number);
 }
 
-RecordLines::RecordLines(const std::string& file) {
+RecordLines::RecordLines(const std::string& file) : file_(file) {
   for (auto& [key, value] : ProfileSection(file, kProfileSection)) lines_.emplace(AnsiUpper(key), std::move(value));
 }
 
-std::string RecordLines::Line(int number) const {
-  return WholeLine(number).substr(0, static_cast<std::size_t>(kProfileLineBytes - 1));
-}
+std::string RecordLines::Line(int number) const { return LineAsRead(WholeLine(number), file_, number); }
 
 std::string RecordLines::WholeLine(int number) const {
   const auto found = lines_.find(std::to_string(number));
@@ -112,20 +132,31 @@ std::string JoinProfileRecord(const ProfileFieldTexts& fields) {
   return line;
 }
 
-void ParseProfileRecord(std::string_view line, CQuorProfilliste* record) {
+namespace {
+
+void ParseRecordInto(std::string_view line, CQuorProfilliste* record, const RecordOrigin* origin) {
   const ProfileFieldTexts fields = SplitProfileRecord(line);
-  CopyText(record->matchcode, fields[kMatchcodeField]);
-  CopyText(record->typ, fields[kTypField]);
+  CopyText(record->matchcode, fields[kMatchcodeField], "Matchcode", origin);
+  CopyText(record->typ, fields[kTypField], "Typ", origin);
   record->breite = EvaluateField(fields[kBreiteField]);
   record->hoehe = EvaluateField(fields[kHoeheField]);
   record->wandstaerke = EvaluateField(fields[kWandstaerkeField]);
   record->gewichtProMeter = EvaluateField(fields[kGewichtField]);
-  CopyText(record->artikelnummer, fields[kArtikelnummerField]);
+  CopyText(record->artikelnummer, fields[kArtikelnummerField], "Artikelnummer", origin);
   record->ra = EvaluateField(fields[kRaField]);
   record->ri = EvaluateField(fields[kRiField]);
   record->preisProKg = EvaluateField(fields[kPreisField]);
-  CopyText(record->norm, fields[kNormField]);
-  CopyText(record->hersteller, fields[kHerstellerField]);
+  CopyText(record->norm, fields[kNormField], "Norm", origin);
+  CopyText(record->hersteller, fields[kHerstellerField], "Hersteller", origin);
+}
+
+}  // namespace
+
+void ParseProfileRecord(std::string_view line, CQuorProfilliste* record) { ParseRecordInto(line, record, nullptr); }
+
+void ParseProfileRecord(std::string_view line, CQuorProfilliste* record, const std::string& file, int number) {
+  const RecordOrigin origin{file, number};
+  ParseRecordInto(line, record, &origin);
 }
 
 void DeleteProfileTable(CProfilTabelle* table) {
@@ -142,7 +173,7 @@ int LoadProfileTable(const char* file, CProfilTabelle* table) {
   const qv::RecordLines lines(path);
   for (int number = 1; number <= count; ++number) {
     auto* record = new CQuorProfilliste();
-    qv::ParseProfileRecord(lines.Line(number), record);
+    qv::ParseProfileRecord(lines.Line(number), record, path, number);
     table->Add(record);
   }
   return count;

@@ -19,7 +19,7 @@
 class CQuorProfilliste : public CObject {
  public:
   // The record's text fields: 49 characters and a terminating zero, the Typ 9 and a zero. A longer text from
-  // the file is cut to its field.
+  // the file is cut to its field, and the cut said (qv::ParseProfileRecord).
   static constexpr int kTextBytes = 50;
   static constexpr int kTypBytes = 10;
 
@@ -47,7 +47,9 @@ using CProfilTabelle = CTypedPtrArray<CObArray, CQuorProfilliste*>;
 
 namespace qv {
 
-// A record line is read into a buffer of this size, so at most kProfileLineBytes - 1 characters of it count.
+// A record line is read into a buffer of this size, so at most kProfileLineBytes - 1 characters of it count. A
+// longer line is cut there, its rightmost fields lost, and the cut said once at the command's end
+// (foundation/cut_on_reading.h).
 constexpr int kProfileLineBytes = 255;
 // The name of the profile table file is read into a buffer of this size.
 constexpr int kProfileFileNameBytes = 255;
@@ -87,13 +89,14 @@ std::string ProfileTableFileName();
 // one record even without a file.
 int ReadProfileCount(const std::string& file, int defaultCount);
 
-// Record `number` ("1" ...) as text, "Profil" when the key is missing, cut to kProfileLineBytes - 1 characters.
+// Record `number` ("1" ...) as text, "Profil" when the key is missing, cut to kProfileLineBytes - 1 characters;
+// a cut is noted for the running command ("Datensatz <number>" of `file`, qv::NoteCutOnReading).
 std::string ReadProfileRecordLine(const std::string& file, int number);
 
 // The record lines of the file's section "Profile" from one reading of the file, each found as
 // ReadProfileRecordLine finds it: the first key of that name (without case), the text up to a NUL, cut to the
-// buffer; "Profil" for a missing key. For a reader of the whole table, which would otherwise look at the file
-// once per record.
+// buffer and the cut noted; "Profil" for a missing key. For a reader of the whole table, which would otherwise
+// look at the file once per record.
 class RecordLines {
  public:
   explicit RecordLines(const std::string& file);
@@ -102,6 +105,7 @@ class RecordLines {
   std::string WholeLine(int number) const;
 
  private:
+  std::string file_;
   std::unordered_map<std::string, std::string> lines_;
 };
 
@@ -115,6 +119,9 @@ std::string JoinProfileRecord(const ProfileFieldTexts& fields);
 // Fills a record from a record line: texts cut to their field, numbers evaluated by the host (a number or an
 // arithmetic expression; a text the host cannot evaluate leaves 0).
 void ParseProfileRecord(std::string_view line, CQuorProfilliste* record);
+// The same for the line of record `number` of `file`, noting each text cut to its field for the running command
+// ("Datensatz <number>, Feld "<name>"", qv::NoteCutOnReading). Every reader of the file takes this one.
+void ParseProfileRecord(std::string_view line, CQuorProfilliste* record, const std::string& file, int number);
 
 // Deletes every record of the table and empties it.
 void DeleteProfileTable(CProfilTabelle* table);

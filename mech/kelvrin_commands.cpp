@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/cut_on_reading.h"
 #include "foundation/hand_over.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
@@ -239,7 +240,11 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   g_profilePath = app.profileName;
   if (parameter == nullptr) return 0;
   for (const Command& command : kCommands) {
-    if (std::strcmp(parameter, command.text) == 0) return Run(command);
+    if (std::strcmp(parameter, command.text) != 0) continue;
+    const int16_t result = Run(command);
+    // What the command's readers of another program's file cut (the shaft import) is said once, after its repeats.
+    qv::SayCutOnReading();
+    return result;
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/command_paths.h"
+#include "foundation/cut_on_reading.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/text_lines.h"
 #include "foundation/language_text.h"
@@ -137,6 +138,26 @@ int WriteShaftWorkFile(const std::string& dataFile) {
 
 void RemoveWorkFile() { qv::RemoveFile(kelvrin::DbInfPath()); }
 
+// How a note of a cut names a part: by the name the drawing shows, which the file gives in the host's code page.
+std::string PartNamed(const char* what, const shaft::Part& part) {
+  return std::string(what) + " des Teils \"" + qv::OemToAnsi(part.name) + "\"";
+}
+
+// What the import cut of the files it read, noted (qv::NoteCutOnReading) once the shaft goes to the host: where
+// nothing is inserted, nothing of them was taken.
+struct ImportCut {
+  std::string file;
+  std::string what;
+  std::size_t length;
+  std::size_t limit;
+};
+
+// The characters of the work file's lines, the shaft's values, as a block takes them (0 when it cannot be read).
+std::size_t ShaftValueChars() {
+  const std::optional<std::vector<std::string>> lines = qv::ReadTextLines(kelvrin::DbInfPath().c_str());
+  return lines ? shaft::InformationChars(*lines) : 0;
+}
+
 AttributeSet ShaftAttributes() {
   AttributeSet set{};
   set.colour = static_cast<uint8_t>(GetPrivateProfileIntA("VODADOZ-VOLLLINIE-DICK", "Color", 12, kShaftSettings));
@@ -150,7 +171,7 @@ AttributeSet ShaftAttributes() {
 
 }  // namespace
 
-int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, const char* /*tag*/,
+int16_t ImportShaftDrawing(const char* drawingFile, const char* dataFile, const char* /*tag*/,
                            const char* groupName, int reEdit) {
   // The shaft goes in at 1 over the drawing's scale: with none usable nothing is registered or inserted.
   const std::optional<DrawingSettings> drawingSettings = UsableDrawingSettings();
@@ -160,6 +181,12 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
   auto block = std::make_unique<ParameterBlock>();
   std::memset(block.get(), 0, sizeof *block);
   block->lineCount = static_cast<uint16_t>(kelvrin::ReadDbInfBack(block->text, kShaftBlockBytes));
+  // The block takes whole lines of the shaft's values as far as they fit; more is cut.
+  std::vector<ImportCut> cuts;
+  if (const std::size_t valueChars = ShaftValueChars(); valueChars > static_cast<std::size_t>(kShaftBlockBytes)) {
+    cuts.push_back({dataFile != nullptr ? dataFile : "", "Der Parameterblock der Welle", valueChars,
+                    static_cast<std::size_t>(kShaftBlockBytes)});
+  }
   set.handleOrMask = static_cast<uint16_t>(HostRegisterParameterBlock(block.get()));
 
   std::string text;
@@ -170,6 +197,11 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
     return 1;
   }
   const shaft::Drawing drawing = shaft::ReadShaftDrawing(text, Read("Wellor", "3", "Welle", strings));
+  // A name longer than its room is cut.
+  for (const shaft::Part& part : drawing.parts) {
+    if (part.nameChars <= shaft::kMaxPartNameChars) continue;
+    cuts.push_back({drawingFile, PartNamed("Der Name", part), part.nameChars, shaft::kMaxPartNameChars});
+  }
 
   // Element data stays where the entries point until the host has the group.
   std::vector<LineData> lines;
@@ -182,11 +214,17 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
   circles.reserve(drawing.entries.size());
   arcs.reserve(drawing.entries.size());
 
-  // Each sub-group's information: its "REM " lines through the work file, as far as its room holds.
+  // Each sub-group's information: its "REM " lines through the work file, as far as its room holds (whole lines);
+  // more is cut.
   if (drawing.subGroups) {
     for (std::size_t i = 0; i < drawing.parts.size(); ++i) {
       const shaft::Part& part = drawing.parts[i];
       if (!part.ended) continue;
+      if (const std::size_t chars = shaft::InformationChars(part.information);
+          chars > static_cast<std::size_t>(kPartInfoBytes)) {
+        cuts.push_back(
+            {drawingFile, PartNamed("Die Information", part), chars, static_cast<std::size_t>(kPartInfoBytes)});
+      }
       if (!kelvrin::WriteDbInfLines(part.information)) {
         Message(HostText("Generell", "7", "Fehler", strings),
                 HostText("Generell", "8", "Konnte Temp-Datei nicht \x94" "ffnen!", strings));
@@ -241,7 +279,10 @@ int16_t ImportShaftDrawing(const char* drawingFile, const char* /*dataFile*/, co
   placement.flags = reEdit == 1 ? kPlaceReEdit : kPlaceByUser;
   const int32_t inserted =
       HostInsertElementGroup(&header, entries.data(), static_cast<int32_t>(entries.size()), &placement, 0, 0);
-  return inserted == 0 ? 1 : 0;
+  if (inserted == 0) return 1;
+  // Said by the command at its end, once however often it imports.
+  for (const ImportCut& cut : cuts) qv::NoteCutOnReading(cut.file, cut.what, cut.length, cut.limit);
+  return 0;
 }
 
 int16_t RunWellenberechnung() {

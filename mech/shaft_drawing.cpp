@@ -48,14 +48,24 @@ std::string InformationText(std::string_view line) {
   return first == std::string_view::npos ? std::string() : std::string(line.substr(first));
 }
 
-std::string PartNameFrom(const std::string& information) {
+std::string PartNameText(const std::string& information) {
   const std::size_t colon = information.find(':');
-  std::string name = colon == std::string::npos ? information : information.substr(colon + 1);
+  const std::string name = colon == std::string::npos ? information : information.substr(colon + 1);
   const std::size_t first = name.find_first_not_of(" \t");
   const std::size_t last = name.find_last_not_of(" \t");
-  name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+  return first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+}
+
+std::string PartNameFrom(const std::string& information) {
+  std::string name = PartNameText(information);
   if (name.size() > kMaxPartNameChars) name.resize(kMaxPartNameChars);
   return name + ".mac";
+}
+
+std::size_t InformationChars(const std::vector<std::string>& lines) {
+  std::size_t chars = 0;
+  for (const std::string& line : lines) chars += line.size() + 1;
+  return chars;
 }
 
 Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
@@ -124,7 +134,10 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem) {
         continue;
       }
       Part& part = drawing.parts[static_cast<std::size_t>(open.back().part)];
-      if (open.back().remLines++ == 0) part.name = PartNameFrom(information);
+      if (open.back().remLines++ == 0) {
+        part.name = PartNameFrom(information);
+        part.nameChars = PartNameText(information).size();
+      }
       part.information.push_back(information);
       continue;
     }

@@ -20,6 +20,7 @@ struct Entry {
 
 struct Part {
   std::string name;                     // "<stem><n>.mac", or the text of its first "REM " line and ".mac"
+  std::size_t nameChars = 0;            // characters of the name its first "REM " line gives, before any cut
   std::vector<std::string> information;  // its "REM " lines, each without "REM ", leading blanks and line end
   bool ended = false;
 };
@@ -32,7 +33,7 @@ struct Drawing {
   std::vector<std::string> looseInformation;  // "REM " lines outside a part
 };
 
-// A part's name takes at most this many characters before ".mac"; a longer one is cut.
+// A part's name takes at most this many characters before ".mac"; a longer one is cut (Part::nameChars tells).
 constexpr std::size_t kMaxPartNameChars = 124;
 
 // Reads the whole file. `stem` starts the default name of each part ("Welle").
@@ -40,8 +41,13 @@ Drawing ReadShaftDrawing(std::string_view text, const std::string& stem);
 
 // The text of an information line: its first four characters removed, then leading blanks and the line end.
 std::string InformationText(std::string_view line);
-// The part's name from its first information line: the text after the first colon (all of it without one),
-// trimmed at both ends, cut to kMaxPartNameChars, and ".mac".
+// The name a part's first information line gives: the text after the first colon (all of it without one), trimmed
+// at both ends.
+std::string PartNameText(const std::string& information);
+// The part's name from its first information line: PartNameText cut to kMaxPartNameChars, and ".mac".
 std::string PartNameFrom(const std::string& information);
+
+// The characters information lines take in a group's information, each ended by a NUL.
+std::size_t InformationChars(const std::vector<std::string>& lines);
 
 }  // namespace shaft

@@ -18,8 +18,8 @@ class ProfileSlots {
   explicit ProfileSlots(int capacity);
 
   // Empties the slots and reads "Anz" (default 1) and the records "1" to "Anz" of the file by the profile table's
-  // rules, record k into slot k. A file with more records than slots fills them to their limit. Returns the number
-  // of slots filled.
+  // rules, record k into slot k. A file with more records than slots fills them to their limit, which is noted for
+  // the running command (foundation/cut_on_reading.h). Returns the number of slots filled.
   int Load(const std::string& file);
 
   int Count() const { return static_cast<int>(records_.size()); }

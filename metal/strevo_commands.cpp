@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/cut_on_reading.h"
 #include "foundation/optionen_dialog.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
@@ -62,6 +63,21 @@ constexpr Command kGenerators[] = {
     {"500", &RunSteelProfileSketch},
 };
 
+// Runs the routine of the number; the generators but for a cancelled one end with a heap compaction.
+void RunCommand(const char* parameter) {
+  for (const Command& dialog : kDialogs) {
+    if (std::strcmp(parameter, dialog.number) != 0) continue;
+    dialog.routine();
+    return;
+  }
+  for (const Command& generator : kGenerators) {
+    if (std::strcmp(parameter, generator.number) != 0) continue;
+    if (generator.routine() == 1) return;
+    break;
+  }
+  _heapmin();
+}
+
 }  // namespace
 
 int16_t ExecuteCallParameter(char* path, char* parameter) {
@@ -72,17 +88,8 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     AfxMessageBox(kUsage, MB_OK);
     return 0;
   }
-
-  for (const Command& dialog : kDialogs) {
-    if (std::strcmp(parameter, dialog.number) != 0) continue;
-    dialog.routine();
-    return 0;
-  }
-  for (const Command& generator : kGenerators) {
-    if (std::strcmp(parameter, generator.number) != 0) continue;
-    if (generator.routine() == 1) return 0;
-    break;
-  }
-  _heapmin();
+  RunCommand(parameter);
+  // What the command's readers of the profile table cut is said once, whichever dialogs read it how often.
+  qv::SayCutOnReading();
   return 0;
 }

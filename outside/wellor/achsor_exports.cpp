@@ -2,8 +2,9 @@
 // data file (the path given in the buffer, or ".\Wellor\welle\velmor.asc", named in the buffer) and the drawing
 // file: a shaft of two parts, the first named by "REM Bezeichnung: Welle A" and holding a line, the second an
 // arc. A file "Achsor.nein" beside the library plays a user who made no shaft (result 0, nothing written); a
-// file "Achsor.zeichnung" beside it is the drawing file to write instead of the two parts; a file
-// "Achsor.ohnezeichnung" beside it plays a library that answers 1 with its data file but writes no drawing file.
+// file "Achsor.zeichnung" beside it is the drawing file to write instead of the two parts, a file "Achsor.daten" the
+// data file to write instead of the shaft's three values; a file "Achsor.ohnezeichnung" beside it plays a library
+// that answers 1 with its data file but writes no drawing file.
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -56,11 +57,15 @@ extern "C" __attribute__((visibility("default"))) uint8_t QvOrdinal1(char* dataF
   if (std::ifstream given(OwnFolder() / "Achsor.zeichnung", std::ios::binary); given) {
     drawing.assign(std::istreambuf_iterator<char>(given), std::istreambuf_iterator<char>());
   }
+  std::string values =
+      "Welle=Welle A\n"
+      "Laenge=10\n"
+      "Durchmesser=4\n";
+  if (std::ifstream given(OwnFolder() / "Achsor.daten", std::ios::binary); given) {
+    values.assign(std::istreambuf_iterator<char>(given), std::istreambuf_iterator<char>());
+  }
   const bool withoutDrawing = std::filesystem::exists(OwnFolder() / "Achsor.ohnezeichnung");
-  const bool written = WriteText(dataFile,
-                                 "Welle=Welle A\n"
-                                 "Laenge=10\n"
-                                 "Durchmesser=4\n") &&
-                       (withoutDrawing || WriteText(drawingFile, drawing.c_str()));
+  const bool written =
+      WriteText(dataFile, values.c_str()) && (withoutDrawing || WriteText(drawingFile, drawing.c_str()));
   return written ? 1 : 0;
 }

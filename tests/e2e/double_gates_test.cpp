@@ -518,6 +518,38 @@ TEST_F(DoubleGates, CancelWritesAndDrawsNothing) {
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 1u);
 }
 
+// The straight gate's dialog keeps 1499 profiles of the table, the arched gates' 2499. A table of more (another
+// program's) is read to that limit, as before, and said once when the command ends, cancelled or not.
+TEST_F(DoubleGates, AProfileTableOfMoreRecordsThanTheSlotsIsSaidOnce) {
+  struct Case {
+    const char* number;
+    int templateId;
+    int records;
+    bool said;
+  } cases[] = {{"200", 4006, 1499, false}, {"200", 4006, 1500, true}, {"201", 4007, 1500, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.number) + " " + std::to_string(c.records));
+    qv::ClearMessageBoxes();
+    std::string table = "[Profile]\r\nAnz=" + std::to_string(c.records) + "\r\n";
+    for (int k = 1; k <= c.records; ++k) {
+      table += std::to_string(k) + "=P " + std::to_string(k) + ";P;20;20;2;1;X;0;0;0;N;H\r\n";
+    }
+    WriteWorkFile("Stahlprofile1.dat", table);
+    Script(("{\"steps\": [{\"dialog\": " + std::to_string(c.templateId) + ", \"actions\": [{\"cancel\": true}]}" +
+            (c.said ? ", {\"message\": \"ok\"}]}" : "]}"))
+               .c_str());
+    Run(c.number);
+    ExpectNoErrors();
+    if (!c.said) {
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << qv::MessageBoxes().front().text;
+      continue;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Datei \".\\Stahlprofile1.dat\" wurde nur gekürzt gelesen:\n"
+                                          "Die Zahl der Datensätze ist zu groß: 1500, erlaubt sind 1499.");
+  }
+}
+
 TEST_F(DoubleGates, EachGateRunsUnderTheDefaultUser) {
   for (const char* number : {"200", "201", "202"}) {
     qv::UserScript::Instance().Reset();

@@ -234,6 +234,56 @@ TEST_F(GridCommands, ATextItsParameterSlotWouldCutIsRefused) {
   }
 }
 
+// A record of the profile table longer than the 254 characters the readers take (another program's table) is read as
+// far as they take it, as before, and said once at the command's end, naming the file, the record and the limit,
+// though the dialog reads the table at each of its two openings; 254 characters pass without a word. The record's
+// first 254 characters are a whole record, the bar profile chosen, so the drawing is the same in each case.
+TEST_F(GridCommands, AProfileRecordLongerThanTheReadersTakeIsSaidOnce) {
+  const std::string matchcode = "LANG " + std::string(44, 'M');
+  const std::string artikel = "VK-012-" + std::string(42, 'A');
+  const std::string record = matchcode + ";" + std::string(9, 'T') + ";12.00;12.00;12.00;1.130;" + artikel +
+                             ";0.000;0.000;0.000000;EN 10059" + std::string(41, 'N') + ";" + std::string(49, 'H');
+  ASSERT_EQ(record.size(), 254u);
+  std::string drawn;
+  for (const std::size_t length : {254u, 255u, 300u}) {
+    SCOPED_TRACE(length);
+    host().Execute("PrtNew");
+    qv::ClearMessageBoxes();
+    // Past 254 characters the line goes on with fields of its own, which the readers never see.
+    std::string line = record;
+    while (line.size() < length) line += line.size() == record.size() ? ";" : "x";
+    WriteWorkFile("Stahlprofile1.dat",
+                  "[Profile]\r\nAnz=2\r\n1=VK 12;VK;12;12;12;1.13;VK-012;0;0;0;EN 10059;\r\n2=" + line + "\r\n");
+    Script((R"({"steps": [
+        {"dialog": 4000, "actions": [{"type": 4012, "text": "51"}, {"ok": true}]},
+        {"message": "ok"},
+        {"dialog": 4000, "actions": [{"choose": 4030, "entry": ")" +
+            matchcode + R"("}, {"type": 4012, "text": "12"}, {"ok": true}]})" +
+            (length > 254 ? R"(, {"message": "ok"}]})" : "]}"))
+               .c_str());
+    host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+    ExpectNoErrors();
+
+    const std::vector<const Element*> grids = Groups(0, "Gitterfeld");
+    ASSERT_EQ(grids.size(), 1u);
+    const std::vector<const Element*> bars = Groups(grids[0]->handle, "Stab");
+    ASSERT_EQ(bars.size(), 12u);
+    EXPECT_EQ(Info(*bars[0], "Bezeichnung"), matchcode);
+    EXPECT_EQ(Info(*bars[0], "IDNR"), artikel);
+    const std::string dump = host().Dump(false);
+    if (drawn.empty()) drawn = dump;
+    EXPECT_EQ(dump, drawn) << "drawn with the record as read";
+
+    const std::size_t said = length > 254 ? 1 : 0;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1 + said);
+    EXPECT_EQ(qv::MessageBoxes()[0].text.rfind("Maximale Anzahl der Stäbe", 0), 0u);
+    if (said == 0) continue;
+    EXPECT_EQ(qv::MessageBoxes()[1].text, "Die Datei \".\\Stahlprofile1.dat\" wurde nur gekürzt gelesen:\n"
+                                          "Datensatz 2 ist zu lang: " +
+                                              std::to_string(length) + " Zeichen, erlaubt sind 254.");
+  }
+}
+
 TEST_F(GridCommands, FiftyBarsAreDrawnAndCancelDrawsNothing) {
   Script(R"({"steps": [{"dialog": 4000, "actions": [{"type": 4012, "text": "50"}, {"ok": true}]},
                        {"dialog": 4000, "actions": [{"cancel": true}]}]})");

@@ -2,11 +2,13 @@
 // imported as a group of parts, the library missing or making no shaft, command 120, and the "[119]" re-edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/event_log.h"
+#include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
@@ -64,6 +66,79 @@ TEST_F(KelvrinShaft, NestedPartsCloseInnermostFirst) {
       "  line a=1,1,12,3,0,0 p=1 x1=0 y1=0 x2=2 y2=0\n"
       "end a=1,0,1,1,0,0\n";
   EXPECT_NE(dump.find(expected), std::string::npos) << dump;
+}
+
+// The import keeps a part's name in 124 characters and its information in 255 (its lines, each ended by a NUL). A
+// drawing file whose part gives more is imported as before, name and information cut to their room, and the
+// command says so once at its end, naming the file, the part and the limit; at the limits nothing is said.
+TEST_F(KelvrinShaft, APartsNameOrInformationPastItsRoomIsSaidOnce) {
+  struct Case {
+    std::size_t name;
+    std::size_t information;
+  } cases[] = {{124, 255}, {125, 255}, {124, 256}, {125, 256}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.name) + " " + std::to_string(c.information));
+    host().Execute("PrtNew");
+    qv::ClearMessageBoxes();
+    // "Bezeichnung: Welle B" and "Werkstoff: ..." take 21 and 12 characters beside the material.
+    const std::string material(c.information - 33, 'W');
+    WriteWorkFile("kelvrin/Achsor.zeichnung", "MacroStart\nREM Bezeichnung: " + std::string(c.name, 'N') +
+                                                  "\nLINE    0,0,0,10,90\nMacroEND\nMacroStart\n"
+                                                  "REM Bezeichnung: Welle B\nREM Werkstoff: " +
+                                                  material + "\nARC     5,5,0,2,0,180\nMacroEND\n");
+    EXPECT_EQ(Run("119"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+
+    const std::string kept = std::string(std::min<std::size_t>(c.name, 124), 'N') + ".mac";
+    const std::string dump = host().Dump(false);
+    EXPECT_NE(dump.find("  group a=1,0,1,1,0,0 \"" + kept + "\"\n"), std::string::npos) << dump;
+    const std::string second = "  group a=1,0,1,1,0,0 \"Welle B.mac\"\n    info \"Bezeichnung: Welle B\"\n";
+    EXPECT_NE(dump.find(second + (c.information > 255 ? "    arc" : "    info \"Werkstoff: " + material + "\"\n")),
+              std::string::npos)
+        << dump;
+
+    std::string said;
+    if (c.name > 124) said += "\nDer Name des Teils \"" + kept + "\" ist zu lang: 125 Zeichen, erlaubt sind 124.";
+    if (c.information > 255) {
+      said += "\nDie Information des Teils \"Welle B.mac\" ist zu lang: 256 Zeichen, erlaubt sind 255.";
+    }
+    if (said.empty()) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      continue;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Die Datei \".\\Wellor\\welle\\velmor.cdl\" wurde nur gekürzt gelesen:" + said);
+  }
+}
+
+// The shaft's values (the tag and the data file's lines, each ended by a NUL) go into a parameter block of 15000
+// characters. A data file the block cannot hold whole is taken as far as whole lines fit, as before, and said once.
+TEST_F(KelvrinShaft, ShaftValuesPastTheirBlockAreSaidOnce) {
+  for (const std::size_t chars : {15000u, 15001u}) {
+    SCOPED_TRACE(chars);
+    host().Execute("PrtNew");
+    qv::ClearMessageBoxes();
+    // "[119]" and "Welle=Welle A" take 20; lines of 100 characters, then one that makes up the rest.
+    std::string values = "Welle=Welle A\n";
+    std::size_t taken = 20;
+    for (; taken + 101 + 40 <= chars; taken += 101) values += "Wert" + std::string(96, 'x') + "\n";
+    const std::string last = "Rest=" + std::string(chars - taken - 6, 'r');
+    values += last + "\n";
+    WriteWorkFile("kelvrin/Achsor.daten", values);
+    EXPECT_EQ(Run("119"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_TRUE(host().Called(47, "name=Baugruppe_Welle.mac"));
+    EXPECT_EQ(host().Dump(false).find(last) != std::string::npos, chars <= 15000) << "the last line as far as it fits";
+    if (chars <= 15000) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      continue;
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Die Datei \".\\Wellor\\welle\\velmor.asc\" wurde nur gekürzt gelesen:\n"
+              "Der Parameterblock der Welle ist zu lang: 15001 Zeichen, erlaubt sind 15000.");
+  }
 }
 
 TEST_F(KelvrinShaft, LibraryMissingIsReported) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/cut_on_reading.h"
 #include "foundation/profile_table.h"
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
@@ -185,6 +186,14 @@ TEST_F(ProfileTable, TextsLongerThanTheirFieldsAreCut) {
   // The numbers behind the long texts are still where they belong.
   EXPECT_DOUBLE_EQ(Record(0).breite, 1);
   EXPECT_DOUBLE_EQ(Record(0).preisProKg, 7);
+  // Each cut is noted for the command, under the file as named.
+  EXPECT_EQ(qv::TakeCutOnReadingText(),
+            "Die Datei \"C:\\QUORVIS\\Profile.dat\" wurde nur gekürzt gelesen:\n"
+            "Datensatz 1, Feld \"Matchcode\" ist zu lang: 52 Zeichen, erlaubt sind 49.\n"
+            "Datensatz 1, Feld \"Typ\" ist zu lang: 12 Zeichen, erlaubt sind 9.\n"
+            "Datensatz 1, Feld \"Artikelnummer\" ist zu lang: 52 Zeichen, erlaubt sind 49.\n"
+            "Datensatz 1, Feld \"Norm\" ist zu lang: 52 Zeichen, erlaubt sind 49.\n"
+            "Datensatz 1, Feld \"Hersteller\" ist zu lang: 52 Zeichen, erlaubt sind 49.");
 }
 
 TEST_F(ProfileTable, RecordLineCountsUpTo254Characters) {
@@ -192,12 +201,22 @@ TEST_F(ProfileTable, RecordLineCountsUpTo254Characters) {
   // are the ones lost and everything moves to the right.
   const std::string line = std::string(240, 'M') + ";T;1;2;3;4;X;5;6;7;N;H";
   ASSERT_GT(line.size(), 254u);
-  WriteTable("1", {line});
+  // A line of 254 characters counts whole.
+  const std::string whole = std::string(232, 'M') + ";T;1;2;3;4;X;5;6;7;N;H";
+  ASSERT_EQ(whole.size(), 254u);
+  WriteTable("2", {line, whole});
   EXPECT_EQ(qv::ReadProfileRecordLine(kTable, 1), line.substr(0, 254));
-  ASSERT_EQ(LoadProfileTable(kTable, &table), 1);
+  EXPECT_EQ(qv::ReadProfileRecordLine(kTable, 2), whole);
+  ASSERT_EQ(LoadProfileTable(kTable, &table), 2);
   const qv::ProfileFieldTexts fields = qv::SplitProfileRecord(line.substr(0, 254));
   EXPECT_EQ(std::string(Record(0).hersteller), fields[qv::kHerstellerField]);
   EXPECT_STRNE(Record(0).hersteller, "H");
+  EXPECT_STREQ(Record(1).hersteller, "H");
+  // The cut line is noted once, though read twice; the Matchcode cut to its field is noted too.
+  EXPECT_EQ(qv::TakeCutOnReadingText(),
+            "Die Datei \"C:\\QUORVIS\\Profile.dat\" wurde nur gekürzt gelesen:\n"
+            "Datensatz 1 ist zu lang: 262 Zeichen, erlaubt sind 254.\n"
+            "Datensatz 2, Feld \"Matchcode\" ist zu lang: 232 Zeichen, erlaubt sind 49.");
 }
 
 TEST_F(ProfileTable, FileNameComesFromTheSettings) {
@@ -219,6 +238,7 @@ TEST_F(ProfileTable, ShippedTableHasSensibleRecords) {
   const char* const file = "C:\\QUORVIS\\Stahlprofile1.dat";
   const int count = LoadProfileTable(file, &table);
   ASSERT_GT(count, 0);
+  EXPECT_EQ(qv::TakeCutOnReadingText(), "") << "nothing cut";
   ASSERT_EQ(table.GetSize(), count);
   std::set<std::string> matchcodes;
   for (int i = 0; i < count; ++i) {

@@ -1,11 +1,13 @@
 // Fuzz target of the profile-table loader and its record split: the input is a profile table file, loaded into
 // a table with the stand-in host's evaluator reading the numbers, and into the dialogs' profile slots; each record
-// line, as the readers take it and whole as the editor shows it, is split and joined again.
+// line, as the readers take it and whole as the editor shows it, is split and joined again, and the readers' notes
+// of what they cut name exactly the lines longer than they take.
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "foundation/cut_on_reading.h"
 #include "foundation/profile_table.h"
 #include "hostapi/arg_block.h"
 #include "hostapi/binding.h"
@@ -38,6 +40,8 @@ void ExpectTerminated(const char (&field)[N]) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::fuzz::FreshHost();
   BindHost(&EvaluateOnly, 0);
+  // Outside a command every input is one run: the notes of the last input go.
+  qv::TakeCutOnReadingText();
   const std::string file =
       qv::fuzz::WriteWorkFile("Profile.dat", std::string_view(reinterpret_cast<const char*>(data), size));
 
@@ -80,12 +84,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::DeleteProfileTable(&table);
 
   // The split of each record line: twelve fields without ";", which a join and a second split give back. The line
-  // the readers take is the start of the whole line the editor shows.
+  // the readers take is the start of the whole line the editor shows; a longer one is noted, once, with its
+  // length, where the note is listed (a screen of notes at most).
   const qv::RecordLines lines(file);
+  const std::string noted = qv::TakeCutOnReadingText();
+  const bool allListed = noted.find("\nund ") == std::string::npos;
   for (int number = 1; number <= 16 && number <= count; ++number) {
     const std::string line = qv::ReadProfileRecordLine(file, number);
     QV_FUZZ_EXPECT(line.size() < static_cast<std::size_t>(qv::kProfileLineBytes));
     const std::string whole = lines.WholeLine(number);
+    const bool cut = whole.size() > line.size();
+    QV_FUZZ_EXPECT(!cut || line.size() == static_cast<std::size_t>(qv::kProfileLineBytes - 1));
+    const std::string note = "\nDatensatz " + std::to_string(number) + " ist zu lang: ";
+    const std::size_t at = noted.find(note);
+    QV_FUZZ_EXPECT(at == std::string::npos || (cut && noted.find(note, at + 1) == std::string::npos));
+    QV_FUZZ_EXPECT(!cut || !allListed ||
+                   noted.find(note + std::to_string(whole.size()) + " Zeichen, erlaubt sind " +
+                              std::to_string(line.size()) + ".") != std::string::npos);
     QV_FUZZ_EXPECT(whole.compare(0, line.size(), line) == 0 && lines.Line(number) == line);
     QV_FUZZ_EXPECT(qv::SplitProfileRecord(qv::JoinProfileRecord(qv::SplitProfileRecord(whole))) ==
                    qv::SplitProfileRecord(whole));

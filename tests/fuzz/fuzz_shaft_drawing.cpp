@@ -1,5 +1,7 @@
 // Fuzz target of the shaft drawing file that the shaft-interface library writes: parts, information lines,
-// passages not drawn and records. Every entry is finite, every part entry names a part, every name fits its room.
+// passages not drawn and records. Every entry is finite, every part entry names a part, every name fits its room
+// and is cut only where the file gave a longer one.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -22,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   for (const shaft::Part& part : drawing.parts) {
     QV_FUZZ_EXPECT(part.name.size() <= shaft::kMaxPartNameChars + 4 || part.name.rfind("Welle", 0) == 0);
+    // A name from a "REM " line is cut to its room only where the line gave more, which the part tells.
+    if (part.nameChars > 0) QV_FUZZ_EXPECT(part.name.size() == std::min(part.nameChars, shaft::kMaxPartNameChars) + 4);
     QV_FUZZ_EXPECT(part.name.size() >= 4 && part.name.compare(part.name.size() - 4, 4, ".mac") == 0);
   }
   return 0;
