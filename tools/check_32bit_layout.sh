@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$root"
 "$cxx" -std=c++20 -Wall -Wextra -Werror -finput-charset=UTF-8 -fexec-charset=CP1252 -I"$root" -shared \
   -o "$work/layout_check.dll" \
-  hostapi/entry.cpp hostapi/binding.cpp hostapi/host_functions.cpp hostapi/shared_buffer.cpp \
+  hostapi/entry.cpp hostapi/binding.cpp hostapi/host_functions.cpp hostapi/host_limits.cpp hostapi/shared_buffer.cpp \
   tests/hostapi/layout_32bit_check.cpp hostapi/quorvis_entry.def
 
 # The whole listing first: grep -q would stop reading early and, with pipefail, fail the pipe.
