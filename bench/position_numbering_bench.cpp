@@ -1,7 +1,8 @@
 // Kelvrin.dll's position dialog (116, accepted as it opens) on drawings whose cost lies in the equal-part and
-// numbering passes and in the rows' order: all parts equal (1,000 and 10,000), and all parts distinct with their
-// positions given from n down to 1 (3,000 and 30,000). Goals: 10,000 equal parts under 1 s with the process's peak
-// memory under 200 MB, 30,000 distinct parts under 1 s, and ten times the parts about ten times the time. The time
+// numbering passes and in the rows' order: all parts equal (1,000 and 10,000), all parts distinct with their
+// positions given from n down to 1 (3,000 and 30,000), and all parts distinct, the first half of the walk without a
+// position and the second half holding 1 to n/2, the numbers the counter comes to first (3,000 and 30,000). Goals: 10,000 equal parts under 1 s with the process's peak
+// memory under 200 MB, 30,000 distinct parts under 1 s (also half of them new), and ten times the parts about ten times the time. The time
 // of a one-part drawing is taken off. Prints `kind=... parts=N ms=T` per size (and the peak memory of the equal
 // parts) and the ratio of the two.
 #include <benchmark/benchmark.h>
@@ -21,9 +22,10 @@
 
 namespace {
 
-enum class Kind { kEqual, kDistinct };
+enum class Kind { kEqual, kDistinct, kNewBeforeNumbered };
 
-// `parts` groups of five information lines each: all alike, or each its own with the position parts - k.
+// `parts` groups of five information lines each: all alike, or each its own with the position parts - k, or each its
+// own with no position in the first half and k - parts / 2 + 1 in the second.
 std::string Drawing(int parts, Kind kind) {
   std::string text = "quorvis-drawing 1\nelements\n";
   for (int k = 0; k < parts; ++k) {
@@ -34,6 +36,9 @@ std::string Drawing(int parts, Kind kind) {
     text += "  info \"Werkstoff:8.8\"\n";
     text += "  info \"Bemerkung:verzinkt\"\n";
     if (kind == Kind::kDistinct) text += "  info \"POS:" + std::to_string(parts - k) + "\"\n";
+    if (kind == Kind::kNewBeforeNumbered && k >= parts / 2) {
+      text += "  info \"POS:" + std::to_string(k - parts / 2 + 1) + "\"\n";
+    }
     text += "  line a=1,0,1,1,0,0 x1=0 y1=" + std::to_string(k) + " x2=10 y2=" + std::to_string(k) + "\n";
     text += "end a=1,0,1,1,0,0\n";
   }
@@ -96,6 +101,8 @@ int main(int argc, char** argv) {
   });
   qv::bench::PrintScaling("kind=distinct ", "parts", 3000, 30000,
                           [&](int parts) { return Time(parts, Kind::kDistinct, 1) - empty; });
+  qv::bench::PrintScaling("kind=new_before_numbered ", "parts", 3000, 30000,
+                          [&](int parts) { return Time(parts, Kind::kNewBeforeNumbered, 1) - empty; });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -5,9 +5,12 @@
 // of each (`atof`): "03" holds 3.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kelvrin {
 
@@ -25,8 +28,15 @@ class PositionNumbers {
   int Give(int counter, int step, std::string_view key);
 
  private:
+  bool Held(double number) const { return held_.count(number) != 0; }
   bool HeldByAnotherKey(double number, std::string_view key) const;
   void HoldNumber(double number, std::string_view key);
+  // The search by the step where none of its numbers can run past the ends of the int range: the held numbers
+  // are passed over by the jumps earlier searches left, so that a pass giving numbers among many held ones costs
+  // about a look per part, not a look per held number.
+  int NextFreeInRange(int counter, int step, std::string_view key);
+  // The search number by number, where the steps may come round past the ends of the range.
+  int NextFreeWrapping(int counter, int step, std::string_view key) const;
 
   // A number's holders: the first key, and whether another key holds it too.
   struct Holders {
@@ -34,6 +44,11 @@ class PositionNumbers {
     bool more = false;
   };
   std::map<double, Holders> held_;
+  // The numbers each key was the first to hold; those it still holds alone are free for it.
+  std::unordered_map<std::string_view, std::vector<double>> firstHeldBy_;
+  // For a held number a search by `jumpStep_` came to: the number by that step from which to look on.
+  std::unordered_map<int64_t, int64_t> jumps_;
+  int jumpStep_ = 0;
 };
 
 }  // namespace kelvrin
