@@ -19,9 +19,10 @@ std::string ExtensionOf(const std::string& path) {
   return dot == std::string::npos ? std::string() : path.substr(dot + 1);
 }
 
+std::string WithoutExtension(const std::string& path) { return path.substr(0, ExtensionDot(path)); }
+
 std::string WithExtension(const std::string& path, const std::string& extension) {
-  const std::size_t dot = ExtensionDot(path);
-  return (dot == std::string::npos ? path : path.substr(0, dot)) + "." + extension;
+  return WithoutExtension(path) + "." + extension;
 }
 
 }  // namespace qv

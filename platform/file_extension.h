@@ -12,6 +12,10 @@ namespace qv {
 // ":"; "" when the file name has no ".". A "." in a folder's name is no extension.
 QV_PLATFORM_API std::string ExtensionOf(const std::string& path);
 
+// The path without the extension of its file name and its "." ("prt\plan.prt" -> "prt\plan"); the path as it is
+// where the file name has none.
+QV_PLATFORM_API std::string WithoutExtension(const std::string& path);
+
 // The path with the extension of its file name replaced by `extension`, or ".<extension>" added where the file
 // name has none ("prt\plan.prt" -> "prt\plan.DXF", "Zeichnungen.prt\Plan" -> "Zeichnungen.prt\Plan.DXF"). The
 // folders stay as they are, so the name lies beside the file it was made from.

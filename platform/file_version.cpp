@@ -2,23 +2,14 @@
 #include "platform/file_version.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/file_bytes.h"
 #include "platform/paths.h"
 
 namespace qv {
 
 namespace {
-
-std::optional<std::string> BytesOf(const std::string& posixPath) {
-  std::ifstream file(posixPath, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return bytes;
-}
 
 FileVersion VersionAt(const std::string& posixPath) {
   FileVersion version;
@@ -27,7 +18,7 @@ FileVersion VersionAt(const std::string& posixPath) {
   // Only a file has bytes to compare (a device would be read without end).
   std::error_code error;
   if (version.stamp.exists && !version.stamp.settled && std::filesystem::is_regular_file(posixPath, error)) {
-    version.bytes = BytesOf(posixPath);
+    version.bytes = detail::FileBytes(posixPath);
   }
   return version;
 }
@@ -42,7 +33,7 @@ bool WrittenSince(const std::string& windowsPath, const FileVersion& before) {
   if (!now.SameAs(before.stamp)) return true;
   if (!before.bytes) return false;
   // Written within the step of the clock that stamped the earlier version: only the bytes can tell.
-  const std::optional<std::string> bytes = BytesOf(posix);
+  const std::optional<std::string> bytes = detail::FileBytes(posix);
   return !bytes || *bytes != *before.bytes;
 }
 

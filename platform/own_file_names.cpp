@@ -64,8 +64,7 @@ OwnFileNames::OwnFileNames(const std::string& from, const std::vector<std::strin
   }
   // The plain stems: the name without its extension, then the whole name where it has one.
   std::vector<std::string> stems;
-  const std::string cut = WithExtension(from, "");
-  if (cut != from + ".") stems.push_back(cut.substr(0, cut.size() - 1));
+  if (const std::string cut = WithoutExtension(from); cut != from) stems.push_back(cut);
   stems.push_back(from);
   const int attempts = static_cast<int>(stems.size()) + kLastNumber - 1;
   for (int attempt = 0; attempt < attempts; ++attempt) {

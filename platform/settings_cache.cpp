@@ -1,31 +1,16 @@
 // The settings-file cache: one parsed document per file, checked against the file's stamp.
 #include "platform/settings_cache.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/file_bytes.h"
 #include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 
 namespace qv {
-
-namespace {
-
-std::optional<std::string> ReadBytes(const std::string& path) {
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
-  std::string bytes;
-  char chunk[65536];
-  std::size_t count = 0;
-  while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, count);
-  std::fclose(in);
-  return bytes;
-}
-
-}  // namespace
 
 struct SettingsCacheEntries {
   struct Entry {
@@ -67,7 +52,7 @@ std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
   if (entry.batches > 0 && entry.document) return entry.document;
   const detail::FileStamp now = detail::StampOf(path);
   if (entry.document && detail::CopyStillHolds(entry.stamp, now)) return entry.document;
-  std::optional<std::string> bytes = now.exists ? ReadBytes(path) : std::nullopt;
+  std::optional<std::string> bytes = now.exists ? detail::FileBytes(path) : std::nullopt;
   // A file whose stamp may hide a change is read again; while it holds what the document was taken from (as right
   // after a write of its own, or after another program wrote the same bytes), the document stays and is not parsed
   // again.

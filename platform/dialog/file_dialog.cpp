@@ -8,6 +8,7 @@
 #include "platform/current_directory.h"
 #include "platform/event_log.h"
 #include "platform/faults.h"
+#include "platform/file_extension.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/user_script.h"
@@ -67,12 +68,6 @@ bool FileExists(const std::string& windowsPath) {
   return std::filesystem::is_regular_file(qv::MapToFileSystem(windowsPath), error);
 }
 
-std::string Extension(const std::string& path) {
-  const std::size_t slash = path.find_last_of('\\');
-  const std::size_t dot = path.rfind('.');
-  return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot + 1);
-}
-
 }  // namespace
 
 INT_PTR CFileDialog::DoModal() {
@@ -109,7 +104,7 @@ INT_PTR CFileDialog::DoModal() {
     }
     path_ = chosen;
     m_ofn.Flags &= ~OFN_EXTENSIONDIFFERENT;
-    if (!defaultExtension_.empty() && !qv::AnsiEqualNoCase(Extension(chosen), defaultExtension_)) {
+    if (!defaultExtension_.empty() && !qv::AnsiEqualNoCase(qv::ExtensionOf(chosen), defaultExtension_)) {
       m_ofn.Flags |= OFN_EXTENSIONDIFFERENT;
     }
     FileDialogRecords().push_back({open_, filter_, chosen, title, initialFolder});
