@@ -467,14 +467,18 @@ TEST_F(DoubleGates, FacesOfZeroGiveMitresOfZero) {
   }
 }
 
-// The gate's texts go into its parameter list, whose slots hold 59 characters: a material or profile text of 60 is
-// refused on OK with the framework's focus on the field, nothing drawn or stored; of 59 it is stored whole.
+// The gate's texts go into its parameter list, whose slots hold 59 characters: a material or profile text of 60 (any
+// of the four rows' profiles, the bar profile, the profiles' or the bars' material) is refused on OK with the
+// framework's focus on the field, nothing drawn or stored; of 59 it is stored whole.
 TEST_F(DoubleGates, ATextItsParameterSlotWouldCutIsRefused) {
   struct Case {
     int field;
     const char* label;
     const char* key;
-  } cases[] = {{4028, "Werkstoff", "Profil_Werkstoff"}, {4030, "Stabprofil", "Stab_Profil"}};
+  } cases[] = {{4007, "Profil aussen", "Profil_Links"}, {4008, "Profil innen", "Profil_Rechts"},
+               {4009, "Profil unten", "Profil_Unten"},  {4010, "Profil oben", "Profil_Oben"},
+               {4028, "Werkstoff", "Profil_Werkstoff"}, {4029, "Werkstoff", "Stab_Werkstoff"},
+               {4030, "Stabprofil", "Stab_Profil"}};
   for (const Case& c : cases) {
     for (const std::size_t length : {59u, 60u}) {
       SCOPED_TRACE(std::string(c.key) + " " + std::to_string(length));

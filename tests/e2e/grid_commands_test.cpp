@@ -537,12 +537,13 @@ class StraightGridRecipe : public GridCommands {
     }
     return found;
   }
-  void RunWithController(const char* controller) {
+  // The recipe file as the drilling dialog takes it, its backslashes escaped for the script.
+  void RunWithController(const char* controller, const std::string& recipeFile = R"(C:\\QUORVIS\\gitter.csv)") {
     Script((std::string(R"({"steps": [{"dialog": 4000, "actions": [
         {"set": 4017, "text": "60"}, {"set": 4019, "text": "40"}, {"set": 4023, "text": "50"},
         {"type": 4012, "text": "12"}, {"check": 4042, "value": true}, {"ok": true}]},
-        {"dialog": 4024, "actions": [{"set": 4011, "text": "C:\\QUORVIS\\gitter.csv"},
-                                     {"choose": 4008, "entry": ")") + controller + R"("}, {"ok": true}]}]})")
+        {"dialog": 4024, "actions": [{"set": 4011, "text": ")") + recipeFile + R"("},
+                                     {"choose": 4008, "entry": ")" + controller + R"("}, {"ok": true}]}]})")
                .c_str());
     host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
     ExpectNoErrors();
@@ -577,6 +578,20 @@ TEST_F(StraightGridRecipe, OnAFullDiskTheOldRecipeStaysAndNothingStarts) {
   ASSERT_EQ(qv::MessageBoxes().size(), 1u);
   EXPECT_EQ(qv::MessageBoxes()[0].text, "Konnte CSV nicht f\xFCr Schreiben \xF6" "ffnen\n");
   EXPECT_TRUE(ExecCommands().empty());
+}
+
+// The recipe file chosen as the loaded drawing under another case: refused and said, the drawing as it was, nothing
+// started; the grid is drawn all the same.
+TEST_F(StraightGridRecipe, ARecipeFileThatIsTheLoadedDrawingIsRefused) {
+  const std::string drawing = ReadWorkFile("prt/muster.prt");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\prt\\muster.prt"), 1);
+  qv::ClearMessageBoxes();
+  RunWithController("RBV SV", R"(C:\\QUORVIS\\PRT\\Muster.PRT)");
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Zeichnung wird nicht überschrieben:\nC:\\QUORVIS\\PRT\\Muster.PRT");
+  EXPECT_EQ(ReadWorkFile("prt/muster.prt"), drawing);
+  EXPECT_TRUE(ExecCommands().empty());
+  EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u);
 }
 
 TEST_F(StraightGridRecipe, OtherControllerFillsFiftyRecords) {

@@ -1,6 +1,10 @@
 // Files the user keeps are replaced only whole: a write that fails half way leaves the old file byte for byte.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <algorithm>
@@ -106,6 +110,44 @@ TEST_F(FileReplaceTest, WhatCannotBeReplacedFailsAndKeepsWhatStands) {
   // A missing folder.
   EXPECT_EQ(qv::FileReplacement(".\\fehlt\\x.txt", "w").Stream(), nullptr);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Profile.dat", "verweis.txt", "voll.txt", "ziel.txt"}));
+}
+
+// A read-only file is not replaced, though its folder would let the new file in and rename it over the old one.
+// The tests run as root, whom no permission stops: the replacement runs in a child as the user "nobody", whose
+// folder and file they are.
+TEST_F(FileReplaceTest, AReadOnlyFileIsNotReplacedThoughItsFolderTakesNewFiles) {
+  const fs::path file = drive_.work() / "Liste.txt";
+  WriteBytes(file, "alt");
+  const passwd* user = ::getpwnam("nobody");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    if (user == nullptr) GTEST_SKIP() << "no user \"nobody\" to replace the file as: as root every file may be written";
+    fs::permissions(drive_.work().parent_path(), fs::perms(0755));  // made for root alone
+    ASSERT_EQ(::chown(drive_.work().c_str(), user->pw_uid, user->pw_gid), 0);
+    ASSERT_EQ(::chown(file.c_str(), user->pw_uid, user->pw_gid), 0);
+  }
+  fs::permissions(file, fs::perms(0444));
+  // What the child ends with.
+  enum Outcome { kRefused, kReplaced, kRefusedOtherwise, kNotAsTheUser, kFolderTakesNoFile };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)) {
+      ::_exit(kNotAsTheUser);
+    }
+    if (::access(drive_.work().c_str(), W_OK | X_OK) != 0) ::_exit(kFolderTakesNoFile);
+    errno = 0;
+    if (qv::ReplaceFile(".\\liste.txt", "neu")) ::_exit(kReplaced);
+    ::_exit(errno == EACCES ? kRefused : kRefusedOtherwise);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kRefused)
+      << "0 refused, 1 replaced, 2 refused but not for want of permission, 3 not run as the user, 4 the folder takes "
+         "no new file";
+  EXPECT_EQ(ReadBytes(file), "alt");
+  EXPECT_EQ(Names(), std::vector<std::string>{"Liste.txt"});
 }
 
 }  // namespace file_replace_test

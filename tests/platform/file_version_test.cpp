@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/platform/windows_drive.h"
+#include "tests/support/coarse_file_times.h"
 
 namespace file_version_test {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using qv::test::WriteBytes;
 
-TEST(FileVersion, OnlyAFileMadeReplacedWrittenOrRemovedSinceCountsAsWritten) {
-  qv::test::WindowsDrive drive;
+// A version of the list taken, something done to it meanwhile, and whether it counts as written.
+void ExpectOnlyAFileMadeReplacedWrittenOrRemovedCounts(const qv::test::WindowsDrive& drive) {
   const fs::path list = drive.work() / "Liste.inf";
   struct Case {
     const char* what;
@@ -46,6 +47,19 @@ TEST(FileVersion, OnlyAFileMadeReplacedWrittenOrRemovedSinceCountsAsWritten) {
     c.meanwhile();
     EXPECT_EQ(qv::WrittenSince(".\\liste.inf", before), c.written) << c.what;
   }
+}
+
+TEST(FileVersion, OnlyAFileMadeReplacedWrittenOrRemovedSinceCountsAsWritten) {
+  qv::test::WindowsDrive drive;
+  ExpectOnlyAFileMadeReplacedWrittenOrRemovedCounts(drive);
+}
+
+// On a file system whose clock steps by two seconds, everything done within one step leaves the times as they were.
+TEST(FileVersion, OnACoarseClockTheSameCountsAsWrittenWithinOneStep) {
+  if (!qv::test::FileTimesAreCoarse()) return qv::test::RunAgainWithCoarseFileTimes();
+  qv::test::WindowsDrive drive;
+  qv::test::StartClockStep();
+  ExpectOnlyAFileMadeReplacedWrittenOrRemovedCounts(drive);
 }
 
 }  // namespace

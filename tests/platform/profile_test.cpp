@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "platform/file_stamp.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 #include "tests/platform/windows_drive.h"
@@ -30,9 +32,18 @@ class ProfileTest : public ::testing::Test {
   qv::test::WindowsDrive drive_;
 };
 
+// A profile table of 90 KB, more than one read of a file takes, with one key after its records.
+std::string LargeTable() {
+  std::string table = "[Profile]\r\n";
+  for (int k = 1; table.size() < 90'000; ++k) {
+    table += std::to_string(k) + "=P " + std::to_string(k) + ";P;20;20;2;1;X;0;0;0;N;H\r\n";
+  }
+  return table + "letzter=Ende\r\n";
+}
+
 TEST_F(ProfileTest, ValuesAreReadAsWindowsReadsThem) {
   struct Case {
-    const char* content;
+    std::string content;
     const char* section;
     const char* key;
     const char* def;
@@ -57,10 +68,11 @@ TEST_F(ProfileTest, ValuesAreReadAsWindowsReadsThem) {
       {"[Größe]\r\nLänge=12\r\n", "GRÖßE", "LÄNGE", "d", "12"},      // names compare without case over 1252
       {"[ Spaced ]\r\nk=v\r\n", "spaced", "K", "d", "v"},
       {"[A]\r\nk=v", "A", "k", "d", "v"},                            // no line end after the last line
+      {LargeTable(), "Profile", "letzter", "d", "Ende"},             // read to its end
   };
   for (const Case& c : cases) {
     WriteBytes(File(), c.content);
-    EXPECT_EQ(Read(c.section, c.key, c.def), c.expected) << c.content;
+    EXPECT_EQ(Read(c.section, c.key, c.def), c.expected) << c.content.substr(0, 100);
   }
 }
 
@@ -209,6 +221,12 @@ class ProfileCacheTest : public ProfileTest {
     const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - seconds, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
   }
+  // Waits until no later change could hide in the file's stamp (a step of the file system's clock past its last
+  // change), as with a file the user copied a while ago.
+  void Settle(const std::filesystem::path& file) {
+    for (int wait = 0; wait < 5000 && !qv::detail::StampOf(file.string()).settled; ++wait) usleep(1000);
+    ASSERT_TRUE(qv::detail::StampOf(file.string()).settled);
+  }
 };
 
 TEST_F(ProfileCacheTest, EveryChangeOfTheFileIsSeen) {
@@ -234,6 +252,18 @@ TEST_F(ProfileCacheTest, EveryChangeOfTheFileIsSeen) {
   ASSERT_TRUE(qv::RewriteFile("C:\\QUORVIS\\s.ini", "[A]\r\nk=45\r\n"));
   Age(File(), 50);
   EXPECT_EQ(Read("A", "k", "d"), "45");
+
+  // Read a while after its last change, then copied over in place with its times put back (cp -p, rsync -t, an
+  // unzip): the same file, size and times, only the change time tells.
+  WriteBytes(File(), "[A]\r\nk=46\r\n");
+  Settle(File());
+  EXPECT_EQ(Read("A", "k", "d"), "46");
+  struct stat asRead {};
+  ASSERT_EQ(stat(File().c_str(), &asRead), 0);
+  WriteBytes(File(), "[A]\r\nk=47\r\n");
+  const timespec putBack[2] = {asRead.st_atim, asRead.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, File().c_str(), putBack, 0), 0);
+  EXPECT_EQ(Read("A", "k", "d"), "47");
 
   // Written just now by someone else, twice within one tick of the file system's clock.
   WriteBytes(File(), "[A]\r\nk=55\r\n");
