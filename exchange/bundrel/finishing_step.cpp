@@ -101,6 +101,13 @@ bool ClearForResult(const std::string& windowsPath) {
   return DeleteFileA(windowsPath.c_str()) || !qv::FileExists(windowsPath);
 }
 
+// The file renamed over another, which it replaces; false when it could not be.
+bool RenameOver(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(qv::MapToFileSystem(from), qv::MapToFileSystem(to), error);
+  return !error;
+}
+
 // Converts the drawing the host has loaded into the file of that name, a name no file had; true when the converter
 // answers that it wrote it.
 bool ConvertLoadedDrawing(const std::string& name) {
@@ -247,21 +254,32 @@ PackOutcome Pack(const FinishingRequest& request) {
           continue;
         }
         name = names->Name(0);
-        // What lies under the name (an earlier conversion, whole or torn, or the file the user agreed to replace)
-        // goes before the converter writes, so that a file found there afterwards is this run's. The conversion is
-        // recorded as begun first: what a kill leaves there is known as the suite's.
-        if (!ClearForResult(name)) {
+        // The user's file the user agreed to replace is replaced only by a whole conversion: the converter writes
+        // beside it, under a name of the run's own, which is then renamed over it.
+        std::unique_ptr<qv::OwnFileNames> beside;
+        std::string target = name;
+        if (FileExists(name) && !record.IsOwn(name)) {
+          beside = std::make_unique<qv::OwnFileNames>(
+              name, std::vector<std::string>{ConvertedExtension(request.format)}, notToTake,
+              [&record](const std::string& other) { return record.IsOwn(other); });
+          target = beside->Name(0);
+        }
+        // What lies where the converter writes (an earlier conversion, whole or torn) goes before it writes, so that
+        // a file found there afterwards is this run's. The conversion is recorded as begun first: what a kill
+        // leaves there is known as the suite's.
+        if (target.empty() || !ClearForResult(target)) {
           leftOut.notConverted.push_back(file);
           continue;
         }
-        begun.push_back({name, file});
+        begun.push_back({target, file});
         record.Begin(begun.back());
-        if (!ConvertLoadedDrawing(name)) {
+        if (!ConvertLoadedDrawing(target) || (target != name && !RenameOver(target, name))) {
           // What a failed conversion left under the run's own name is no conversion.
-          if (FileExists(name)) RemoveFile(name);
+          if (FileExists(target)) RemoveFile(target);
           leftOut.notConverted.push_back(file);
           continue;
         }
+        if (target != name) begun.push_back({name, file});
         begun.back().converted = true;
         ownNames.push_back(std::move(names));
         converted.push_back(name);

@@ -471,7 +471,8 @@ TEST_F(BundrelTest, ADrawingChosenTwiceIsPackedOnceUnderItsNameRunAfterRun) {
 // default button. Answered with Enter, the file stays byte for byte and the drawing is converted and packed under a
 // name of its own; answered "Ja", the conversion replaces it and is packed as "prt/plan.DXF", and the conversion the
 // run before left goes, so that one stays beside the drawing. The run after that asks nothing: the file is the
-// suite's conversion now.
+// suite's conversion now. A conversion that fails after "Ja" (a number DXF cannot hold) leaves the user's file as
+// it was: it is replaced only by a whole conversion.
 TEST_F(BundrelTest, TheUsersFileOfTheConvertedNameIsReplacedOnlyOnYes) {
   WriteWorkFile("prt/plan.DXF", "the user's DXF");
   const std::vector<std::string> plan = {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"};
@@ -501,6 +502,18 @@ TEST_F(BundrelTest, TheUsersFileOfTheConvertedNameIsReplacedOnlyOnYes) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert"});
   EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.DXF\n");
   EXPECT_EQ(Conversions(), std::vector<std::string>{"prt/plan.DXF"});
+
+  WriteWorkFile("prt/riesig.prt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=1e240 y2=0\n");
+  WriteWorkFile("prt/riesig.DXF", "the user's other DXF");
+  ClearMessageBoxes();
+  fs::remove(work() / "prt" / "projekt.zip");
+  RunWizard(kConvertDxf, {"C:\\\\QUORVIS\\\\prt\\\\riesig.prt"}, R"(, {"message": "yes"})");
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_NE(Messages()[0].find("\nC:\\QUORVIS\\prt\\riesig.DXF\n"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(Messages()[1], "0 Datei(en) komprimiert\n\nKonvertierung nicht geschrieben, daher nicht gepackt:\n"
+                           "C:\\QUORVIS\\prt\\riesig.prt");
+  EXPECT_EQ(ReadWorkFile("prt/riesig.DXF"), "the user's other DXF");
+  EXPECT_EQ(Conversions(), (std::vector<std::string>{"prt/plan.DXF", "prt/riesig.DXF"}));
 }
 
 // A host killed while the converter writes "muster.DXF" leaves it half written, in a new host each time. The next
