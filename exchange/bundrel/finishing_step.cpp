@@ -203,9 +203,7 @@ PackOutcome Pack(const FinishingRequest& request) {
   std::vector<char> archive = Buffer(request.archive);
   zip.IB_ZipArchiveFile(archive.data());
 
-  // What runs that were killed left half converted goes first: it is never packed or taken for a result.
   ConversionRecord record(AfxGetApp()->profileName);
-  record.ClearTorn();
   std::vector<std::string> users;
   bool replaceUsers = false;
   if (request.mode == 2) {
@@ -369,6 +367,8 @@ FinishingEnd Mail(const std::string& archivePath, std::string body) {
 FinishingEnd RunFinishingStep(const FinishingRequest& chosen) {
   FinishingRequest request = chosen;
   request.files = DistinctFiles(chosen.files);
+  // What runs that were killed left half converted goes first: it is never packed or taken for a result.
+  ConversionRecord(AfxGetApp()->profileName).ClearTorn();
   // The language text's "\n" are its line breaks.
   std::string body =
       Ovzip2("Message", "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\\n\\n").substr(0, kTextChars);
