@@ -15,8 +15,10 @@ constexpr int kLastNumber = 999;
 
 enum class Taking { Taken, Busy, Impossible };
 
-bool Free(const std::string& name, const std::vector<std::string>& avoid) {
-  if (FileExists(name)) return false;
+using Replaceable = std::function<bool(const std::string&)>;
+
+bool Free(const std::string& name, const std::vector<std::string>& avoid, const Replaceable& replaceable) {
+  if (FileExists(name) && !(replaceable && replaceable(name))) return false;
   for (const std::string& other : avoid) {
     if (SameFile(name, other)) return false;
   }
@@ -26,9 +28,9 @@ bool Free(const std::string& name, const std::vector<std::string>& avoid) {
 // Claims every name and checks it free again under the claim: a claimant that held it just before may have made
 // the file and let go.
 Taking Take(const std::vector<std::string>& names, const std::vector<std::string>& avoid,
-            std::vector<std::unique_ptr<FileClaim>>& claims) {
+            const Replaceable& replaceable, std::vector<std::unique_ptr<FileClaim>>& claims) {
   for (const std::string& name : names) {
-    if (!Free(name, avoid)) return Taking::Busy;
+    if (!Free(name, avoid, replaceable)) return Taking::Busy;
   }
   for (const std::string& name : names) {
     auto claim = std::make_unique<FileClaim>(name);
@@ -40,7 +42,7 @@ Taking Take(const std::vector<std::string>& names, const std::vector<std::string
     claims.push_back(std::move(claim));
   }
   for (const std::string& name : names) {
-    if (!Free(name, avoid)) {
+    if (!Free(name, avoid, replaceable)) {
       claims.clear();
       return Taking::Busy;
     }
@@ -51,7 +53,7 @@ Taking Take(const std::vector<std::string>& names, const std::vector<std::string
 }  // namespace
 
 OwnFileNames::OwnFileNames(const std::string& from, const std::vector<std::string>& extensions,
-                           const std::vector<std::string>& avoid) {
+                           const std::vector<std::string>& avoid, const Replaceable& replaceable) {
   if (from.empty() || extensions.empty()) return;
   // Each extension once, whatever its case: a type whose work file is its result has one file.
   std::vector<std::string> distinct;
@@ -73,7 +75,7 @@ OwnFileNames::OwnFileNames(const std::string& from, const std::vector<std::strin
                                              : from + " (" + std::to_string(attempt - plain + 2) + ")";
     std::vector<std::string> names;
     for (const std::string& extension : distinct) names.push_back(stem + "." + extension);
-    const Taking taking = Take(names, avoid, claims_);
+    const Taking taking = Take(names, avoid, replaceable, claims_);
     if (taking == Taking::Impossible) return;
     if (taking == Taking::Taken) {
       for (const std::size_t i : slot) names_.push_back(names[i]);

@@ -4,6 +4,7 @@
 // to have the name, nor another input's result of the same name.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@ class QV_PLATFORM_API OwnFileNames {
   // - `from` numbered: "prt\plan.prt (2).BMP", "prt\plan.prt (3).BMP", ...
   // A name is free when no file or folder has it (without case, as files are opened), it names none of `avoid`
   // (qv::SameFile: a file the run is yet to write) and no other claim holds it (qv::FileClaim, in this process or
-  // another: another run's name, or one this run holds already). The names are claimed while the object lives.
+  // another: another run's name, or one this run holds already). A file the caller may replace counts as no file
+  // where `replaceable` answers true for its name (asked under the claim): the caller's own earlier result, which
+  // the new one replaces. The names are claimed while the object lives.
   OwnFileNames(const std::string& from, const std::vector<std::string>& extensions,
-               const std::vector<std::string>& avoid = {});
+               const std::vector<std::string>& avoid = {},
+               const std::function<bool(const std::string&)>& replaceable = {});
   ~OwnFileNames();
   OwnFileNames(const OwnFileNames&) = delete;
   OwnFileNames& operator=(const OwnFileNames&) = delete;

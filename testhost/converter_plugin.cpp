@@ -2,6 +2,9 @@
 // DXF file read as the current drawing.
 #include "testhost/converter_plugin.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -42,6 +45,17 @@ std::string ExtensionOf(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   const std::size_t slash = path.find_last_of('\\');
   return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot + 1);
+}
+
+// A host killed while the converter writes (a crash, the task manager), for the tests of what such a run leaves:
+// where the environment variable KONVRIX_KILLED_AFTER holds a byte count, the file written is cut to that many bytes
+// and the process ends at once, as by SIGKILL.
+void DieHalfWayWhenAsked(const std::string& posix) {
+  const char* bytes = std::getenv("KONVRIX_KILLED_AFTER");
+  if (bytes == nullptr) return;
+  std::error_code error;
+  std::filesystem::resize_file(posix, std::strtoull(bytes, nullptr, 10), error);
+  std::raise(SIGKILL);
 }
 
 }  // namespace
@@ -107,6 +121,7 @@ int32_t RunConverterPlugin(Drawing& drawing, const std::string& parameter) {
     Events().Add("host", "konvrix.dll: no converter for \"" + extension + "\"");
     return 0;
   }
+  if (written) DieHalfWayWhenAsked(posix);
   Events().Add("host", std::string("konvrix.dll: ") + (written ? "wrote " : "could not write ") + name);
   return written ? 1 : 0;
 }

@@ -9,9 +9,11 @@
 #include "exchange/bundrel/archive_mail.h"
 #include "exchange/bundrel/archive_target.h"
 #include "exchange/bundrel/bundrel_texts.h"
+#include "exchange/bundrel/conversion_record.h"
 #include "exchange/bundrel/ib_zip.h"
 #include "foundation/command_paths.h"
 #include "hostapi/host_functions.h"
+#include "platform/app.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
 #include "platform/own_file_names.h"
@@ -29,6 +31,13 @@ constexpr const char* kListFile = ".\\zipListe.txt";
 constexpr const char* kEarlierListStays =
     "Die Dateiliste eines früheren Laufs lässt sich nicht löschen: .\\zipListe.txt\n"
     "Die Mail wird nicht gesendet.";
+constexpr const char* kUsersFilesHead =
+    "Diese Dateien tragen den Namen, unter dem Zeichnungen konvertiert werden, sind aber keine Konvertierung "
+    "dieses Assistenten:";
+constexpr const char* kUsersFilesQuestion =
+    "Sollen sie durch die Konvertierungen ersetzt werden?\nBei \"Nein\" bleiben sie, und die Zeichnungen werden "
+    "unter einem anderen Namen konvertiert und gepackt.";
+constexpr const char* kConversionsDeleted = "Die Konvertierungen werden nach dem Packen gelöscht.";
 constexpr const char* kNoList =
     "Die Liste der Dateien im Archiv wurde nicht erstellt (.\\zipListe.txt).\nDie Mail wird nicht gesendet.";
 // MAPI_DIALOG and MAPI_NEW_SESSION: the user completes the mail in the mail program's dialog.
@@ -92,6 +101,13 @@ bool ClearForResult(const std::string& windowsPath) {
   return DeleteFileA(windowsPath.c_str()) || !qv::FileExists(windowsPath);
 }
 
+// The file renamed over another, which it replaces; false when it could not be.
+bool RenameOver(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(qv::MapToFileSystem(from), qv::MapToFileSystem(to), error);
+  return !error;
+}
+
 // Converts the drawing the host has loaded into the file of that name, a name no file had; true when the converter
 // answers that it wrote it.
 bool ConvertLoadedDrawing(const std::string& name) {
@@ -114,6 +130,44 @@ std::vector<std::string> FilesPackedOrConverted(const FinishingRequest& request)
     }
   }
   return files;
+}
+
+// The files as chosen, each once: a file chosen twice (under any spelling, qv::SameFile) is packed once.
+std::vector<std::string> DistinctFiles(const std::vector<std::string>& chosen) {
+  std::vector<std::string> files;
+  for (const std::string& file : chosen) {
+    bool seen = false;
+    for (const std::string& earlier : files) seen = seen || qv::SameFile(file, earlier);
+    if (!seen) files.push_back(file);
+  }
+  return files;
+}
+
+// The files under the names the drawings convert to that are no conversion of the suite's: the user's, which are
+// replaced only after the user's "Ja".
+std::vector<std::string> UsersFilesUnderConvertedNames(const FinishingRequest& request,
+                                                       const ConversionRecord& record) {
+  std::vector<std::string> users;
+  for (const std::string& file : request.files) {
+    if (KindOf(file) == DrawingKind::None) continue;
+    const std::string name = ConvertedName(file, request.format);
+    std::error_code error;
+    const std::string posix = qv::MapToFileSystem(name);
+    if (posix.empty() || !std::filesystem::is_regular_file(posix, error) || record.IsOwn(name)) continue;
+    bool listed = false;
+    for (const std::string& earlier : users) listed = listed || qv::SameFile(name, earlier);
+    if (!listed) users.push_back(qv::ToWindowsPath(posix));  // as the folder spells it
+  }
+  return users;
+}
+
+// One question for all of them, "Nein" the default button.
+bool UserAgreesToReplace(const std::vector<std::string>& users, bool deleteConverted) {
+  std::string text = kUsersFilesHead;
+  for (const std::string& name : users) text += "\n" + name;
+  text += std::string("\n\n") + kUsersFilesQuestion;
+  if (deleteConverted) text += std::string("\n") + kConversionsDeleted;
+  return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // Steps 2 and 3: the files, converted first in mode 2, into the archive.
@@ -149,17 +203,36 @@ PackOutcome Pack(const FinishingRequest& request) {
   std::vector<char> archive = Buffer(request.archive);
   zip.IB_ZipArchiveFile(archive.data());
 
+  ConversionRecord record(AfxGetApp()->profileName);
+  std::vector<std::string> users;
+  bool replaceUsers = false;
+  if (request.mode == 2) {
+    users = UsersFilesUnderConvertedNames(request, record);
+    replaceUsers = !users.empty() && UserAgreesToReplace(users, request.deleteConverted);
+  }
+  // A name free for a conversion: one no file has, the suite's own earlier conversion (recorded), or the user's file
+  // the user agreed to replace.
+  const auto replaceable = [&](const std::string& name) {
+    if (record.IsOwn(name)) return true;
+    for (const std::string& user : users) {
+      if (replaceUsers && qv::SameFile(name, user)) return true;
+    }
+    return false;
+  };
+
   // Mode 2 converts each drawing and macro file through the host and packs the converted file instead. A file
   // the host does not load is left out: converting would write the drawing loaded before it under its name.
   // Each conversion is written under a name of the run's own (qv::OwnFileNames): the file's name with the format's
-  // extension where no file has that name, else one that still names its source ("plan.mac.DXF" beside
-  // "plan.DXF"). So the user's own file of the converted name is neither written over nor deleted, two chosen files
-  // never become one, and the archive holds each under its folder and recognisable name. The names stay held until
-  // the converted files are packed and deleted.
+  // extension where that name is free (no file, the suite's earlier conversion, or the user's file the user agreed
+  // to replace), else one that still names its source ("plan.mac.DXF" beside "plan.DXF"). So the user's own file of
+  // the converted name is neither written over nor deleted unless the user said so, two chosen files never become
+  // one, the archive holds each under its folder and recognisable name, the same in every run, and conversions of
+  // earlier runs do not pile up. The names stay held until the converted files are packed and deleted.
   std::vector<std::unique_ptr<qv::OwnFileNames>> ownNames;
   const std::vector<std::string> notToTake = {request.archive};
   std::vector<std::string> packed;
   std::vector<std::string> converted;
+  std::vector<BegunConversion> begun;
   LeftOut leftOut;
   for (const std::string& file : request.files) {
     std::string name = file;
@@ -173,18 +246,39 @@ PackOutcome Pack(const FinishingRequest& request) {
           continue;
         }
         auto names = std::make_unique<qv::OwnFileNames>(
-            file, std::vector<std::string>{ConvertedExtension(request.format)}, notToTake);
+            file, std::vector<std::string>{ConvertedExtension(request.format)}, notToTake, replaceable);
         if (!names->Held()) {
           leftOut.notConverted.push_back(file);
           continue;
         }
         name = names->Name(0);
-        if (!ConvertLoadedDrawing(name)) {
-          // What a failed conversion left under the run's own name is no conversion.
-          if (FileExists(name)) RemoveFile(name);
+        // The user's file the user agreed to replace is replaced only by a whole conversion: the converter writes
+        // beside it, under a name of the run's own, which is then renamed over it.
+        std::unique_ptr<qv::OwnFileNames> beside;
+        std::string target = name;
+        if (FileExists(name) && !record.IsOwn(name)) {
+          beside = std::make_unique<qv::OwnFileNames>(
+              name, std::vector<std::string>{ConvertedExtension(request.format)}, notToTake,
+              [&record](const std::string& other) { return record.IsOwn(other); });
+          target = beside->Name(0);
+        }
+        // What lies where the converter writes (an earlier conversion, whole or torn) goes before it writes, so that
+        // a file found there afterwards is this run's. The conversion is recorded as begun first: what a kill
+        // leaves there is known as the suite's.
+        if (target.empty() || !ClearForResult(target)) {
           leftOut.notConverted.push_back(file);
           continue;
         }
+        begun.push_back({target, file});
+        record.Begin(begun.back());
+        if (!ConvertLoadedDrawing(target) || (target != name && !RenameOver(target, name))) {
+          // What a failed conversion left under the run's own name is no conversion.
+          if (FileExists(target)) RemoveFile(target);
+          leftOut.notConverted.push_back(file);
+          continue;
+        }
+        if (target != name) begun.push_back({name, file});
+        begun.back().converted = true;
         ownNames.push_back(std::move(names));
         converted.push_back(name);
         if (name != ConvertedName(file, request.format)) leftOut.renamed.push_back(file + " -> " + name);
@@ -194,6 +288,7 @@ PackOutcome Pack(const FinishingRequest& request) {
   }
   if (packed.empty()) {
     // Nothing left to pack: no archive is written now.
+    record.Settle(begun);
     Report(0, leftOut);
     zip.Unload();
     return outcome;
@@ -221,6 +316,7 @@ PackOutcome Pack(const FinishingRequest& request) {
       if (FileExists(name)) RemoveFile(name);
     }
   }
+  record.Settle(begun);
   Report(result, leftOut);
   zip.Unload();
   return outcome;
@@ -268,7 +364,11 @@ FinishingEnd Mail(const std::string& archivePath, std::string body) {
 
 }  // namespace
 
-FinishingEnd RunFinishingStep(const FinishingRequest& request) {
+FinishingEnd RunFinishingStep(const FinishingRequest& chosen) {
+  FinishingRequest request = chosen;
+  request.files = DistinctFiles(chosen.files);
+  // What runs that were killed left half converted goes first: it is never packed or taken for a result.
+  ConversionRecord(AfxGetApp()->profileName).ClearTorn();
   // The language text's "\n" are its line breaks.
   std::string body =
       Ovzip2("Message", "Folgende Zeichnungen finden Sie als Anhang in der ZIP-Datei:\\n\\n").substr(0, kTextChars);

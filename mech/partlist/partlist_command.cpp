@@ -32,6 +32,7 @@ int16_t RunPartListCommand() {
   // The help page is registered once the user has chosen.
   RegisterHelpTopic(kelvrin_help::kDbInfo);
   qv::RemoveFile(stck);
+  std::string imported;  // the CSV file the list is read from, if any
   if (dialog.sourceMode == 1) {
     EntryCount = 0;
     ListPositionsLost = false;
@@ -49,7 +50,7 @@ int16_t RunPartListCommand() {
     }
   } else if (dialog.sourceMode == 2) {
     // An import that failed leaves no list (said): nothing is drawn or exported of it.
-    if (!ImportPartListCsv()) return 0;
+    if (!ImportPartListCsv(imported)) return 0;
   }
 
   const int16_t built = BuildPositionList();
@@ -85,7 +86,7 @@ int16_t RunPartListCommand() {
     case 1: DrawPartListPortrait(); break;
     case 2: DrawPartListLandscape(); break;
     case 3: DrawStackedPartList(); break;
-    case 4: ExportPartListCsv(); break;
+    case 4: ExportPartListCsv(imported); break;
     default: break;
   }
   return 0;

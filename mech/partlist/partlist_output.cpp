@@ -217,14 +217,16 @@ bool SortListByText(const char* key) { return SortListByTextFiles(Stck2Path(), S
 
 bool SortListByPosition() { return SortListByPositionFiles(Stck2Path(), StckPath(), EntryCount); }
 
-bool ImportPartListCsv() {
+bool ImportPartListCsv(std::string& chosen) {
   // No list but the one imported now: the count an earlier command left names no entry of it.
   EntryCount = 0;
+  chosen.clear();
   char path[256] = {};
   std::strcpy(path, kCsvPattern);
   const std::string title = Text114("29", "Datei ausw\x84hlen");  // OEM 850
   if (HostSelectFile(title.c_str(), path) == 0) return true;
   OemToCharA(path, path);  // the host answers in OEM
+  chosen = path;
   FILE* csv = qv::OpenFile(path, "r");
   if (csv == nullptr) {
     ShowHostError(Text114("30", "Fehler: Konnte CSV-Datei nicht \x94" "ffnen!"),
@@ -297,14 +299,15 @@ bool ImportPartListCsv() {
   return true;
 }
 
-void ExportPartListCsv() {
+void ExportPartListCsv(const std::string& imported) {
   char path[256] = {};
   std::strcpy(path, kCsvPattern);
   const std::string title = Text114("37", "Datei ausw\x84hlen");  // OEM 850
   if (HostSelectFile(title.c_str(), path) == 0) return;
   OemToCharA(path, path);  // the host answers in OEM
-  // The list is read from its work file, the positions from the drawing: the export writes over neither.
-  if (qv::RefusesRunSource(path, {{qv::SourceKind::List, StckPath()}})) return;
+  // The list is read from its work file, which an import filled from a CSV file, the positions from the drawing:
+  // the export writes over none of them.
+  if (qv::RefusesRunSource(path, {{qv::SourceKind::List, StckPath()}, {qv::SourceKind::List, imported}})) return;
   qv::FileReplacement replacement(path, "w");
   FILE* csv = replacement.Stream();
   const auto showNotWritten = [] {

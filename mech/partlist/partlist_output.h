@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kelvrin {
 
@@ -19,10 +20,12 @@ bool SortListByText(const char* key);
 bool SortListByPosition();
 
 // A CSV file the user chooses in ".\prt" -> "STCK.INI"; sets `EntryCount` (0 when no file was chosen: an empty
-// list). False after a message when the file could not be read or the list not written: there is no list.
-bool ImportPartListCsv();
-// "STCK.INI" -> a CSV file the user chooses in ".\prt".
-void ExportPartListCsv();
+// list) and `chosen` to the file as the user named it ("" for none). False after a message when the file could not
+// be read or the list not written: there is no list.
+bool ImportPartListCsv(std::string& chosen);
+// "STCK.INI" -> a CSV file the user chooses in ".\prt"; never the drawing, "STCK.INI" or `imported`, the CSV file
+// the list was read from in this run (refused with a message, nothing written).
+void ExportPartListCsv(const std::string& imported);
 // The list on A4 forms, upright ([A4-Port]) or across ([A4-Land]).
 void DrawPartListPortrait();
 void DrawPartListLandscape();

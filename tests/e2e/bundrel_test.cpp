@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <csignal>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include "exchange/bundrel/archive_mail.h"
 #include "platform/codepage.h"
@@ -27,6 +29,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kBundrel = "CallDll C:\\QUORVIS\\Bundrel.dll";
+// The settings file, which records the conversions the wizard left beside the drawings.
+constexpr const char* kRecordFile = "Bundrel.ini";
+// The question before converting over files of the user's, around the list of them.
+constexpr const char* kUsersFileQuestionHead =
+    "Diese Dateien tragen den Namen, unter dem Zeichnungen konvertiert werden, sind aber keine Konvertierung "
+    "dieses Assistenten:";
+constexpr const char* kUsersFileQuestionTail =
+    "Sollen sie durch die Konvertierungen ersetzt werden?\nBei \"Nein\" bleiben sie, und die Zeichnungen werden "
+    "unter einem anderen Namen konvertiert und gepackt.";
+constexpr const char* kConversionsDeletedNote = "Die Konvertierungen werden nach dem Packen gelöscht.";
 
 // Counts the entities dxflib reads from a file.
 struct EntityCounter : DL_CreationAdapter {
@@ -71,16 +83,53 @@ class BundrelTest : public E2eHostTest {
 
   // Page 1's actions, then page 2 with the files added and the archive chosen, then "Fertigstellen".
   void RunWizard(const std::string& page1, const std::vector<std::string>& files, const std::string& after = "") {
+    Script(WizardScript(page1, files, after).c_str());
+    EXPECT_EQ(host().Execute(kBundrel), 0);
+    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  }
+  std::string WizardScript(const std::string& page1, const std::vector<std::string>& files,
+                           const std::string& after) const {
     std::string page2;
     for (const std::string& file : files) page2 += R"({"click": 15015}, {"file": ")" + file + R"("}, )";
     // An archive of that name is there already: the user agrees to replace it.
     page2 += R"({"click": 15014}, {"file": "C:\\QUORVIS\\prt\\projekt.zip"}, )";
     if (Exists("prt/projekt.zip")) page2 += R"({"message": "yes"}, )";
     page2 += R"({"ok": true})" + after;
-    Script(("{\"steps\": [{\"dialog\": 15001, \"actions\": [" + page1 + "]}, {\"dialog\": 15003, \"actions\": [" +
-            page2 + "]}]}").c_str());
-    EXPECT_EQ(host().Execute(kBundrel), 0);
-    EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+    return "{\"steps\": [{\"dialog\": 15001, \"actions\": [" + page1 + "]}, {\"dialog\": 15003, \"actions\": [" +
+           page2 + "]}]}";
+  }
+  // The same in a new host, another process (qvhost) on this work folder: its wait status and what it showed.
+  struct OtherHostRun {
+    int status = -1;
+    std::string log;
+  };
+  OtherHostRun RunWizardInNewHost(const std::string& page1, const std::vector<std::string>& files) {
+    const fs::path folder = work().parent_path();
+    WriteBytes(folder / "user.json", WizardScript(page1, files, ""));
+    fs::remove(folder / "log.txt");
+    const std::string command = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work().string() +
+                                "' --user '" + (folder / "user.json").string() + "' --log '" +
+                                (folder / "log.txt").string() + "' -EXEC:\"" + kBundrel + "\" > /dev/null 2>&1";
+    OtherHostRun run;
+    run.status = std::system(command.c_str());
+    if (fs::exists(folder / "log.txt")) run.log = ReadBytes(folder / "log.txt");
+    return run;
+  }
+  // The DXF files below "prt" (any case of the extension), by their path from the work folder.
+  std::vector<std::string> Conversions() const {
+    std::vector<std::string> found;
+    for (const auto& [name, bytes] : WorkFiles()) {
+      if (name.rfind("prt/", 0) == 0 && name.size() > 4 && AnsiEqualNoCase(name.substr(name.size() - 4), ".dxf")) {
+        found.push_back(name);
+      }
+    }
+    return found;
+  }
+  // The lines dxflib reads from a file of the work folder; -1 when it does not read as DXF.
+  int DxfLines(const std::string& name) const {
+    EntityCounter counter;
+    DL_Dxf dxf;
+    return dxf.in((work() / name).string(), &counter) ? counter.lines : -1;
   }
 
   std::vector<std::string> Messages() const {
@@ -303,7 +352,8 @@ TEST_F(BundrelTest, FilesTheHostCannotLoadAreLeftOutAndNamed) {
 }
 
 // Mode 2 writes each conversion under a name of the run's own and deletes only those: the user's "plan.dxf" beside
-// "plan.prt" (one file with "plan.DXF" on Windows) or a folder of that name, another user's "Zeichnungen.DXF" beside
+// "plan.prt" (one file with "plan.DXF" on Windows; the question whether to replace it answered with Enter, "Nein")
+// or a folder of that name, another user's "Zeichnungen.DXF" beside
 // a folder "Zeichnungen.prt" holding the drawing "Plan", and "plan.prt" beside "plan.mac", which convert to one name,
 // all stay as they were. Every chosen drawing reaches the archive converted, under a name that still names it; the
 // report counts them all and names each converted under another name than its own.
@@ -314,6 +364,8 @@ TEST_F(BundrelTest, ConversionsTakeNamesOfTheirOwnAndEveryDrawingIsPacked) {
   constexpr const char* kConvertDxfDelete =
       R"({"click": 15008}, {"click": 15009}, {"check": 15018, "value": true}, {"ok": true})";
   const std::string renamed = "\n\nUnter anderem Namen konvertiert, da der Name schon vergeben ist:\n";
+  const std::string question = std::string(kUsersFileQuestionHead) + "\nC:\\QUORVIS\\prt\\plan.dxf\n\n" +
+                               kUsersFileQuestionTail;
   struct Case {
     const char* page1;
     std::map<std::string, std::string> users;  // files there before the run, beside the shipped ones
@@ -321,23 +373,25 @@ TEST_F(BundrelTest, ConversionsTakeNamesOfTheirOwnAndEveryDrawingIsPacked) {
     std::string members;                       // the archive's, in order
     std::string report;
     std::vector<std::string> left;             // the run's conversions that stay beside their drawings
+    std::string asked;                         // the question before the conversions, if any
   } cases[] = {
       {kConvertDxfDelete, {{"prt/plan.dxf", "the user's DXF"}}, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
        "prt/plan.prt.DXF\n",
-       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF", {}},
+       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF", {},
+       question + "\n" + kConversionsDeletedNote},
       {kConvertDxf, {{"prt/plan.dxf", "the user's DXF"}}, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"}, "prt/plan.prt.DXF\n",
        "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF",
-       {"prt/plan.prt.DXF"}},
+       {"prt/plan.prt.DXF"}, question},
       {kConvertDxfDelete, {{"prt/plan.DXF/alt.DXF", "an older conversion"}}, {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"},
        "prt/plan.prt.DXF\n",
-       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF", {}},
+       "1 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF", {}, ""},
       {kConvertDxfDelete, {{"Zeichnungen.DXF", "another user's DXF"}, {"Zeichnungen.prt/Plan", drawing}},
-       {"C:\\\\QUORVIS\\\\Zeichnungen.prt\\\\Plan"}, "Zeichnungen.prt/Plan.DXF\n", "1 Datei(en) komprimiert", {}},
+       {"C:\\\\QUORVIS\\\\Zeichnungen.prt\\\\Plan"}, "Zeichnungen.prt/Plan.DXF\n", "1 Datei(en) komprimiert", {}, ""},
       {kConvertDxfDelete,
        {{"prt/plan.mac", macro}},
        {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\plan.mac"},
        "prt/plan.DXF\nprt/plan.mac.DXF\n",
-       "2 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.mac -> C:\\QUORVIS\\prt\\plan.mac.DXF", {}},
+       "2 Datei(en) komprimiert" + renamed + "C:\\QUORVIS\\prt\\plan.mac -> C:\\QUORVIS\\prt\\plan.mac.DXF", {}, ""},
   };
   for (const Case& c : cases) {
     const std::string label = c.chosen.front() + (c.left.empty() ? " deleting" : "");
@@ -348,8 +402,11 @@ TEST_F(BundrelTest, ConversionsTakeNamesOfTheirOwnAndEveryDrawingIsPacked) {
     constexpr const char* kZipRecord = "ib-zip.log";
     std::map<std::string, std::string> before = WorkFiles();
     before.erase(kZipRecord);
+    before.erase(kRecordFile);
     RunWizard(c.page1, c.chosen);
-    EXPECT_EQ(Messages(), std::vector<std::string>{c.report}) << label;
+    std::vector<std::string> said = {c.report};
+    if (!c.asked.empty()) said.insert(said.begin(), c.asked);
+    EXPECT_EQ(Messages(), said) << label;
     EXPECT_EQ(Output("unzip -Z1 " + Zip()), c.members) << label;
     // Each member a DXF the converter wrote of its drawing.
     std::vector<int> lines;
@@ -368,6 +425,7 @@ TEST_F(BundrelTest, ConversionsTakeNamesOfTheirOwnAndEveryDrawingIsPacked) {
     std::map<std::string, std::string> after = WorkFiles();
     after.erase("prt/projekt.zip");
     after.erase(kZipRecord);
+    after.erase(kRecordFile);
     for (const std::string& left : c.left) {
       EXPECT_EQ(after.count(left), 1u) << label << ": " << left;
       after.erase(left);
@@ -379,6 +437,120 @@ TEST_F(BundrelTest, ConversionsTakeNamesOfTheirOwnAndEveryDrawingIsPacked) {
       fs::remove(work() / name);
       const fs::path folder = (work() / name).parent_path();
       if (folder != work() / "prt" && folder != work()) fs::remove(folder);
+    }
+  }
+}
+
+constexpr const char* kConvertDxf = R"({"click": 15008}, {"click": 15009}, {"ok": true})";
+
+// A drawing chosen twice, under two spellings, is converted and packed once, as "prt/plan.DXF", run after run: each
+// run replaces the conversion the run before left beside the drawing (a new host knows it too: the second run is
+// another process), none piles up, and the one left is the last run's (the third run's drawing has one line).
+TEST_F(BundrelTest, ADrawingChosenTwiceIsPackedOnceUnderItsNameRunAfterRun) {
+  const std::vector<std::string> twice = {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\PRT\\\\Plan.prt"};
+  for (int run = 1; run <= 3; ++run) {
+    ClearMessageBoxes();
+    fs::remove(work() / "prt" / "projekt.zip");
+    if (run == 2) {
+      const OtherHostRun other = RunWizardInNewHost(kConvertDxf, twice);
+      EXPECT_EQ(other.status, 0) << other.log;
+      EXPECT_NE(other.log.find("1 Datei(en) komprimiert"), std::string::npos) << other.log;
+      EXPECT_EQ(other.log.find("keine Konvertierung dieses Assistenten"), std::string::npos) << other.log;
+    } else {
+      if (run == 3) WriteWorkFile("prt/plan.prt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=9 y2=0\n");
+      RunWizard(kConvertDxf, twice);
+      EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert"}) << run;
+    }
+    EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.DXF\n") << run;
+    EXPECT_EQ(Conversions(), std::vector<std::string>{"prt/plan.DXF"}) << run;
+    EXPECT_EQ(DxfLines("prt/plan.DXF"), run == 3 ? 1 : 3) << run;
+  }
+}
+
+// The user's own "plan.DXF" beside the drawing, which the suite did not make: one question names it, "Nein" its
+// default button. Answered with Enter, the file stays byte for byte and the drawing is converted and packed under a
+// name of its own; answered "Ja", the conversion replaces it and is packed as "prt/plan.DXF", and the conversion the
+// run before left goes, so that one stays beside the drawing. The run after that asks nothing: the file is the
+// suite's conversion now. A conversion that fails after "Ja" (a number DXF cannot hold) leaves the user's file as
+// it was: it is replaced only by a whole conversion.
+TEST_F(BundrelTest, TheUsersFileOfTheConvertedNameIsReplacedOnlyOnYes) {
+  WriteWorkFile("prt/plan.DXF", "the user's DXF");
+  const std::vector<std::string> plan = {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"};
+  const std::string question =
+      std::string(kUsersFileQuestionHead) + "\nC:\\QUORVIS\\prt\\plan.DXF\n\n" + kUsersFileQuestionTail;
+  RunWizard(kConvertDxf, plan);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            question, "1 Datei(en) komprimiert\n\nUnter anderem Namen konvertiert, da der Name schon "
+                                      "vergeben ist:\nC:\\QUORVIS\\prt\\plan.prt -> C:\\QUORVIS\\prt\\plan.prt.DXF"}));
+  ASSERT_FALSE(MessageBoxes().empty());
+  EXPECT_EQ(MessageBoxes()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  EXPECT_EQ(MessageBoxes()[0].answer, IDNO);
+  EXPECT_EQ(ReadWorkFile("prt/plan.DXF"), "the user's DXF");
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt.DXF\n");
+
+  ClearMessageBoxes();
+  fs::remove(work() / "prt" / "projekt.zip");
+  RunWizard(kConvertDxf, plan, R"(, {"message": "yes"})");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{question, "1 Datei(en) komprimiert"}));
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.DXF\n");
+  EXPECT_EQ(DxfLines("prt/plan.DXF"), 3);
+  EXPECT_EQ(Conversions(), std::vector<std::string>{"prt/plan.DXF"});
+
+  ClearMessageBoxes();
+  fs::remove(work() / "prt" / "projekt.zip");
+  RunWizard(kConvertDxf, plan);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert"});
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.DXF\n");
+  EXPECT_EQ(Conversions(), std::vector<std::string>{"prt/plan.DXF"});
+
+  WriteWorkFile("prt/riesig.prt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=1e240 y2=0\n");
+  WriteWorkFile("prt/riesig.DXF", "the user's other DXF");
+  ClearMessageBoxes();
+  fs::remove(work() / "prt" / "projekt.zip");
+  RunWizard(kConvertDxf, {"C:\\\\QUORVIS\\\\prt\\\\riesig.prt"}, R"(, {"message": "yes"})");
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_NE(Messages()[0].find("\nC:\\QUORVIS\\prt\\riesig.DXF\n"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(Messages()[1], "0 Datei(en) komprimiert\n\nKonvertierung nicht geschrieben, daher nicht gepackt:\n"
+                           "C:\\QUORVIS\\prt\\riesig.prt");
+  EXPECT_EQ(ReadWorkFile("prt/riesig.DXF"), "the user's other DXF");
+  EXPECT_EQ(Conversions(), (std::vector<std::string>{"prt/plan.DXF", "prt/riesig.DXF"}));
+}
+
+// A host killed while the converter writes "muster.DXF" leaves it half written, in a new host each time. The next
+// run removes it: one that packs other files, and one that converts that drawing again, whose whole conversion
+// takes its place without a question (the torn file is the suite's). The torn file is never packed.
+TEST_F(BundrelTest, ATornConversionIsRemovedOrReplacedByTheNextRun) {
+  WriteWorkFile("prt/muster.prt", ReadWorkFile("prt/plan.prt"));
+  const std::vector<std::string> muster = {"C:\\\\QUORVIS\\\\prt\\\\muster.prt"};
+  struct Case {
+    const char* page1;
+    std::vector<std::string> files;
+    const char* members;
+    std::vector<std::string> left;
+  } cases[] = {
+      {R"({"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"}, "prt/Plan2.Prt\n", {}},
+      {kConvertDxf, muster, "prt/muster.DXF\n", {"prt/muster.DXF"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove(work() / "prt" / "projekt.zip");
+    setenv("KONVRIX_KILLED_AFTER", "100", 1);
+    const OtherHostRun killed = RunWizardInNewHost(kConvertDxf, muster);
+    unsetenv("KONVRIX_KILLED_AFTER");
+    // Killed: so the shell that ran it says (128 + the signal), or the wait status itself.
+    const bool byKill = (WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL) ||
+                        (WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 128 + SIGKILL);
+    ASSERT_TRUE(byKill) << killed.status << killed.log;
+    ASSERT_EQ(ReadWorkFile("prt/muster.DXF").size(), 100u) << c.members;
+    ASSERT_FALSE(Exists("prt/projekt.zip"));
+
+    ClearMessageBoxes();
+    RunWizard(c.page1, c.files);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert"}) << c.members;
+    EXPECT_EQ(Output("unzip -Z1 " + Zip()), c.members);
+    EXPECT_EQ(Conversions(), c.left) << c.members;
+    if (!c.left.empty()) {
+      EXPECT_EQ(DxfLines("prt/muster.DXF"), 3);
+      EXPECT_EQ(Output("unzip -p " + Zip() + " prt/muster.DXF"), ReadWorkFile("prt/muster.DXF"));
     }
   }
 }

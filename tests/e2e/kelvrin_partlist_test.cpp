@@ -173,6 +173,36 @@ TEST_F(KelvrinPartList, CsvOntoTheDrawingOrItsOwnListIsRefused) {
   }
 }
 
+// A list read from a CSV file is written to no file but that one's: the output picked as the imported file, under
+// its own spelling or another, is refused with the message naming it, and the file (with the user's own column
+// "Lieferant", which the list does not carry) stays byte for byte. Another file takes the list.
+TEST_F(KelvrinPartList, CsvOntoTheImportedListIsRefused) {
+  const std::string imported =
+      "Pos;Einheit;Bezeichnung;Norm;Sachnummer / Norm - Kurzbezeichnung;Gewicht;Werkstoff;Bemerkung;Zeichnung;"
+      "DreiD;St\xFC" "ckliste;Ebene;Typ;Anzahl;Lieferant\r\n"
+      "\"1\";\"Stck\";\"Welle\";\"DIN 1\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"1\";\"N\";\"2\";\"M\xFCller\"\r\n";
+  WriteWorkFile("prt/liste.csv", imported);
+  for (const char* picked : {R"(C:\QUORVIS\PRT\LISTE.CSV)", R"(C:\QUORVIS\prt\liste.csv)"}) {
+    qv::ClearMessageBoxes();
+    Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}, )" +
+            "{\"file\": " + nlohmann::json(picked).dump() + "}]}")
+               .c_str());
+    EXPECT_EQ(Run114(), 0);
+    EXPECT_EQ(ReadWorkFile("prt/liste.csv"), imported) << picked;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << picked;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, std::string("Die Liste wird nicht überschrieben:\n") + picked);
+  }
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+
+  qv::ClearMessageBoxes();
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) +
+          R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}, {"file": "C:\\QUORVIS\\prt\\wieder.csv"}]})")
+             .c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(CheckCsv("wieder.csv", "['1']"), 0) << ReadWorkFile("prt/wieder.csv");
+}
+
 // The disk is full from the click on "Schriftkopfdaten": the profile stays and the user is told once the title
 // block has closed.
 TEST_F(KelvrinPartList, TitleBlockOnAFullDiskIsSaid) {

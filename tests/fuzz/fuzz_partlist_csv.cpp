@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::fuzz::FreshHost();
   const std::string csv = qv::fuzz::WriteWorkFile("import.csv", file);
   qv::UserScript::Instance().Load(nlohmann::json{{"steps", {{{"file", csv}}}}});
-  kelvrin::ImportPartListCsv();
+  std::string chosen;
+  kelvrin::ImportPartListCsv(chosen);
   qv::UserScript::Instance().Reset();
   // Lines end at a line feed; a last line without one counts when it holds anything. A record is one line or
   // more: one a line where no field is quoted.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/own_file_names.h"
 #include "tests/support/temp_drive.h"
@@ -46,6 +47,28 @@ TEST_F(OwnFileNamesTest, TheFirstFreeStemBesideTheFile) {
   EXPECT_EQ(same.Name(1), "C:\\prt\\ab.BMP");
   const OwnFileNames next("C:\\prt\\ab", {"BMP"});
   EXPECT_EQ(next.Name(0), "C:\\prt\\ab (2).BMP");
+}
+
+// A file the caller may replace (its own earlier result) counts as free, asked by its name; other files, a name
+// another claim holds and a name to avoid stay taken however it answers, and the file itself is left to the caller.
+TEST_F(OwnFileNamesTest, AFileTheCallerMayReplaceIsFree) {
+  drive_.Write("prt/plan.DXF", "an earlier result");
+  drive_.Write("prt/plan.prt.DXF", "the user's file");
+  std::vector<std::string> asked;
+  const auto earlierResult = [&asked](const std::string& name) {
+    asked.push_back(name);
+    return name == "C:\\prt\\plan.DXF";
+  };
+  {
+    const OwnFileNames names("C:\\prt\\plan.prt", {"DXF"}, {}, earlierResult);
+    EXPECT_EQ(names.Name(0), "C:\\prt\\plan.DXF");
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(ReadBytes(drive_.root() / "prt" / "plan.DXF"), "an earlier result");
+    const OwnFileNames held("C:\\prt\\plan.prt", {"DXF"}, {}, earlierResult);
+    EXPECT_EQ(held.Name(0), "C:\\prt\\plan.prt (2).DXF");
+  }
+  const OwnFileNames avoided("C:\\prt\\plan.prt", {"DXF"}, {"C:\\PRT\\PLAN.dxf"}, earlierResult);
+  EXPECT_EQ(avoided.Name(0), "C:\\prt\\plan.prt (2).DXF");
 }
 
 // The claims go with the object and leave nothing in the folder; a folder that is not there gives no names.

@@ -1,0 +1,211 @@
+// The record of the wizard's conversions.
+#include "exchange/bundrel/conversion_record.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "platform/codepage.h"
+#include "platform/file_claim.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace bundrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSection = "Konvertierungen";
+constexpr const char* kBegun = "begun";
+constexpr const char* kWritten = "written";
+// Fields of an entry's value; no Windows file name holds the separator.
+constexpr char kSeparator = '|';
+
+struct Entry {
+  std::string key;
+  std::string state;
+  std::string size;
+  std::string hash;
+  std::string path;
+  std::string source;
+};
+
+// The file-system path of a Windows path, made absolute; "" for a path on no drive.
+std::string PosixPath(const std::string& windowsPath) {
+  const std::string posix = qv::MapToFileSystem(windowsPath);
+  if (posix.empty()) return {};
+  std::error_code error;
+  const fs::path absolute = fs::absolute(posix, error);
+  return error ? posix : absolute.lexically_normal().string();
+}
+
+// FNV-1a, 64 bits.
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t Fnv(std::uint64_t hash, const char* bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    hash ^= static_cast<unsigned char>(bytes[i]);
+    hash *= kFnvPrime;
+  }
+  return hash;
+}
+
+std::string HexOf(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// The entry's key: one file has one key however its path is spelled.
+std::string KeyOf(const std::string& windowsPath) {
+  const std::string full = qv::AnsiUpper(qv::ToWindowsPath(PosixPath(windowsPath)));
+  return HexOf(Fnv(kFnvOffset, full.data(), full.size()));
+}
+
+bool IsRegularFile(const std::string& windowsPath) {
+  const std::string posix = PosixPath(windowsPath);
+  std::error_code error;
+  return !posix.empty() && fs::is_regular_file(posix, error);
+}
+
+bool AnythingAt(const std::string& windowsPath) {
+  const std::string posix = PosixPath(windowsPath);
+  std::error_code error;
+  return !posix.empty() && fs::exists(fs::symlink_status(posix, error));
+}
+
+// The size and hash of a regular file's bytes, as an entry holds them; none when it cannot be read.
+std::optional<std::pair<std::string, std::string>> Fingerprint(const std::string& windowsPath) {
+  if (!IsRegularFile(windowsPath)) return std::nullopt;
+  std::ifstream file(PosixPath(windowsPath), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::uint64_t hash = kFnvOffset;
+  std::uint64_t size = 0;
+  char buffer[65536];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    const auto count = static_cast<std::size_t>(file.gcount());
+    hash = Fnv(hash, buffer, count);
+    size += count;
+    if (!file) break;
+  }
+  if (file.bad()) return std::nullopt;
+  return std::make_pair(std::to_string(size), HexOf(hash));
+}
+
+std::string EntryValue(const Entry& e) {
+  const std::string sep(1, kSeparator);
+  return e.state + sep + e.size + sep + e.hash + sep + e.path + sep + e.source;
+}
+
+std::optional<Entry> ParseEntry(const std::string& key, const std::string& value) {
+  Entry e;
+  e.key = key;
+  std::string* fields[] = {&e.state, &e.size, &e.hash, &e.path, &e.source};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const std::size_t end = i + 1 < std::size(fields) ? value.find(kSeparator, at) : value.size();
+    if (end == std::string::npos) return std::nullopt;
+    *fields[i] = value.substr(at, end - at);
+    at = end + 1;
+  }
+  if ((e.state != kBegun && e.state != kWritten) || e.path.empty()) return std::nullopt;
+  return e;
+}
+
+std::vector<Entry> Entries(const std::string& settingsFile) {
+  std::vector<Entry> entries;
+  for (const auto& [key, value] : qv::ProfileSection(settingsFile, kSection)) {
+    if (auto entry = ParseEntry(key, value)) entries.push_back(std::move(*entry));
+  }
+  return entries;
+}
+
+std::optional<Entry> EntryOf(const std::string& settingsFile, const std::string& path) {
+  const std::string key = qv::AnsiUpper(KeyOf(path));
+  for (Entry& entry : Entries(settingsFile)) {
+    if (qv::AnsiUpper(entry.key) == key) return std::move(entry);
+  }
+  return std::nullopt;
+}
+
+bool StillAsRecorded(const Entry& entry) {
+  if (entry.state == kBegun) return IsRegularFile(entry.path);
+  const auto now = Fingerprint(entry.path);
+  return now && now->first == entry.size && now->second == entry.hash;
+}
+
+void RemoveConversionFile(const std::string& windowsPath) {
+  std::error_code error;
+  fs::remove(PosixPath(windowsPath), error);
+}
+
+}  // namespace
+
+ConversionRecord::ConversionRecord(std::string settingsFile) : settingsFile_(std::move(settingsFile)) {}
+
+bool ConversionRecord::IsOwn(const std::string& path) const {
+  const auto entry = EntryOf(settingsFile_, path);
+  return entry && StillAsRecorded(*entry);
+}
+
+bool ConversionRecord::Begin(const BegunConversion& conversion) {
+  Entry entry{KeyOf(conversion.path), kBegun, "", "", conversion.path, conversion.source};
+  return WritePrivateProfileStringA(kSection, entry.key.c_str(), EntryValue(entry).c_str(), settingsFile_.c_str()) != 0;
+}
+
+void ConversionRecord::Settle(const std::vector<BegunConversion>& begun) {
+  if (begun.empty()) return;
+  const std::vector<Entry> earlier = Entries(settingsFile_);
+  qv::ProfileWriteBatch batch(settingsFile_);
+  std::vector<std::string> keys;
+  std::vector<std::string> sources;  // of the drawings converted now
+  for (const BegunConversion& conversion : begun) {
+    Entry entry{KeyOf(conversion.path), kWritten, "", "", conversion.path, conversion.source};
+    keys.push_back(qv::AnsiUpper(entry.key));
+    if (conversion.converted) sources.push_back(conversion.source);
+    const auto fingerprint = Fingerprint(conversion.path);
+    if (!fingerprint) {
+      WritePrivateProfileStringA(kSection, entry.key.c_str(), nullptr, settingsFile_.c_str());
+      continue;
+    }
+    std::tie(entry.size, entry.hash) = *fingerprint;
+    WritePrivateProfileStringA(kSection, entry.key.c_str(), EntryValue(entry).c_str(), settingsFile_.c_str());
+  }
+  for (const Entry& entry : earlier) {
+    if (std::find(keys.begin(), keys.end(), qv::AnsiUpper(entry.key)) != keys.end()) continue;
+    bool sameSource = false;
+    for (const std::string& source : sources) sameSource = sameSource || qv::SameFile(source, entry.source);
+    if (!sameSource || entry.state != kWritten) continue;
+    const qv::FileClaim claim(entry.path);
+    if (!claim.Held()) continue;
+    if (StillAsRecorded(entry)) RemoveConversionFile(entry.path);
+    WritePrivateProfileStringA(kSection, entry.key.c_str(), nullptr, settingsFile_.c_str());
+  }
+  batch.Commit();
+}
+
+void ConversionRecord::ClearTorn() {
+  const std::vector<Entry> entries = Entries(settingsFile_);
+  if (entries.empty()) return;
+  qv::ProfileWriteBatch batch(settingsFile_);
+  for (const Entry& entry : entries) {
+    const qv::FileClaim claim(entry.path);
+    if (claim.HeldElsewhere()) continue;  // a wizard running now converts to it
+    if (!AnythingAt(entry.path)) {
+      WritePrivateProfileStringA(kSection, entry.key.c_str(), nullptr, settingsFile_.c_str());
+    } else if (entry.state == kBegun && claim.Held()) {
+      if (IsRegularFile(entry.path)) RemoveConversionFile(entry.path);
+      WritePrivateProfileStringA(kSection, entry.key.c_str(), nullptr, settingsFile_.c_str());
+    }
+  }
+  batch.Commit();
+}
+
+}  // namespace bundrel
