@@ -559,6 +559,9 @@ TEST_F(PictavoTest, ATargetThatIsADrawingIsRefusedAndAnotherFileIsReplacedOnlyWh
        "liste.txt"},
       {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\liste.txt\r\n", R"({"message": "yes"})", "", true, true,
        "liste.txt"},
+      // Enter presses "Nein", the default button.
+      {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\liste.txt\r\n", R"({"message": "enter"})", "", true, false,
+       "liste.txt"},
       {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\alt.bmp\r\n", "", "", false, true, "alt.bmp"},
   };
   for (const Case& c : cases) {
@@ -571,7 +574,7 @@ TEST_F(PictavoTest, ATargetThatIsADrawingIsRefusedAndAnotherFileIsReplacedOnlyWh
     EXPECT_EQ(MessageShown("Die Zeichnung wird nicht überschrieben:\n" + c.refused), !c.refused.empty()) << c.target;
     bool asked = false;
     for (const MessageBoxRecord& box : MessageBoxes()) {
-      asked |= box.text == question && box.caption == "Pictavo" && box.type == (MB_YESNO | MB_ICONEXCLAMATION);
+      asked |= box.text == question && box.caption == "Pictavo" && box.type == (MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
     }
     EXPECT_EQ(asked, c.asked) << c.target;
     if (c.written) {
