@@ -66,7 +66,10 @@ std::vector<std::string> ComponentsNamingFile(const std::string& file, const std
 bool CutOutMayWrite(const std::string& file, const std::string& partFolder) {
   if (qv::RefusesRunSource(file, {{qv::SourceKind::Database, ComponentDatabaseFile()}})) return false;
   const std::vector<std::string> owners = ComponentsNamingFile(file, partFolder);
-  if (!owners.empty()) return AfxMessageBox(OwnersQuestion(file, owners), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+  // "Nein" is the default button, as in the system's question below: Enter keeps the other component's drawing.
+  if (!owners.empty()) {
+    return AfxMessageBox(OwnersQuestion(file, owners), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+  }
   if (FileToWriteOver(file)) return qv::ConfirmReplace(file, AfxGetApp()->appName.c_str());
   return true;
 }

@@ -83,3 +83,8 @@ enum HostCode : int32_t {
   kCodePrepareSymbolPlacement = 306,
   kCodeSet2DMode = 365,
 };
+
+// The host's answer to "Exec" (code 6) with an option word that waits for the program ("wcg", "wg"): 1 when the
+// program ended without an error, kExecProgramFailed when it ended with an error code or was ended (a crash, the
+// task manager); 0 when it was not started. Other commands answer 1 or 0.
+constexpr int32_t kExecProgramFailed = 2;

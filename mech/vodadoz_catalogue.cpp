@@ -8,6 +8,7 @@
 
 #include "foundation/command_paths.h"
 #include "foundation/hand_over.h"
+#include "foundation/program_result.h"
 #include "hostapi/host_functions.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
@@ -27,6 +28,7 @@ constexpr const char* kDefaultImport = ".\\kelvrin\\vodadoz.dll";
 constexpr const char* kEarlierMetafileStays =
     "Die Bauteildatei eines fr\xFChheren Aufrufs l\xE4sst sich nicht l\xF6schen:\n%s\n"
     "Der Katalog wird nicht gestartet.";
+constexpr const char* kNoPartInserted = "\nEs wird kein Bauteil eingef\xFCgt, die Zeichnung bleibt, wie sie war.";
 
 std::string CatalogueSettingsFile() {
   const CWinApp* app = AfxGetApp();
@@ -183,9 +185,17 @@ bool ClearEarlierMetafile() { return ClearEarlierAnswer(ReadVodadozSetting("Meta
 
 bool StartCatalogueProgram(const std::string& pstart, const std::string& command) {
   if (!ClearEarlierMetafile()) return false;
+  const std::string metafile = ReadVodadozSetting("Metadatei");
+  const qv::ProgramResult written = qv::CheckProgramResult(HostExecuteCommand(command.c_str()), metafile, {});
   // The host answers 0 when it could not start the program: then no part can come, and the user learns why.
-  if (HostExecuteCommand(command.c_str()) == 0) {
+  if (written == qv::ProgramResult::kNotStarted) {
     qv::SayProgramNotStarted(pstart);
+    return false;
+  }
+  // A program that failed or was ended, or a metafile it left empty, is not imported (said); without a metafile
+  // the import step says that no part was made.
+  if (written != qv::ProgramResult::kWhole && written != qv::ProgramResult::kMissing) {
+    AfxMessageBox(qv::ProgramResultText(written, pstart, metafile) + kNoPartInserted, MB_OK);
     return false;
   }
   return true;

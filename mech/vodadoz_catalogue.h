@@ -59,7 +59,8 @@ bool ClearEarlierAnswer(const std::string& file, const char* stays);
 bool ClearEarlierMetafile();
 
 // ClearEarlierMetafile and the catalogue program through the host (which returns when the program has ended). False
-// when the metafile stays or the host could not start the program (said once, naming the program "Pstart").
+// when the metafile stays, the host could not start the program, or the program failed or left its metafile empty
+// (qv::CheckProgramResult; each said once, naming the program "Pstart").
 bool StartCatalogueProgram(const std::string& pstart, const std::string& command);
 // StartCatalogueProgram and ImportCataloguePart; 1 (no part, nothing more said) when the program was not started.
 int16_t RunCatalogueForPart(const std::string& pstart, const std::string& command, const char* tag, int editFlag);

@@ -47,6 +47,8 @@ int ScriptedAnswer(const nlohmann::json& answer, UINT type, const std::string& t
   if (!answer.is_string()) {
     qv::ThrowFault("user script: message answer is neither a name nor a number: " + answer.dump());
   }
+  // Enter presses the default button.
+  if (qv::AnsiEqualNoCase(answer.get<std::string>(), "enter")) return qv::DefaultButton(type);
   const std::optional<int> id = qv::ButtonFromName(answer.get<std::string>());
   if (!id) qv::ThrowFault("user script: unknown message answer \"" + answer.get<std::string>() + "\"");
   if (HasButton(type, *id)) return *id;

@@ -1,6 +1,7 @@
 // The stair project command.
 #include "stairs/stair_command.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -11,10 +12,12 @@
 
 #include "foundation/command_paths.h"
 #include "foundation/input_functions.h"
+#include "foundation/program_result.h"
 #include "foundation/time_text.h"
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/file_copy.h"
+#include "platform/file_extension.h"
 #include "platform/file_version.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -45,6 +48,8 @@ std::string EarlierViewsStayMessage(const std::vector<std::string>& files) {
   return text + "\nDas Treppenprogramm wird nicht gestartet.";
 }
 
+constexpr const char* kNothingInserted = "\nEs werden keine Ansichten eingefügt, die Zeichnung bleibt, wie sie war.";
+
 std::string NoViewsMessage(const std::string& listFile) {
   return "Das Treppenprogramm hat keine Ansichten geschrieben (die Liste \"" + listFile +
          "\" wurde nicht geschrieben).\nEs werden keine Ansichten eingefügt.";
@@ -60,6 +65,24 @@ bool IsFile(const std::string& windowsPath) {
   const std::string posix = qv::MapToFileSystem(windowsPath);
   std::error_code error;
   return !posix.empty() && std::filesystem::is_regular_file(posix, error);
+}
+
+// Whether every view the list names that the program left is whole by its type (a DXF up to its "EOF"), else
+// false after a message naming the first that is not; a view that is not there is passed over here (its conversion
+// makes nothing of it). A count beyond the bound is read up to it: the list's readers say the rest.
+bool ListedViewsWhole(int32_t hostAnswer, const std::string& program, const std::string& list) {
+  const int count = std::min(static_cast<int>(GetPrivateProfileIntA(gradivo::kListSection, "Anz", 0, list.c_str())),
+                             gradivo::kMaxListedViews);
+  for (int i = 1; i <= count; ++i) {
+    const std::optional<std::string> view = gradivo::ViewDxfPath(list, i);
+    if (!view) continue;
+    const qv::ProgramResult written =
+        qv::CheckProgramResult(hostAnswer, *view, qv::FormOfType(qv::ExtensionOf(*view)));
+    if (written == qv::ProgramResult::kWhole || written == qv::ProgramResult::kMissing) continue;
+    AfxMessageBox(qv::ProgramResultText(written, program, *view) + kNothingInserted, MB_OK);
+    return false;
+  }
+  return true;
 }
 
 bool EndsWithDxf(const std::string& path) {
@@ -214,17 +237,26 @@ void RunStairCommand(const char* number) {
   const std::string command = "Exec wcg," + qv::QuotedPath(program) + " " + qv::QuotedPath(place.file);
   const std::string list = gradivo::CouplingListFile();
   const qv::FileVersion listBefore = qv::VersionOf(list);
+  const int32_t answer = HostExecuteCommand(command.c_str());
+  const qv::ProgramResult written = qv::CheckProgramResult(answer, list, qv::SectionListForm(gradivo::kListSection));
   // A stair program the host could not start wrote no list: that is said, and not that it left no views.
-  if (HostExecuteCommand(command.c_str()) == 0) {
+  if (written == qv::ProgramResult::kNotStarted) {
     qv::SayProgramNotStarted(program);
     return;
   }
   // Only a list the program wrote now is this run's, and so are the views it names; the file as it was before (an
   // earlier stair's list, or whatever else the setting names) is neither read nor removed.
-  if (!IsFile(list) || !qv::WrittenSince(list, listBefore)) {
+  if (written != qv::ProgramResult::kFailed && (!IsFile(list) || !qv::WrittenSince(list, listBefore))) {
     AfxMessageBox(NoViewsMessage(list), MB_OK);
     return;
   }
+  // A program that failed, or a list it left empty, without its header or cut short, is not read, nor are views it
+  // left empty or cut short: no view is offered or inserted.
+  if (written != qv::ProgramResult::kWhole) {
+    AfxMessageBox(qv::ProgramResultText(written, program, list) + kNothingInserted, MB_OK);
+    return;
+  }
+  if (!ListedViewsWhole(answer, program, list)) return;
   gradivo::ConvertAndInsertViews();
   gradivo::WriteProfileText("Last", "Nr", std::to_string(place.number));
 }

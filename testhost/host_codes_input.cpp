@@ -193,6 +193,8 @@ int32_t HostCodes::MessageBox(TestHost& host, ArgReader& args) {
       chosen = value.get<int>();
     } else if (value.is_string()) {
       const std::string name = Utf8ToAnsi(value.get<std::string>());
+      // Enter presses the first button the library named, the box's default.
+      if (AnsiEqualNoCase(name, "enter")) chosen = answer;
       for (int n = 1; n <= 3; ++n) {
         if (exists(n) && AnsiEqualNoCase(Shown(host, buttons[n - 1]), name)) chosen = n;
       }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "hostapi/host_codes.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/faults.h"
@@ -59,7 +60,8 @@ std::string LibraryElsewhere(const std::string& windowsPath) {
 }
 
 // "Exec [<options>,]<program> <arguments>": the option words before a comma ("wc", "wcg", ...), the program's
-// path in double quotes or up to the first blank, and its arguments. "wcg" and "wg" wait for the program.
+// path in double quotes or up to the first blank, and its arguments. "wcg" and "wg" wait for the program and tell
+// how it ended: 1 without an error, kExecProgramFailed with an error code or ended by a signal (logged).
 int32_t Exec(const std::string& rest) {
   const ExecLine line = ParseExecLine(rest);
   if (line.program.empty()) {
@@ -67,7 +69,14 @@ int32_t Exec(const std::string& rest) {
     return 0;
   }
   const bool wait = AnsiEqualNoCase(line.options, "wcg") || AnsiEqualNoCase(line.options, "wg");
-  return StartProgram(line.program, line.arguments, wait) ? 1 : 0;
+  if (!wait) return StartProgram(line.program, line.arguments, false) ? 1 : 0;
+  const int processId = LaunchProgram({line.program, line.arguments, {}, false, {}, -1});
+  if (processId == 0) return 0;
+  const std::optional<int> exitCode = WaitForProgram(processId, -1);
+  if (exitCode && *exitCode == 0) return 1;
+  Events().Add("program", line.program + (exitCode && *exitCode > 0 ? " ended with exit code " + std::to_string(*exitCode)
+                                                                      : std::string(" was ended")));
+  return kExecProgramFailed;
 }
 
 // The host's save dialog for a drawing that has no file yet: a `file` step of the scripted user names it; without

@@ -14,6 +14,7 @@
 #include "exchange/pictavo/pictavo_app.h"
 #include "foundation/command_paths.h"
 #include "foundation/drawing_path.h"
+#include "foundation/program_result.h"
 #include "foundation/run_sources.h"
 #include "foundation/settings_setup.h"
 #include "hostapi/entry.h"
@@ -44,6 +45,7 @@ constexpr const char* kNothingSelected = "Es sind keine Elemente gewählt";
 constexpr const char* kNoResult = "Die Umwandlung hat keine Datei erzeugt:\n";
 constexpr const char* kCopyFailed = "Fehler beim Kopieren nach\n";
 constexpr const char* kResultStays = "\nDas Bild bleibt in\n";
+constexpr const char* kTargetStays = "\nDas Bild wurde nicht abgelegt, unverändert bleibt\n";
 constexpr const char* kWorkFileInUse = "Die Arbeitsdatei wird von einem anderen Export benutzt:\n";
 constexpr int kPathBytes = 512;
 constexpr int kHostSettingsChars = 255;
@@ -149,22 +151,30 @@ bool WriteSelectedElements(const std::string& workFile) {
   return true;
 }
 
-// Runs the converter on the work file; true when it made the result file. The result's name was free and is held
-// by the run, so a file under it afterwards is this conversion's. A failure is said: a converter the host could not
-// start as such, not as a conversion that made nothing.
-bool Convert(const std::string& command, const std::string& workFile, const std::string& result) {
+// Runs the converter on the work file; true when it made the result file whole. The result's name was free and is
+// held by the run, so a file under it afterwards is this conversion's. A failure is said: a converter the host could
+// not start as such, not as a conversion that made nothing; a converter that failed, or an image it left empty or
+// cut short, naming the converter and the target, which is left as it was.
+bool Convert(const std::string& command, const std::string& workFile, const std::string& result, const char* extension,
+             const std::string& target) {
   const std::string resultAnsi = qv::OemToAnsi(result);
-  const bool started = HostExecuteCommand(command.c_str()) != 0;
+  const int32_t answer = HostExecuteCommand(command.c_str());
   if (!DeleteFileA(qv::OemToAnsi(workFile).c_str())) AfxMessageBox(kDeleteFailed, MB_OK);
-  if (!started) {
-    qv::SayProgramNotStarted(kConverterProgram);
-    return false;
+  const qv::ProgramResult converted = qv::CheckProgramResult(answer, resultAnsi, qv::FormOfType(extension));
+  switch (converted) {
+    case qv::ProgramResult::kWhole:
+      return true;
+    case qv::ProgramResult::kNotStarted:
+      qv::SayProgramNotStarted(kConverterProgram);
+      break;
+    case qv::ProgramResult::kMissing:
+      AfxMessageBox(kNoResult + resultAnsi, MB_OK);
+      break;
+    default:
+      AfxMessageBox(qv::ProgramResultText(converted, kConverterProgram, resultAnsi) + kTargetStays + target, MB_OK);
+      break;
   }
-  if (!qv::FileExists(resultAnsi)) {
-    AfxMessageBox(kNoResult + resultAnsi, MB_OK);
-    return false;
-  }
-  return true;
+  return false;
 }
 
 // Copies the result to the target unless that would write over a drawing of this run (the current one or the
@@ -293,6 +303,11 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     return 0;
   }
 
+  // The image goes to the target the settings fix, else to the one proposed beside the drawing or the one the user
+  // chooses for it below.
+  const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
+  std::string target = TargetName(drawing, extension, ReadGraphik(kKeyImageFolder, ""));
+
   if (settings.m_outputType > kBmp && settings.m_outputType <= kPdf) {
     // The work file stands between double quotes in the host command.
     if (!qv::FitsBetweenQuotes(workFile)) {
@@ -301,17 +316,15 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     }
     const std::string command = ConverterCommand(settings.m_outputType, workFile, settings.m_paperFormat,
                                                  settings.m_orientation, margins);
-    if (!Convert(command, workFile, result)) return 0;
+    if (!Convert(command, workFile, result, extension, fixedTarget.empty() ? target : fixedTarget)) return 0;
   }
 
-  std::string target = TargetName(drawing, extension, ReadGraphik(kKeyImageFolder, ""));
   if (!automatic) {
     char chosen[kPathBytes] = {};
     std::strncpy(chosen, target.c_str(), sizeof chosen - 1);
     if (HostSelectFile(kSelectTitle, chosen) != 1) return 0;
     target = qv::OemToAnsi(chosen);
   }
-  const std::string fixedTarget = ReadGraphik(kKeyTarget, "", kTargetChars);
   if (!fixedTarget.empty()) target = fixedTarget;
   DeliverResult(result, target, extension, source, own);
   return 0;

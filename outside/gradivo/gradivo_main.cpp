@@ -1,11 +1,12 @@
 // Gradivo.exe, the stand-in of the stair program: started with a project file, it reads the project's dimensions,
 // writes a plan and an elevation as DXF into "InOut" beside itself, lists them in "InOut\quorvis_dxf.inf" for the
-// coupling, and ends.
+// coupling, and ends. A test may ask for a broken list or broken views (outside/result_fault/result_fault.h).
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "outside/gradivo/stair_views.h"
+#include "outside/result_fault/result_fault.h"
 #include "outside/gradivo/view_dxf.h"
 #include "platform/dialog/number_text.h"
 #include "platform/paths.h"
@@ -67,14 +68,17 @@ int main(int argc, char** argv) {
   // The count heads the list; it is set to the views written at the end.
   WritePrivateProfileStringA(kListSection, "Anz", "0", list.c_str());
   int written = 0;
+  int exitCode = 0;
   for (const auto& view : views) {
     const std::string dxf = folder + "\\" + ProjectStem(project) + "_" + view.suffix + ".dxf";
     if (!gradivo_program::WriteViewDxf(view, qv::MapToFileSystem(dxf))) continue;
+    exitCode = outside::LeaveResult(qv::MapToFileSystem(dxf), exitCode, "view");
     ++written;
     WritePrivateProfileStringA(kListSection, ("DXF_" + std::to_string(written)).c_str(), dxf.c_str(), list.c_str());
     WritePrivateProfileStringA(kListSection, ("BES_" + std::to_string(written)).c_str(), view.caption.c_str(),
                                list.c_str());
   }
   WritePrivateProfileStringA(kListSection, "Anz", std::to_string(written).c_str(), list.c_str());
-  return batch.Commit() && written == static_cast<int>(views.size()) ? 0 : 1;
+  const bool whole = batch.Commit() && written == static_cast<int>(views.size());
+  return outside::LeaveResult(qv::MapToFileSystem(list), whole ? exitCode : 1);
 }

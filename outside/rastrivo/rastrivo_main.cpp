@@ -2,7 +2,8 @@
 //   Rastrivo2008.exe "<work file>" <TOKEN> <format> <orientation> <top> <bottom> <left> <right>
 // it writes "<work file less its extension>.<TOKEN>" beside its input: for PNG a real PNG of the input BMP, for
 // the other tokens a small text naming its input and arguments. Each start appends its arguments, separated by
-// "|", to "Rastrivo2008.txt" beside itself, as the argument recorder does.
+// "|", to "Rastrivo2008.txt" beside itself, as the argument recorder does. A test may ask for a broken result
+// (outside/result_fault/result_fault.h).
 #include <png.h>
 
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "outside/rastrivo/bmp_image.h"
+#include "outside/result_fault/result_fault.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
 
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     if (out == nullptr) return 1;
     const bool written = WritePng(out, image);
     const bool closed = std::fclose(out) == 0;
-    return written && closed ? 0 : 1;
+    return outside::LeaveResult(qv::MapToFileSystem(output), written && closed ? 0 : 1);
   }
   FILE* out = qv::OpenFile(output, "wb");
   if (out == nullptr) return 1;
@@ -87,5 +90,5 @@ int main(int argc, char** argv) {
   std::string arguments;
   for (int i = 3; i < argc; ++i) arguments += (i > 3 ? " " : "") + std::string(argv[i]);
   std::fprintf(out, "arguments: %s\r\n", arguments.c_str());
-  return std::fclose(out) == 0 ? 0 : 1;
+  return outside::LeaveResult(qv::MapToFileSystem(output), std::fclose(out) == 0 ? 0 : 1);
 }

@@ -1,13 +1,15 @@
 // PartStart.exe, the stand-in of the catalogue's start program: reads "-prog", "-o", "-a", "-seltree" and
 // "-poke" (and passes over the others), appends its arguments to "PartStart.log" beside itself, and writes the
 // metafile: the bytes of "PartStart.met" beside itself when that file exists (a part, or any answer a test
-// wants), else "000 No File" and CR LF. With "-a" the metafile is the "outfile=" line of the named file.
+// wants), else "000 No File" and CR LF. With "-a" the metafile is the "outfile=" line of the named file. A test may
+// ask for a broken metafile (outside/result_fault/result_fault.h).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "outside/result_fault/result_fault.h"
 #include "outside/vodadoz/attribute_file.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
   if (output.empty()) return 1;
   const std::filesystem::path answer = folder / "PartStart.met";
   const std::string bytes = std::filesystem::exists(answer) ? ReadAll(answer) : std::string("000 No File\r\n");
-  std::ofstream out(qv::MapToFileSystem(output), std::ios::binary | std::ios::trunc);
+  const std::string path = qv::MapToFileSystem(output);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
-  return out ? 0 : 1;
+  out.close();
+  return outside::LeaveResult(path, out ? 0 : 1);
 }

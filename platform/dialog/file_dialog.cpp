@@ -137,6 +137,7 @@ bool ConfirmReplace(const std::string& windowsPath, const char* caption) {
   // A path without a backslash is its own name.
   const std::string name = windowsPath.substr(windowsPath.find_last_of('\\') + 1);
   const std::string question = name + " ist bereits vorhanden.\nMöchten Sie sie ersetzen?";
-  return MessageBoxA(nullptr, question.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+  // "Nein" is the default button: Enter keeps the file.
+  return MessageBoxA(nullptr, question.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 }  // namespace qv

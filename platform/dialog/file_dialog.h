@@ -68,6 +68,7 @@ struct QV_PLATFORM_API FileDialogRecord {
 QV_PLATFORM_API const std::vector<FileDialogRecord>& FileDialogs();
 QV_PLATFORM_API void ClearFileDialogs();
 // The system's question before an existing file is replaced ("<name> ist bereits vorhanden." and whether to
-// replace it, Yes and No) under the caption, as the save dialog asks it. True when the user answers Yes.
+// replace it, Yes and No, No the default button) under the caption, as the save dialog asks it. True when the user
+// answers Yes.
 QV_PLATFORM_API bool ConfirmReplace(const std::string& windowsPath, const char* caption);
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/result_fault.h"
 
 namespace gradivo_stairs_test {
 namespace {
@@ -261,6 +262,49 @@ TEST_F(GradivoStairs, AStairProgramThatWroteNoViewsOffersNoneOfTheLastStair) {
         << "the last stair's list stays as it was, unread";
     EXPECT_FALSE(std::filesystem::exists(work() / "Gradivo/InOut/1_ansicht.mac")) << "its macros are gone";
     EXPECT_EQ(Profile("Last", "Nr"), "1");
+  }
+}
+
+// The stair program is ended half way through its list of views, leaves the list empty, without its "[Dateien]"
+// line or cut short, leaves a view empty or cut short, or ends with an error code after writing everything: the
+// list is not read, the user is told once, naming the program and the file, no views dialog opens and nothing is
+// inserted; the drawing stays as it was.
+TEST_F(GradivoStairs, ABrokenListOfViewsIsSaidAndNothingIsInserted) {
+  const std::string program = "Das Programm \"C:\\QUORVIS\\Gradivo\\Gradivo.exe\" ";
+  const std::string list = "C:\\QUORVIS\\Gradivo\\InOut\\quorvis_dxf.inf";
+  const std::string plan = "C:\\QUORVIS\\Gradivo\\InOut\\1_grundriss.dxf";
+  const std::string nothing = "\nEs werden keine Ansichten eingef\xFCgt, die Zeichnung bleibt, wie sie war.";
+  struct Case {
+    const char* fault;
+    std::string said;
+  } cases[] = {
+      {"killed", program + "wurde mit einem Fehler beendet." + nothing},
+      {"half", program + "hat die Datei nicht vollst\xE4ndig geschrieben:\n" + list + nothing},
+      {"empty", program + "hat eine leere Datei hinterlassen:\n" + list + nothing},
+      {"headless", program + "hat die Datei nicht vollst\xE4ndig geschrieben:\n" + list + nothing},
+      {"fails", program + "wurde mit einem Fehler beendet." + nothing},
+      {"half@view", program + "hat die Datei nicht vollst\xE4ndig geschrieben:\n" + plan + nothing},
+      {"empty@view", program + "hat eine leere Datei hinterlassen:\n" + plan + nothing},
+  };
+  for (const Case& c : cases) {
+    SetProfile("Last", "Nr", "0");
+    std::filesystem::remove(work() / "Gradivokop/Projekte/1.trc");
+    qv::ClearMessageBoxes();
+    const std::string drawing = host().Dump(false);
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                         {"dialog": 15018, "actions": [{"select": 15008, "row": 0}, {"ok": true}]},
+                         {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+    {
+      const qv::test::ResultFaultAsked fault(c.fault);
+      Run("100");
+    }
+    EXPECT_TRUE(Commanded(kProgramCommand)) << c.fault;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.fault;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.said) << c.fault;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << c.fault << ": no views dialog";
+    for (const std::string& command : host().Commands()) EXPECT_NE(command.rfind("MacIns", 0), 0u) << command;
+    EXPECT_EQ(host().Dump(false), drawing) << c.fault;
+    EXPECT_EQ(Profile("Last", "Nr"), "0") << c.fault;
   }
 }
 

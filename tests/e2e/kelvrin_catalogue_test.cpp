@@ -15,6 +15,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/result_fault.h"
 
 namespace kelvrin_catalogue_test {
 namespace {
@@ -131,6 +132,38 @@ TEST_F(KelvrinCatalogue, ATagThatCannotBeWrittenRunsNoImport) {
   EXPECT_NE(dump.find("\"[109]\""), std::string::npos) << dump;
 }
 
+// The catalogue program is ended half way through the metafile (a crash, the task manager), leaves it empty, or
+// ends with an error code after writing a whole part: nothing is imported, the user is told once, naming the
+// program, and the drawing stays as it was.
+TEST_F(KelvrinCatalogue, ABrokenMetafileIsSaidAndNothingIsImported) {
+  const std::string program = std::string("Das Programm \"") + kPstart + "\" ";
+  const std::string nothing = "\nEs wird kein Bauteil eingef\xFCgt, die Zeichnung bleibt, wie sie war.";
+  struct Case {
+    const char* fault;
+    std::string said;
+  } cases[] = {
+      {"killed", program + "wurde mit einem Fehler beendet." + nothing},
+      {"empty", program + "hat eine leere Datei hinterlassen:\n" + kMetadatei + nothing},
+      {"fails", program + "wurde mit einem Fehler beendet." + nothing},
+  };
+  CatalogueAnswers("metav2\r\nname=Schraube.mac\r\nvalue=ID-ANZ=1\r\nvalue=ID_1=A\r\nLINE 0,0,10,0\r\n");
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    const std::string drawing = host().Dump(false);
+    {
+      const qv::test::ResultFaultAsked fault(c.fault);
+      Run("109");
+    }
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.fault;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, c.said) << c.fault;
+    EXPECT_FALSE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\"")) << c.fault;
+    EXPECT_EQ(Setting("VODADOZ", "Applikenn"), "(none)") << c.fault;
+    EXPECT_EQ(host().Dump(false), drawing) << c.fault;
+  }
+  Run("109");
+  EXPECT_TRUE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\"")) << "the whole part is imported";
+}
+
 TEST_F(KelvrinCatalogue, AssemblyAndShaftPartTexts) {
   Run("111");
   Run("112");
@@ -204,7 +237,7 @@ TEST_F(KelvrinCatalogue, PathsAndTreesWithBlanksAndParenthesesAreOneArgumentEach
 TEST_F(KelvrinCatalogue, LoadDllWhenTheSettingSaysSo) {
   WritePrivateProfileStringA("Version", "CallDll", "1", "C:\\QUORVIS\\Kelvrin.ini");
   WritePrivateProfileStringA("VODADOZ", "Import", nullptr, "C:\\QUORVIS\\Kelvrin.ini");
-  CatalogueAnswers("");
+  CatalogueAnswers("metav2\r\nname=Schraube.mac\r\nLINE 0,0,10,0\r\n");
   Run("109");
   EXPECT_TRUE(HasCommand("LoadDll \".\\kelvrin\\vodadoz.dll\""));
 }

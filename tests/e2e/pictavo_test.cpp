@@ -18,6 +18,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/result_fault.h"
 
 namespace qv::test {
 namespace pictavo_test {
@@ -466,6 +467,46 @@ TEST_F(PictavoTest, AConverterThatMakesNoResultIsSaidAndNoEarlierResultIsCopied)
   }
 }
 
+// The raster converter is ended half way through its PNG (a crash, the task manager), leaves half of it and ends
+// without an error, leaves it empty, or ends with an error code after a whole one: the user's picture stays byte for
+// byte, the run's own files are removed, and the user is told once, naming the converter and the picture. Without a
+// fault the same run delivers the converter's PNG.
+TEST_F(PictavoTest, ABrokenConversionIsNotDeliveredAndTheUsersPictureStays) {
+  const std::string picture = std::string("\x89PNG\r\n\x1A\n", 8) + "the user's older picture";
+  const std::string graphik = "Auto=1\r\nFormat=4\r\nDPI=20\r\nTyp=4\r\n";
+  const std::string converter = "Das Programm \".\\pictavo\\Rastrivo2008.exe\" ";
+  const std::string image = "C:\\QUORVIS\\pictavo\\tmp.PNG";
+  const std::string stays = "\nDas Bild wurde nicht abgelegt, unverändert bleibt\nC:\\QUORVIS\\prt\\muster.PNG";
+  struct Case {
+    const char* fault;
+    std::string said;
+  } cases[] = {
+      {"killed", converter + "wurde mit einem Fehler beendet." + stays},
+      {"half", converter + "hat die Datei nicht vollständig geschrieben:\n" + image + stays},
+      {"empty", converter + "hat eine leere Datei hinterlassen:\n" + image + stays},
+      {"fails", converter + "wurde mit einem Fehler beendet." + stays},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    WriteWorkFile("prt/muster.PNG", picture);
+    {
+      const ResultFaultAsked fault(c.fault);
+      Run(graphik);
+    }
+    ASSERT_EQ(MessageBoxes().size(), 1u) << c.fault;
+    EXPECT_EQ(MessageBoxes()[0].text, c.said) << c.fault;
+    EXPECT_TRUE(ReadWorkFile("prt/muster.PNG") == picture) << c.fault << ": the picture stays byte for byte";
+    EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << c.fault;
+    EXPECT_FALSE(Exists("pictavo/tmp.BMP")) << c.fault;
+  }
+  ClearMessageBoxes();
+  Run(graphik);
+  EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+  const std::string delivered = ReadWorkFile("prt/muster.PNG");
+  EXPECT_NE(delivered, picture);
+  EXPECT_EQ(delivered.substr(0, 8), picture.substr(0, 8));
+}
+
 TEST_F(PictavoTest, AFailedCopyToTheTargetIsSaidAndTheResultStays) {
   const std::string longName = "C:\\QUORVIS\\" + std::string(300, 'b') + ".bmp";
   struct Case {
@@ -559,6 +600,9 @@ TEST_F(PictavoTest, ATargetThatIsADrawingIsRefusedAndAnotherFileIsReplacedOnlyWh
        "liste.txt"},
       {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\liste.txt\r\n", R"({"message": "yes"})", "", true, true,
        "liste.txt"},
+      // Enter presses "Nein", the default button.
+      {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\liste.txt\r\n", R"({"message": "enter"})", "", true, false,
+       "liste.txt"},
       {kPictavo, kAutoA4 + "Typ=0\r\nDatei=C:\\QUORVIS\\alt.bmp\r\n", "", "", false, true, "alt.bmp"},
   };
   for (const Case& c : cases) {
@@ -571,7 +615,7 @@ TEST_F(PictavoTest, ATargetThatIsADrawingIsRefusedAndAnotherFileIsReplacedOnlyWh
     EXPECT_EQ(MessageShown("Die Zeichnung wird nicht überschrieben:\n" + c.refused), !c.refused.empty()) << c.target;
     bool asked = false;
     for (const MessageBoxRecord& box : MessageBoxes()) {
-      asked |= box.text == question && box.caption == "Pictavo" && box.type == (MB_YESNO | MB_ICONEXCLAMATION);
+      asked |= box.text == question && box.caption == "Pictavo" && box.type == (MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
     }
     EXPECT_EQ(asked, c.asked) << c.target;
     if (c.written) {

@@ -427,7 +427,7 @@ TEST_F(RuvarodazizoruCutOut, ADrawingScaleNoLengthCanHaveIsSaidBeforeAnythingIsA
 // under its file field. The macro file is checked before anything is written: the loaded drawing and the data
 // source's database file are refused, naming them; another component's drawing, or any other file that is there,
 // is written only after "Ja" to a question naming it. "Nein" leaves the file, the records and the drawing as they
-// were; "Ja" writes the new part's drawing there and stores its record.
+// were, and so does Enter, which presses "Nein"; "Ja" writes the new part's drawing there and stores its record.
 TEST_F(RuvarodazizoruCutOut, AMacroFileThatIsThereIsWrittenOnlyAfterTheUsersYes) {
   Settings("[Standards]\r\nPfad=C:\\QUORVIS\\Mac\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n[Hersteller]\r\nAnz=1\r\n1=X\r\n"
            "[Klassen_X]\r\nAnz=1\r\n1=A\r\n[Last]\r\nKlasse=A\r\nHersteller=X\r\n");
@@ -456,6 +456,10 @@ TEST_F(RuvarodazizoruCutOut, AMacroFileThatIsThereIsWrittenOnlyAfterTheUsersYes)
        "prt/plan.prt", false},
       {"C:\\QUORVIS\\kelvrin\\TEST.db", nullptr, "Die Datenbank wird nicht überschrieben:\nC:\\QUORVIS\\kelvrin\\TEST.db",
        "kelvrin/test.db", false},
+      // Enter presses "Nein", the default button of both questions.
+      {"", "enter", "Die Datei \"" + shown + ownersQuestion, "Mac/handlaufhalter.mac", false},
+      {"C:\\QUORVIS\\Mac\\Notiz.mac", "enter", "Notiz.mac ist bereits vorhanden.\nMöchten Sie sie ersetzen?",
+       "Mac/Notiz.mac", false},
       {"", "yes", "Die Datei \"" + shown + ownersQuestion, "Mac/handlaufhalter.mac", true},
   };
   for (const Case& c : cases) {
@@ -473,6 +477,9 @@ TEST_F(RuvarodazizoruCutOut, AMacroFileThatIsThereIsWrittenOnlyAfterTheUsersYes)
     EXPECT_EQ(MessageBoxes()[0].text, c.message);
     if (!c.written) {
       EXPECT_EQ(MessageBoxes().size(), 1u) << MessageBoxes().back().text;
+      if (c.answer != nullptr) {
+        EXPECT_EQ(MessageBoxes()[0].answer, IDNO) << c.answer;
+      }
       EXPECT_TRUE(ReadWorkFile(c.file) == before) << c.file << " stays byte for byte";
       EXPECT_EQ(Rows("SELECT ID, Bezeichnung, Datei FROM Baugruppen ORDER BY ID"), records);
       for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);

@@ -56,6 +56,8 @@ TEST_F(SaveDialog, ExistingFileIsNamedOnlyAfterYes) {
       {R"({"steps": [{"file": "C:\\QUORVIS\\prt\\alt.zip"}, {"message": "no"}, {"file": "C:\\QUORVIS\\prt\\neu.zip"}]})",
        IDOK, "C:\\QUORVIS\\prt\\neu.zip"},
       {R"({"steps": [{"file": "C:\\QUORVIS\\prt\\alt.zip"}, {"message": "no"}]})", IDCANCEL, ""},
+      // Enter presses "No", the default button.
+      {R"({"steps": [{"file": "C:\\QUORVIS\\prt\\alt.zip"}, {"message": "enter"}]})", IDCANCEL, ""},
   };
   for (const Case& c : cases) {
     qv::ClearMessageBoxes();

@@ -72,6 +72,16 @@ TEST_F(MessageBoxTest, ScriptAnswersInOrder) {
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
 }
 
+// "enter" presses the box's default button, whichever it is.
+TEST_F(MessageBoxTest, EnterPressesTheDefaultButton) {
+  Script(R"({"steps": [{"message": "enter"}, {"message": "Enter"}, {"message": "enter"}, {"message": "enter"}]})");
+  EXPECT_EQ(AfxMessageBox("a", MB_YESNO), IDYES);
+  EXPECT_EQ(AfxMessageBox("b", MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(AfxMessageBox("c", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
+  EXPECT_EQ(AfxMessageBox("d", MB_OK), IDOK);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+}
+
 TEST_F(MessageBoxTest, ScriptWithoutAnswerCancelsOrTakesTheDefault) {
   Script(R"({"steps": [{"point": [1, 2]}]})");
   EXPECT_EQ(AfxMessageBox("a", MB_YESNOCANCEL), IDCANCEL);

@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include "hostapi/binding.h"
+#include "hostapi/host_codes.h"
 #include "hostapi/host_functions.h"
 #include "platform/event_log.h"
 #include "platform/process.h"
+#include "tests/support/result_fault.h"
 #include "test_support.h"
 
 namespace qv::testing {
@@ -185,6 +187,31 @@ TEST_F(ExecTest, StartsTheDrillingManagerStandInWithItsArguments) {
     EXPECT_TRUE(program.waited);
     EXPECT_EQ(program.exitCode, 0);
     EXPECT_EQ(program.arguments, std::vector<std::string>{"C:\\QUORVIS\\Rezept 1.csv"});
+  }
+}
+
+// A waited program tells how it ended: 1 without an error, kExecProgramFailed with an error code or when it was
+// ended (logged); a program that is not waited for answers 1 once started.
+TEST_F(ExecTest, AWaitedProgramThatFailsOrIsEndedIsAnsweredSo) {
+  const std::string start = ",.\\vodadoz\\PartStart.exe -o \"C:\\QUORVIS\\Teil.met\"";
+  struct Case {
+    const char* options;
+    const char* fault;
+    int32_t answer;
+    const char* logged;  // "" when nothing is logged
+  } cases[] = {
+      {"wcg", "", 1, ""},
+      {"wcg", "fails", kExecProgramFailed, " ended with exit code 3"},
+      {"wg", "killed", kExecProgramFailed, " was ended"},
+      {"wc", "fails", 1, ""},
+  };
+  for (const Case& c : cases) {
+    Events().Clear();
+    const test::ResultFaultAsked fault(c.fault);
+    EXPECT_EQ(host->Execute(std::string("Exec ") + c.options + start), c.answer) << c.options << " " << c.fault;
+    bool logged = false;
+    for (const Event& e : Events().All()) logged |= e.text == std::string(".\\vodadoz\\PartStart.exe") + c.logged;
+    EXPECT_EQ(logged, *c.logged != '\0') << c.options << " " << c.fault;
   }
 }
 

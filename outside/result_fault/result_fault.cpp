@@ -1,0 +1,47 @@
+// The broken results a test asks of a stand-in.
+#include "outside/result_fault/result_fault.h"
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace outside {
+namespace {
+
+std::string ReadResult(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteResult(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace
+
+int LeaveResult(const std::string& path, int exitCode, const std::string& part) {
+  const char* value = std::getenv(kResultFaultVariable);
+  std::string fault = value != nullptr ? value : "";
+  const std::size_t at = fault.find('@');
+  if ((at == std::string::npos ? std::string() : fault.substr(at + 1)) != part) return exitCode;
+  fault = fault.substr(0, at);
+  if (fault == "fails") return kFaultExitCode;
+  if (fault == "empty") {
+    WriteResult(path, {});
+  } else if (fault == "half" || fault == "killed") {
+    const std::string bytes = ReadResult(path);
+    WriteResult(path, bytes.substr(0, bytes.size() / 2));
+    if (fault == "killed") raise(SIGKILL);
+  } else if (fault == "headless") {
+    const std::string bytes = ReadResult(path);
+    const std::size_t lineEnd = bytes.find('\n');
+    WriteResult(path, lineEnd == std::string::npos ? std::string() : bytes.substr(lineEnd + 1));
+  }
+  return exitCode;
+}
+
+}  // namespace outside
