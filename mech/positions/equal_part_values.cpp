@@ -1,6 +1,10 @@
 // The write-back's values for the equal parts of a row, and the note of the fields the user typed.
 #include "mech/positions/equal_part_values.h"
 
+#include <string_view>
+
+#include "platform/codepage.h"
+
 namespace kelvrin {
 namespace {
 
@@ -39,8 +43,22 @@ EqualPartOwn EqualPartOwnOf(const EntryText& equalPart) {
   EqualPartOwn own;
   own.balloon = ValueOf(equalPart, "Name") == kEqualPartBalloonName;
   if (own.balloon) return own;
-  for (std::size_t f = 0; f < kOwnFieldCount; ++f) {
-    own.values[f] = ValueOf(equalPart, kOwnFields[f].key, kOwnFields[f].absent);
+  // One pass over the section's keys for all the fields, each taking its first key as ValueOf would (a write-back
+  // walks every equal part of a drawing this way).
+  static const std::array<std::string_view, kOwnFieldCount> keys = [] {
+    std::array<std::string_view, kOwnFieldCount> k;
+    for (std::size_t f = 0; f < kOwnFieldCount; ++f) k[f] = kOwnFields[f].key;
+    return k;
+  }();
+  std::array<bool, kOwnFieldCount> found{};
+  for (std::size_t f = 0; f < kOwnFieldCount; ++f) own.values[f] = kOwnFields[f].absent;
+  for (const auto& [name, value] : equalPart) {
+    for (std::size_t f = 0; f < kOwnFieldCount; ++f) {
+      if (!found[f] && qv::AnsiEqualNoCase(name, keys[f])) {
+        own.values[f] = value;
+        found[f] = true;
+      }
+    }
   }
   return own;
 }
