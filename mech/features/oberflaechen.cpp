@@ -68,6 +68,9 @@ qv::DialogTemplate SurfaceTemplate() {
   }};
 }
 
+// The preview shows the type of the profile, the third when it holds none.
+constexpr SymbolChoice kSurfacePreviewChoice{"Symboltyp", 3, 1, 3};
+
 int ProfileInt(const char* key, int defaultValue) {
   return static_cast<int>(GetPrivateProfileIntA(kSurfaceSection, key, defaultValue, SymbolProfile().c_str()));
 }
@@ -123,7 +126,7 @@ Oberflaechen::Oberflaechen(CWnd* parent)
   m_RZ = read("RZ");
   m_RZ2 = read("RZ2");
   m_Rillen = read("Rillenrichtung");
-  m_SymbolTyp = ProfileInt("Symboltyp", 1);
+  m_SymbolTyp = ProfileChoice(kSurfaceTypeChoice);
   MapClick(kTyp1, &Oberflaechen::OnTyp1);
   MapClick(kTyp2, &Oberflaechen::OnTyp2);
   MapClick(kTyp3, &Oberflaechen::OnTyp3);
@@ -178,7 +181,7 @@ BOOL Oberflaechen::OnInitDialog() {
                                                        {kRillen, &m_Rillen}};
     for (const auto& [id, value] : controls) SetDlgItemText(id, value->c_str());
   } else {
-    m_SymbolTyp = ProfileInt("Symboltyp", 1);
+    m_SymbolTyp = ProfileChoice(kSurfaceTypeChoice);
   }
   CheckRadioButton(kTyp1, kTyp3, kTyp1 + m_SymbolTyp - 1);
   CreateTips({{kTyp1, "17"}, {kTyp2, "18"}, {kTyp3, "19"}, {kRaMax, "12"}, {kRaMin, "11"}, {kZugabe, "13"},
@@ -246,7 +249,7 @@ void Oberflaechen::OnPaint() {
   CPaintDC paint(this);
   CWnd* frame = GetDlgItem(kPreview);
   if (frame == nullptr) return;
-  m_PreviewTyp = ProfileInt("Symboltyp", 3);
+  m_PreviewTyp = ProfileChoice(kSurfacePreviewChoice);
   const HDC dc = ::GetDC(frame->m_hWnd);
   const HPEN pen = CreatePen(PS_DASHDOTDOT, 3, RGB(0, 0, 0));
   const HGDIOBJ previous = SelectObject(dc, pen);

@@ -88,6 +88,12 @@ qv::DialogTemplate WeldTemplate() {
   }};
 }
 
+// The all-round circle and the site weld flag (0 or 1, their check boxes) and the identification line (0 none,
+// 1 above, 2 below, its radio buttons).
+constexpr SymbolChoice kCircleChoice{"Zusatzsymbol1", 0, 0, 1};
+constexpr SymbolChoice kFlagChoice{"Zusatzsymbol2", 0, 0, 1};
+constexpr SymbolChoice kLineChoice{"Strichlinie", 0, 0, 2};
+
 std::string ReadProfile(const char* key, const char* defaultText) {
   return qv::ReadProfileString(SymbolProfile(), kWeldSection, key, defaultText);
 }
@@ -181,9 +187,9 @@ void AddEntries(SymbolMacro& macro, WeldSets& sets, const WeldPlacement& state, 
 Schweisssymbole::Schweisssymbole(CWnd* parent)
     : CSymbolDialog(WeldTemplate(), kWeldCommand, kWeldSection, kelvrin_help::kSchweissnaht, parent) {
   m_Zusatzsymbol = std::atoi(ReadProfile("Zusatzsymbol", "0").c_str());
-  m_Zusatzsymbol1 = std::atoi(ReadProfile("Zusatzsymbol1", "0").c_str());
-  m_Zusatzsymbol2 = std::atoi(ReadProfile("Zusatzsymbol2", "0").c_str());
-  m_Strichlinie = std::atoi(ReadProfile("Strichlinie", "0").c_str());
+  m_Zusatzsymbol1 = ProfileChoice(kCircleChoice);
+  m_Zusatzsymbol2 = ProfileChoice(kFlagChoice);
+  m_Strichlinie = ProfileChoice(kLineChoice);
   m_OberflaecheBezug = ReadProfile("Oberflaeche_Bezug", kNoSurface);
   m_OberflaecheGegen = ReadProfile("Oberflaeche_Gegen", kNoSurface);
   m_NahtdickeBezug = ReadProfile("Nahtdicke_Bezug", "");
@@ -279,9 +285,9 @@ BOOL Schweisssymbole::OnInitDialog() {
     m_OberflaecheBezug = EditValue("Oberflaeche_Bezug", kNoSurface);
     m_OberflaecheGegen = EditValue("Oberflaeche_Gegen", kNoSurface);
     m_Zusatzsymbol = std::atoi(EditValue("Zusatzsymbol", "0").c_str());
-    m_Zusatzsymbol1 = std::atoi(EditValue("Zusatzsymbol1", "0").c_str());
-    m_Zusatzsymbol2 = std::atoi(EditValue("Zusatzsymbol2", "0").c_str());
-    m_Strichlinie = std::atoi(EditValue("Strichlinie", "0").c_str());
+    m_Zusatzsymbol1 = EditChoice(kCircleChoice);
+    m_Zusatzsymbol2 = EditChoice(kFlagChoice);
+    m_Strichlinie = EditChoice(kLineChoice);
     const std::pair<int, const CString*> texts[] = {
         {kTypBezug, &m_NahttypBezug},         {kDickeBezug, &m_NahtdickeBezug},
         {kTypGegen, &m_NahttypGegen},         {kDickeGegen, &m_NahtdickeGegen},

@@ -33,7 +33,7 @@ SurfaceValues SurfaceValues::FromEditFile() {
   const std::string file = EditExchangeFile();
   const auto read = [&file](const char* key) { return qv::ReadProfileString(file, "100", key, ""); };
   SurfaceValues values;
-  values.symbolTyp = static_cast<int>(GetPrivateProfileIntA("100", "Symboltyp", 1, file.c_str()));
+  values.symbolTyp = ReadSymbolChoice(file, "100", kSurfaceTypeChoice);
   values.verfahren = read("Verfahren");
   values.zugabe = read("Bearbeitungszugabe");
   values.rz = read("RZ");

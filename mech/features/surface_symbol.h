@@ -6,6 +6,10 @@
 
 #include "mech/features/symbol_frame.h"
 
+// The symbol's type as its three radio buttons set it: 1 basic, 2 removal of material required, 3 removal not
+// permitted.
+constexpr SymbolChoice kSurfaceTypeChoice{"Symboltyp", 1, 1, 3};
+
 // The values of one symbol, keyed as in its profile section and attribute text.
 struct SurfaceValues {
   int symbolTyp = 1;          // 1 basic, 2 removal of material required, 3 removal not permitted

@@ -48,6 +48,16 @@ std::string Strings() { return KelvrinStringsFile(); }
 
 }  // namespace
 
+int ChoiceOf(const std::string& text, const SymbolChoice& choice) {
+  // As atoi reads a number, but one beyond the int range is beyond every choice, not a number it wraps to.
+  const long long value = std::strtoll(text.c_str(), nullptr, 10);
+  return value >= choice.lowest && value <= choice.highest ? static_cast<int>(value) : choice.defaultValue;
+}
+
+int ReadSymbolChoice(const std::string& file, const char* section, const SymbolChoice& choice) {
+  return ChoiceOf(ReadKey(file.c_str(), section, choice.key, std::to_string(choice.defaultValue).c_str()), choice);
+}
+
 std::string SymbolProfile() {
   const CWinApp* app = AfxGetApp();
   return app != nullptr ? app->profileName : std::string();
@@ -312,6 +322,14 @@ void CSymbolDialog::WriteProfileValue(const char* key, const std::string& value)
 
 std::string CSymbolDialog::EditValue(const char* key, const char* defaultText) const {
   return ReadKey(EditExchangeFile().c_str(), command_, key, defaultText);
+}
+
+int CSymbolDialog::ProfileChoice(const SymbolChoice& choice) const {
+  return ReadSymbolChoice(SymbolProfile(), section_, choice);
+}
+
+int CSymbolDialog::EditChoice(const SymbolChoice& choice) const {
+  return ReadSymbolChoice(EditExchangeFile(), command_, choice);
 }
 
 void CSymbolDialog::ShowHelpTopic() const {

@@ -51,6 +51,21 @@ constexpr int kSymbolTextChars = 255;
 // NULs within the parameter block's 6000 bytes.
 bool SymbolAttributeTextFits(const char* command, const std::vector<SymbolValue>& values);
 
+// A choice of a symbol's dialog, the number its radio buttons or check box set, as a file keeps it: its key, the
+// dialog's default and the numbers the dialog can show.
+struct SymbolChoice {
+  const char* key;
+  int defaultValue;
+  int lowest;
+  int highest;
+};
+// The choice as a text of a file gives it: the whole number the text starts with (as atoi reads it) where it lies
+// from lowest to highest, else the default. A tag that came with a drawing from outside, or a profile written by
+// hand, may hold any number; the dialog shows, and its OK stores, only what its own buttons could have set.
+int ChoiceOf(const std::string& text, const SymbolChoice& choice);
+// The choice read from the section of the file (the module profile or the re-edit file), through ChoiceOf.
+int ReadSymbolChoice(const std::string& file, const char* section, const SymbolChoice& choice);
+
 // The defaults of an attribute set's six keys.
 struct SymbolSetDefaults {
   int colour = 0;
@@ -187,6 +202,9 @@ class CSymbolDialog : public CDialog {
   void WriteProfileValue(const char* key, const std::string& value) const;
   // The key of section "<command>" of the re-edit file.
   std::string EditValue(const char* key, const char* defaultText) const;
+  // A choice of the profile section or of the re-edit file, within the dialog's range (ReadSymbolChoice).
+  int ProfileChoice(const SymbolChoice& choice) const;
+  int EditChoice(const SymbolChoice& choice) const;
   bool FromEditFile() const { return SymbolEditMode == 1 || SymbolEditMode == 2; }
 
   void ShowHelpTopic() const;

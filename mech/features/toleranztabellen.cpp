@@ -44,6 +44,10 @@ constexpr double kOemLineSpacing = 1.5;
 constexpr uint8_t kOemCharset = 255;
 constexpr int kTableTextBytes = 256;
 
+// The table's form (0 form 1, 1 form 2) and the corner on the insertion point (1 to 4), as the radio buttons set them.
+constexpr SymbolChoice kFormChoice{"Form", 0, 0, 1};
+constexpr SymbolChoice kCornerChoice{"Lage", 1, 1, 4};
+
 // The text block of one column, with the line buffer its text pointer addresses.
 struct ColumnBlock {
   TextData data{};
@@ -180,11 +184,11 @@ BOOL Toleranztabellen::OnInitDialog() {
   SetItemText(kFrameForm, "2", "Hilfe");
   SetItemText(kFrameCorner, "3", "Hilfe");
   if (m_EditFlag == 1) {
-    m_Form = std::atoi(EditValue("Form", "0").c_str());
-    m_Corner = std::atoi(EditValue("Lage", "1").c_str());
+    m_Form = EditChoice(kFormChoice);
+    m_Corner = EditChoice(kCornerChoice);
   } else {
-    m_Form = std::atoi(ProfileValue("Form", "0").c_str());
-    m_Corner = std::atoi(ProfileValue("Lage", "1").c_str());
+    m_Form = ProfileChoice(kFormChoice);
+    m_Corner = ProfileChoice(kCornerChoice);
   }
   CheckChoices();
   CreateTips({{kTopLeft, "4"}, {kTopRight, "5"}, {kBottomLeft, "6"}, {kBottomRight, "7"}, {kForm1, "8"},

@@ -279,7 +279,12 @@ bool ImportPartListCsv(std::string& chosen) {
   std::string record;
   std::vector<std::string> keys;
   if (readRecord(record)) {
-    for (const std::string& header : SplitCsvFields(record)) keys.push_back(ImportKeyFor(header));
+    // A header the work file cannot hold as a key would be read as another column's ("Bezeichnung=Falsch" as
+    // "Bezeichnung", before that column's own): its column is not kept.
+    for (const std::string& header : SplitCsvFields(record)) {
+      const std::string key = ImportKeyFor(header);
+      keys.push_back(HoldsAsWorkFileKey(key) ? key : std::string());
+    }
   }
   while (readRecord(record)) {
     ++EntryCount;

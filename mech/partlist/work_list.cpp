@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "mech/partlist/partlist_keys.h"
 #include "mech/positions/work_files.h"
@@ -45,8 +46,10 @@ std::vector<EntryText> ReadEntries(const std::string& file, int count) {
 }  // namespace
 
 std::string ValueOf(const EntryText& entry, const char* key, const char* def) {
+  // The key's length once, not at each name compared.
+  const std::string_view wanted(key);
   for (const auto& [name, value] : entry) {
-    if (qv::AnsiEqualNoCase(name, key)) return value;
+    if (qv::AnsiEqualNoCase(name, wanted)) return value;
   }
   return def;
 }

@@ -49,6 +49,7 @@ struct PositionValues {
   std::string pos, unit, type, level, designation, norm, size, material, weight, remark, drawing, partsList, idnr;
   int32_t quantity = 0;
   bool lockedInDialog = false;  // "Gesperrt-1" is 1
+  bool operator==(const PositionValues&) const = default;
 };
 // The position dialog's lines, values converted to OEM: "POS: ", "Einheit: ", "Typ: ", "Ebene: ",
 // "Bezeichnung: ", "Norm: ", "Größe: " (the label in OEM), "Werkstoff: ", "Gewicht: ", "Bemerkung: ",

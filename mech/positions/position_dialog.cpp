@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/config_dateien.h"
@@ -251,8 +252,19 @@ void CPosition::EditRow(bool withLock) {
   file.SetInt(section, "Anzahl", edit->quantity);
   file.Set(section, "IDNR", edit->articleNumber);
   if (withLock) file.SetInt(section, "Gesperrt-1", edit->locked);
-  // What the user typed goes to every equal part of the row; what the user left, each keeps its own of.
-  kelvrin::NoteTypedFields(file, section, shown, typed);
+  // What the user typed goes to every equal part of the row, also a value typed as the row showed it; what the
+  // user left, each keeps its own of.
+  std::array<bool, kelvrin::kPositionColumns> typedInto{};
+  const std::pair<int, int> fields[] = {
+      {kelvrin::kColUnit, CPositionErfassen::kUnit},         {kelvrin::kColType, CPositionErfassen::kProductType},
+      {kelvrin::kColLevel, CPositionErfassen::kLevel},       {kelvrin::kColWeight, CPositionErfassen::kWeight},
+      {kelvrin::kColDrawing, CPositionErfassen::kDrawing},   {kelvrin::kColPartsList, CPositionErfassen::kPartsList},
+      {kelvrin::kColPos, CPositionErfassen::kPosition},      {kelvrin::kColQuantity, CPositionErfassen::kQuantity},
+      {kelvrin::kColDesignation, CPositionErfassen::kName},  {kelvrin::kColNorm, CPositionErfassen::kNorm},
+      {kelvrin::kColIdnr, CPositionErfassen::kArticleNumber}, {kelvrin::kColMaterial, CPositionErfassen::kMaterial},
+      {kelvrin::kColRemark, CPositionErfassen::kRemark}};
+  for (const auto& [column, id] : fields) typedInto[static_cast<std::size_t>(column)] = edit->Typed(id);
+  kelvrin::NoteTypedFields(file, section, typedInto);
   if (!Written(edits)) return;
 
   for (int column = 0; column <= kelvrin::kColType; ++column) list.SetItemText(row, column, typed[column]);

@@ -80,9 +80,25 @@ void TrimLeadingBlanks(CString& text) { text.erase(0, text.find_first_not_of(' '
 
 }  // namespace
 
-CPositionErfassen::CPositionErfassen(CWnd* parent) : CDialog(PositionErfassenTemplate(), parent) {}
+CPositionErfassen::CPositionErfassen(CWnd* parent) : CDialog(PositionErfassenTemplate(), parent) {
+  // An edit field tells every change of its text, the dialog's own too; a combo box only the user's typing and
+  // choice.
+  for (int id : {kPosition, kName, kArticleNumber, kMaterial, kWeight, kRemark, kNorm, kQuantity, kDrawing,
+                 kPartsList, kUnit, kProductType, kLevel}) {
+    MapEvent(id, qv::ControlEvent::Change, [this, id] {
+      if (open_) typed_.insert(id);
+    });
+  }
+  for (int id : {kUnit, kProductType, kLevel}) {
+    MapEvent(id, qv::ControlEvent::SelChange, [this, id] {
+      if (open_) typed_.insert(id);
+    });
+  }
+}
 
 BOOL CPositionErfassen::OnInitDialog() {
+  typed_.clear();
+  open_ = false;
   CDialog::OnInitDialog();
   if (hideLock == 1) GetDlgItem(kLocked)->ShowWindow(SW_HIDE);
   SetWindowText(ProfileText("VERSION", "Caption", "", kCaptionBytes) + "- " +
@@ -98,6 +114,7 @@ BOOL CPositionErfassen::OnInitDialog() {
       !FillList(*this, kProductType, ProfileText("Standards", "Erzeugnis", ".\\kelvrin\\Erzeugnis.ini", 256))) {
     AfxMessageBox(kelvrin::PositionText("Generell", "5", "Konnte Datei nicht öffnen").c_str(), MB_OK);
   }
+  open_ = true;
   return TRUE;
 }
 

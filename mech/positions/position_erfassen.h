@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "platform/dialog/cdialog.h"
 
@@ -37,6 +38,10 @@ class CPositionErfassen : public CDialog {
   explicit CPositionErfassen(CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
 
+  // Whether the user typed into the field, or chose an entry of its list, while the dialog was open: whatever its
+  // text then, the same as shown too. What the dialog writes into its fields as it opens is not typed.
+  bool Typed(int id) const { return typed_.count(id) != 0; }
+
   CString position;
   CString unit;
   CString productType;
@@ -57,4 +62,8 @@ class CPositionErfassen : public CDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
+
+ private:
+  std::set<int> typed_;
+  bool open_ = false;  // set once the dialog has filled its fields
 };

@@ -1,6 +1,7 @@
 // The position dialog's write-back into the drawing.
 #include "mech/positions/position_write_back.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -40,6 +41,10 @@ struct DbInfState {
   bool written = false;
   bool readBack = false;
   std::vector<std::string> linesReadBack;
+  // The values whose lines the file holds, with the GAIN setting and count they were formed with.
+  PositionValues values;
+  bool gain = false;
+  int32_t gainCount = 0;
 };
 DbInfState g_dbInf;
 
@@ -71,8 +76,16 @@ void WalkFrom(int32_t handle) {
 }
 
 bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
+  // The file holds the lines of these values already (the equal parts of a row alike outside the key): nothing to
+  // form, write or read again.
+  if (g_dbInf.written && gain == g_dbInf.gain && gainCount == g_dbInf.gainCount && values == g_dbInf.values) {
+    return true;
+  }
+  g_dbInf.values = values;
+  g_dbInf.gain = gain;
+  g_dbInf.gainCount = gainCount;
   std::vector<std::string> lines = PositionLines(values, gain, gainCount);
-  // The file already holds them (an equal part without GAIN): nothing to write, nothing to read again.
+  // The file already holds them (other values that make the same lines): nothing to write, nothing to read again.
   if (g_dbInf.written && lines == g_dbInf.lines) return true;
   g_dbInf.readBack = false;
   g_dbInf.written = WriteDbInfLines(*g_dbInf.file, g_dbInf.path, lines);
@@ -83,40 +96,70 @@ bool WriteLines(const PositionValues& values, bool gain, int32_t gainCount) {
   return false;
 }
 
+// A part section as the write-back takes it, from the one look at it: how it is passed over or written, where its
+// walk starts, its handles, and for an equal part what it keeps of its own.
+struct WriteBackPart {
+  bool written = false;   // written through its own row (not locked, and in the grouped view no equal part)
+  int32_t from = 0;       // the group the walk starts at: "macid" in the structure view, else "mac_1"
+  int32_t handle = 0;     // "macid"
+  bool locked = false;    // "Gesperrt" is 1
+  int handles = 0;        // "MacAnzahl"
+  PositionValues values;  // a written part's
+  EqualPartOwn own;       // what it keeps as an equal part of another row
+};
+
+// Every part section from one look at each, before any is written: the equal parts of a row follow it in walk order,
+// and the row's write takes what they keep of their own.
+std::vector<WriteBackPart> ReadParts(const MacrosFile& file, int count, bool structureView) {
+  std::vector<WriteBackPart> parts(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 1; i <= count; ++i) {
+    const EntryText entries = file.Entries(i);
+    WriteBackPart& part = parts[static_cast<std::size_t>(i - 1)];
+    part.handle = IntValueOf(entries, "macid");
+    part.locked = IntValueOf(entries, "Gesperrt") == 1;
+    part.written = structureView || (!part.locked && IntValueOf(entries, "Doppel") != 1);
+    if (part.written) {
+      part.from = structureView ? part.handle : IntValueOf(entries, "mac_1");
+      part.handles = IntValueOf(entries, "MacAnzahl");
+      part.values = WriteBackValues(entries);
+    }
+    // Only a part not written through its own row is walked as an equal part of another.
+    if (!structureView && !part.written) part.own = EqualPartOwnOf(entries);
+  }
+  return parts;
+}
+
 // The part sections by their groups' handles, and the handles of the locked ones: a locked part shares its equal
 // parts' key and so stands in their lists of handles, but is not written. Gathered at the first equal part to walk (a
-// drawing of distinct parts never asks): the write-back writes no key of the file, so they are the same then as at
-// its start.
+// drawing of distinct parts never asks).
 class PartsByHandle {
  public:
-  PartsByHandle(const MacrosFile& file, int count) : file_(file), count_(count) {}
+  explicit PartsByHandle(const std::vector<WriteBackPart>& parts) : parts_(parts) {}
   bool Locked(int32_t handle) { return Index().locked.count(handle) != 0; }
-  // The part section of the group, 0 when none holds it.
-  int SectionOf(int32_t handle) {
+  // The part section of the group, nothing when none holds it.
+  const WriteBackPart* PartOf(int32_t handle) {
     const auto& sections = Index().sections;
     const auto at = sections.find(handle);
-    return at == sections.end() ? 0 : at->second;
+    return at == sections.end() ? nullptr : &parts_[at->second];
   }
 
  private:
   struct Parts {
     std::set<int32_t> locked;
-    std::unordered_map<int32_t, int> sections;
+    std::unordered_map<int32_t, std::size_t> sections;
   };
   const Parts& Index() {
-    if (!parts_) {
-      parts_.emplace();
-      for (int i = 1; i <= count_; ++i) {
-        const int32_t handle = file_.GetInt(i, "macid");
-        if (file_.GetInt(i, "Gesperrt") == 1) parts_->locked.insert(handle);
-        parts_->sections.try_emplace(handle, i);
+    if (!index_) {
+      index_.emplace();
+      for (std::size_t k = 0; k < parts_.size(); ++k) {
+        if (parts_[k].locked) index_->locked.insert(parts_[k].handle);
+        index_->sections.try_emplace(parts_[k].handle, k);
       }
     }
-    return *parts_;
+    return *index_;
   }
-  const MacrosFile& file_;
-  int count_;
-  std::optional<Parts> parts_;
+  const std::vector<WriteBackPart>& parts_;
+  std::optional<Parts> index_;
 };
 
 // Writes the parts one by one; ends at a work file that cannot be written (said there).
@@ -124,28 +167,28 @@ void WriteEachPart(const MacrosFile& file) {
   const int count = PartCount(file);
   const bool gain = ProfileInt("Standards", "GAIN", 0) == 1;
   const bool structureView = file.GetInt("Anzahl", "Struktur") == 1;
-  PartsByHandle parts(file, count);
+  const std::vector<WriteBackPart> parts = ReadParts(file, count, structureView);
+  PartsByHandle byHandle(parts);
   for (int i = 1; i <= count; ++i) {
-    // The keys of a part from one look at its section, whether it is passed over included.
-    const EntryText part = file.Entries(i);
-    if (!structureView && (IntValueOf(part, "Gesperrt") == 1 || IntValueOf(part, "Doppel") == 1)) continue;
-    const PositionValues values = WriteBackValues(part);
+    const WriteBackPart& part = parts[static_cast<std::size_t>(i - 1)];
+    if (!part.written) continue;
+    const PositionValues& values = part.values;
     if (!WriteLines(values, gain, values.quantity)) return;
     g_newNumber = values.pos;
-    WalkFrom(IntValueOf(part, structureView ? "macid" : "mac_1"));
+    WalkFrom(part.from);
     if (!structureView) {
       // The equal parts take the row's values but their own of the fields the user did not type into the row
       // (EqualPartValues), the balloons the row's whole; only the count for GAIN is the representative's. Lines the
       // file already holds (equal parts alike outside the key, without GAIN) are not written again.
-      const int handles = IntValueOf(part, "MacAnzahl");
-      const EntryText typed = handles > 1 ? file.Entries(TypedFieldsSection(i)) : EntryText{};
+      const TypedFields typed = part.handles > 1 ? TypedFieldsOf(file.Entries(TypedFieldsSection(i))) : TypedFields{};
       // Through the file's key index: a set of k equal parts gives its representative k handle keys.
-      for (int m = 2; m <= handles; ++m) {
+      for (int m = 2; m <= part.handles; ++m) {
         const int32_t handle = file.GetInt(i, ("mac_" + std::to_string(m)).c_str());
-        if (parts.Locked(handle)) continue;
-        const int section = parts.SectionOf(handle);
-        const PositionValues equal = section != 0 ? EqualPartValues(values, file.Entries(section), typed) : values;
-        if (!WriteLines(equal, gain, 0)) return;
+        if (byHandle.Locked(handle)) continue;
+        const WriteBackPart* equal = byHandle.PartOf(handle);
+        const std::optional<PositionValues> own =
+            equal != nullptr ? EqualPartValues(values, equal->own, typed) : std::nullopt;
+        if (!WriteLines(own ? *own : values, gain, 0)) return;
         WalkFrom(handle);
       }
     }

@@ -79,11 +79,18 @@ void WriteSectionFileLine(FILE* file, std::string_view text) {
   std::fputc('\n', file);
 }
 
+bool HoldsAsWorkFileKey(std::string_view name) {
+  if (name.find('=') != std::string_view::npos) return false;
+  const std::size_t first = name.find_first_not_of(" \t");
+  return first == std::string_view::npos || (name[first] != '[' && name[first] != ';');
+}
+
 std::string AttributeLineToFileLine(std::string_view oemLine) {
   std::string line = WorkFileLine(oemLine);
   const std::size_t colon = line.find(':');
+  const bool key = HoldsAsWorkFileKey(std::string_view(line).substr(0, colon));
   if (colon != std::string::npos) line[colon] = '=';
-  return qv::OemToAnsi(line);
+  return key ? qv::OemToAnsi(line) : ";" + qv::OemToAnsi(line);
 }
 
 void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines) {

@@ -77,8 +77,16 @@ std::string WorkFileLine(std::string_view text);
 // and a section it opened would take the keys of the lines after it.
 void WriteSectionFileLine(FILE* file, std::string_view text);
 
+// Whether a name reads back from a work file as itself: the files' reader takes a key up to the first '=' and
+// takes a line that opens with '[' (blanks aside) for a section and one that opens with ';' for a comment. A name
+// holding '=' would be read as another, shorter name and its value as the rest ("Bezeichnung=Falsch" as
+// "Bezeichnung"), and would stand in for that name's own entry.
+bool HoldsAsWorkFileKey(std::string_view name);
+
 // One attribute line as a work-file line: its first ':' replaced by '=' (later ones stay), OEM to ANSI, as one line
-// (WorkFileLine). A line without ':' is kept as it is.
+// (WorkFileLine). A line without ':' is kept as it is. A line whose name (the text before its first ':', the whole
+// line without one) does not hold as a key (HoldsAsWorkFileKey) is written as a comment: it is no field of the
+// file, and the group keeps the entry as it is, since the write-back replaces only the entries of its own names.
 std::string AttributeLineToFileLine(std::string_view oemLine);
 // Writes the converted lines, each through WriteSectionFileLine.
 void WriteAttributeLines(FILE* file, const std::vector<std::string>& oemLines);

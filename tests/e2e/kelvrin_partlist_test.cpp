@@ -3,6 +3,7 @@
 // or the list), the A4 forms and the stacked list drawn into the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -414,6 +415,47 @@ TEST_F(KelvrinPartList, ValuesWithLineBreaksKeepEveryBalloonWholeInItsColumns) {
   for (const auto& f : fields) {
     ASSERT_LT(f.column, rows[f.row].size());
     EXPECT_EQ(rows[f.row][f.column], f.value) << "row " << f.row << " column " << f.column;
+  }
+}
+
+// A received drawing's part whose first entry is named "Bezeichnung=Falsch" (everything before its first ':'),
+// before its number and its own "Bezeichnung:Echt". The work files turn an entry's first ':' into '=', so that entry
+// would read as the key "Bezeichnung": it is no field of theirs. 114's list gives the designation "Echt", before and
+// after 116's OK, which keeps the odd entry as it was; a CSV header so named keeps no column in the imported list.
+TEST_F(KelvrinPartList, AnEntryNameWithAnEqualsSignNeverTakesAnotherFieldsPlace) {
+  WriteWorkFile("fremd.txt",
+                "quorvis-drawing 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"Bolzen\"\n"
+                "  info \"Bezeichnung=Falsch:x\"\n  info \"POS:1\"\n  info \"Bezeichnung:Echt\"\n"
+                "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=20 y2=0\n"
+                "end a=1,0,1,1,0,0\n");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\fremd.txt"), 1);
+  const std::string parts = Dialog(1007, 1012, 1013, R"(, {"check": 1020, "value": false},
+                                   {"check": 1022, "value": true})");
+  Script(("{\"steps\": [" + parts + R"(, {"file": "C:\\QUORVIS\\prt\\vorher.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  Script(R"({"steps": [{"dialog": 207, "actions": [{"ok": true}]}]})");
+  EXPECT_EQ(host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll 116"), 0);
+  const std::vector<std::string> entries = DumpLines("  info ");
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "  info \"Bezeichnung=Falsch:x\""), entries.end());
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "  info \"Bezeichnung: Echt\""), entries.end());
+  for (const std::string& entry : entries) EXPECT_EQ(entry.find("Falsch=x"), std::string::npos) << entry;
+  Script(("{\"steps\": [" + parts + R"(, {"file": "C:\\QUORVIS\\prt\\nachher.csv"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+
+  WriteWorkFile("prt/import.csv", "Pos;Bezeichnung=Falsch;Bezeichnung\r\n\"1\";\"x\";\"Echt\"\r\n");
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) +
+          R"(, {"file": "C:\\QUORVIS\\prt\\import.csv"}, {"file": "C:\\QUORVIS\\prt\\wieder.csv"}]})")
+             .c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(ReadWorkFile("kelvrin/STCK.INI").find("Falsch"), std::string::npos) << ReadWorkFile("kelvrin/STCK.INI");
+
+  const std::vector<std::string> files = {"vorher.csv", "nachher.csv", "wieder.csv"};
+  const std::vector<CsvTable> tables = CsvRows(files);
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    ASSERT_EQ(tables[k].size(), 2u) << ReadWorkFile("prt/" + files[k]);
+    EXPECT_EQ(tables[k][1][kCsvPos], "1") << files[k];
+    EXPECT_EQ(tables[k][1][kCsvDesignation], "Echt") << files[k];
   }
 }
 

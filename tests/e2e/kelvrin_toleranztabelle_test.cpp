@@ -184,5 +184,40 @@ TEST_F(KelvrinToleranztabelle, ATableThatCannotBeDrawnLeavesTheOldOne) {
   }
 }
 
+// A table that came with a drawing from outside, its tag holding a form or corner the dialog has no button for: the
+// re-edit (106) shows the default of each such value (form 1, the top left corner), and neither the new table's tag
+// nor [TolTab] of the settings, where the next table of any drawing starts, takes a value out of range. Values in
+// range are shown and kept as they were.
+TEST_F(KelvrinToleranztabelle, AReEditedTagOutOfRangeShowsTheDefaultsAndNeverReachesTheSettings) {
+  const struct {
+    const char* form;
+    const char* corner;
+    int formButton, cornerButton;
+    const char* formKept;
+    const char* cornerKept;
+  } cases[] = {
+      {"7", "2147483647", 1007, 1009, "0", "1"}, {"-1", "99", 1007, 1009, "0", "1"},
+      {"1", "0", 1008, 1009, "1", "1"},          {"1", "3", 1008, 1010, "1", "3"},
+  };
+  for (const auto& c : cases) {
+    WriteWorkFile("start.qvd", std::string("quorvis-drawing 1\nparameter 1\n  \"[105]\"\n  \"Form=") + c.form +
+                                   "\"\n  \"Lage=" + c.corner + "\"\n  \"END=\"\nelements\n" +
+                                   "group #1 a=1,0,1,1,0,0 \"LXToleranztab.MAC\"\n"
+                                   "  line #2 a=1,0,0,1,0,0 p=1 x1=0 y1=0 x2=10 y2=0\nend #3 a=1,0,1,1,0,0\n");
+    ASSERT_EQ(host().Execute("MacLoad C:\\QUORVIS\\start.qvd"), 1);
+    Script((R"({"steps": [{"pick": {"handle": 2}}, {"dialog": 203, "actions": [{"expect": )" +
+            std::to_string(c.formButton) + R"(, "checked": true}, {"expect": )" + std::to_string(c.cornerButton) +
+            R"(, "checked": true}, {"ok": true}]}]})")
+               .c_str());
+    EXPECT_EQ(host().Execute("CallDll C:\\QUORVIS\\Kelvrin.dll 106"), 0);
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.form << " " << c.corner;
+    const std::string settings = "C:\\QUORVIS\\Kelvrin.ini";
+    EXPECT_EQ(qv::ReadProfileString(settings, "TolTab", "Form", "(none)"), c.formKept) << c.form;
+    EXPECT_EQ(qv::ReadProfileString(settings, "TolTab", "Lage", "(none)"), c.cornerKept) << c.corner;
+    const std::string tag = std::string("\"Form=") + c.formKept + "\"\n  \"Lage=" + c.cornerKept + "\"";
+    EXPECT_NE(host().Dump(false).find(tag), std::string::npos) << host().Dump(false);
+  }
+}
+
 }  // namespace
 }  // namespace kelvrin_toleranztabelle_test

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostapi/records.h"
@@ -195,6 +196,31 @@ TEST_F(KelvrinWeldSymbol, ReEditStartsFromThePickedValuesAndReplacesTheSymbol) {
   EXPECT_TRUE(host().Errors().empty());
   ASSERT_EQ(Symbols().size(), 1u) << host().Dump(false);
   EXPECT_EQ(Symbols()[0].header->placement->x, 50.0);
+}
+
+// A weld symbol whose tag holds choices its dialog has no button for, as a drawing from outside may: the re-edit
+// shows the default of each (no circle, no identification line), and its OK stores none of them out of range.
+TEST_F(KelvrinWeldSymbol, AReEditedTagOutOfRangeShowsTheDefaults) {
+  Place(Types(6, 0));
+  std::string drawing = host().Dump(false);
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Zusatzsymbol1=0\"", "\"Zusatzsymbol1=5\""},
+                                 {"\"Strichlinie=0\"", "\"Strichlinie=7\""}}) {
+    const std::size_t at = drawing.find(from);
+    ASSERT_NE(at, std::string::npos) << drawing;
+    drawing.replace(at, from.size(), to);
+  }
+  WriteWorkFile("fremd.qvd", drawing);
+  ASSERT_EQ(host().Execute("MacLoad C:\\QUORVIS\\fremd.qvd"), 1);
+  ASSERT_EQ(Symbols().size(), 1u);
+  const int32_t pick = Symbols()[0].members[0]->handle;
+  Script((R"({"steps": [{"pick": {"handle": )" + std::to_string(pick) + R"(}},
+      {"dialog": 145, "actions": [{"expect": 1012, "checked": true}, {"expect": 1020, "checked": false},
+                                  {"ok": true}]},
+      {"point": [50, 50]}, {"point": [70, 60]}]})").c_str());
+  EXPECT_EQ(Run("106"), 0);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Schweisssymbol", "Strichlinie", "(none)"), "0");
+  EXPECT_EQ(qv::ReadProfileString(kProfile, "Schweisssymbol", "Zusatzsymbol1", "(none)"), "0");
 }
 
 TEST_F(KelvrinWeldSymbol, TypeListsShowTheIconsInSmallIconView) {

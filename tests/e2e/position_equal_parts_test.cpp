@@ -149,6 +149,43 @@ TEST_F(PositionEqualParts, AValueTypedIntoARowReachesEveryPartOfIt) {
   EXPECT_EQ(Values("Lager", "Zeichnung"), (std::vector<std::string>{"", "", ""}));
 }
 
+// The plates weigh 1,5 and 2,5 and their row shows 1,5: the user types "1,5" into it to make them equal. A value
+// typed as the row showed it is typed all the same and reaches both plates.
+TEST_F(PositionEqualParts, AValueTypedAsTheRowShowedItReachesEveryPartOfIt) {
+  Run("116", R"({"steps": [{"dialog": 207, "actions": [
+      {"select": 1018, "row": 6}, {"click": 1070},
+      {"dialog": 238, "actions": [{"expect": 1004, "text": "Platte"}, {"expect": 1008, "text": "1,5"},
+                                  {"type": 1008, "text": "1,5"}, {"ok": true}]},
+      {"ok": true}]}]})");
+  EXPECT_EQ(Values("Platte", "Gewicht"), (std::vector<std::string>{"1,5", "1,5"}));
+  EXPECT_EQ(Values("Platte", "Zeichnung"), (std::vector<std::string>{"", ""}));
+}
+
+// In the structure view a row stands for its part alone: a weight typed into the first plate's row is that plate's,
+// the other keeps its own, also when the user goes back to the grouped view, where both plates share one row, and
+// accepts it there.
+TEST_F(PositionEqualParts, AValueTypedIntoARowOfTheStructureViewIsThatPartsAlone) {
+  // The structure view's rows in walk order: the first plate is row 13, the second row 14.
+  const std::string typedInStructureView = R"({"dialog": 207, "actions": [{"click": 1017}]},
+      {"dialog": 207, "actions": [{"select": 1018, "row": 13}, {"click": 1070},
+        {"dialog": 238, "actions": [{"expect": 1004, "text": "Platte"}, {"expect": 1008, "text": "1,5"},
+                                    {"type": 1008, "text": "3,0"}, {"ok": true}]})";
+  const struct {
+    const char* route;
+    std::string steps;
+  } routes[] = {
+      {"accepted in the structure view", typedInStructureView + R"(, {"ok": true}]})"},
+      {"accepted in the grouped view",
+       typedInStructureView + R"(, {"click": 1019}]}, {"dialog": 207, "actions": [{"ok": true}]})"},
+  };
+  for (const auto& r : routes) {
+    EXPECT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\getriebe.qvd"), 1);
+    Run("116", R"({"steps": [)" + r.steps + "]}");
+    EXPECT_EQ(Values("Platte", "Gewicht"), (std::vector<std::string>{"3,0", "2,5"})) << r.route;
+    EXPECT_EQ(Values("Schraube", "Ebene"), (std::vector<std::string>{"3", "3", "3", "3", "1", "1"})) << r.route;
+  }
+}
+
 // The parts list after the numbering: every numbered part once, the cover assembly among them, and on the top level
 // the gearbox, the frame, the top-level screws and the plates.
 TEST_F(PositionEqualParts, ThePartsListAfterwardsListsEveryNumberedPartOnceAndTheTopLevelItsScrews) {

@@ -1,7 +1,7 @@
 // Fuzz target of Kelvrin's part list "Macros.txt" and column order file "column.cfg": the input is such a file.
 // The equal-part and numbering passes run over its sections, the position dialog's rows are read from it, and
 // each row's values, and those of an equal part of it, are formed into the lines of "dbinf.tmp". The input as a
-// group's attribute line is one line of the file.
+// group's attribute line is one line of the file, under the entry's own name or as none.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "mech/positions/equal_part_values.h"
 #include "mech/positions/position_list.h"
 #include "mech/positions/work_files.h"
+#include "platform/codepage.h"
 #include "platform/line_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -32,7 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::fuzz::FreshHost();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  QV_FUZZ_EXPECT(!qv::HoldsLineBreak(kelvrin::AttributeLineToFileLine(bytes)));
+  const std::string fileLine = kelvrin::AttributeLineToFileLine(bytes);
+  QV_FUZZ_EXPECT(!qv::HoldsLineBreak(fileLine));
+  // The line is a key of the entry's own name (the text before its first ':'), or no key at all: never another's.
+  const std::size_t lead = fileLine.find_first_not_of(" \t");
+  if (lead != std::string::npos && fileLine[lead] != ';' && fileLine[lead] != '[' &&
+      fileLine.find('=') != std::string::npos) {
+    const std::string entry = kelvrin::WorkFileLine(bytes);
+    QV_FUZZ_EXPECT(fileLine.substr(0, fileLine.find('=')) == qv::OemToAnsi(entry.substr(0, entry.find(':'))));
+  }
 
   const std::string columns = qv::fuzz::WriteWorkFile("column.cfg", bytes);
   if (const auto order = kelvrin::ReadColumnOrder(columns)) {
