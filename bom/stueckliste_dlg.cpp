@@ -427,7 +427,7 @@ void CStuecklistenDlg::RestoreFilters(const FilterState& state) {
 void CStuecklistenDlg::StoreIntoGroup(int groupNo, int field, const std::string& text) {
   for (CMyStkListe* entry : GroupEntries(groupNo)) {
     switch (field) {
-      case bom::kFieldPosition: entry->position = static_cast<float>(std::atof(text.c_str())); break;
+      case bom::kFieldPosition: entry->position = std::atof(text.c_str()); break;
       case bom::kFieldQuantity: entry->quantity = static_cast<float>(std::atof(text.c_str())); break;
       case bom::kFieldUnit: entry->unit = text; break;
       case bom::kFieldType: entry->type = text; break;

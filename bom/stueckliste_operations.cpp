@@ -157,10 +157,10 @@ void CStuecklistenDlg::SwapWithNeighbour(int offset) {
   grid.SetCellText(n, 0, first0);
   // The groups take the positions of their new places.
   for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtR))) {
-    entry->position = static_cast<float>(std::atof(grid.GetCellText(n, 0).c_str()));
+    entry->position = std::atof(grid.GetCellText(n, 0).c_str());
   }
   for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtN))) {
-    entry->position = static_cast<float>(std::atof(grid.GetCellText(r, 0).c_str()));
+    entry->position = std::atof(grid.GetCellText(r, 0).c_str());
   }
   grid.SetRowMarked(n, TRUE);
   grid.SetRowMarked(r, FALSE);
@@ -176,7 +176,7 @@ void CStuecklistenDlg::OnNummerierungNeu() {
   double k = start;
   for (long r = 0; r < grid.GetRowCount(); ++r) {
     for (CMyStkListe* entry : GroupEntries(static_cast<int>(grid.GetRowData(r)))) {
-      if (!entry->IsLocked()) entry->position = static_cast<float>(k);
+      if (!entry->IsLocked()) entry->position = k;
     }
     if (positionColumn >= 0) {
       grid.SetCellText(r, static_cast<short>(positionColumn), FormatPositionNumber("%.*f", posDecimals, k));
