@@ -8,11 +8,9 @@
 #include "bom/dialog_texts.h"
 #include "bom/position_capture_block.h"
 #include "foundation/config_dateien.h"
-#include "foundation/info_block.h"
 #include "foundation/kept_text.h"
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
-#include "hostapi/host_limits.h"
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/scroll_bar.h"
@@ -157,7 +155,7 @@ void CPosErfassung::DoDataExchange(CDataExchange* pDX) {
   if (!pDX->m_bSaveAndValidate) return;
   for (int i = 0; i < std::min(extraCount, kMaxExtraFields); ++i) {
     const std::string& name = extraNames[i];
-    if (name.empty() || qv::KeptWhole(extraValues[i], qv::InfoValueRoom(name))) continue;
+    if (name.empty() || qv::EntryTooLongText(extraValues[i], name, name).empty()) continue;
     // The refused field's row shown, so that the refusal puts the focus on it.
     firstShownExtra = i;
     ShowRowsFrom(i);

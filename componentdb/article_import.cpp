@@ -246,7 +246,7 @@ void ImportArticles(BOOL withArticleNumbers, const ImportRegistrations& register
   // The count said is the one that stands after the transaction.
   if (count.NotStored() > 0 || count.stored.ended) {
     char text[192];
-    int length = std::snprintf(text, sizeof text, kNotStoredText, count.NotStored(), count.lines);
+    const int length = std::snprintf(text, sizeof text, kNotStoredText, count.NotStored(), count.lines);
     if (count.stored.ended) {
       std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), kEndedText, count.stored.count,
                     count.lines);

@@ -18,7 +18,6 @@
 #include "foundation/input_functions.h"
 #include "foundation/kept_text.h"
 #include "hostapi/host_functions.h"
-#include "hostapi/host_limits.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
@@ -94,9 +93,9 @@ void CBauteileDialog::OnAusschneiden() {
   // The fields become the entries of the macro file's block: one the entry could not hold beside its name is refused
   // before anything is selected or written, its field taking the focus.
   for (const CutOutEntry& entry : CutOutEntries()) {
-    if (qv::KeptWhole(*entry.value, qv::InfoValueRoom(entry.name))) continue;
-    qv::RefuseField(GetDlgItem(entry.control)->GetSafeHwnd(),
-                    qv::FieldTooLongText(entry.name, entry.value->size(), qv::InfoValueRoom(entry.name)).c_str());
+    const std::string refusal = qv::EntryTooLongText(*entry.value, entry.name, entry.name);
+    if (refusal.empty()) continue;
+    qv::RefuseField(GetDlgItem(entry.control)->GetSafeHwnd(), refusal.c_str());
     return;
   }
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());

@@ -16,6 +16,11 @@ void DDV_KeptWhole(CDataExchange* pDX, std::string_view value, std::string_view 
   RefuseField(pDX, FieldTooLongText(label, value.size(), limit).c_str());
 }
 
+std::string EntryTooLongText(std::string_view value, std::string_view label, std::string_view entryName) {
+  const std::size_t room = InfoValueRoom(entryName);
+  return KeptWhole(value, room) ? std::string() : FieldTooLongText(label, value.size(), room);
+}
+
 void DDV_EntryKeptWhole(CDataExchange* pDX, std::string_view value, std::string_view label, std::string_view entryName) {
   DDV_KeptWhole(pDX, value, label, InfoValueRoom(entryName));
 }
