@@ -95,11 +95,7 @@ void ReadNumbering(const std::string& dbIni, double& start, double& step) {
 
 // A position beyond those the list holds exactly would share its number with another part's: the list is not shown.
 void SayInexactPosition(const std::string& part, const std::string& number) {
-  char largest[32];
-  std::snprintf(largest, sizeof largest, "%.0f", bom::kLargestExactPosition);
-  AfxMessageBox("Die Positionsnummer " + number + " von \"" + part +
-                    "\" kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis " + largest + ".",
-                MB_OK);
+  AfxMessageBox(bom::InexactPositionText(number, part), MB_OK);
 }
 
 // One pass: collect, number and show the list. The dialog's result.
@@ -162,8 +158,8 @@ int RunOnePass() {
   dialog.lastGroupNo = lastGroup;
   dialog.posDecimals = bom::PositionDecimals(dbIni);
   dialog.qtyDecimals = bom::QuantityDecimals(dbIni);
-  dialog.start = static_cast<float>(start);
-  dialog.step = static_cast<float>(step);
+  dialog.start = start;
+  dialog.step = step;
   dialog.dbNew = bom::WriteBackMode(dbIni);
   dialog.showLocked = 0;
   return static_cast<int>(dialog.DoModal());

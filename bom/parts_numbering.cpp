@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <climits>
 #include <vector>
 
@@ -159,6 +160,13 @@ const CMyStkListe* FirstInexactPosition(const CStkListeArray& entries) {
     if (!HeldExactly(entries[i]->position)) return entries[i];
   }
   return nullptr;
+}
+
+std::string InexactPositionText(const std::string& number, const std::string& part) {
+  char largest[32];
+  std::snprintf(largest, sizeof largest, "%.0f", kLargestExactPosition);
+  return "Die Positionsnummer " + number + (part.empty() ? std::string() : " von \"" + part + "\"") +
+         " kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis " + largest + ".";
 }
 
 }  // namespace qv::bom

@@ -40,6 +40,11 @@ int OrderAndNumberEntries(CStkListeArray& entries, double start, double step);
 // The first entry, in the array's order, whose position the list does not hold exactly; null when there is none.
 const CMyStkListe* FirstInexactPosition(const CStkListeArray& entries);
 
+// What the user is told of a position the list does not hold exactly: "Die Positionsnummer <number> [von
+// "<part>"] kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis 9007199254740991." The part
+// is left out when empty.
+std::string InexactPositionText(const std::string& number, const std::string& part);
+
 // The numbering of the parts-list output (command 103): positions go on in tens from N, the smallest multiple of
 // 10 not below the greatest position m (at least 10), so parts without a position get N + 10, N + 20, ... in key
 // order; then position order and consecutive group numbers. Returns N.

@@ -1,5 +1,6 @@
 // The list operations of the parts-list dialog: pick lists, swapping rows, renumbering, quantities from the
 // counts of equal parts, showing, hiding and zooming to the assemblies in the drawing, and printing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "bom/ansicht_dialogs.h"
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
+#include "bom/parts_numbering.h"
 #include "bom/stueckliste_dlg.h"
 #include "foundation/hand_over.h"
 #include "hostapi/host_functions.h"
@@ -74,18 +76,28 @@ int CStuecklistenDlg::FieldOfColumn(int column) const {
 
 bool CStuecklistenDlg::TakesCellText(int field, const std::string& text) {
   if (field != bom::kFieldPosition && field != bom::kFieldQuantity) return true;
+  if (field == bom::kFieldPosition) {
+    const std::optional<double> position = qv::ReadTypedNumber(text);
+    if (position && bom::HeldExactly(*position)) return true;
+    if (position) {
+      AfxMessageBox(bom::InexactPositionText(text, ""), MB_OK);
+    } else {
+      qv::RefuseTypedNumber(grid.m_hWnd);
+    }
+    return false;
+  }
   if (qv::ReadTypedFloat(text)) return true;
   qv::RefuseTypedNumber(grid.m_hWnd);
   return false;
 }
 
 bool CStuecklistenDlg::TakeStartAndStep() {
-  const std::optional<float> first = qv::TakeTypedFloat(m_hWnd, kStartEditId);
+  const std::optional<double> first = qv::TakeTypedNumber(m_hWnd, kStartEditId);
   if (!first) return false;
   CString stepText;
   GetDlgItemText(kStepEditId, stepText);
-  const std::optional<float> by = qv::ReadTypedFloat(stepText);
-  if (!by || !(*by > 0.0f)) {
+  const std::optional<double> by = qv::ReadTypedNumber(stepText);
+  if (!by || !(*by > 0.0)) {
     AfxMessageBox(kStepRefused, MB_OK);
     GetDlgItem(kStepEditId)->SetFocus();
     return false;
@@ -172,6 +184,14 @@ void CStuecklistenDlg::OnTauscheZurueck() { SwapWithNeighbour(+1); }
 
 void CStuecklistenDlg::OnNummerierungNeu() {
   if (!TakeStartAndStep()) return;
+  // The last row's number must be one the list holds exactly, or rows would share numbers.
+  const double last = start + static_cast<double>(std::max(grid.GetRowCount() - 1, 0L)) * step;
+  if (!bom::HeldExactly(start) || !bom::HeldExactly(last)) {
+    char number[400];
+    std::snprintf(number, sizeof number, "%.0f", bom::HeldExactly(start) ? last : start);
+    AfxMessageBox(bom::InexactPositionText(number, ""), MB_OK);
+    return;
+  }
   grid.SetProperty(127, "0");  // redrawing off
   double k = start;
   for (long r = 0; r < grid.GetRowCount(); ++r) {

@@ -69,8 +69,8 @@ void CStuecklistenDlg::OnOK() {
   GetDlgItemText(kStepEditId, stepText);
   // The next command numbers from what is stored here: only numbers typed whole are.
   if (!TakeStartAndStep()) return;
-  // Positions are single-precision numbers: a step lost beside the greatest position would give the next groups
-  // one number, and the next numbering pass could never pass it.
+  // A step lost beside the greatest position (in the positions' precision) would give the next groups one number,
+  // and the next numbering pass could never pass it.
   if (!bom::StepAdvancesAt(step, GetMaxPosition(entries))) {
     AfxMessageBox("Die Schrittweite ist zu klein für die größte Positionsnummer der Liste.", MB_OK);
     GetDlgItem(kStepEditId)->SetFocus();

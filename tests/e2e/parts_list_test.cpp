@@ -349,6 +349,18 @@ TEST_F(PartsList, PositionsPastSinglePrecisionStayApartAndOnesBeyondThoseHeldAre
   }
   EXPECT_TRUE(qv::MessageBoxes().empty());
 
+  // A start past single precision: B and C numbered from it, OK writes their numbers and keeps the start as given.
+  SetDbIni("Pos", "Start", "30000001");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "cell": [1, 0], "text": "30000001"},
+      {"grid": 15034, "cell": [2, 0], "text": "30000002"}, {"ok": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_NE(BlockOf("B").find("\"POS:30000001\""), std::string::npos) << BlockOf("B");
+  EXPECT_NE(BlockOf("C").find("\"POS:30000002\""), std::string::npos) << BlockOf("C");
+  EXPECT_NE(ReadWorkFile("kelvrin/db.ini").find("Start=30000001\r\n"), std::string::npos);
+
   // Past those held exactly, read from the drawing or given after the last one held: said, naming the part, and
   // no list shown.
   struct Case {
