@@ -262,8 +262,8 @@ TEST_F(SheetCommand, UnknownShapeDrawsTheContourOnly) {
   EXPECT_EQ(BlockOf(sheets).back(), "Lochbild=7");
 }
 
-// The cap weighs what is drawn: 400 million round holes, and 333 * 1333 = 443889 square holes of four lines each,
-// which as round holes would be under it.
+// The cap weighs what is drawn: 400 million round holes, and some 444,000 square holes (about 333 to a row, 1333
+// rows) of four lines each, which as round holes would be under it.
 TEST_F(SheetCommand, TooManyElementsAreRefusedAndNothingIsPlaced) {
   struct Case {
     const char* settings;
