@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bom/ansicht_dialogs.h"
 #include "bom/bom_settings.h"
@@ -11,6 +13,7 @@
 #include "bom/parts_numbering.h"
 #include "bom/stueckliste_dlg.h"
 #include "foundation/hand_over.h"
+#include "foundation/kept_text.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/records.h"
 #include "platform/codepage.h"
@@ -74,7 +77,28 @@ int CStuecklistenDlg::FieldOfColumn(int column) const {
   return columnFields[static_cast<std::size_t>(column)];
 }
 
+std::string CStuecklistenDlg::EntryNameOf(int field) const {
+  switch (field) {
+    case bom::kFieldUnit: return "Einheit";
+    case bom::kFieldType: return "Typ";
+    case bom::kFieldLock: return "Gesperrt";
+    case bom::kFieldDesignation: return "Bezeichnung";
+    case bom::kFieldNorm: return "Norm";
+    default: break;
+  }
+  const std::vector<std::string>& extras = extraFieldNames_.Names();
+  const int k = field - bom::kFirstExtraField;
+  return k >= 0 && k < static_cast<int>(extras.size()) ? extras[static_cast<std::size_t>(k)] : std::string();
+}
+
 bool CStuecklistenDlg::TakesCellText(int field, const std::string& text) {
+  // OK writes the text as the part's entry under the field's name: one the entry could not hold beside it is refused.
+  if (const std::string name = EntryNameOf(field); !name.empty()) {
+    const std::string refusal = qv::EntryTooLongText(text, name, name);
+    if (refusal.empty()) return true;
+    qv::RefuseField(grid.m_hWnd, refusal.c_str());
+    return false;
+  }
   if (field != bom::kFieldPosition && field != bom::kFieldQuantity) return true;
   if (field == bom::kFieldPosition) {
     const std::optional<double> position = qv::ReadTypedNumber(text);

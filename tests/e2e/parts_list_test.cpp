@@ -384,6 +384,24 @@ TEST_F(PartsList, PositionsPastSinglePrecisionStayApartAndOnesBeyondThoseHeldAre
   }
 }
 
+// OK writes a designation typed into a cell as the part's entry "Bezeichnung:<text>": 244 characters would pass the
+// 255 an entry holds and are refused as typed, the cell keeping its text; 243 are written whole.
+TEST_F(PartsList, ACellTextItsEntryCouldNotHoldIsRefused) {
+  Load();
+  const std::string tooLong(244, 'B');
+  const std::string whole(243, 'B');
+  Script((R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 2], "text": ")" + tooLong +
+          R"("}, {"message": "ok"}, {"grid": 15034, "cell": [0, 2], "text": "Schraube "},
+          {"grid": 15034, "edit": [0, 2], "text": ")" + whole + R"("}, {"ok": true}]}]})")
+             .c_str());
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Feld \"Bezeichnung\" ist zu lang: 244 Zeichen, erlaubt sind 243.");
+  EXPECT_NE(BlockOf("A").find("\"Bezeichnung:" + whole + "\""), std::string::npos) << BlockOf("A");
+}
+
 TEST_F(PartsList, AStepLostBesideTheGreatestPositionIsRefusedOnOk) {
   Load();
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15006, "text": "0.0000000000000001"}, {"ok": true},
