@@ -27,15 +27,15 @@ constexpr TitleKeyword kTitleKeywords[] = {
 
 // As "%.0f" writes it (to_chars with a precision rounds as printf does), without printf's cost: a list form shows
 // two such numbers a row.
-std::string NoDecimals(float value) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 0).ptr;
+std::string NoDecimals(double value) {
+  char text[400];  // the whole digits of the greatest double, 309 of them, and a sign
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0).ptr;
   return std::string(text, end);
 }
 
-std::string Fixed(float value) {
+std::string Fixed(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+  std::snprintf(text, sizeof text, "%f", value);
   return text;
 }
 

@@ -36,10 +36,16 @@ namespace qv::bom {
 
 namespace {
 
-// A number as C's atof reads it; a text that reads as infinite or not a number ("inf", "nan", "1e99") counts as
+// A number as C's atof reads it; a text that reads as infinite or not a number ("inf", "nan", "1e999") counts as
 // 0, so that the sorts and the numbering see ordinary values.
-float NumberOf(const std::string& text) {
-  const float value = static_cast<float>(std::atof(text.c_str()));
+double NumberOf(const std::string& text) {
+  const double value = std::atof(text.c_str());
+  return std::isfinite(value) ? value : 0.0;
+}
+
+// A quantity, in single precision: one that does not read as a finite number there ("1e99") counts as 0.
+float QuantityOf(const std::string& text) {
+  const float value = static_cast<float>(NumberOf(text));
   return std::isfinite(value) ? value : 0.0f;
 }
 
@@ -99,7 +105,7 @@ void FillEntryFields(CMyStkListe& entry, const FieldNames& names,
                      bool cutFolder) {
   entry.position = NumberOf(lookup(names.position));
   entry.positionAsRead = entry.position;
-  entry.quantity = NumberOf(lookup(names.quantity));
+  entry.quantity = QuantityOf(lookup(names.quantity));
   entry.unit = TrimLeft(lookup(names.unit));
   if (entry.unit.empty()) entry.unit = "Stck";
   entry.locked = lookup(names.locked);
@@ -117,7 +123,7 @@ void FillLookupEntryFields(CMyStkListe& entry, const FieldNames& names,
                            const std::function<std::string(const std::string&)>& lookup) {
   constexpr const char* kMark = "^ ";
   entry.position = NumberOf(lookup(names.position));
-  entry.quantity = NumberOf(lookup(names.quantity));
+  entry.quantity = QuantityOf(lookup(names.quantity));
   std::string key = kMark;
   entry.unit = lookup(names.unit);
   if (entry.unit.empty()) entry.unit = "Stck";

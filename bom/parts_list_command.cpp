@@ -32,7 +32,9 @@ constexpr int16_t kWalkInfoBytes = 0x7fff;
 // What one walk collects.
 struct Collection : bom::GroupWalk {
   CStkListeArray* entries = nullptr;
-  int greatestPosition = 0;
+  // The first part whose position the list cannot hold exactly, with the number as its entry gives it.
+  std::string inexactPart;
+  std::string inexactNumber;
   std::vector<int> viewFields;  // index 0 always 0
   bool cutExtension = false;
   bool cutFolder = false;
@@ -69,7 +71,10 @@ int32_t CollectEntryCallback(void* data) {
         return value;
       },
       c.cutExtension, c.cutFolder);
-  if (entry->position > static_cast<float>(c.greatestPosition)) c.greatestPosition = static_cast<int>(entry->position);
+  if (!bom::HeldExactly(entry->position) && c.inexactPart.empty()) {
+    c.inexactPart = entry->designation;
+    info.GetValue(c.names.position.c_str(), c.inexactNumber);
+  }
   entry->displayKey = bom::BuildDisplayKey(*entry, c.viewFields);
   c.entries->Add(entry);
   return 0;
@@ -77,15 +82,20 @@ int32_t CollectEntryCallback(void* data) {
 
 namespace {
 
-// [Pos] "Start" and "Diff" as single-precision numbers; a stored step of 0 or less would never reach a free
-// number: it is taken as 1, with a word to the user.
-void ReadNumbering(const std::string& dbIni, float& start, float& step) {
-  start = static_cast<float>(std::atof(bom::PositionStart(dbIni).c_str()));
-  step = static_cast<float>(std::atof(bom::PositionStep(dbIni).c_str()));
-  if (!(step > 0.0f)) {
+// [Pos] "Start" and "Diff" in the positions' precision; a stored step of 0 or less would never reach a free number:
+// it is taken as 1, with a word to the user.
+void ReadNumbering(const std::string& dbIni, double& start, double& step) {
+  start = std::atof(bom::PositionStart(dbIni).c_str());
+  step = std::atof(bom::PositionStep(dbIni).c_str());
+  if (!(step > 0.0)) {
     AfxMessageBox("Die Schrittweite [Pos] \"Diff\" ist nicht größer als 0; es wird mit 1 nummeriert.", MB_OK);
-    step = 1.0f;
+    step = 1.0;
   }
+}
+
+// A position beyond those the list holds exactly would share its number with another part's: the list is not shown.
+void SayInexactPosition(const std::string& part, const std::string& number) {
+  AfxMessageBox(bom::InexactPositionText(number, part), MB_OK);
 }
 
 // One pass: collect, number and show the list. The dialog's result.
@@ -115,16 +125,30 @@ int RunOnePass() {
     ShowIniMessage("Keine Stücklisteninformationen gefunden", "OVS100", "30", strings.c_str());
     return IDCANCEL;
   }
-  float start = 1.0f;
-  float step = 1.0f;
+  if (!c.inexactPart.empty()) {
+    DeleteEntries(collected);
+    SayInexactPosition(c.inexactPart, c.inexactNumber);
+    return IDCANCEL;
+  }
+  double start = 1.0;
+  double step = 1.0;
   ReadNumbering(dbIni, start, step);
   const int lastGroup = bom::OrderAndNumberEntries(collected, start, step);
+  // A number given past them (from a start or a greatest position near the end) is refused alike.
+  if (const CMyStkListe* inexact = bom::FirstInexactPosition(collected)) {
+    char number[400];
+    std::snprintf(number, sizeof number, "%.0f", inexact->position);
+    const std::string part = inexact->designation;
+    DeleteEntries(collected);
+    SayInexactPosition(part, number);
+    return IDCANCEL;
+  }
 
   CStuecklistenDlg dialog;
   for (INT_PTR i = 0; i < collected.GetSize(); ++i) {
     CMyStkListe* entry = collected[i];
     char prompt[400];
-    std::snprintf(prompt, sizeof prompt, "Pos: %.1f Bez: %s Ebene:%i", static_cast<double>(entry->position),
+    std::snprintf(prompt, sizeof prompt, "Pos: %.1f Bez: %s Ebene:%i", entry->position,
                   entry->designation.c_str(), entry->level);
     HostShowPrompt(qv::AnsiToOem(prompt).c_str());
     dialog.entries.Add(entry);

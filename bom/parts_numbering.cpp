@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <climits>
 #include <vector>
 
@@ -37,8 +38,8 @@ void SortEntriesByKey(CStkListeArray& entries) {
   StorePointers(entries, list);
 }
 
-float GetMaxPosition(const CStkListeArray& entries) {
-  float greatest = 0.0f;
+double GetMaxPosition(const CStkListeArray& entries) {
+  double greatest = 0.0;
   for (INT_PTR i = 0; i < entries.GetSize(); ++i) greatest = std::max(greatest, entries[i]->position);
   return greatest;
 }
@@ -51,8 +52,8 @@ void SortEntriesByPosition(CStkListeArray& entries) {
   StorePointers(entries, list);
 }
 
-int GroupAndNumberEntries(CStkListeArray& entries, float first, float step) {
-  float next = first + step;
+int GroupAndNumberEntries(CStkListeArray& entries, double first, double step) {
+  double next = first + step;
   const INT_PTR n = entries.GetSize();
   // Closes the run of entries [begin, end) as group g with count c; a run that took the next free number moves
   // it on at once.
@@ -63,7 +64,7 @@ int GroupAndNumberEntries(CStkListeArray& entries, float first, float step) {
       entry->equalCount = c;
       entry->groupNo = g;
       if (entry->quantity == 0.0f) entry->quantity = static_cast<float>(c);
-      if (entry->position == 0.0f) {
+      if (entry->position == 0.0) {
         entry->position = next;
         tookNumber = true;
       }
@@ -106,27 +107,29 @@ void RenumberGroups(CStkListeArray& entries) {
 
 namespace qv::bom {
 
-float NextFreeNumber(float start, float step, float greatestPosition) {
-  const double m = std::trunc(static_cast<double>(greatestPosition));
+bool HeldExactly(double position) { return std::fabs(position) <= kLargestExactPosition; }
+
+double NextFreeNumber(double start, double step, double greatestPosition) {
+  const double m = std::trunc(greatestPosition);
   if (!(m >= start)) return start;  // also a start or greatest position that is no number
-  if (!(step > 0.0f)) return std::nextafter(static_cast<float>(m), HUGE_VALF);
-  // The member of the sequence counted, not reached by additions: at 2^24 and above, or with a step too small
-  // for the greatest position, a single-precision sum stops growing before it passes m.
+  if (!(step > 0.0)) return std::nextafter(m, HUGE_VAL);
+  // The member of the sequence counted, not reached by additions: with a step too small for the greatest position
+  // a sum stops growing before it passes m.
   const double steps = std::floor((m - start) / step) + 1.0;
-  const float next = static_cast<float>(start + steps * step);
-  return next > m ? next : std::nextafter(static_cast<float>(m), HUGE_VALF);
+  const double next = start + steps * step;
+  return next > m ? next : std::nextafter(m, HUGE_VAL);
 }
 
-bool StepAdvancesAt(float step, float greatestPosition) {
-  if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(greatestPosition)) return false;
-  const float at = std::max(greatestPosition, 0.0f);
+bool StepAdvancesAt(double step, double greatestPosition) {
+  if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(greatestPosition)) return false;
+  const double at = std::max(greatestPosition, 0.0);
   return at + step > at;
 }
 
-int OrderAndNumberEntries(CStkListeArray& entries, float start, float step) {
-  if (!(step > 0.0f)) step = 1.0f;
+int OrderAndNumberEntries(CStkListeArray& entries, double start, double step) {
+  if (!(step > 0.0)) step = 1.0;
   SortEntriesByKey(entries);
-  const float next = NextFreeNumber(start, step, GetMaxPosition(entries));
+  const double next = NextFreeNumber(start, step, GetMaxPosition(entries));
   SortEntriesByPosition(entries);
   GroupAndNumberEntries(entries, next - step, step);
   SortEntriesByPosition(entries);
@@ -146,10 +149,24 @@ int NumberOutputEntries(CStkListeArray& entries, int greatestPosition) {
   SortEntriesByKey(entries);
   const int base = OutputNumberingBase(greatestPosition);
   SortEntriesByKey(entries);
-  GroupAndNumberEntries(entries, static_cast<float>(base), 10.0f);
+  GroupAndNumberEntries(entries, static_cast<double>(base), 10.0);
   SortEntriesByPosition(entries);
   RenumberGroups(entries);
   return base;
+}
+
+const CMyStkListe* FirstInexactPosition(const CStkListeArray& entries) {
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+    if (!HeldExactly(entries[i]->position)) return entries[i];
+  }
+  return nullptr;
+}
+
+std::string InexactPositionText(const std::string& number, const std::string& part) {
+  char largest[32];
+  std::snprintf(largest, sizeof largest, "%.0f", kLargestExactPosition);
+  return "Die Positionsnummer " + number + (part.empty() ? std::string() : " von \"" + part + "\"") +
+         " kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis " + largest + ".";
 }
 
 }  // namespace qv::bom

@@ -35,8 +35,8 @@ struct OutputCollection : bom::GroupWalk {
 OutputCollection* g_output = nullptr;
 
 // The whole part of a position, within the range of an int.
-int WholePosition(float position) {
-  if (!(position < static_cast<float>(INT_MAX))) return INT_MAX;
+int WholePosition(double position) {
+  if (!(position < static_cast<double>(INT_MAX))) return INT_MAX;
   return static_cast<int>(position);
 }
 
@@ -62,7 +62,7 @@ int32_t CollectOutputEntryCallback(void* data) {
     c.info.GetValue(entryName.c_str(), value);
     return value;
   });
-  if (entry->position > static_cast<float>(c.greatestPosition)) c.greatestPosition = WholePosition(entry->position);
+  if (entry->position > static_cast<double>(c.greatestPosition)) c.greatestPosition = WholePosition(entry->position);
   c.entries->Add(entry);
   return 0;
 }

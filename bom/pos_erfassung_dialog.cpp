@@ -6,7 +6,9 @@
 
 #include "bom/bom_settings.h"
 #include "bom/dialog_texts.h"
+#include "bom/position_capture_block.h"
 #include "foundation/config_dateien.h"
+#include "foundation/kept_text.h"
 #include "foundation/text_lines.h"
 #include "hostapi/host_functions.h"
 #include "platform/dialog/combo_box.h"
@@ -125,18 +127,42 @@ BOOL CPosErfassung::OnInitDialog() {
   return TRUE;
 }
 
+// Every text of the dialog becomes an entry of the part's information block, named by [Felder]: one the entry could
+// not hold beside its name is refused here, before the command cuts out, inserts or writes anything.
 void CPosErfassung::DoDataExchange(CDataExchange* pDX) {
+  const std::string dbIni = qv::bom::DbInfoFile();
+  const auto entryFits = [&](const CString& value, int field) {
+    if (!pDX->m_bSaveAndValidate) return;
+    const std::string name = qv::bom::CaptureFieldName(dbIni, field);
+    qv::DDV_EntryKeptWhole(pDX, value, name, name);
+  };
   DDX_Text(pDX, 15002, position);
   DDV_MinMaxFloat(pDX, position, 0.0f, kHighestPosition);
   DDX_CBString(pDX, 15003, unit);
+  entryFits(unit, qv::bom::kFieldUnit);
   DDX_Text(pDX, 15005, quantity);
   DDX_Text(pDX, 15006, equalCount);
   DDX_Text(pDX, 15007, level);
   DDX_Text(pDX, 15009, designation);
+  entryFits(designation, qv::bom::kFieldDesignation);
   DDX_Text(pDX, 15010, norm);
+  entryFits(norm, qv::bom::kFieldNorm);
   DDX_CBString(pDX, 15004, type);
+  entryFits(type, qv::bom::kFieldType);
   DDX_Text(pDX, 1015, locked);
+  entryFits(locked, qv::bom::kFieldLock);
   DDX_Check(pDX, kReferenceCheck, cutOutReference);
+  if (!pDX->m_bSaveAndValidate) return;
+  for (int i = 0; i < std::min(extraCount, kMaxExtraFields); ++i) {
+    const std::string& name = extraNames[i];
+    if (name.empty() || qv::EntryTooLongText(extraValues[i], name, name).empty()) continue;
+    // The refused field's row shown, so that the refusal puts the focus on it.
+    firstShownExtra = i;
+    ShowRowsFrom(i);
+    Bar()->SetScrollPos(i);
+    pDX->PrepareEditCtrl(kFirstRowEdit + (i - FirstRowEntry(i)));
+    qv::DDV_EntryKeptWhole(pDX, extraValues[i], name, name);
+  }
 }
 
 int CPosErfassung::FirstRowEntry(int from) const {

@@ -12,9 +12,9 @@ namespace {
 
 constexpr const char* kSection = "Sage";
 
-std::string Whole(float value) {
+std::string Whole(double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+  std::snprintf(buffer, sizeof buffer, "%.0f", value);
   return buffer;
 }
 

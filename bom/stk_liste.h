@@ -21,7 +21,7 @@ class CMyStkListe : public CObject {
   int groupNo = 0;          // group of equal entries (0 after the walk)
   int elementHandle = 0;    // the group's header element
   int16_t isBalloon = 0;    // 1: a position balloon "POSNUM.MAC"
-  float position = 0.0f;
+  double position = 0.0;    // whole numbers exact up to qv::bom::kLargestExactPosition
   float quantity = 0.0f;    // "Anzahl"
   int equalCount = 1;       // equal entries of its group that are not balloons
   std::string unit;         // "Einheit"
@@ -34,7 +34,7 @@ class CMyStkListe : public CObject {
   std::string displayKey;   // comparison key of the current view's fields
   std::string macroName;    // the group's name as the host gives it
   int isExclusive = 0;
-  float positionAsRead = 0.0f;
+  double positionAsRead = 0.0;
 
   // Extra field by its field number (9 and up); "" for one never set.
   const std::string& ExtraField(int field) const;

@@ -109,7 +109,7 @@ int32_t CollectTreeEntryCallback(void* data) {
     info.GetValue(entryName.c_str(), value);
     return value;
   });
-  if (entry->position > static_cast<float>(c.greatestPosition) && entry->position < 2.0e9f) {
+  if (entry->position > static_cast<double>(c.greatestPosition) && entry->position < 2.0e9) {
     c.greatestPosition = static_cast<int>(entry->position);
   }
   c.entries->Add(entry);

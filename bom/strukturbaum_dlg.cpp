@@ -103,7 +103,7 @@ int PictureOf(const CMyStkListe& entry, int nextLevel, int exclusive, bool& asse
   assembly = false;
   if (entry.isBalloon == 1) return 5;
   assembly = entry.level < nextLevel;
-  if (entry.position <= 0.0f) {
+  if (entry.position <= 0.0) {
     if (assembly) return exclusive == 1 ? 9 : 3;
     return exclusive == 1 ? 6 : 4;
   }
@@ -361,7 +361,7 @@ void CStrukturbaumDlg::OnPositionAnzeigen() {
   capture.ClearExtraFields();
   capture.showOk = 0;
   capture.extraCount = static_cast<int>(GetPrivateProfileIntA("Felder", "Anz", 8, dbIni_.c_str()));
-  capture.position = entry->position;
+  capture.position = static_cast<float>(entry->position);
   capture.unit = entry->unit;
   capture.quantity = entry->quantity;
   capture.equalCount = 0;

@@ -3,6 +3,7 @@
 #include "bom/stueckliste_dlg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -171,11 +172,13 @@ const std::vector<CMyStkListe*>& CStuecklistenDlg::GroupEntries(int groupNo) con
 
 BOOL CStuecklistenDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  char number[32];
-  std::snprintf(number, sizeof number, "%g", static_cast<double>(start));
-  SetDlgItemText(kStartEdit, number);
-  std::snprintf(number, sizeof number, "%g", static_cast<double>(step));
-  SetDlgItemText(kStepEdit, number);
+  // The shortest text that reads back as the number, so that OK stores the start and the step taken, whole.
+  const auto shown = [](double value) {
+    char number[32];
+    return std::string(number, std::to_chars(number, number + sizeof number, value).ptr);
+  };
+  SetDlgItemText(kStartEdit, shown(start));
+  SetDlgItemText(kStepEdit, shown(step));
   // The index from group numbers to entries; the groups do not change while the dialog is open.
   groups_.clear();
   for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
@@ -427,7 +430,7 @@ void CStuecklistenDlg::RestoreFilters(const FilterState& state) {
 void CStuecklistenDlg::StoreIntoGroup(int groupNo, int field, const std::string& text) {
   for (CMyStkListe* entry : GroupEntries(groupNo)) {
     switch (field) {
-      case bom::kFieldPosition: entry->position = static_cast<float>(std::atof(text.c_str())); break;
+      case bom::kFieldPosition: entry->position = std::atof(text.c_str()); break;
       case bom::kFieldQuantity: entry->quantity = static_cast<float>(std::atof(text.c_str())); break;
       case bom::kFieldUnit: entry->unit = text; break;
       case bom::kFieldType: entry->type = text; break;

@@ -31,8 +31,8 @@ class CStuecklistenDlg : public CDialog {
   int lastGroupNo = 0;
   int posDecimals = 0;
   int qtyDecimals = 0;
-  float start = 1.0f;
-  float step = 1.0f;
+  double start = 1.0;  // in the positions' precision
+  double step = 1.0;
   int dbNew = 0;
   int showLocked = 0;
 
@@ -62,9 +62,12 @@ class CStuecklistenDlg : public CDialog {
   // The row's other columns that show a field of the same name as the column's show the column's text, as the
   // row's entries now hold it there too.
   void ShowInSameNamedColumns(long row, short column);
-  // Whether a text the user typed or chose may go into a cell of the field: a position or a quantity only when it
-  // reads whole as a number (a float's); else the refusal is said and nothing may go in.
+  // Whether a text the user typed or chose may go into a cell of the field: a position only when it reads whole as a
+  // number the list holds exactly, a quantity as a float's, a text only when OK's entry of it under the field's name
+  // keeps it whole; else the refusal is said and nothing may go in.
   bool TakesCellText(int field, const std::string& text);
+  // The name OK writes the field's text under; "" for the numbers and a field beyond the names.
+  std::string EntryNameOf(int field) const;
   // "Start" and "Schrittweite" into start and step, both read whole as numbers, the step above 0; false, with the
   // refusal said and the focus on its field, when either is refused.
   bool TakeStartAndStep();

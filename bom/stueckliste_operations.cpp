@@ -1,14 +1,19 @@
 // The list operations of the parts-list dialog: pick lists, swapping rows, renumbering, quantities from the
 // counts of equal parts, showing, hiding and zooming to the assemblies in the drawing, and printing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bom/ansicht_dialogs.h"
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
+#include "bom/parts_numbering.h"
 #include "bom/stueckliste_dlg.h"
 #include "foundation/hand_over.h"
+#include "foundation/kept_text.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/records.h"
 #include "platform/codepage.h"
@@ -72,20 +77,51 @@ int CStuecklistenDlg::FieldOfColumn(int column) const {
   return columnFields[static_cast<std::size_t>(column)];
 }
 
+std::string CStuecklistenDlg::EntryNameOf(int field) const {
+  switch (field) {
+    case bom::kFieldUnit: return "Einheit";
+    case bom::kFieldType: return "Typ";
+    case bom::kFieldLock: return "Gesperrt";
+    case bom::kFieldDesignation: return "Bezeichnung";
+    case bom::kFieldNorm: return "Norm";
+    default: break;
+  }
+  const std::vector<std::string>& extras = extraFieldNames_.Names();
+  const int k = field - bom::kFirstExtraField;
+  return k >= 0 && k < static_cast<int>(extras.size()) ? extras[static_cast<std::size_t>(k)] : std::string();
+}
+
 bool CStuecklistenDlg::TakesCellText(int field, const std::string& text) {
+  // OK writes the text as the part's entry under the field's name: one the entry could not hold beside it is refused.
+  if (const std::string name = EntryNameOf(field); !name.empty()) {
+    const std::string refusal = qv::EntryTooLongText(text, name, name);
+    if (refusal.empty()) return true;
+    qv::RefuseField(grid.m_hWnd, refusal.c_str());
+    return false;
+  }
   if (field != bom::kFieldPosition && field != bom::kFieldQuantity) return true;
+  if (field == bom::kFieldPosition) {
+    const std::optional<double> position = qv::ReadTypedNumber(text);
+    if (position && bom::HeldExactly(*position)) return true;
+    if (position) {
+      AfxMessageBox(bom::InexactPositionText(text, ""), MB_OK);
+    } else {
+      qv::RefuseTypedNumber(grid.m_hWnd);
+    }
+    return false;
+  }
   if (qv::ReadTypedFloat(text)) return true;
   qv::RefuseTypedNumber(grid.m_hWnd);
   return false;
 }
 
 bool CStuecklistenDlg::TakeStartAndStep() {
-  const std::optional<float> first = qv::TakeTypedFloat(m_hWnd, kStartEditId);
+  const std::optional<double> first = qv::TakeTypedNumber(m_hWnd, kStartEditId);
   if (!first) return false;
   CString stepText;
   GetDlgItemText(kStepEditId, stepText);
-  const std::optional<float> by = qv::ReadTypedFloat(stepText);
-  if (!by || !(*by > 0.0f)) {
+  const std::optional<double> by = qv::ReadTypedNumber(stepText);
+  if (!by || !(*by > 0.0)) {
     AfxMessageBox(kStepRefused, MB_OK);
     GetDlgItem(kStepEditId)->SetFocus();
     return false;
@@ -157,10 +193,10 @@ void CStuecklistenDlg::SwapWithNeighbour(int offset) {
   grid.SetCellText(n, 0, first0);
   // The groups take the positions of their new places.
   for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtR))) {
-    entry->position = static_cast<float>(std::atof(grid.GetCellText(n, 0).c_str()));
+    entry->position = std::atof(grid.GetCellText(n, 0).c_str());
   }
   for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtN))) {
-    entry->position = static_cast<float>(std::atof(grid.GetCellText(r, 0).c_str()));
+    entry->position = std::atof(grid.GetCellText(r, 0).c_str());
   }
   grid.SetRowMarked(n, TRUE);
   grid.SetRowMarked(r, FALSE);
@@ -172,11 +208,19 @@ void CStuecklistenDlg::OnTauscheZurueck() { SwapWithNeighbour(+1); }
 
 void CStuecklistenDlg::OnNummerierungNeu() {
   if (!TakeStartAndStep()) return;
+  // The last row's number must be one the list holds exactly, or rows would share numbers.
+  const double last = start + static_cast<double>(std::max(grid.GetRowCount() - 1, 0L)) * step;
+  if (!bom::HeldExactly(start) || !bom::HeldExactly(last)) {
+    char number[400];
+    std::snprintf(number, sizeof number, "%.0f", bom::HeldExactly(start) ? last : start);
+    AfxMessageBox(bom::InexactPositionText(number, ""), MB_OK);
+    return;
+  }
   grid.SetProperty(127, "0");  // redrawing off
   double k = start;
   for (long r = 0; r < grid.GetRowCount(); ++r) {
     for (CMyStkListe* entry : GroupEntries(static_cast<int>(grid.GetRowData(r)))) {
-      if (!entry->IsLocked()) entry->position = static_cast<float>(k);
+      if (!entry->IsLocked()) entry->position = k;
     }
     if (positionColumn >= 0) {
       grid.SetCellText(r, static_cast<short>(positionColumn), FormatPositionNumber("%.*f", posDecimals, k));

@@ -31,9 +31,9 @@ using BalloonNumber = std::array<char, kBalloonNumberBytes>;
 // The buffer of the balloon being written, for the element callback.
 char* g_balloonNumber = nullptr;
 
-std::string FormatStoredNumber(int decimals, float value) {
+std::string FormatStoredNumber(int decimals, double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   return buffer;
 }
 
@@ -69,8 +69,8 @@ void CStuecklistenDlg::OnOK() {
   GetDlgItemText(kStepEditId, stepText);
   // The next command numbers from what is stored here: only numbers typed whole are.
   if (!TakeStartAndStep()) return;
-  // Positions are single-precision numbers: a step lost beside the greatest position would give the next groups
-  // one number, and the next numbering pass could never pass it.
+  // A step lost beside the greatest position (in the positions' precision) would give the next groups one number,
+  // and the next numbering pass could never pass it.
   if (!bom::StepAdvancesAt(step, GetMaxPosition(entries))) {
     AfxMessageBox("Die Schrittweite ist zu klein für die größte Positionsnummer der Liste.", MB_OK);
     GetDlgItem(kStepEditId)->SetFocus();
@@ -107,7 +107,7 @@ void CStuecklistenDlg::OnOK() {
     if (entry->isBalloon != 1) continue;
     BalloonNumber& number = numbers.emplace_back();
     number.fill('\0');
-    std::snprintf(number.data(), number.size(), "%.*f", posDecimals, static_cast<double>(entry->position));
+    std::snprintf(number.data(), number.size(), "%.*f", posDecimals, entry->position);
     g_balloonNumber = number.data();
     ElementRecord record{};
     char info[4] = {};

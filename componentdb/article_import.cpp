@@ -35,6 +35,8 @@ constexpr const char* kImportProgressTitle = "Import läuft\n";
 constexpr const char* kProgressText = "Position: %i\nHerstellerartikelnummer:%s\nBezeichnung:%s";
 // Shown at the end beside the count of lines read, when the data source refused some of them.
 constexpr const char* kNotStoredText = "Nicht gespeicherte Zeilen: %i von %i";
+// Said after it when the data source ended the import's transaction: the lines stored in it are gone with it.
+constexpr const char* kEndedText = "\nDie Datenbank hat den Import abgebrochen: %i von %i gespeichert.";
 // Said, with the settings file's name, when the manufacturers and classes met cannot be written to it.
 constexpr const char* kNotRegisteredText = "Die neuen Hersteller und Klassen können nicht eingetragen werden:\n";
 // The bar runs through 0..200 again and again: the import does not count the lines beforehand.
@@ -161,7 +163,9 @@ void RegisterManufacturersAndClasses(CSortStringArray& met, const ImportRegistra
 struct ImportCount {
   int lines = 0;
   int cutValues = 0;
-  int notStored = 0;
+  int articles = 0;  // lines with an article number, which the import stores
+  StandingLines stored;
+  int NotStored() const { return articles - stored.count; }
 };
 
 // Reads the lines after the header into the table, the progress shown after every character.
@@ -175,7 +179,7 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
     SetFilter(set, BuildFilter(kFilterNone, {}));
     set.Open();
     EnsureArticleNumberIndexes(database);
-    ArticleImportTransaction transaction(database);
+    ArticleImportTransaction transaction(database, count.stored);
 
     ArticleLineReader reader;
     ArticleValues last;
@@ -185,11 +189,16 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
       ++steps;
       ArticleLine line = SplitArticleLine(reader.Line());
       count.cutValues += line.cutValues;
+      // The maker and the class are registered in the settings, which give them back without quotes around them:
+      // the article is stored under the names as they read back, so that the lists name it and the next import
+      // finds them registered.
+      line.values[kHersteller] = EntryAsRead(line.values[kHersteller]);
+      line.values[kKlasse] = EntryAsRead(line.values[kKlasse]);
       const ArticleValues& v = line.values;
       met.SetAtGrow(met.GetSize(), v[kHersteller] + "\t" + v[kKlasse] + "\t" + v[kKlasse2] + "\t");
-      if (!v[kHerstellerartikelnummer].empty() &&
-          !transaction.StoreLine([&] { return StoreArticle(set, v, withArticleNumbers); })) {
-        ++count.notStored;
+      if (!v[kHerstellerartikelnummer].empty()) {
+        ++count.articles;
+        transaction.StoreLine([&] { return StoreArticle(set, v, withArticleNumbers); });
       }
       if (steps > kBarSteps) {
         progress.SetPosition(0);
@@ -234,9 +243,14 @@ void ImportArticles(BOOL withArticleNumbers, const ImportRegistrations& register
 
   CSortStringArray met;
   const ImportCount count = ReadArticles(file.get(), withArticleNumbers, met);
-  if (count.notStored > 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, kNotStoredText, count.notStored, count.lines);
+  // The count said is the one that stands after the transaction.
+  if (count.NotStored() > 0 || count.stored.ended) {
+    char text[192];
+    const int length = std::snprintf(text, sizeof text, kNotStoredText, count.NotStored(), count.lines);
+    if (count.stored.ended) {
+      std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), kEndedText, count.stored.count,
+                    count.lines);
+    }
     AfxMessageBox(text);
   }
   if (count.cutValues > 0) {

@@ -11,7 +11,8 @@ constexpr const char* kRollbackToSavepoint = "ROLLBACK TO SAVEPOINT Artikelzeile
 
 }  // namespace
 
-ArticleImportTransaction::ArticleImportTransaction(CDatabase& database) : database_(database) {
+ArticleImportTransaction::ArticleImportTransaction(CDatabase& database, StandingLines& standing)
+    : database_(database), standing_(standing) {
   try {
     open_ = database_.BeginTrans() != FALSE;
   } catch (CException* e) {
@@ -29,22 +30,49 @@ bool ArticleImportTransaction::Run(const char* statement) {
   }
 }
 
+void ArticleImportTransaction::Ended() {
+  open_ = false;
+  pending_ = 0;
+  standing_.ended = true;
+  // The connection's own mark of the transaction goes; the data source has nothing left to roll back.
+  try {
+    database_.Rollback();
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
 bool ArticleImportTransaction::StoreLine(const std::function<bool()>& store) {
+  if (standing_.ended) return false;
   if (open_ && !Run(kSavepoint)) {
     // Without savepoints a refused line could take the others with it: what is stored so far is committed, and the
     // rest of the import commits record by record.
     Commit();
   }
   const bool stored = store();
-  if (open_) {
-    if (!stored) Run(kRollbackToSavepoint);
-    Run(kReleaseSavepoint);
+  if (!open_) {
+    if (stored) ++standing_.count;
+    return stored;
   }
+  if (!stored && !Run(kRollbackToSavepoint)) {
+    Ended();
+    return false;
+  }
+  Run(kReleaseSavepoint);
+  if (stored) ++pending_;
   return stored;
 }
 
 void ArticleImportTransaction::Commit() {
   if (!open_) return;
   open_ = false;
-  database_.CommitTrans();
+  const int lines = pending_;
+  pending_ = 0;
+  try {
+    database_.CommitTrans();
+  } catch (CException*) {
+    standing_.ended = true;
+    throw;
+  }
+  standing_.count += lines;
 }

@@ -16,9 +16,11 @@
 #include "foundation/info_block.h"
 #include "foundation/info_merge.h"
 #include "foundation/input_functions.h"
+#include "foundation/kept_text.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/dialog/data_exchange.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -58,6 +60,23 @@ int32_t CollectSelectedElement(void* data) {
   return 0;
 }
 
+std::vector<CBauteileDialog::CutOutEntry> CBauteileDialog::CutOutEntries() const {
+  return {{"Bezeichnung", &m_Bezeichnung, kBezeichnung},
+          {"Norm", &m_Norm, kNorm},
+          {"Werkstoff", &m_Werkstoff, kWerkstoff},
+          {"Hersteller", &m_Hersteller, kHersteller},
+          {"Preis", &m_Preis, kPreis},
+          {"Einheit", &m_Einheit, kEinheit},
+          {"Waehrung", &m_Waehrung, kWaehrung},
+          {"Klasse", &m_Klasse, kKlasse},
+          {"HerstellerArtnr", &m_HerstellerArtnr, kHerstellerArtnr},
+          {"Artikelnr", &m_Artnr, kArtnr},
+          {"Gewicht", &m_Gewicht, kGewicht},
+          {"Oberflaeche", &m_Oberflaeche, kOberflaeche},
+          {"Verzinkungsgewicht", &m_Verzinkungsgewicht, kVerzinkungsgewicht},
+          {"Bemerkung", &m_Bemerkung, kBemerkung}};
+}
+
 void CBauteileDialog::OnAusschneiden() {
   // The component is stored with, and put back at, the drawing's unit scale: with none usable the cut-out ends
   // before it asks for anything, and the browser stays.
@@ -71,6 +90,14 @@ void CBauteileDialog::OnAusschneiden() {
   m_Klasse = ControlText(kKlasse);
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
   if (!UpdateData(TRUE)) return;
+  // The fields become the entries of the macro file's block: one the entry could not hold beside its name is refused
+  // before anything is selected or written, its field taking the focus.
+  for (const CutOutEntry& entry : CutOutEntries()) {
+    const std::string refusal = qv::EntryTooLongText(*entry.value, entry.name, entry.name);
+    if (refusal.empty()) continue;
+    qv::RefuseField(GetDlgItem(entry.control)->GetSafeHwnd(), refusal.c_str());
+    return;
+  }
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
   app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
   set.AddNew();
@@ -100,13 +127,7 @@ void CBauteileDialog::OnAusschneiden() {
   const double unitFactor = *unitScale;
   CQuorInfo info;
   info.ClearOemConversion();
-  const std::pair<const char*, const CString*> entries[] = {
-      {"Bezeichnung", &m_Bezeichnung}, {"Norm", &m_Norm},           {"Werkstoff", &m_Werkstoff},
-      {"Hersteller", &m_Hersteller},   {"Preis", &m_Preis},         {"Einheit", &m_Einheit},
-      {"Waehrung", &m_Waehrung},       {"Klasse", &m_Klasse},       {"HerstellerArtnr", &m_HerstellerArtnr},
-      {"Artikelnr", &m_Artnr},         {"Gewicht", &m_Gewicht},     {"Oberflaeche", &m_Oberflaeche},
-      {"Verzinkungsgewicht", &m_Verzinkungsgewicht}, {"Bemerkung", &m_Bemerkung}};
-  for (const auto& [name, value] : entries) info.AddEntry(name, qv::AnsiToOem(*value).c_str());
+  for (const CutOutEntry& entry : CutOutEntries()) info.AddEntry(entry.name, qv::AnsiToOem(*entry.value).c_str());
 
   PointXY point{};
   if (PickPoint(&point, kPointFlag, kReferencePrompt, kReferenceText, kBack) == 0) return;

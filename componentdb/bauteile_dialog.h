@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "componentdb/datenbank_ruvarodazizoru.h"
 #include "platform/dialog/framework.h"
@@ -144,6 +145,13 @@ class CBauteileDialog : public CDialog {
   void OnAusschneiden();
 
  private:
+  // A field the cut-out writes into the macro file's block: the entry's name, the value, the field's control.
+  struct CutOutEntry {
+    const char* name;
+    const CString* value;
+    int control;
+  };
+  std::vector<CutOutEntry> CutOutEntries() const;
   // The text of a control, at most kTextChars characters.
   std::string ControlText(int id);
   // A record counts as shown while the identifier field names one (the user cannot type into it). False, said to

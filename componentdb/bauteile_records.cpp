@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/datenbank_ruvarodazizoru.h"
@@ -20,11 +21,26 @@ constexpr const char* kFilterClassAndMaker = "Klasse = '%s' AND Hersteller = '%s
 constexpr const char* kNoSuchRecord = "Attempt to scroll past end or before beginning of data.";
 constexpr const char* kEmptyScale = "1";
 
-// The columns of the table beyond the record set's, which only the decorative-bar picker reads: a changed record
-// takes them over from the record it replaces.
+// The columns a table may have beyond the record set's, which only the decorative-bar picker reads: a changed record
+// takes over from the record it replaces those the table has. A table of the record set's columns alone, or one
+// whose further columns bear other names, has none or fewer of them.
 constexpr const char* kFurtherColumns[] = {"Reserve",     "Typ",         "Stablaenge",
                                            "StabDX",      "StabDY",      "Stabdurchmesser",
                                            "Werkstoff_Verlaengerung", "Durchmesser_Verlaengerung"};
+
+// The statement that gives the record `newId` the further columns of the record `oldId`, among those of the table
+// "Baugruppen" as the connection finds them (by name, in any case); "" when the table has none of them.
+std::string FurtherColumnsCopy(CDatabase& database, long oldId, long newId) {
+  const std::vector<std::string> columns = qv::TableColumns(database, "Baugruppen");
+  std::string copy;
+  for (const char* column : kFurtherColumns) {
+    if (!qv::AnsiHoldsNoCase(columns, column)) continue;
+    copy += std::string(copy.empty() ? "" : ", ") + column + " = COALESCE((SELECT alt." + column +
+            " FROM Baugruppen alt WHERE alt.ID = " + std::to_string(oldId) + "), " + column + ")";
+  }
+  if (copy.empty()) return {};
+  return "UPDATE Baugruppen SET " + copy + " WHERE ID = " + std::to_string(newId);
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = qv::AnsiToLower(c);
@@ -136,12 +152,8 @@ void CBauteileDialog::OnSpeichern() {
       return;  // the database object rolls back
     }
     // The old record's further columns go over to the new one.
-    std::string copy;
-    for (const char* column : kFurtherColumns) {
-      copy += std::string(copy.empty() ? "" : ", ") + column + " = COALESCE((SELECT alt." + column +
-              " FROM Baugruppen alt WHERE alt.ID = " + std::to_string(oldId) + "), " + column + ")";
-    }
-    database.ExecuteSQL(("UPDATE Baugruppen SET " + copy + " WHERE ID = " + std::to_string(*newId)).c_str());
+    const std::string copy = FurtherColumnsCopy(database, oldId, *newId);
+    if (!copy.empty()) database.ExecuteSQL(copy.c_str());
     RemoveRecord(oldId, &database);
     database.CommitTrans();
   }

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 
 std::string ClassListSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
 
@@ -14,6 +15,8 @@ std::string TrimmedEntry(const std::string& text) {
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
+
+std::string EntryAsRead(const std::string& written) { return TrimmedEntry(qv::ProfileValueAsRead(written)); }
 
 std::optional<int> ListCount(const std::string& section, const char* countDefault, int zeroAs) {
   CWinApp* app = AfxGetApp();

@@ -11,6 +11,10 @@ std::string ClassListSection(const std::string& manufacturer);
 // An entry as the settings file gives it back: without the blanks, tabs and line ends around it.
 std::string TrimmedEntry(const std::string& text);
 
+// A name as a settings list gives it back once written as an entry: its line breaks blanks, one pair of
+// surrounding quotes gone, trimmed. A name the library registers is kept and compared in this form.
+std::string EntryAsRead(const std::string& written);
+
 // More entries than any list of the dialogs holds; a count beyond it is a damaged file.
 constexpr int kMaxListEntries = 10000;
 

@@ -17,4 +17,11 @@ std::string FieldTooLongText(std::string_view label, std::size_t length, std::si
 // last (its message, the focus back on it) and FieldTooLongText; the exchange ends. Nothing happens on showing.
 void DDV_KeptWhole(CDataExchange* pDX, std::string_view value, std::string_view label, std::size_t limit);
 
+// A text that becomes the value of the information entry `entryName`: "" where the entry, "entryName:value", fits the
+// host's room for an entry (qv::InfoValueRoom), else FieldTooLongText with that room, so that the text is refused
+// before the command runs and the entry is never dropped from the drawing afterwards.
+std::string EntryTooLongText(std::string_view value, std::string_view label, std::string_view entryName);
+// The same on saving, refused as DDV_KeptWhole refuses.
+void DDV_EntryKeptWhole(CDataExchange* pDX, std::string_view value, std::string_view label, std::string_view entryName);
+
 }  // namespace qv

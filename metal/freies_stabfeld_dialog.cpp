@@ -91,9 +91,9 @@ void CFreiesStabfeld::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, kDrawBarsCheck, drawBars);
   // Each bar's block names them in its entries "Werkstoff" and "Bezeichnung": texts those could not hold are refused.
   DDX_CBString(pDX, kMaterialCombo, material);
-  qv::DDV_KeptWhole(pDX, material, "Werkstoff", qv::InfoValueRoom("Werkstoff"));
+  qv::DDV_EntryKeptWhole(pDX, material, "Werkstoff", "Werkstoff");
   DDX_CBString(pDX, kBarProfileCombo, barProfile);
-  qv::DDV_KeptWhole(pDX, barProfile, "Stabprofil", qv::InfoValueRoom("Bezeichnung"));
+  qv::DDV_EntryKeptWhole(pDX, barProfile, "Stabprofil", "Bezeichnung");
   DDX_Text(pDX, kOverhangTopEdit, overhangTop);
   DDX_Text(pDX, kOverhangBottomEdit, overhangBottom);
   DDX_Check(pDX, kCentreLineCheck, centreLine);

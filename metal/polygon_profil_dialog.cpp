@@ -84,7 +84,7 @@ void CPolygonProfilDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kVersatzEdit, versatz);
   DDX_CBString(pDX, kProfileCombo, profiltyp);
   // The type is each piece's entry "Bezeichnung": one the host cannot keep whole is refused before anything is drawn.
-  qv::DDV_KeptWhole(pDX, profiltyp, "Profil", qv::InfoValueRoom(kDesignationEntry));
+  qv::DDV_EntryKeptWhole(pDX, profiltyp, "Profil", kDesignationEntry);
   DDX_Check(pDX, kBiegeteilCheck, biegeteil);
   DDX_CBString(pDX, kRadiusCombo, biegeradius);
   // A bent part's radius is an entry of the list as its file gives it ("kein Radius" bends sharp), or a number

@@ -121,4 +121,14 @@ std::string DatabaseFile(CDatabase& database) {
   return {};
 }
 
+std::vector<std::string> TableColumns(CDatabase& database, const std::string& table) {
+  detail::OdbcSession* session = database.Session();
+  if (session == nullptr) throw new CDBException(kNotOpen);
+  const OdbcTable result = session->Query("SELECT * FROM " + AnsiToUtf8(table) + " WHERE 1 = 0");
+  if (!result.ok) ThrowDatabaseError(result.error);
+  std::vector<std::string> columns;
+  for (const std::string& column : result.columns) columns.push_back(Utf8ToAnsi(column));
+  return columns;
+}
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/recordset.h"
@@ -69,5 +70,10 @@ QV_PLATFORM_API std::optional<long> LastAddedId(CDatabase& database, const std::
 // held in memory. Asked of the open connection, so it is the file whatever its data source, connection string or
 // spelling named. Throws `CDBException*` when the connection is closed or the data source refuses.
 QV_PLATFORM_API std::string DatabaseFile(CDatabase& database);
+
+// The names of the table's columns in the table's order, as the data source reports them (PostgreSQL in lower case
+// where the table was made without quotes), asked of the open connection without reading a row. Throws
+// `CDBException*` when the connection is closed or the data source refuses (no such table).
+QV_PLATFORM_API std::vector<std::string> TableColumns(CDatabase& database, const std::string& table);
 
 }  // namespace qv

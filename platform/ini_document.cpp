@@ -62,13 +62,7 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 }
 
 // The value of a "key=value" line: trimmed of blanks and of one pair of surrounding quotes.
-std::string LineValue(std::string_view line) {
-  std::string_view value = Trim(line.substr(line.find('=') + 1));
-  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return std::string(value);
-}
+std::string LineValue(std::string_view line) { return ValueAsRead(line.substr(line.find('=') + 1)); }
 
 // Names compare without case over code page 1252: each byte's lower-case form, made once.
 const std::array<unsigned char, 256>& LowerCase() {
@@ -100,6 +94,14 @@ constexpr std::size_t kKeysToCome = 4;
 constexpr std::size_t kCompactBytes = 1 << 20;
 
 }  // namespace
+
+std::string ValueAsRead(std::string_view written) {
+  std::string_view value = Trim(written);
+  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value);
+}
 
 std::uint32_t IniDocument::HashOf(std::string_view name) {
   const auto& lower = LowerCase();

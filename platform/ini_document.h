@@ -14,6 +14,10 @@
 
 namespace qv {
 
+// The value a key line reads back as, given the text written after its '=': without the blanks around it and one
+// pair of surrounding quotes (" or ').
+std::string ValueAsRead(std::string_view written);
+
 // Lines are kept without their line ends; everything else, comments and odd lines included, stays as read.
 // Section and key names compare without case over code page 1252; where a name occurs twice the first counts.
 class IniDocument {

@@ -167,6 +167,8 @@ namespace qv {
 
 void SetProfileReadRecorder(ProfileReadRecorder recorder) { Recorder() = std::move(recorder); }
 
+std::string ProfileValueAsRead(std::string_view written) { return ValueAsRead(LineBreaksAsBlanks(written)); }
+
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& def) {
   return LoadProfile(file, section.c_str(), key.c_str())->Value(section, key).value_or(def);

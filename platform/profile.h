@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,10 @@ QV_PLATFORM_API BOOL WritePrivateProfileStringA(const char* section, const char*
                                                 const char* file);
 
 namespace qv {
+
+// What a value written with WritePrivateProfileStringA reads back as: its line breaks blanks, then without the
+// blanks around it and one pair of surrounding quotes. A name kept as a value is compared in this form.
+QV_PLATFORM_API std::string ProfileValueAsRead(std::string_view written);
 
 // The value as GetPrivateProfileStringA gives it, without a length limit.
 QV_PLATFORM_API std::string ReadProfileString(const std::string& file, const std::string& section,

@@ -105,8 +105,10 @@ int16_t GeneratePerforatedSheet() {
     if (result != IDOK && result != CLochblech1DLG::kPlaceWithMouse) break;
     const qv::SheetSettings s = dialog->Values();
     qv::WriteSheetSettings(s, file.c_str());
-    if (qv::SheetHoleCount(s) > kMaxSheetHoles) {
-      AfxMessageBox("Zu viele Löcher: ein Lochblech hat höchstens " + std::to_string(kMaxSheetHoles) + ".", MB_OK);
+    if (qv::SheetElementCount(s) > kMaxSheetElements) {
+      AfxMessageBox("Zu viele Löcher: ein Lochblech hat höchstens " + std::to_string(kMaxSheetElements) +
+                        " Elemente (ein rundes Loch ist eines, ein Loch jeder anderen Form vier).",
+                    MB_OK);
       continue;
     }
     const int32_t handle = PlaceSheet(s, static_cast<int>(result), file.c_str());

@@ -107,6 +107,19 @@ int64_t SheetHoleCount(const SheetSettings& s) {
   return (rows + 1) / 2 * holesIn(1) + rows / 2 * holesIn(2);
 }
 
+int64_t SheetElementCount(const SheetSettings& s) {
+  constexpr int64_t kContourLines = 4;
+  constexpr int64_t kAreaLines = 4;
+  constexpr int64_t kDimensions = 6;
+  int64_t count = 0;
+  if (s.AussenkonturZeichnen == 0) count += kContourLines;
+  if (s.LochbereichZeichnen == 1) count += kAreaLines;
+  if (s.SetzeBemassung == 1) count += kDimensions;
+  // A round hole is one circle; slots, squares, rectangles, diamonds and long holes are four lines or arcs each.
+  const int64_t perHole = s.Lochbild == 1 ? 1 : 4;
+  return count + perHole * SheetHoleCount(s);
+}
+
 void DrawPerforatedSheet(const SheetSettings& s, SheetSink& sink) {
   const double L = s.Blechbreite;
   const double H = s.Blechhoehe;

@@ -32,6 +32,10 @@ class SheetSink {
 // nothing).
 int64_t SheetHoleCount(const SheetSettings& s);
 
+// The number of elements DrawPerforatedSheet hands to the sink: the contour, the hole area and the dimensions where
+// they are drawn, one element per round hole and four per hole of every other shape.
+int64_t SheetElementCount(const SheetSettings& s);
+
 // Hands the sheet's elements to the sink in drawing order.
 void DrawPerforatedSheet(const SheetSettings& s, SheetSink& sink);
 

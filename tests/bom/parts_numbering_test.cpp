@@ -13,7 +13,7 @@ namespace {
 
 struct EntryRow {
   std::string key;
-  float position = 0.0f;
+  double position = 0.0;
   float quantity = 0.0f;
   int16_t balloon = 0;
 };
@@ -49,15 +49,46 @@ TEST(NextFreeNumber, SmallestOfTheSequenceAboveTheWholeGreatestPosition) {
   }
 }
 
-TEST(NextFreeNumber, EndsWhereSinglePrecisionSumsStopGrowing) {
-  // From 2^24 on, and with a step below the precision at the greatest position, a sum of steps stays put.
-  EXPECT_GT(qv::bom::NextFreeNumber(1, 1, 16777218.0f), 16777218.0f);
-  EXPECT_GT(qv::bom::NextFreeNumber(1, 1e-7f, 3.0f), 3.0f);
-  EXPECT_GT(qv::bom::NextFreeNumber(1, 1e-30f, 3.4e38f), 3.4e38f);
+TEST(NextFreeNumber, WholeNumbersAreExactUpToTheLargestPositionHeld) {
+  // Single-precision sums stopped growing at 2^24; whole numbers stay apart up to 2^53.
+  EXPECT_EQ(qv::bom::NextFreeNumber(1, 1, 16777218.0), 16777219.0);
+  EXPECT_EQ(qv::bom::NextFreeNumber(1, 1, 20000000.0), 20000001.0);
+  EXPECT_EQ(qv::bom::NextFreeNumber(1, 1, 9007199254740991.0), 9007199254740992.0);
+  // With a step below the precision at the greatest position, the next number above it.
+  EXPECT_GT(qv::bom::NextFreeNumber(1, 1e-17, 3.0), 3.0);
+  EXPECT_GT(qv::bom::NextFreeNumber(1, 1e-30, 3.4e38), 3.4e38);
   EXPECT_TRUE(qv::bom::StepAdvancesAt(1, 3));
-  EXPECT_FALSE(qv::bom::StepAdvancesAt(1e-7f, 3));
-  EXPECT_FALSE(qv::bom::StepAdvancesAt(1, 16777216.0f));
-  EXPECT_TRUE(qv::bom::StepAdvancesAt(2, 16777216.0f));
+  EXPECT_TRUE(qv::bom::StepAdvancesAt(1, 16777216.0));
+  EXPECT_FALSE(qv::bom::StepAdvancesAt(1e-17, 3));
+  EXPECT_FALSE(qv::bom::StepAdvancesAt(1, 9007199254740992.0));
+  EXPECT_TRUE(qv::bom::StepAdvancesAt(2, 9007199254740992.0));
+}
+
+TEST(OrderAndNumber, PartsPastSinglePrecisionGetNumbersOfTheirOwn) {
+  Entries e({{"^A^", 20000000}, {"^B^"}, {"^C^"}});
+  EXPECT_EQ(qv::bom::OrderAndNumberEntries(e.array, 1, 1), 2);
+  EXPECT_EQ(e[0].position, 20000000.0);
+  EXPECT_EQ(e[1].position, 20000001.0);
+  EXPECT_EQ(e[2].position, 20000002.0);
+  EXPECT_EQ(qv::bom::FirstInexactPosition(e.array), nullptr);
+}
+
+// What the list holds exactly: every whole number below 2^53 either side; a part beyond, read or given, is found.
+TEST(OrderAndNumber, PositionsBeyondThoseHeldExactlyAreFound) {
+  struct Case {
+    double position;
+    bool held;
+  } cases[] = {{0, true}, {1.5, true}, {9007199254740991.0, true}, {-9007199254740991.0, true},
+               {9007199254740992.0, false}, {1e20, false}, {-1e20, false}};
+  for (const Case& c : cases) EXPECT_EQ(qv::bom::HeldExactly(c.position), c.held) << c.position;
+
+  Entries read({{"^A^", 1}, {"^B^", 99999999999999999999.0}});
+  EXPECT_EQ(qv::bom::FirstInexactPosition(read.array), &read[1]);
+  // The last number held taken, the next part's would lie beyond.
+  Entries given({{"^A^", 9007199254740990.0}, {"^B^"}, {"^C^"}});
+  qv::bom::OrderAndNumberEntries(given.array, 1, 1);
+  EXPECT_EQ(given[1].position, 9007199254740991.0);
+  EXPECT_EQ(qv::bom::FirstInexactPosition(given.array), &given[2]);
 }
 
 TEST(OrderAndNumber, GroupsWithoutPositionsNumberedInKeyOrderWithTheirCounts) {

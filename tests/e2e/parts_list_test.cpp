@@ -319,9 +319,92 @@ TEST_F(PartsList, ANextFreeNumberIsFoundBeyondTheSinglePrecisionSteps) {
   }
 }
 
+// Part A holds position 20000000, B and C none: past single precision they still get numbers of their own, in the
+// grid and in the CSV export made before OK. A position the list cannot hold exactly is refused naming the part,
+// before the list is shown.
+TEST_F(PartsList, PositionsPastSinglePrecisionStayApartAndOnesBeyondThoseHeldAreRefused) {
+  const auto drawing = [](const std::string& position) {
+    return "quorvis-drawing 1\nscale 1\nunit 1\nelements\n"
+           "group a=1,0,1,1,0,0 \"A\"\n  info \"Bezeichnung:Achse\"\n  info \"POS:" + position + "\"\n"
+           "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
+           "group a=1,0,1,1,0,0 \"B\"\n  info \"Bezeichnung:Buchse\"\n"
+           "  line a=1,0,1,1,0,0 x1=0 y1=10 x2=10 y2=10\nend a=1,0,1,1,0,0\n"
+           "group a=1,0,1,1,0,0 \"C\"\n  info \"Bezeichnung:Deckel\"\n"
+           "  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n";
+  };
+  WriteWorkFile("parts.qvd", drawing("20000000"));
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "rows": 3},
+      {"grid": 15034, "cell": [0, 0], "text": "20000000"}, {"grid": 15034, "cell": [0, 2], "text": "Achse"},
+      {"grid": 15034, "cell": [1, 0], "text": "20000001"}, {"grid": 15034, "cell": [1, 2], "text": "Buchse"},
+      {"grid": 15034, "cell": [2, 0], "text": "20000002"}, {"grid": 15034, "cell": [2, 2], "text": "Deckel"},
+      {"menu": 40008}, {"file": "C:\\QUORVIS\\out.csv"}, {"cancel": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  const std::string csv = ReadWorkFile("out.csv");
+  for (const char* row : {"\"20000000\";\"1\";\"Achse\"", "\"20000001\";\"1\";\"Buchse\"",
+                          "\"20000002\";\"1\";\"Deckel\""}) {
+    EXPECT_NE(csv.find(row), std::string::npos) << row << "\n" << csv;
+  }
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+
+  // A start past single precision: B and C numbered from it, OK writes their numbers and keeps the start as given.
+  SetDbIni("Pos", "Start", "30000001");
+  Load();
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "cell": [1, 0], "text": "30000001"},
+      {"grid": 15034, "cell": [2, 0], "text": "30000002"}, {"ok": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_NE(BlockOf("B").find("\"POS:30000001\""), std::string::npos) << BlockOf("B");
+  EXPECT_NE(BlockOf("C").find("\"POS:30000002\""), std::string::npos) << BlockOf("C");
+  EXPECT_NE(ReadWorkFile("kelvrin/db.ini").find("Start=30000001\r\n"), std::string::npos);
+
+  // Past those held exactly, read from the drawing or given after the last one held: said, naming the part, and
+  // no list shown.
+  struct Case {
+    const char* position;
+    const char* said;
+  } cases[] = {
+      {"99999999999999999999", "Die Positionsnummer 99999999999999999999 von \"Achse\""},
+      {"9007199254740990", "Die Positionsnummer 9007199254740992 von \"Deckel\""},
+  };
+  for (const Case& c : cases) {
+    WriteWorkFile("parts.qvd", drawing(c.position));
+    Load();
+    qv::ClearMessageBoxes();
+    Script(R"({"steps": [{"message": "ok"}]})");
+    host().Execute(kRun);
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.position;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.position;
+    EXPECT_EQ(qv::MessageBoxes()[0].text, std::string(c.said) +
+                                              " kann die Stückliste nicht genau halten: ihre Positionsnummern reichen "
+                                              "bis 9007199254740991.");
+  }
+}
+
+// OK writes a designation typed into a cell as the part's entry "Bezeichnung:<text>": 244 characters would pass the
+// 255 an entry holds and are refused as typed, the cell keeping its text; 243 are written whole.
+TEST_F(PartsList, ACellTextItsEntryCouldNotHoldIsRefused) {
+  Load();
+  const std::string tooLong(244, 'B');
+  const std::string whole(243, 'B');
+  Script((R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 2], "text": ")" + tooLong +
+          R"("}, {"message": "ok"}, {"grid": 15034, "cell": [0, 2], "text": "Schraube "},
+          {"grid": 15034, "edit": [0, 2], "text": ")" + whole + R"("}, {"ok": true}]}]})")
+             .c_str());
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Das Feld \"Bezeichnung\" ist zu lang: 244 Zeichen, erlaubt sind 243.");
+  EXPECT_NE(BlockOf("A").find("\"Bezeichnung:" + whole + "\""), std::string::npos) << BlockOf("A");
+}
+
 TEST_F(PartsList, AStepLostBesideTheGreatestPositionIsRefusedOnOk) {
   Load();
-  Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15006, "text": "0.0000001"}, {"ok": true},
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"set": 15006, "text": "0.0000000000000001"}, {"ok": true},
       {"message": "ok"}, {"cancel": true}]}]})");
   host().Execute(kRun);
   EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();

@@ -173,41 +173,36 @@ TEST_F(PositionCommands, CutOutNeverOverwritesAFileOfTheName) {
   EXPECT_EQ(qv::MessageBoxes().size(), 1u);
 }
 
-// The designation names the group and the macro file of a cut-out with a reference point; the host keeps 255
-// characters of a name. A longer one is refused before anything is selected or written: another assembly's macro
-// file of the cut name stays byte for byte and no file is left. Up to 255 the cut-out goes as before.
-TEST_F(PositionCommands, CutOutRefusesADesignationTheHostWouldCut) {
-  for (const std::size_t length : {254u, 255u, 256u, 300u}) {
+// The designation names the group and the macro file of a cut-out with a reference point, and it is the assembly's
+// entry "Bezeichnung:<designation>", of which the host keeps 255 characters: 243 characters of it. A longer one is
+// refused by the dialog before anything is selected or written: another assembly's macro file of the cut name stays
+// byte for byte and no file is left. Up to 243 the cut-out goes as before, the entry whole.
+TEST_F(PositionCommands, CutOutRefusesADesignationItsEntryCouldNotHold) {
+  for (const std::size_t length : {242u, 243u, 244u, 255u, 256u, 300u}) {
     SCOPED_TRACE(length);
     const std::string designation = std::string(length - 1, 'B') + "Z";
     const std::string cut = designation.substr(0, 255);
     WriteWorkFile("teile.txt", kParts);
     ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
-    const bool refused = length > 255;
+    const bool refused = length > 243;
     if (refused) WriteWorkFile(cut, "another assembly");
     const auto files = std::distance(std::filesystem::directory_iterator(work()), {});
     qv::ClearMessageBoxes();
     host().ClearCalls();
     const std::string dialog =
         R"({"dialog": 15001, "actions": [{"check": 1020, "value": true}, {"set": 15009, "text": ")" + designation +
-        R"("}, {"ok": true}]})";
-    Script((R"({"steps": [)" + dialog +
-            (refused ? R"(, {"message": "ok"}, {"dialog": 15001, "actions": [{"cancel": true}]}]})"
-                     : R"(, {"pick": [10, 0]}, {"point": [5, 5, 0]}]})"))
-               .c_str());
+        (refused ? R"("}, {"ok": true}, {"message": "ok"}, {"cancel": true}]})" : R"("}, {"ok": true}]})");
+    Script((R"({"steps": [)" + dialog + (refused ? "]}" : R"(, {"pick": [10, 0]}, {"point": [5, 5, 0]}]})")).c_str());
     EXPECT_EQ(Run("104"), 0);
     EXPECT_TRUE(host().Errors().empty());
     EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work()), {}), files) << "no file left";
     if (!refused) {
-      // As before: the name is whole; the entry "Bezeichnung" of so long a designation is more than an entry holds,
-      // which is said once at the end.
-      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
-      EXPECT_EQ(qv::MessageBoxes()[0].text,
-                "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\n" + designation +
-                    "\n");
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << qv::MessageBoxes()[0].text;
       EXPECT_TRUE(host().Called(105, "file=" + designation));
-      EXPECT_EQ(Count(host().Dump(false), "\"" + designation + "\""), 2u) << "the group and the macro inserted";
+      const std::string dump = host().Dump(false);
+      EXPECT_EQ(Count(dump, "\"" + designation + "\""), 2u) << "the group and the macro inserted";
+      EXPECT_NE(dump.find("info \"Bezeichnung:" + designation + "\""), std::string::npos) << "the entry whole";
       continue;
     }
     EXPECT_EQ(ReadWorkFile(cut), "another assembly");
@@ -215,8 +210,8 @@ TEST_F(PositionCommands, CutOutRefusesADesignationTheHostWouldCut) {
     EXPECT_FALSE(host().Called(129));
     EXPECT_EQ(Count(host().Dump(false), cut), 0u) << "no group of the name";
     ASSERT_EQ(qv::MessageBoxes().size(), 1u);
-    EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Bezeichnung (der Name der Baugruppe) ist zu lang: " +
-                                              std::to_string(length) + " Zeichen, erlaubt sind 255.");
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Das Feld \"Bezeichnung\" ist zu lang: " + std::to_string(length) + " Zeichen, erlaubt sind 243.");
   }
 }
 
@@ -284,52 +279,59 @@ TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
   EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
 }
 
-// A designation of 244 characters makes an entry of 256, more than an entry holds: the blocks the position capture
-// writes (the drawing's for 105, each picked group's for 106, each group cut out by 104) lack it, the other values
-// are stored, and once the command's writes are done one message names every part that lacks it.
-TEST_F(PositionCommands, AValueTheBlockRefusesIsSaidOnceNamingEachPart) {
-  const std::string designation(244, 'L');
-  const std::string fill =
-      R"({"set": 15009, "text": ")" + designation + R"("}, {"set": 15002, "text": "5"}, {"ok": true})";
-  struct Case {
-    const char* command;
+// Every text of the position capture becomes an entry of a part's block: a designation of 244 characters would make
+// an entry of 256, and the extra field "IDNR" of 251 one of 256, more than an entry holds. The dialog refuses them,
+// naming the field, before 105, 106 or 104 writes or selects anything; 243 characters are stored whole.
+TEST_F(PositionCommands, ATextItsEntryCouldNotHoldIsRefusedByTheCapture) {
+  struct Field {
+    int id;
+    std::string text;
+    const char* said;
+  } fields[] = {{15009, std::string(244, 'L'), "Das Feld \"Bezeichnung\" ist zu lang: 244 Zeichen, erlaubt sind 243."},
+                {15011, std::string(251, 'I'), "Das Feld \"IDNR\" ist zu lang: 251 Zeichen, erlaubt sind 250."}};
+  struct Command {
+    const char* number;
     const char* drawing;  // loaded first; null: the two parts
-    std::string script;
-    std::vector<std::string> blocks;  // the groups written, "" the drawing's own
-    std::string named;
-  } cases[] = {
-      {"105", nullptr, R"({"steps": [{"dialog": 15001, "actions": [)" + fill + "]}]}", {""},
-       "C:\\QUORVIS\\teile.txt\n"},
-      {"106", nullptr,
-       R"({"steps": [{"pick": [5, 0]}, {"dialog": 15001, "actions": [)" + fill + R"(]}, {"pick": [5, 50]}]})",
-       {"Welle", "Ohne"}, "Welle\nOhne\n"},
-      {"104", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=100 y1=0 x2=120 y2=0\n",
-       R"({"steps": [{"dialog": 15001, "actions": [)" + fill + R"(]}, {"pick": [110, 0]}]})", {designation},
-       designation + "\n"},
-  };
+    const char* before;   // the steps before the dialog
+  } commands[] = {{"105", nullptr, ""},
+                  {"106", nullptr, R"({"pick": [5, 0]}, )"},
+                  {"104", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=100 y1=0 x2=120 y2=0\n", ""}};
   WritePrivateProfileStringA("POS", "CutOut", "0", "C:\\QUORVIS\\kelvrin\\db.ini");
-  for (const Case& c : cases) {
-    WriteWorkFile("teile.txt", c.drawing != nullptr ? c.drawing : kParts);
-    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
-    qv::ClearMessageBoxes();
-    Script(c.script.c_str());
-    EXPECT_EQ(Run(c.command), 0);
-    EXPECT_TRUE(host().Errors().empty()) << c.command;
-    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.command;
-    for (const std::string& name : c.blocks) {
-      std::vector<std::string> block = host().drawing().fileInfo;
-      for (int32_t handle : host().drawing().Handles()) {
-        const qv::Element* element = host().drawing().Find(handle);
-        if (!name.empty() && element->type == kTypeGroupHeader && element->text == name) block = element->info;
-      }
-      EXPECT_NE(std::find(block.begin(), block.end(), "POS:5"), block.end()) << c.command << " " << name;
-      for (const std::string& entry : block) EXPECT_NE(entry.rfind("Bezeichnung:", 0), 0u) << c.command << " " << name;
+  for (const Command& command : commands) {
+    for (const Field& field : fields) {
+      SCOPED_TRACE(std::string(command.number) + " " + std::to_string(field.id));
+      WriteWorkFile("teile.txt", command.drawing != nullptr ? command.drawing : kParts);
+      ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+      const std::string before = host().Dump(false);
+      qv::ClearMessageBoxes();
+      host().ClearCalls();
+      Script((std::string(R"({"steps": [)") + command.before + R"({"dialog": 15001, "actions": [{"set": )" +
+              std::to_string(field.id) + R"(, "text": ")" + field.text +
+              R"("}, {"set": 15002, "text": "5"}, {"ok": true}, {"message": "ok"}, {"cancel": true}]}]})")
+                 .c_str());
+      EXPECT_EQ(Run(command.number), 0);
+      EXPECT_TRUE(host().Errors().empty());
+      EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+      EXPECT_EQ(qv::MessageBoxes()[0].text, field.said);
+      EXPECT_EQ(host().Dump(false), before) << "nothing written";
+      EXPECT_FALSE(host().Called(129));
     }
-    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.command;
-    EXPECT_EQ(qv::MessageBoxes()[0].text,
-              "Informationsblock voll oder Eintrag zu lang, Werte nicht \xFC" "bernommen bei:\n" + c.named)
-        << c.command;
   }
+
+  // 243 characters: the drawing's entry whole.
+  WriteWorkFile("teile.txt", kParts);
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\teile.txt"), 1);
+  qv::ClearMessageBoxes();
+  const std::string designation(243, 'L');
+  Script((R"({"steps": [{"dialog": 15001, "actions": [{"set": 15009, "text": ")" + designation +
+          R"("}, {"set": 15002, "text": "5"}, {"ok": true}]}]})")
+             .c_str());
+  EXPECT_EQ(Run("105"), 0);
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  const std::vector<std::string>& block = host().drawing().fileInfo;
+  EXPECT_NE(std::find(block.begin(), block.end(), "Bezeichnung:" + designation), block.end());
+  EXPECT_NE(std::find(block.begin(), block.end(), "POS:5"), block.end());
 }
 
 }  // namespace

@@ -262,14 +262,34 @@ TEST_F(SheetCommand, UnknownShapeDrawsTheContourOnly) {
   EXPECT_EQ(BlockOf(sheets).back(), "Lochbild=7");
 }
 
-TEST_F(SheetCommand, TooManyHolesAreRefusedAndNothingIsPlaced) {
-  qv::ClearMessageBoxes();
-  WriteSheetSettings("Blechbreite=20000\r\nBlechhoehe=20000\r\nDurchmesser=1\r\nTeilungx=1\r\nTeilungy=1\r\n");
-  host().Execute(kCommand);
-  EXPECT_EQ(host().drawing().Size(), 0u);
-  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
-  EXPECT_EQ(qv::MessageBoxes()[0].text, "Zu viele Löcher: ein Lochblech hat höchstens 1000000.");
-  EXPECT_EQ(Key("Lochblech", "Anzahlx"), "19959") << "the settings are written before the refusal";
+// The cap weighs what is drawn: 400 million round holes, and some 444,000 square holes (about 333 to a row, 1333
+// rows) of four lines each, which as round holes would be under it.
+TEST_F(SheetCommand, TooManyElementsAreRefusedAndNothingIsPlaced) {
+  struct Case {
+    const char* settings;
+    const char* anzahlx;
+  } cases[] = {
+      {"Blechbreite=20000\r\nBlechhoehe=20000\r\nDurchmesser=1\r\nTeilungx=1\r\nTeilungy=1\r\n", "19959"},
+      {"Lochbild=3\r\nBlechbreite=2000\r\nBlechhoehe=4000\r\nDurchmesser=1\r\nTeilungx=6\r\nTeilungy=3\r\n",
+       nullptr},
+  };
+  const std::string shipped = ReadWorkFile("Rurirudova.ini");
+  for (const Case& c : cases) {
+    qv::ClearMessageBoxes();
+    WriteWorkFile("Rurirudova.ini", shipped + "[Lochblech]\r\n" + c.settings);
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}, {"message": "ok"},
+        {"dialog": 15000, "actions": [{"cancel": true}]}]})");
+    host().Execute(kCommand);
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << c.settings;
+    EXPECT_EQ(host().drawing().Size(), 0u) << c.settings;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u) << c.settings;
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Zu viele Löcher: ein Lochblech hat höchstens 1000000 Elemente (ein rundes Loch ist eines, ein Loch "
+              "jeder anderen Form vier).");
+    if (c.anzahlx != nullptr) {
+      EXPECT_EQ(Key("Lochblech", "Anzahlx"), c.anzahlx) << "the settings are written before the refusal";
+    }
+  }
 }
 
 // A pitch is refused as the field holds it, rounded to the decimals: typed, from the 45° rule and from the

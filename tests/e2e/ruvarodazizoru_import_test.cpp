@@ -231,6 +231,53 @@ TEST_P(RuvarodazizoruImport, AMakerTheSettingsCannotNameIsSaidAndLeavesNothingTh
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// A maker written with its quotes, as some programs write every text: the settings give the name back without
+// them, so the article is stored under that name and the maker registered once, however often the file is imported;
+// the export's choice of it finds its articles.
+TEST_P(RuvarodazizoruImport, AMakerInQuotesIsRegisteredOnceAndExportedUnderTheNameTheSettingsGive) {
+  const std::string file = std::string(kArticleFileHeader) + "q-1\t\"Gitter\"\t\t\tRost\t\t\t\t\t\t\t\t\"Acme\"\t";
+  Import(file);
+  Import(file);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "2");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "2", ""), "Acme");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_Acme", "Anz", ""), "1");
+  EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_Acme", "1", ""), "Gitter");
+  EXPECT_EQ(Rows("SELECT Herstellerartikelnummer, Klasse, Hersteller FROM Baugruppen WHERE Herstellerartikelnummer "
+                 "= 'q-1'"),
+            (Rows2{{"q-1", "Gitter", "Acme"}}));
+
+  Options(R"({"click": 15042}, {"dialog": 15005, "actions": [{"set": 15008, "text": "Acme"}, {"ok": true}]},
+             {"file": ")" + std::string(kArticleFile) + "\"}");
+  const std::string exported = ReadWorkFile("Export.adb");
+  EXPECT_NE(exported.find("q-1\tGitter\t"), std::string::npos) << exported;
+}
+
+// The data source ends the import's transaction at line 3 of 6 (SQLite: a trigger rolls it back; PostgreSQL: the
+// server ends the connection): lines 1 and 2 went with it, so none stands, and the message says so.
+TEST_P(RuvarodazizoruImport, ATransactionTheDataSourceEndsCountsNoLineAsStored) {
+  if (GetParam() == Backend::Sqlite) {
+    Run({"CREATE TRIGGER end_import BEFORE INSERT ON Baugruppen WHEN NEW.Bezeichnung = 'Ende' "
+         "BEGIN SELECT RAISE(ROLLBACK, 'beendet'); END"});
+  } else {
+    Run({"CREATE OR REPLACE FUNCTION end_import() RETURNS trigger AS $$ BEGIN IF NEW.Bezeichnung = 'Ende' THEN "
+         "PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END $$ LANGUAGE plpgsql",
+         "CREATE TRIGGER end_import BEFORE INSERT ON Baugruppen FOR EACH ROW EXECUTE FUNCTION end_import()"});
+  }
+  const auto before = Articles();
+  std::string body;
+  for (const char* designation : {"Eins", "Zwei", "Ende", "Vier", "Fuenf", "Sechs"}) {
+    body += Article(std::string("e-") + designation, designation) + "\r\n";
+  }
+  Import(kArticleFileHeader + body);
+  EXPECT_EQ(Articles(), before);
+  const std::vector<std::string> texts = MessageTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(),
+            "Nicht gespeicherte Zeilen: 6 von 6\nDie Datenbank hat den Import abgebrochen: 0 von 6 gespeichert.");
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 6"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruImport, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          BackendName);
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,55 @@ TEST_F(RuvarodazizoruRecords, StoringAChangedRecordGivesItANewIdentifierAndKeeps
   EXPECT_EQ(rows[0][5], "0.5");
   EXPECT_TRUE(MessageBoxes().empty());
 }
+
+// Tables made by other programs: exactly the record set's 29 columns, and the landed 37 whose column 29 bears another
+// name. A change is stored on each, on SQLite and on a PostgreSQL server: the further columns the table has go over.
+class RuvarodazizoruChangeOnOtherTables : public RuvarodazizoruRecords, public ::testing::WithParamInterface<Backend> {
+ protected:
+  void SetUp() override {
+    if (!PrepareDatabase(kSettings, {}, GetParam())) GTEST_SKIP() << "no PostgreSQL server in this run";
+  }
+
+  // The landed table made anew as `edit` changes its statement.
+  void MakeTable(const std::function<void(std::string&)>& edit) {
+    std::string schema = BaugruppenSchema(GetParam());
+    schema.erase(schema.find(");") + 2);  // the table alone, without its indexes
+    edit(schema);
+    Run({"DROP TABLE Baugruppen", schema});
+  }
+};
+
+TEST_P(RuvarodazizoruChangeOnOtherTables, AChangedRecordIsStoredAndKeepsTheFurtherColumnsTheTableHas) {
+  // The record set's columns alone: everything from "Reserve" on left out, with the comma before it.
+  MakeTable([](std::string& schema) {
+    std::string head = schema.substr(0, schema.find("  Reserve "));
+    head.erase(head.rfind(','), 1);
+    schema = head + ");";
+  });
+  Run({"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt) VALUES ('Winkel', 'A', 'X', "
+       "'\\Winkel.mac', 0)"});
+  EXPECT_EQ(OdbcQuery(connection_, "SELECT * FROM Baugruppen").columns.size(), 29u);
+  const std::string oldId = Value("SELECT ID FROM Baugruppen");
+  Browse(Expect(15026, oldId) + "," + Set(15004, "DIN 7") + "," + Item(3) + "," + Expect(15004, "DIN 7"));
+  EXPECT_TRUE(MessageBoxes().empty()) << (MessageBoxes().empty() ? "" : MessageBoxes()[0].text);
+  const auto rows = Rows("SELECT ID, Norm, Bezeichnung FROM Baugruppen");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0][0], oldId);
+  EXPECT_EQ(rows[0][1], "DIN 7");
+  EXPECT_EQ(rows[0][2], "Winkel");
+
+  // The 37 columns with "Frei" for "Reserve": a decorative bar keeps its type and length.
+  MakeTable([](std::string& schema) { schema.replace(schema.find("Reserve"), 7, "Frei"); });
+  Run({"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt, Frei, Typ, Stablaenge) VALUES "
+       "('Stab', 'A', 'X', '\\Stab.mac', 0, 'frei', 1, '1200')"});
+  Browse(Set(15004, "DIN 8") + "," + Item(3) + "," + Expect(15004, "DIN 8"));
+  EXPECT_TRUE(MessageBoxes().empty()) << (MessageBoxes().empty() ? "" : MessageBoxes()[0].text);
+  EXPECT_EQ(Rows("SELECT Norm, Typ, Stablaenge FROM Baugruppen"),
+            (std::vector<std::vector<std::string>>{{"DIN 8", "1", "1200"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruChangeOnOtherTables,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 TEST_F(RuvarodazizoruRecords, ARefusedRemovalTakesTheNewCopyBackAndIsReported) {
   Run({"CREATE TRIGGER keep BEFORE DELETE ON Baugruppen BEGIN SELECT RAISE(ABORT, 'bleibt'); END"});
@@ -382,21 +432,27 @@ TEST_F(RuvarodazizoruCutOut, AMacroSaveThatFailsLeavesNoNewFileAndKeepsAnEarlier
   EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
 }
 
-// A designation of 244 characters makes an entry of 256, one more than an entry holds: the macro file's block, which
-// every copy placed takes, lacks it, the record keeps it, and after the cut-out one message names the file.
-TEST_F(RuvarodazizoruCutOut, ADesignationTooLongForItsEntryIsSaidNamingTheFile) {
-  const std::string designation(244, 'G');
+// A designation of 244 characters would make an entry of 256, one more than an entry holds: the cut-out refuses it
+// before anything is selected or written, naming the field, and the browser stays; 243 characters are cut out whole.
+TEST_F(RuvarodazizoruCutOut, ADesignationTooLongForItsEntryIsRefusedBeforeTheCutOut) {
+  const auto before = Rows("SELECT * FROM Baugruppen");
+  Browse(Set(15002, std::string(244, 'G')) + "," + Set(15022, kMacro) + "," + Item(5) + R"(, {"message": "ok"}, )" +
+         Expect(15002, std::string(244, 'G')));
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Das Feld \"Bezeichnung\" ist zu lang: 244 Zeichen, erlaubt sind 243.");
+  EXPECT_FALSE(std::filesystem::exists(work() / "Mac/Neu.mac"));
+  EXPECT_EQ(Rows("SELECT * FROM Baugruppen"), before);
+  for (const int32_t line : lines_) EXPECT_NE(host().drawing().Find(line), nullptr);
+
+  ClearMessageBoxes();
+  const std::string designation(243, 'G');
   CutOut(R"({"point": [10, 20]})", kMacro, Set(15002, designation) + ",");
   Drawing macro;
   ReadDrawingText(ReadWorkFile("Mac/Neu.mac"), macro);
-  ASSERT_EQ(macro.fileInfo.size(), 13u);
-  EXPECT_EQ(macro.fileInfo[0], "Norm:");
-  EXPECT_EQ(macro.fileInfo[2], "Hersteller:X");
-  EXPECT_EQ(Value("SELECT Bezeichnung FROM Baugruppen WHERE Datei = 'C:\\QUORVIS\\Mac\\Neu.mac'"), designation);
-  ASSERT_EQ(MessageBoxes().size(), 2u);
+  ASSERT_EQ(macro.fileInfo.size(), 14u);
+  EXPECT_EQ(macro.fileInfo[0], "Bezeichnung:" + designation);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
-  EXPECT_EQ(MessageBoxes()[1].text,
-            "Informationsblock: Eintrag zu lang, Werte nicht übernommen bei:\nC:\\QUORVIS\\Mac\\Neu.mac\n");
 }
 
 TEST_F(RuvarodazizoruCutOut, CancellingTheReferencePointChangesNothing) {

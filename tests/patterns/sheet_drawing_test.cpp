@@ -300,4 +300,30 @@ TEST(SheetDrawing, RepeatUnitTakesItsOwnSet) {
   }
 }
 
+// The element count the sheet's cap weighs is what the sheet draws, for every shape and with the contour, the hole
+// area and the dimensions on and off: a round hole one element, any other four.
+TEST(SheetDrawing, ElementCountIsWhatTheSheetDraws) {
+  for (int shape = 0; shape <= 7; ++shape) {
+    for (int options = 0; options < 8; ++options) {
+      for (int staggered = 0; staggered <= 1; ++staggered) {
+        SheetSettings s;
+        s.Lochbild = shape;
+        s.AnordnungKurz = staggered;
+        s.AussenkonturZeichnen = options & 1;
+        s.LochbereichZeichnen = (options >> 1) & 1;
+        s.SetzeBemassung = (options >> 2) & 1;
+        s = Computed(s);
+        Recorder r;
+        qv::DrawPerforatedSheet(s, r);
+        EXPECT_EQ(qv::SheetElementCount(s), static_cast<int64_t>(r.Elements().size()))
+            << "shape " << shape << ", options " << options << ", staggered " << staggered;
+      }
+    }
+  }
+  SheetSettings squares;
+  squares.Lochbild = 3;
+  squares = Computed(squares);
+  EXPECT_EQ(qv::SheetElementCount(squares), 4 * qv::SheetHoleCount(squares) + 4);
+}
+
 }  // namespace

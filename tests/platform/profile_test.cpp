@@ -76,6 +76,16 @@ TEST_F(ProfileTest, ValuesAreReadAsWindowsReadsThem) {
   }
 }
 
+// What a value written reads back as, told before it is written: quotes around it, blanks, line breaks.
+TEST_F(ProfileTest, AValueAsReadIsWhatItsWriteReadsBack) {
+  for (const char* value : {"Acme", "\"Acme\"", " 'Acme' ", "\" Acme \"", "\"\"twice\"\"", "\"open", "a\r\nb",
+                            "\"a\nb\"", "", "\"\"", "x=y"}) {
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "k", value, ".\\s.ini"));
+    EXPECT_EQ(qv::ProfileValueAsRead(value), Read("A", "k", "(none)")) << value;
+  }
+  EXPECT_EQ(qv::ProfileValueAsRead("\"Acme\""), "Acme");
+}
+
 TEST_F(ProfileTest, MissingFileGivesTheDefault) {
   EXPECT_EQ(Read("A", "k", " "), " ");
   EXPECT_EQ(Read("A", "k", "Vorgabe", ".\\nowhere\\none.ini"), "Vorgabe");
