@@ -246,7 +246,9 @@ int main(int argc, char** argv) {
     status = outputsReady ? RunCommands(host, o) : 1;
   }
   qv::Events().SetSink(nullptr);
-  if (outputsReady && !o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) CannotWrite(o.log, status);
+  if (outputsReady && !o.log.empty() && !WriteBuiltText(o.log, [] { return qv::Events().ToUtf8Text(); })) {
+    CannotWrite(o.log, status);
+  }
   // A step left over is a script that did not run as its writer meant: the user answered something else.
   if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); outputsReady && !left.empty()) {
     std::cerr << "qvhost: " << left << "\n";

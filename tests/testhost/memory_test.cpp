@@ -96,13 +96,13 @@ TEST_F(HostMemory, ASaveWhoseTextTheMemoryCannotHoldIsAFailedSaveAndTheOldFileSt
     EXPECT_TRUE(Said("cannot write " + file));
     EXPECT_FALSE(host->Save("C:\\QUORVIS\\other.qvd"));
   }
-  EXPECT_EQ(qv::test::ReadBytes(qv::MapToFileSystem(file)), old) << "not cut: the old file";
+  EXPECT_TRUE(qv::test::ReadBytes(qv::MapToFileSystem(file)) == old) << "not cut: the old file";
   EXPECT_FALSE(std::filesystem::exists(qv::MapToFileSystem("C:\\QUORVIS\\other.qvd")));
 
   // With the memory back the save is made, whole.
   ASSERT_EQ(host->Execute("PrtSave " + file), 1);
   const std::string saved = qv::test::ReadBytes(qv::MapToFileSystem(file));
-  EXPECT_EQ(saved, host->Dump());
+  EXPECT_TRUE(saved == host->Dump());
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), std::count(old.begin(), old.end(), '\n') + 2 * 16);
 }
 
