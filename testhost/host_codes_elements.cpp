@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "hostapi/host_codes.h"
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/user_script.h"
 #include "testhost/element_records.h"
@@ -496,7 +497,7 @@ int32_t HostCodes::InsertElementGroup(TestHost& host, ArgReader& args) {
     // An insertion the memory cannot hold is refused whole: the drawing stays as it was, the library gets 0.
     if (group != 0) drawing.Erase(group);
     drawing.ReleaseHandlesAbove(last);
-    host.CannotInsert(name);
+    host.CannotInsert(OemToAnsi(name));  // the host keeps group names in OEM
     return 0;
   }
   return group;
