@@ -1,5 +1,5 @@
-// Memory that runs out: a limit of the address space (RLIMIT_AS), for the length of a scope in this process or for
-// a program started under it. An allocation past the limit fails (std::bad_alloc), which holds for root as well.
+// Memory that runs out: a program started under a limit of its address space (RLIMIT_AS). An allocation past the
+// limit fails (std::bad_alloc), which holds for root as well.
 // The address sanitizer's runtime reserves terabytes of address space for its shadow memory and cannot run under
 // such a limit: a test of the sanitizer build says so and skips (kAddressLimitSkipped).
 #pragma once
@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace qv::test {
@@ -21,31 +20,6 @@ inline constexpr const char* kAddressLimitSkipped =
 #else
 inline constexpr const char* kAddressLimitSkipped = nullptr;
 #endif
-
-// The address space the process has mapped now, in bytes (the first field of /proc/self/statm, in pages).
-inline std::uint64_t MappedBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-}
-
-// Room for `moreBytes` beyond what the process has mapped when the scope begins, and no more.
-class AddressSpaceLimit {
- public:
-  explicit AddressSpaceLimit(std::uint64_t moreBytes) {
-    getrlimit(RLIMIT_AS, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = static_cast<rlim_t>(MappedBytes() + moreBytes);
-    setrlimit(RLIMIT_AS, &limit);
-  }
-  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
-  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
- private:
-  rlimit saved_{};
-};
 
 // Runs a shell command in a child process whose address space is limited to `bytes`; its wait status (as
 // std::system gives it), -1 when it could not be started.
