@@ -1,9 +1,9 @@
 // qvhost when its memory runs out, as a user of the real host (a 32-bit process, about 2 GB for host, drawing and
 // libraries) meets it: under an address-space limit a perforated sheet of a million slot holes is refused with one
-// message or made whole, the host lives on, and the next command (a grid) and the save of the drawing work.
+// message or made whole, the host lives on, and the next command (a grid) and the save of the drawing work. A sheet
+// of fewer elements under a lower limit reaches the host's own refusal whatever the sheet dialog takes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -50,7 +50,8 @@ class HostMemory : public qv::test::E2eHostTest {
     return qv::test::RunWithAddressLimit(command, limit);
   }
   std::filesystem::path Log() const { return work().parent_path() / "log.txt"; }
-  // The top-level groups of the saved drawing by name, and how many elements follow the first of that name.
+  // The top-level groups of the saved drawing by name, and how many elements it holds from the first sheet's header
+  // on.
   std::map<std::string, int> SavedGroups(std::size_t* followingSheet = nullptr) {
     qv::Drawing saved;
     qv::ReadDrawingText(ReadWorkFile("plan.qvd"), saved);
