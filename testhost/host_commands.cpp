@@ -184,8 +184,10 @@ int32_t TestHost::RunCommand(const std::string& hostCommand) {
   if (is("PrtLoad") || is("MacLoad") || is("MacIns")) {
     // A drawing or macro file that cannot be loaded answers 0 to a library that sent the command (it decides
     // what follows); given from outside, on the command line, it is a fault that names the file.
+    loadFault_.clear();
     const int32_t loaded = LoadDrawingCommand(word, rest);
-    if (loaded == 0 && commandDepth_ == 1) errors_.push_back(loadFault_);
+    // A macro file refused for want of memory is no fault of the file (nothing in loadFault_).
+    if (loaded == 0 && commandDepth_ == 1 && !loadFault_.empty()) errors_.push_back(loadFault_);
     return loaded;
   }
   Events().Add("host", "unknown host command: " + command);

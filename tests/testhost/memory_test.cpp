@@ -153,11 +153,13 @@ TEST_F(HostMemory, AnElementAndAMacroFileTheMemoryCannotHoldAreRefusedWholeAtEve
       [&] { return HostCreateElement(kTypeLine, nullptr, &line, nullptr, nullptr, 0); },
       "cannot insert line: not enough memory");
   EXPECT_GT(element, 0);
-  // The file is read and parsed at each try (the parse kept only when whole).
+  // The file is read and parsed at each try (the parse kept only when whole). Refused, it is no fault of the file.
+  const std::size_t faults = host->Errors().size();
   const std::string command = "MacIns C:\\QUORVIS\\Tor.mac";
   const int32_t inserted = RefusedWholeAtEveryAllocation([&] { return host->Execute(command); },
                                                          "cannot insert C:\\QUORVIS\\Tor.mac: not enough memory");
   EXPECT_EQ(inserted, 1);
+  EXPECT_EQ(host->Errors().size(), faults);
   EXPECT_EQ(Types(), (std::vector<int16_t>{16, 16, 3, 33, 33, 3, 16, 16, 16, 3, 33, 33, 33}));
 }
 
