@@ -8,6 +8,7 @@
 
 #include "foundation/geometry.h"
 #include "hostapi/host_functions.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace {
@@ -273,4 +274,15 @@ int32_t CBaugruppe::Insert(double x, double y, double z, int32_t flags) {
 
 int32_t CBaugruppe::PlaceInteractive() { return Insert(10.0, 10.0, 0.0, kPlaceInteractiveAssembly); }
 
-int32_t CBaugruppe::PlaceAt(double x, double y, double z) { return Insert(x, y, z, kPlaceAtPoint); }
+int32_t CBaugruppe::PlaceAt(double x, double y, double z) {
+  const int32_t handle = Insert(x, y, z, kPlaceAtPoint);
+  // Placed at a point, the group has no user who could have cancelled it: a 0 is an insertion the host could not
+  // make (its memory ran out), said here once for every builder. A placement by the user answers 0 for a cancel
+  // too, and says nothing.
+  if (handle == 0) AfxMessageBox(NotInsertedText(groupName), MB_OK | MB_ICONEXCLAMATION);
+  return handle;
+}
+
+std::string CBaugruppe::NotInsertedText(const char* name) {
+  return std::string("Die Baugruppe \"") + name + "\" konnte nicht eingefügt werden.";
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/element_wrappers.h"
@@ -64,9 +65,12 @@ class CBaugruppe {
   // insertion.
   int SetGroupInfo(const char* name, const char* info, int count);
   // Insert the group: placed by the user, or at the given point. Return the host's result (the group handle,
-  // 0 = failed).
+  // 0 = failed). A group the host did not take at the point is said once (NotInsertedText); a placement by the
+  // user that the host answers 0 may be the user's cancel and is not said.
   int32_t PlaceInteractive();
   int32_t PlaceAt(double x, double y, double z);
+  // "Die Baugruppe "<name>" konnte nicht eingefügt werden."
+  static std::string NotInsertedText(const char* name);
 
   // The entries in drawing order, as the host receives them.
   std::vector<ElementEntry> entryList;

@@ -24,16 +24,57 @@ std::list<int32_t>::iterator Drawing::InsertPosition(int32_t group) {
   return order_.end();
 }
 
+std::list<int32_t>::iterator Drawing::Place(Element element, std::list<int32_t>::iterator at) {
+  const int32_t handle = element.handle;
+  // Each step that may run out of memory is taken back when a later one does: the element list, the drawing
+  // order and the index of handles hold the element all three or not at all.
+  auto slot = elements_.emplace(handle, Slot{std::move(element), {}}).first;
+  std::list<int32_t>::iterator position;
+  try {
+    position = order_.insert(at, handle);
+  } catch (...) {
+    elements_.erase(slot);
+    throw;
+  }
+  try {
+    // A new handle is the greatest as a rule: the end is where it goes (only a hint, any handle still lands right).
+    byHandle_.insert(byHandle_.end(), handle);
+  } catch (...) {
+    order_.erase(position);
+    elements_.erase(slot);
+    throw;
+  }
+  slot->second.position = position;
+  OrderChanged();
+  return position;
+}
+
+void Drawing::ReleaseHandlesAbove(int32_t last) {
+  const int32_t greatest = byHandle_.empty() ? 0 : *byHandle_.rbegin();
+  nextHandle_ = std::max(last, greatest) + 1;
+}
+
+void Drawing::Unplace(int32_t handle) {
+  auto it = elements_.find(handle);
+  if (it == elements_.end()) return;
+  OrderChanged();
+  order_.erase(it->second.position);
+  byHandle_.erase(handle);
+  elements_.erase(it);
+}
+
 int32_t Drawing::Add(Element element, int32_t group) {
   auto at = InsertPosition(group);
+  const int32_t nextHandle = nextHandle_;
   element.handle = Claim(element.handle);
   element.parent = (group != 0 && at != order_.end()) ? group : 0;
   const int32_t handle = element.handle;
-  OrderChanged();
-  auto position = order_.insert(at, handle);
-  elements_.emplace(handle, Slot{std::move(element), position});
-  // A new handle is the greatest as a rule: the end is where it goes (only a hint, any handle still lands right).
-  byHandle_.insert(byHandle_.end(), handle);
+  try {
+    Place(std::move(element), at);
+  } catch (...) {
+    nextHandle_ = nextHandle;
+    throw;
+  }
   return handle;
 }
 
@@ -42,20 +83,25 @@ int32_t Drawing::AddGroup(Element header, Element end, int32_t group) {
   end.type = kTypeGroupEnd;
   auto at = InsertPosition(group);
   const int32_t parent = (group != 0 && at != order_.end()) ? group : 0;
+  const int32_t nextHandle = nextHandle_;
   header.handle = Claim(header.handle);
   end.handle = Claim(end.handle);
   header.groupEnd = end.handle;
   header.parent = parent;
   end.parent = header.handle;
   const int32_t headerHandle = header.handle;
-  const int32_t endHandle = end.handle;
-  OrderChanged();
-  auto headerPosition = order_.insert(at, headerHandle);
-  auto endPosition = order_.insert(at, endHandle);
-  elements_.emplace(headerHandle, Slot{std::move(header), headerPosition});
-  elements_.emplace(endHandle, Slot{std::move(end), endPosition});
-  byHandle_.insert(byHandle_.end(), headerHandle);
-  byHandle_.insert(byHandle_.end(), endHandle);
+  try {
+    Place(std::move(header), at);
+    try {
+      Place(std::move(end), at);
+    } catch (...) {
+      Unplace(headerHandle);
+      throw;
+    }
+  } catch (...) {
+    nextHandle_ = nextHandle;
+    throw;
+  }
   return headerHandle;
 }
 
@@ -199,10 +245,12 @@ void Drawing::Clear() {
 
 int16_t Drawing::AddParameterBlock(StoredParameterBlock block) {
   const int16_t handle = nextBlock_;
-  if (nextBlock_ < INT16_MAX) ++nextBlock_;
   parameterBlocks_[handle] = std::move(block);
+  if (nextBlock_ < INT16_MAX) ++nextBlock_;
   return handle;
 }
+
+void Drawing::EraseParameterBlock(int16_t handle) { parameterBlocks_.erase(handle); }
 
 const StoredParameterBlock* Drawing::FindParameterBlock(int16_t handle) const {
   auto it = parameterBlocks_.find(handle);

@@ -101,9 +101,11 @@ class Drawing {
   Drawing();
 
   // Adds an element at the end of the drawing, or at the end of a group (before its end) when group is a
-  // header's handle. A handle of 0 is assigned; a given handle is kept (loading a drawing file).
+  // header's handle. A handle of 0 is assigned; a given handle is kept (loading a drawing file). Memory that runs
+  // out throws std::bad_alloc with the drawing as it was.
   int32_t Add(Element element, int32_t group = 0);
-  // Adds a group: its header and its end, both empty of members; returns the header's handle.
+  // Adds a group: its header and its end, both empty of members; returns the header's handle. Memory that runs
+  // out throws std::bad_alloc with the drawing as it was.
   int32_t AddGroup(Element header, Element end, int32_t group = 0);
 
   Element* Find(int32_t handle);
@@ -132,6 +134,9 @@ class Drawing {
   // scale, unit and current attributes stay.
   void Clear();
   int32_t LastHandle() const { return nextHandle_ - 1; }
+  // Handles go on from `last` + 1 again, or from above the greatest handle still in the drawing: an insertion that
+  // was taken back leaves no gap.
+  void ReleaseHandlesAbove(int32_t last);
   // Gives every element a new handle, from `first` on in drawing order, as loading a drawing file does.
   void Renumber(int32_t first);
 
@@ -140,6 +145,8 @@ class Drawing {
   const std::map<int16_t, StoredParameterBlock>& ParameterBlocks() const { return parameterBlocks_; }
   // Keeps a block under a given handle (loading a drawing file).
   void PutParameterBlock(int16_t handle, StoredParameterBlock block);
+  // Removes a block (an insertion that could not be made takes back the blocks it added).
+  void EraseParameterBlock(int16_t handle);
 
   std::vector<std::string> fileInfo;  // the drawing file's information entries (OEM)
   std::array<uint8_t, 122> fileInfoHostPart{};
@@ -162,6 +169,11 @@ class Drawing {
     mutable uint64_t orderStamp = 0;
   };
   std::list<int32_t>::iterator InsertPosition(int32_t group);
+  // Puts an element with its handle before the position, into the element list, the order and the index of
+  // handles, or (when memory runs out) into none of them; its position in the order.
+  std::list<int32_t>::iterator Place(Element element, std::list<int32_t>::iterator at);
+  // Takes one element out of all three again (nothing of a group but the element itself).
+  void Unplace(int32_t handle);
   int32_t Claim(int32_t handle);
   // Every change of order_ drops the shared copy; the next OrderFrom makes a new one.
   void OrderChanged() { orderCopy_.reset(); }

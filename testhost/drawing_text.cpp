@@ -369,6 +369,9 @@ void Materialise(std::list<Node>& nodes, Drawing& drawing, int32_t group) {
 
 std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options) {
   std::ostringstream out;
+  // A stream takes the std::bad_alloc of a buffer it cannot grow, sets its bad bit and writes nothing more: the
+  // text would end where its buffer last grew (at 128 MiB of a large drawing). Thrown, it reaches the caller.
+  out.exceptions(std::ios::badbit);
   out << kMagic << ' ' << kVersion << '\n';
   out << "scale " << FormatNumber(drawing.scale) << '\n';
   out << "unit " << drawing.unit << '\n';
@@ -402,7 +405,7 @@ std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options) 
     WriteElementText(out, e, depth, options);
     if (e.type == kTypeGroupHeader) ++depth;
   });
-  return out.str();
+  return std::move(out).str();
 }
 
 void ReadDrawingText(const std::string& text, Drawing& drawing) {

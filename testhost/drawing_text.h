@@ -13,6 +13,7 @@ struct TextFormatOptions {
   bool handles = true;  // write "#handle" after each element's type; a dump for tests may leave them out
 };
 
+// The whole text or none: memory that runs out while it is built throws std::bad_alloc (or std::length_error).
 std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options = {});
 
 // Groups nest at most this deep in a text that reads: a deeper file is refused rather than read by a recursion

@@ -49,7 +49,15 @@ FileBytes OpenAndRead(const std::string& posixPath, int* kept, struct stat* kept
   const bool known = ::fstat(descriptor, &status) == 0;
   file.folder = known && S_ISDIR(status.st_mode);
   const bool regular = known && S_ISREG(status.st_mode);
-  if (!file.folder) ReadInto(descriptor, regular, status.st_size, false, file.bytes);
+  if (!file.folder) {
+    try {
+      ReadInto(descriptor, regular, status.st_size, false, file.bytes);
+    } catch (...) {
+      // Bytes the memory cannot hold (std::bad_alloc) leave no descriptor open behind them.
+      ::close(descriptor);
+      throw;
+    }
+  }
   if (regular && kept != nullptr) {
     *kept = descriptor;
     *keptStatus = status;

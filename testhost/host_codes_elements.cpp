@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "hostapi/host_codes.h"
+#include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/user_script.h"
 #include "testhost/element_records.h"
+#include "testhost/element_types.h"
 #include "testhost/host_codes.h"
 #include "testhost/placement.h"
 #include "testhost/quoted_text.h"
@@ -164,6 +167,38 @@ std::vector<int32_t> NewestOfType(TestHost& host, int16_t type, int32_t count) {
   return found;
 }
 
+// The entries of code 47 into the new group. Nested 16 ... 33 entries open and close sub-groups; an end without
+// an open sub-group is passed over and sub-groups left open end with the list.
+void InsertEntries(Drawing& drawing, int32_t group, const ElementEntry* entries, int32_t count,
+                   const Placement& placement) {
+  std::vector<int32_t> open = {group};
+  for (int32_t i = 0; entries != nullptr && i < count; ++i) {
+    const ElementEntry& entry = entries[i];
+    const AttributeSet attributes = entry.attributes != nullptr ? *entry.attributes : drawing.current;
+    if (entry.type == kTypeGroupEnd) {
+      if (open.size() > 1) {
+        if (Element* header = drawing.Find(open.back())) {
+          if (Element* subEnd = drawing.Find(header->groupEnd)) subEnd->attributes = attributes;
+        }
+        open.pop_back();
+      }
+      continue;
+    }
+    Element element;
+    element.type = entry.type;
+    element.attributes = attributes;
+    TakeLibraryData(element, entry.data);
+    if (entry.type == kTypeGroupHeader) {
+      Element subEnd;
+      subEnd.attributes = attributes;
+      open.push_back(drawing.AddGroup(std::move(element), std::move(subEnd), open.back()));
+      continue;
+    }
+    PlaceElement(element, placement);
+    drawing.Add(std::move(element), open.back());
+  }
+}
+
 }  // namespace
 
 void HostCodes::Walk(TestHost& host, int32_t mask, int32_t start, PluginCallback callback, ElementRecord* record,
@@ -190,12 +225,21 @@ int32_t HostCodes::CreateElement(TestHost& host, ArgReader& args) {
   Record(host, kCodeCreateElement,
          "type=" + std::to_string(type) + " group=" + std::to_string(group) + SideBlockText(side));
   if (type == kTypeGroupHeader || type == kTypeGroupEnd || type <= 0) return 0;
-  Element element;
-  element.type = type;
-  element.attributes = attributes != nullptr ? *attributes : host.drawing().current;
-  TakeLibraryData(element, data);
-  const int32_t handle = host.drawing().Add(std::move(element), group);
-  if (handle != 0) CreatedHandles(host).push_back(handle);
+  const int32_t last = host.drawing().LastHandle();
+  int32_t handle = 0;
+  try {
+    Element element;
+    element.type = type;
+    element.attributes = attributes != nullptr ? *attributes : host.drawing().current;
+    TakeLibraryData(element, data);
+    handle = host.drawing().Add(std::move(element), group);
+    CreatedHandles(host).push_back(handle);
+  } catch (const std::bad_alloc&) {
+    if (handle != 0) host.drawing().Erase(handle);
+    host.drawing().ReleaseHandlesAbove(last);
+    host.CannotInsert(TypeName(type));
+    return 0;
+  }
   return handle;
 }
 
@@ -443,34 +487,18 @@ int32_t HostCodes::InsertElementGroup(TestHost& host, ArgReader& args) {
   Element end;
   end.attributes = header.attributes;
   header.placement = placement;
-  const int32_t group = drawing.AddGroup(std::move(header), std::move(end));
-  // Nested 16 ... 33 entries open and close sub-groups; an end without an open sub-group is passed over and
-  // sub-groups left open end with the list.
-  std::vector<int32_t> open = {group};
-  for (int32_t i = 0; entries != nullptr && i < count; ++i) {
-    const ElementEntry& entry = entries[i];
-    const AttributeSet attributes = entry.attributes != nullptr ? *entry.attributes : drawing.current;
-    if (entry.type == kTypeGroupEnd) {
-      if (open.size() > 1) {
-        if (Element* header = drawing.Find(open.back())) {
-          if (Element* subEnd = drawing.Find(header->groupEnd)) subEnd->attributes = attributes;
-        }
-        open.pop_back();
-      }
-      continue;
-    }
-    Element element;
-    element.type = entry.type;
-    element.attributes = attributes;
-    TakeLibraryData(element, entry.data);
-    if (entry.type == kTypeGroupHeader) {
-      Element subEnd;
-      subEnd.attributes = attributes;
-      open.push_back(drawing.AddGroup(std::move(element), std::move(subEnd), open.back()));
-      continue;
-    }
-    PlaceElement(element, placement);
-    drawing.Add(std::move(element), open.back());
+  const std::string name = header.text;
+  const int32_t last = drawing.LastHandle();
+  int32_t group = 0;
+  try {
+    group = drawing.AddGroup(std::move(header), std::move(end));
+    InsertEntries(drawing, group, entries, count, placement);
+  } catch (const std::bad_alloc&) {
+    // An insertion the memory cannot hold is refused whole: the drawing stays as it was, the library gets 0.
+    if (group != 0) drawing.Erase(group);
+    drawing.ReleaseHandlesAbove(last);
+    host.CannotInsert(OemToAnsi(name));  // the host keeps group names in OEM
+    return 0;
   }
   return group;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -114,6 +115,20 @@ TestHost::Library::~Library() {
 }
 
 int32_t TestHost::Execute(const std::string& hostCommand) {
+  try {
+    return RunCommand(hostCommand);
+  } catch (const std::bad_alloc&) {
+    // The commands refuse what the memory cannot hold with the drawing whole (an insertion, a save, a load); any
+    // other step that finds no memory fails the command, and the host goes on.
+    try {
+      Events().Add("host", "not enough memory for " + TrimCommand(hostCommand));
+    } catch (...) {
+    }
+    return 0;
+  }
+}
+
+int32_t TestHost::RunCommand(const std::string& hostCommand) {
   const std::string command = TrimCommand(hostCommand);
   commands_.push_back(hostCommand);
   // Commands a library sends through code 6 run nested inside the one the host was given.
@@ -178,8 +193,10 @@ int32_t TestHost::Execute(const std::string& hostCommand) {
   if (is("PrtLoad") || is("MacLoad") || is("MacIns")) {
     // A drawing or macro file that cannot be loaded answers 0 to a library that sent the command (it decides
     // what follows); given from outside, on the command line, it is a fault that names the file.
+    loadFault_.clear();
     const int32_t loaded = LoadDrawingCommand(word, rest);
-    if (loaded == 0 && commandDepth_ == 1) errors_.push_back(loadFault_);
+    // A macro file refused for want of memory is no fault of the file (nothing in loadFault_).
+    if (loaded == 0 && commandDepth_ == 1 && !loadFault_.empty()) errors_.push_back(loadFault_);
     return loaded;
   }
   Events().Add("host", "unknown host command: " + command);
@@ -211,10 +228,7 @@ int32_t TestHost::LoadDrawingCommand(const std::string& word, const std::string&
   }
   if (insert) return Insert(insertion.path, insertion.scale) != 0 ? 1 : 0;
   // "PrtLoad": every loaded element gets a new handle, above any the drawing before or the file had.
-  const int32_t before = drawing_.LastHandle();
-  if (!Load(insertion.path)) return 0;
-  if (AnsiEqualNoCase(word, "PrtLoad")) drawing_.Renumber(std::max(before, drawing_.LastHandle()) + 1);
-  return 1;
+  return LoadDrawing(insertion.path, AnsiEqualNoCase(word, "PrtLoad")) ? 1 : 0;
 }
 
 TestHost::Library* TestHost::LoadPlugin(const std::string& windowsPath) {

@@ -5,11 +5,19 @@
 
 namespace qv {
 
-int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string& name, const Placement& placement,
-                      int32_t intoGroup, std::vector<int32_t>* inserted) {
-  std::map<uint16_t, uint16_t> blockHandles;
+namespace {
+
+int32_t CopyMacroIntoGroup(Drawing& target, const Drawing& source, const std::string& name, const Placement& placement,
+                   int32_t intoGroup, std::vector<int32_t>* inserted, std::map<uint16_t, uint16_t>& blockHandles,
+                   int32_t& group) {
   for (const auto& [handle, block] : source.ParameterBlocks()) {
-    blockHandles[static_cast<uint16_t>(handle)] = static_cast<uint16_t>(target.AddParameterBlock(block));
+    const int16_t added = target.AddParameterBlock(block);
+    try {
+      blockHandles[static_cast<uint16_t>(handle)] = static_cast<uint16_t>(added);
+    } catch (...) {
+      target.EraseParameterBlock(added);
+      throw;
+    }
   }
   auto rehome = [&](AttributeSet attributes) {
     auto it = blockHandles.find(attributes.handleOrMask);
@@ -25,7 +33,7 @@ int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string&
   header.placement = placement;
   Element end;
   end.attributes = header.attributes;
-  const int32_t group = target.AddGroup(std::move(header), std::move(end), intoGroup);
+  group = target.AddGroup(std::move(header), std::move(end), intoGroup);
   if (inserted != nullptr) inserted->push_back(group);
 
   // Source group headers map to the new ones, so that members land in their copied group.
@@ -55,6 +63,25 @@ int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string&
     }
   });
   return group;
+}
+
+}  // namespace
+
+int32_t InsertAsGroup(Drawing& target, const Drawing& source, const std::string& name, const Placement& placement,
+                      int32_t intoGroup, std::vector<int32_t>* inserted) {
+  std::map<uint16_t, uint16_t> blockHandles;
+  const int32_t last = target.LastHandle();
+  int32_t group = 0;
+  try {
+    return CopyMacroIntoGroup(target, source, name, placement, intoGroup, inserted, blockHandles, group);
+  } catch (...) {
+    // Nothing of an insertion that could not be made stays: its group with what it holds, the blocks it added.
+    if (group != 0) target.Erase(group);
+    target.ReleaseHandlesAbove(last);
+    for (const auto& [from, to] : blockHandles) target.EraseParameterBlock(static_cast<int16_t>(to));
+    if (inserted != nullptr) inserted->clear();
+    throw;
+  }
 }
 
 }  // namespace qv

@@ -52,7 +52,14 @@ Drawing MacroOf(const Drawing& source, const std::vector<int32_t>& handles) {
 
 bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath) {
   const std::string posixPath = MapToFileSystem(windowsPath);
-  const std::string text = WriteDrawingText(drawing);
+  std::string text;
+  try {
+    text = WriteDrawingText(drawing);
+  } catch (const std::exception&) {
+    // A text the memory cannot hold is a failed save: the file is not touched.
+    Events().Add("host", "cannot write " + windowsPath);
+    return false;
+  }
   FILE* file = posixPath.empty() ? nullptr : std::fopen(posixPath.c_str(), "wb");
   const bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (file == nullptr || std::fclose(file) != 0 || !written) {

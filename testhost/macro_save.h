@@ -15,7 +15,8 @@ namespace qv {
 Drawing MacroOf(const Drawing& source, const std::vector<int32_t>& handles);
 
 // Writes a drawing in the text form to a Windows path; false, and "cannot write <path>" in the transcript, when
-// the file cannot be opened or a write or the close fails (a full disk shows only at the close of a short file).
+// the text cannot be built in the memory left (the file is not touched then), or the file cannot be opened or a
+// write or the close fails (a full disk shows only at the close of a short file).
 bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath);
 
 }  // namespace qv

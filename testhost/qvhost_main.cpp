@@ -50,7 +50,21 @@ constexpr const char* kUsage =
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);
   file << text;
-  return static_cast<bool>(file);
+  file.close();
+  return !file.fail();
+}
+
+// Writes the text that `build` makes; false when the memory left cannot hold it (nothing is written then) or the
+// file cannot be written.
+template <class Build>
+bool WriteBuiltText(const std::string& path, Build build) {
+  std::string text;
+  try {
+    text = build();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return WriteText(path, text);
 }
 
 // An "-EXEC:" argument's command, without the quotes a caller that bypasses the shell leaves around it.
@@ -134,8 +148,8 @@ int RunCommands(qv::TestHost& host, const Options& o) {
     std::cerr << "qvhost: " << qv::AnsiToUtf8(fault) << "\n";
     if (status == 0) status = 1;
   }
-  if (!o.dump.empty() && !WriteText(o.dump, host.Dump())) CannotWrite(o.dump, status);
-  if (!o.calls.empty() && !WriteText(o.calls, CallsText(host))) CannotWrite(o.calls, status);
+  if (!o.dump.empty() && !WriteBuiltText(o.dump, [&] { return host.Dump(); })) CannotWrite(o.dump, status);
+  if (!o.calls.empty() && !WriteBuiltText(o.calls, [&] { return CallsText(host); })) CannotWrite(o.calls, status);
   if (!o.svg.empty() && !host.WriteSvg(o.svg)) CannotWrite(o.svg, status);
   // The workbooks left open in the spreadsheet program's stand-in, saved so that a person can open them.
   std::vector<std::string> unsaved;
@@ -232,7 +246,9 @@ int main(int argc, char** argv) {
     status = outputsReady ? RunCommands(host, o) : 1;
   }
   qv::Events().SetSink(nullptr);
-  if (outputsReady && !o.log.empty() && !WriteText(o.log, qv::Events().ToUtf8Text())) CannotWrite(o.log, status);
+  if (outputsReady && !o.log.empty() && !WriteBuiltText(o.log, [] { return qv::Events().ToUtf8Text(); })) {
+    CannotWrite(o.log, status);
+  }
   // A step left over is a script that did not run as its writer meant: the user answered something else.
   if (const std::string left = qv::UserScript::Instance().StepsLeftFault(); outputsReady && !left.empty()) {
     std::cerr << "qvhost: " << left << "\n";

@@ -322,6 +322,8 @@ std::string DrawingToSvg(const Drawing& drawing) {
   const double height = box.y2 - box.y1 + 2 * margin;
   const View view{width / kPictureWidthPixels};
   std::ostringstream out;
+  // A buffer the stream cannot grow throws rather than end the picture where it last grew.
+  out.exceptions(std::ios::badbit);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << N(box.x1 - margin) << " " << N(-box.y2 - margin)
       << " " << N(width) << " " << N(height) << "\" width=\"" << N(kPictureWidthPixels) << "\" height=\""
@@ -351,14 +353,22 @@ std::string DrawingToSvg(const Drawing& drawing) {
         << " (" << N(box.x1) << ", " << N(box.y1) << " to " << N(box.x2) << ", " << N(box.y2) << ")</text>\n";
   }
   out << "</svg>\n";
-  return out.str();
+  return std::move(out).str();
 }
 
 bool WriteSvgFile(const Drawing& drawing, const std::string& posixPath) {
+  std::string picture;
+  try {
+    picture = DrawingToSvg(drawing);
+  } catch (const std::exception&) {
+    // The memory cannot hold the picture: nothing is written, not a part of it.
+    return false;
+  }
   std::ofstream file(posixPath, std::ios::binary);
   if (!file) return false;
-  file << DrawingToSvg(drawing);
-  return static_cast<bool>(file);
+  file << picture;
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace qv

@@ -9,7 +9,8 @@ namespace qv {
 
 std::string DrawingToSvg(const Drawing& drawing);
 
-// Writes the SVG to a file of the file system; false when it cannot be written.
+// Writes the SVG to a file of the file system; false when it cannot be written, or built in the memory left
+// (then nothing is written).
 bool WriteSvgFile(const Drawing& drawing, const std::string& posixPath);
 
 }  // namespace qv

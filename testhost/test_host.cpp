@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <new>
 
 #include "hostapi/arg_block.h"
 #include "platform/codepage.h"
@@ -138,10 +140,13 @@ int32_t QV_STDCALL TestHost::Callback(void* argBlock, intptr_t context, int32_t 
   try {
     return host->Answer(code, argBlock);
   } catch (const std::exception& fault) {
-    // Nothing may unwind through a library's frames: the call fails and the fault is kept.
-    // The suite's faults are UTF-8 (platform/faults.h); the host keeps its texts in 1252.
-    host->errors_.push_back(std::string(HostCodeName(code)) + ": " + Utf8ToAnsi(fault.what()));
-    Events().Add("error", host->errors_.back());
+    // Nothing may unwind through a library's frames: the call fails and the fault is kept, as far as the memory
+    // left holds its text. The suite's faults are UTF-8 (platform/faults.h); the host keeps its texts in 1252.
+    try {
+      host->errors_.push_back(std::string(HostCodeName(code)) + ": " + Utf8ToAnsi(fault.what()));
+      Events().Add("error", host->errors_.back());
+    } catch (...) {
+    }
     return 0;
   }
 }
@@ -183,12 +188,21 @@ bool TestHost::Save(const std::string& windowsPath) {
   return true;
 }
 
-bool TestHost::Load(const std::string& windowsPath) {
+bool TestHost::Load(const std::string& windowsPath) { return LoadDrawing(windowsPath, false); }
+
+bool TestHost::LoadDrawing(const std::string& windowsPath, bool newHandles) {
   Drawing loaded;
   loaded.current = drawing_.current;
   std::string why;
-  if (!ReadDrawingFile(windowsPath, loaded, &why)) {
-    CannotLoad(windowsPath, why);
+  try {
+    if (!ReadDrawingFile(windowsPath, loaded, &why)) {
+      CannotLoad(windowsPath, why);
+      return false;
+    }
+    if (newHandles) loaded.Renumber(std::max(drawing_.LastHandle(), loaded.LastHandle()) + 1);
+  } catch (const std::bad_alloc&) {
+    // The drawing the memory cannot hold is not loaded; the one there stays.
+    CannotLoad(windowsPath, "not enough memory");
     return false;
   }
   drawing_ = std::move(loaded);
@@ -209,15 +223,27 @@ int32_t TestHost::Insert(const std::string& windowsPath, double scale, double ro
 
 int32_t TestHost::Insert(const std::string& windowsPath, const Placement& placement, int32_t intoGroup) {
   std::string why;
-  const Drawing* macro = MacroDrawing(windowsPath, &why);
-  if (macro == nullptr) {
-    CannotLoad(windowsPath, why);
+  int32_t header = 0;
+  try {
+    const Drawing* macro = MacroDrawing(windowsPath, &why);
+    if (macro == nullptr) {
+      CannotLoad(windowsPath, why);
+      return 0;
+    }
+    header = InsertAsGroup(drawing_, *macro, FileNameOf(windowsPath), placement, intoGroup);
+  } catch (const std::bad_alloc&) {
+    // The insertion took nothing back into the drawing; the parse kept for the file may be half made.
+    macros_.erase(windowsPath);
+    CannotInsert(windowsPath);
     return 0;
   }
-  const int32_t header = InsertAsGroup(drawing_, *macro, FileNameOf(windowsPath), placement, intoGroup);
   lastMacroHeader_ = header;
   lastMacroNewest_ = drawing_.LastHandle();
   return header;
+}
+
+void TestHost::CannotInsert(const std::string& what) {
+  Events().Add("host", "cannot insert " + what + ": not enough memory");
 }
 
 const Drawing* TestHost::MacroDrawing(const std::string& windowsPath, std::string* why) {

@@ -84,7 +84,8 @@ class TestHost {
   bool Save(const std::string& windowsPath);
   bool Load(const std::string& windowsPath);
   // Inserts a macro file as a group named after the file, with the file's information, at the placement;
-  // returns the group header's handle, 0 when the file cannot be read.
+  // returns the group header's handle, 0 when the file cannot be read or the memory cannot hold its elements
+  // (then nothing of it is inserted).
   int32_t Insert(const std::string& windowsPath, double scale = 1.0, double rotation = 0.0, double x = 0.0,
                  double y = 0.0, int32_t intoGroup = 0);
   int32_t Insert(const std::string& windowsPath, const Placement& placement, int32_t intoGroup);
@@ -129,13 +130,21 @@ class TestHost {
   bool UndoLastCreated();
   // A new or loaded drawing: what the host remembers of insertions and creations in the one before is forgotten.
   void ForgetDrawingHistory();
+  // Execute without its net for the memory running out.
+  int32_t RunCommand(const std::string& hostCommand);
   int32_t CallDll(const std::string& arguments, bool run);
   Library* LoadPlugin(const std::string& windowsPath);
   // "PrtLoad", "MacLoad" (handles as in the file) and "MacIns" of the file the rest of the command names: 1, or 0
   // with the fault in loadFault_.
   int32_t LoadDrawingCommand(const std::string& word, const std::string& rest);
+  // Replaces the drawing by the file's, its elements given new handles above those of both when asked ("PrtLoad");
+  // false with the drawing as it was when the file cannot be read or held in memory.
+  bool LoadDrawing(const std::string& windowsPath, bool newHandles);
   // A drawing or macro file that could not be loaded: named in the transcript and kept as the last such fault.
   void CannotLoad(const std::string& windowsPath, const std::string& why);
+  // An insertion the memory could not hold, refused with the drawing as it was: named in the transcript ("cannot
+  // insert Lochblech: not enough memory").
+  void CannotInsert(const std::string& what);
   // The macro file's drawing as it reads now (the parse of an unchanged text is reused); nullptr with the reason
   // in *why when it cannot be read or holds no drawing.
   const Drawing* MacroDrawing(const std::string& windowsPath, std::string* why);

@@ -17,6 +17,7 @@
 #include "hostapi/binding.h"
 #include "hostapi/entry.h"
 #include "hostapi/host_codes.h"
+#include "platform/message_box.h"
 #include "testhost/test_host.h"
 #include "tests/support/callback_host_test.h"
 #include "tests/support/temp_drive.h"
@@ -311,11 +312,12 @@ class InsertionHost : public qv::test::CallbackHostTest<InsertionHost> {
     insertion.zero1 = args.I32();
     insertion.zero2 = args.I32();
     current_->insertions.push_back(insertion);
-    return 77;
+    return current_->answer;
   }
 
  protected:
   std::vector<Insertion> insertions;
+  int32_t answer = 77;  // the host's answer to each insertion
 };
 
 TEST_F(InsertionHost, EmptyBuilderStillInserts) {
@@ -326,6 +328,24 @@ TEST_F(InsertionHost, EmptyBuilderStillInserts) {
   EXPECT_EQ(insertions[0].count, 0);
   EXPECT_EQ(insertions[0].zero1, 0);
   EXPECT_EQ(insertions[0].zero2, 0);
+}
+
+// A host that could not make the insertion answers 0. Placed at a point, that is said once; placed by the user, a
+// 0 may be the user's cancel and is not said.
+TEST_F(InsertionHost, AGroupTheHostDidNotTakeAtAPointIsSaidOnce) {
+  answer = 0;
+  qv::ClearMessageBoxes();
+  CBaugruppe b;
+  b.AddLine(0, 0, 1, 0);
+  b.SetGroupInfo("Lochblech", nullptr, 0);
+  EXPECT_EQ(b.PlaceAt(0, 0, 0), 0);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Die Baugruppe \"Lochblech\" konnte nicht eingefügt werden.");
+  EXPECT_EQ(b.PlaceInteractive(), 0);
+  EXPECT_EQ(qv::MessageBoxes().size(), 1u);
+  answer = 77;
+  EXPECT_EQ(b.PlaceAt(0, 0, 0), 77);
+  EXPECT_EQ(qv::MessageBoxes().size(), 1u);
 }
 
 TEST_F(InsertionHost, PlacementByPointOrByTheUser) {
