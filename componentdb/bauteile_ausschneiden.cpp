@@ -22,6 +22,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -98,8 +99,12 @@ void CBauteileDialog::OnAusschneiden() {
     qv::RefuseField(GetDlgItem(entry.control)->GetSafeHwnd(), refusal.c_str());
     return;
   }
-  app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
-  app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
+  {
+    // The last choice in one write of the settings file.
+    const qv::ProfileWriteBatch save(app->profileName);
+    app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
+    app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
+  }
   set.AddNew();
   // The framework's OK (not the browser's insertion): the fields taken once more, then the dialog ends.
   if (!UpdateData(TRUE)) return;
