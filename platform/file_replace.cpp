@@ -5,26 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/new_file_beside.h"
 #include "platform/paths.h"
 #include "platform/settings_cache.h"
 #include "platform/text_stream.h"
 
 namespace {
-
-// The new file's name beside the old one: hidden, unique in the process, short enough for any folder.
-std::string NewFileBeside(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "/." + name.substr(0, 64) + "~" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-}
 
 // The file a link names, so that the link stays a link; the path itself when it names no file yet.
 std::string Resolved(const std::string& path) {
@@ -79,7 +70,7 @@ void FileReplacement::Open(const std::string& path, const char* mode) {
   int descriptor = -1;
   if (!exists || S_ISREG(old.st_mode)) {
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-      temporary_ = NewFileBeside(target_);
+      temporary_ = NewFileNameBeside(target_);
       descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (descriptor < 0 && errno != EEXIST) break;
     }

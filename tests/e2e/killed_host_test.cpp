@@ -1,0 +1,203 @@
+// The host ended at a bad moment (a power cut, a crash of another plug-in, the task manager) while a command writes
+// its files: qvhost runs the command once to count its steps of writing the work folder's files, then again in
+// copies of the folder, ended at the first, a middle and the last of them (tests/support/killed_host.h). Each file
+// is then the old one or the new one byte for byte (a drawing and a macro so whole); the same command in a new host
+// on that folder works, leaves its results as a run never ended leaves them, and no temporary of the suite stays.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hostapi/records.h"
+#include "platform/profile.h"
+#include "testhost/drawing.h"
+#include "tests/e2e/ruvarodazizoru_components.h"
+#include "tests/support/e2e_host.h"
+#include "tests/support/killed_host.h"
+
+namespace killed_host_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+using qv::test::ReadBytes;
+using qv::test::WriteBytes;
+
+// What a command leaves of the suite's own making that is no result: a new file beside the file it was to become
+// (".Strevo.ini~<pid>-<n>"), the zip library's temporary beside an archive ("projekt.zip.Ab12Cd").
+bool IsLeftover(const std::string& path) {
+  static const std::regex newFile(R"((^|/)\.[^/]*~[0-9]+-[0-9]+$)");
+  static const std::regex zipTemporary(R"(\.zip\.[A-Za-z0-9]{6}$)");
+  return std::regex_search(path, newFile) || std::regex_search(path, zipTemporary);
+}
+
+// Files whose bytes a kill may leave between old and new and that are whole again at the next start: a database
+// keeps itself whole through its journal, which the next open plays back; the stand-in host makes its data sources'
+// settings (".odbc/") anew at each start, and the driver manager writes them in place.
+bool MadeWholeAgainAtTheNextStart(const std::string& path) {
+  return path.ends_with(".db") || path.ends_with(".db-journal") || path.ends_with(".db-wal") ||
+         path.ends_with(".db-shm") || path.starts_with(".odbc/");
+}
+
+struct Row {
+  const char* name;
+  // The work folder before the command, through the in-process host that seeded it.
+  std::function<void(qv::TestHost& host, const fs::path& work)> prepare;
+  std::vector<std::string> commands;  // given to the host in order
+  std::string script;                 // the user's answers (UTF-8 JSON); "" for the default user
+  std::vector<std::string> results;   // files the next run leaves as a run never ended leaves them
+  // A check of the files after the kill and after the next run, for what a row makes under numbered names.
+  std::function<void(const Files&)> whole;
+};
+
+void NoPreparation(qv::TestHost&, const fs::path&) {}
+
+// A stair project is whole when it holds what the command writes into the prototype's copy.
+void ProjectsAreWhole(const Files& files) {
+  for (const auto& [name, bytes] : files) {
+    if (!name.starts_with("Gradivokop/Projekte/") || !name.ends_with(".trc")) continue;
+    EXPECT_NE(bytes.find("Client=1\r\n"), std::string::npos) << name << ":\n" << bytes;
+    EXPECT_NE(bytes.find("ProjektProjektnummer="), std::string::npos) << name << ":\n" << bytes;
+    EXPECT_NE(bytes.find("ProjektErstelldatum="), std::string::npos) << name << ":\n" << bytes;
+  }
+}
+
+// Three lines saved as a drawing with their handles 1 to 3 ("lines.qvd"), which a cut-out picks.
+void SaveThreeLines(qv::TestHost& host) {
+  for (int i = 0; i < 3; ++i) {
+    const LineData line{0.0, 10.0 * i, 50.0, 10.0 * i};
+    qv::Element element;
+    element.type = kTypeLine;
+    element.record.resize(sizeof line);
+    std::memcpy(element.record.data(), &line, sizeof line);
+    ASSERT_EQ(host.drawing().Add(element), i + 1);
+  }
+  ASSERT_EQ(host.Execute("MacSave C:\\QUORVIS\\lines.qvd"), 1);
+}
+
+class KilledHost : public qv::test::E2eHostTest, public ::testing::WithParamInterface<Row> {
+ protected:
+  // Each file is the old one, the new one, or absent where it is absent in either; what the suite makes beside
+  // a file for its new content may be there.
+  static void ExpectOldOrNew(const Files& before, const Files& after, const Files& killed) {
+    for (const auto& [name, bytes] : killed) {
+      if (IsLeftover(name) || MadeWholeAgainAtTheNextStart(name)) continue;
+      const auto old = before.find(name);
+      const auto now = after.find(name);
+      const bool isOld = old != before.end() && old->second == bytes;
+      const bool isNew = now != after.end() && now->second == bytes;
+      EXPECT_TRUE(isOld || isNew) << name << " is neither the old file nor the new one (" << bytes.size()
+                                  << " bytes):\n"
+                                  << bytes.substr(0, 400);
+    }
+    for (const auto& [name, bytes] : before) {
+      EXPECT_TRUE(killed.count(name) != 0 || after.count(name) == 0) << name << " is gone";
+    }
+  }
+};
+
+TEST_P(KilledHost, EachFileIsOldOrNewAndTheNextRunTakesNothingOld) {
+  const Row& row = GetParam();
+  row.prepare(host(), work());
+  qv::test::TempFolder scratch;
+  std::vector<std::string> arguments = {"--quiet"};
+  if (!row.script.empty()) {
+    WriteBytes(scratch.path() / "user.json", row.script);
+    arguments.insert(arguments.end(), {"--user", (scratch.path() / "user.json").string()});
+  }
+  for (const std::string& command : row.commands) arguments.push_back("-EXEC:" + command);
+
+  const fs::path clean = scratch.path() / "clean";
+  qv::test::CopyWorkFolder(work(), clean);
+  const qv::test::HostRun counted = qv::test::RunQvhost(clean, arguments, 0, scratch.path());
+  ASSERT_EQ(counted.exitCode, 0) << counted.output;
+  ASSERT_FALSE(counted.steps.empty()) << "the command wrote nothing";
+  const Files before = qv::test::FilesBelow(work());
+  const Files after = qv::test::FilesBelow(clean);
+  for (const auto& [name, bytes] : after) EXPECT_FALSE(IsLeftover(name)) << name << " after a run never ended";
+  if (row.whole) row.whole(after);
+
+  const long steps = static_cast<long>(counted.steps.size());
+  for (const long at : std::set<long>{1, (steps + 1) / 2, steps}) {
+    std::string taken;
+    for (long i = 0; i < steps; ++i) taken += (i + 1 == at ? "> " : "  ") + counted.steps[i] + "\n";
+    SCOPED_TRACE("ended at step " + std::to_string(at) + " of\n" + taken);
+    const fs::path copy = scratch.path() / ("ended-" + std::to_string(at));
+    qv::test::CopyWorkFolder(work(), copy);
+    const qv::test::HostRun ended = qv::test::RunQvhost(copy, arguments, at, scratch.path());
+    ASSERT_TRUE(ended.killed) << "exit code " << ended.exitCode << "\n" << ended.output;
+    const Files killed = qv::test::FilesBelow(copy);
+    ExpectOldOrNew(before, after, killed);
+    if (row.whole) row.whole(killed);
+
+    const qv::test::HostRun next = qv::test::RunQvhost(copy, arguments, -1, scratch.path());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    const Files again = qv::test::FilesBelow(copy);
+    for (const auto& [name, bytes] : again) EXPECT_FALSE(IsLeftover(name)) << name << " stays";
+    for (const std::string& result : row.results) {
+      ASSERT_EQ(again.count(result), after.count(result)) << result;
+      if (after.count(result) != 0) {
+        EXPECT_EQ(again.at(result), after.at(result)) << result;
+      }
+    }
+    if (row.whole) row.whole(again);
+  }
+}
+
+const Row kRows[] = {
+    // One replacement of the settings file for the options' OK.
+    {"StrevoOptions", NoPreparation, {"CallDll C:\\QUORVIS\\Strevo.dll 90"},
+     R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})", {"Strevo.ini"}, nullptr},
+    // The shaft's work file, written over for the shaft and for each of its parts, held a longer content before.
+    {"KelvrinShaftWorkFile",
+     [](qv::TestHost&, const fs::path& work) {
+       std::string older;
+       for (int i = 0; i < 200; ++i) older += "REM eine fr\x81here Zeile " + std::to_string(i) + "\r\n";
+       WriteBytes(work / "kelvrin" / "dbinf.tmp", older);
+     },
+     {"CallDll C:\\QUORVIS\\Kelvrin.dll 119"}, "", {"kelvrin/dbinf.tmp"}, nullptr},
+    // The stair project: the prototype's copy and its entries, named when whole.
+    {"GradivoProject",
+     [](qv::TestHost&, const fs::path& work) {
+       WriteBytes(work / "proto_100.trc",
+                  "[Dateiinfo]\r\nClient=0\r\nVersion=3.3.1\r\n[Geb\xE4udedaten]\r\ngh=2750\r\n[Wandma\xDF"
+                  "e]\r\nbo=3090\r\n[Stufen]\r\nsb=850\r\n[Typen]\r\nStufenTyp=1\r\n");
+       WritePrivateProfileStringA("Prototypen", "100", "C:\\QUORVIS\\proto_100.trc",
+                                  "C:\\QUORVIS\\Gradivokop\\Gradivo.ini");
+     },
+     {"CallDll C:\\QUORVIS\\Gradivokop\\Gradivo.dll 100"},
+     R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})", {}, ProjectsAreWhole},
+    // "Zeichnung neu laden" saves the drawing through the host and loads it again.
+    {"PormedaReload",
+     [](qv::TestHost&, const fs::path& work) {
+       WriteBytes(work / "structure.qvd",
+                  ReadBytes(std::string(QV_TEST_SOURCE_DIR) + "/tests/e2e/fixtures/structure.qvd"));
+     },
+     {"PrtLoad C:\\QUORVIS\\structure.qvd", "CallDll C:\\QUORVIS\\Pormeda.dll 102"},
+     R"({"steps": [{"dialog": 15008, "actions": [{"click": 1021}]},
+                   {"dialog": 15008, "actions": [{"cancel": true}]}]})",
+     {"structure.qvd"}, nullptr},
+    // The component cut-out: the macro file of the picked lines, its record, the copy at the reference point.
+    {"ComponentCutOut",
+     [](qv::TestHost& host, const fs::path& work) {
+       qv::test::PrepareComponents(work);
+       SaveThreeLines(host);
+     },
+     {"MacLoad C:\\QUORVIS\\lines.qvd", "CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100"},
+     R"({"steps": [{"dialog": 15000, "actions": [{"set": 15002, "text": "Konsole"},
+                   {"set": 15022, "text": "C:\\QUORVIS\\Mac\\Konsole.mac"}, {"toolbar": 15046, "item": 5}]},
+                   {"pick": {"handles": [1, 2, 3]}}, {"point": [10, 20]}]})",
+     {"Mac/Konsole.mac"}, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, KilledHost, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace killed_host_test
