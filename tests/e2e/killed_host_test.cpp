@@ -5,6 +5,7 @@
 // on that folder works, leaves its results as a run never ended leaves them, and no temporary of the suite stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -37,12 +38,27 @@ bool IsLeftover(const std::string& path) {
   return std::regex_search(path, newFile) || std::regex_search(path, zipTemporary);
 }
 
-// Files whose bytes a kill may leave between old and new and that are whole again at the next start: a database
-// keeps itself whole through its journal, which the next open plays back; the stand-in host makes its data sources'
-// settings (".odbc/") anew at each start, and the driver manager writes them in place.
-bool MadeWholeAgainAtTheNextStart(const std::string& path) {
+// Files whose bytes a kill may leave between old and new, which the next run makes whole again and which are no
+// file the suite writes: a database keeps itself whole through its journal, which the next open plays back; the
+// stand-in host makes its data sources' settings (".odbc/") anew at each start, where the driver manager writes them
+// in place; the shaft library (an outside one) writes its drawing files in place, anew for each shaft.
+bool MadeWholeByTheNextRun(const std::string& path) {
   return path.ends_with(".db") || path.ends_with(".db-journal") || path.ends_with(".db-wal") ||
-         path.ends_with(".db-shm") || path.starts_with(".odbc/");
+         path.ends_with(".db-shm") || path.starts_with(".odbc/") || path.starts_with("Wellor/");
+}
+
+// Whether a step ("rename <path>") writes one of the files (paths from the work folder), or a new file beside one of
+// them (".<name>~<pid>-<n>", or one beside that).
+bool Concerns(const std::string& step, const fs::path& work, const std::vector<std::string>& files) {
+  static const std::regex newFile(R"(^\.(.*)~[0-9]+-[0-9]+$)");
+  fs::path path = fs::path(step.substr(step.find(' ') + 1)).lexically_relative(work);
+  std::string name = path.filename().string();
+  for (std::smatch match; std::regex_match(name, match, newFile);) name = match[1].str();
+  const std::string written = (path.parent_path() / name).generic_string();
+  for (const std::string& file : files) {
+    if (file == written) return true;
+  }
+  return false;
 }
 
 struct Row {
@@ -51,9 +67,15 @@ struct Row {
   std::function<void(qv::TestHost& host, const fs::path& work)> prepare;
   std::vector<std::string> commands;  // given to the host in order
   std::string script;                 // the user's answers (UTF-8 JSON); "" for the default user
-  std::vector<std::string> results;   // files the next run leaves as a run never ended leaves them
-  // A check of the files after the kill and after the next run, for what a row makes under numbered names.
+  // The files the command is ended in writing (at the first, a middle and the last step of writing them), which
+  // the next run leaves as a run never ended leaves them.
+  std::vector<std::string> results;
+  // A check of the files after the kill and after the next run, for what a row makes under numbered names or
+  // writes over more than once in a run.
   std::function<void(const Files&)> whole;
+  // Work files the command writes over more than once: each content the run put in place is whole, so these are
+  // checked by `whole` and not held to the old and the new one.
+  std::vector<std::string> rewritten = {};
 };
 
 void NoPreparation(qv::TestHost&, const fs::path&) {}
@@ -66,6 +88,17 @@ void ProjectsAreWhole(const Files& files) {
     EXPECT_NE(bytes.find("ProjektProjektnummer="), std::string::npos) << name << ":\n" << bytes;
     EXPECT_NE(bytes.find("ProjektErstelldatum="), std::string::npos) << name << ":\n" << bytes;
   }
+}
+
+// The shaft's work file holds the shaft's lines or a part's, each whole: never a line of the older content
+// after them, nor a part of a line.
+constexpr const char* kOlderShaftLine = "REM eine fr\x81here Zeile ";
+
+void ShaftWorkFileIsWhole(const Files& files) {
+  const auto file = files.find("kelvrin/dbinf.tmp");
+  if (file == files.end() || file->second.starts_with(kOlderShaftLine)) return;
+  EXPECT_TRUE(file->second.ends_with("\r\n")) << file->second;
+  EXPECT_EQ(file->second.find(kOlderShaftLine), std::string::npos) << file->second;
 }
 
 // Three lines saved as a drawing with their handles 1 to 3 ("lines.qvd"), which a cut-out picks.
@@ -85,9 +118,11 @@ class KilledHost : public qv::test::E2eHostTest, public ::testing::WithParamInte
  protected:
   // Each file is the old one, the new one, or absent where it is absent in either; what the suite makes beside
   // a file for its new content may be there.
-  static void ExpectOldOrNew(const Files& before, const Files& after, const Files& killed) {
+  static void ExpectOldOrNew(const Files& before, const Files& after, const Files& killed,
+                             const std::vector<std::string>& rewritten) {
     for (const auto& [name, bytes] : killed) {
-      if (IsLeftover(name) || MadeWholeAgainAtTheNextStart(name)) continue;
+      if (IsLeftover(name) || MadeWholeByTheNextRun(name)) continue;
+      if (std::find(rewritten.begin(), rewritten.end(), name) != rewritten.end()) continue;
       const auto old = before.find(name);
       const auto now = after.find(name);
       const bool isOld = old != before.end() && old->second == bytes;
@@ -123,17 +158,24 @@ TEST_P(KilledHost, EachFileIsOldOrNewAndTheNextRunTakesNothingOld) {
   for (const auto& [name, bytes] : after) EXPECT_FALSE(IsLeftover(name)) << name << " after a run never ended";
   if (row.whole) row.whole(after);
 
+  // The first, a middle and the last step of writing the row's files.
+  std::vector<long> own;
+  for (std::size_t i = 0; i < counted.steps.size(); ++i) {
+    if (Concerns(counted.steps[i], clean, row.results)) own.push_back(static_cast<long>(i) + 1);
+  }
+  ASSERT_FALSE(own.empty()) << "the command wrote none of its files";
   const long steps = static_cast<long>(counted.steps.size());
-  for (const long at : std::set<long>{1, (steps + 1) / 2, steps}) {
+  for (const long at : std::set<long>{own.front(), own[own.size() / 2], own.back()}) {
     std::string taken;
-    for (long i = 0; i < steps; ++i) taken += (i + 1 == at ? "> " : "  ") + counted.steps[i] + "\n";
-    SCOPED_TRACE("ended at step " + std::to_string(at) + " of\n" + taken);
+    for (const long step : own) taken += (step == at ? "> " : "  ") + counted.steps[step - 1] + "\n";
+    SCOPED_TRACE("ended at step " + std::to_string(at) + " of " + std::to_string(steps) + ", of the row's files'\n" +
+                 taken);
     const fs::path copy = scratch.path() / ("ended-" + std::to_string(at));
     qv::test::CopyWorkFolder(work(), copy);
     const qv::test::HostRun ended = qv::test::RunQvhost(copy, arguments, at, scratch.path());
     ASSERT_TRUE(ended.killed) << "exit code " << ended.exitCode << "\n" << ended.output;
     const Files killed = qv::test::FilesBelow(copy);
-    ExpectOldOrNew(before, after, killed);
+    ExpectOldOrNew(before, after, killed, row.rewritten);
     if (row.whole) row.whole(killed);
 
     const qv::test::HostRun next = qv::test::RunQvhost(copy, arguments, -1, scratch.path());
@@ -158,10 +200,11 @@ const Row kRows[] = {
     {"KelvrinShaftWorkFile",
      [](qv::TestHost&, const fs::path& work) {
        std::string older;
-       for (int i = 0; i < 200; ++i) older += "REM eine fr\x81here Zeile " + std::to_string(i) + "\r\n";
+       for (int i = 0; i < 200; ++i) older += kOlderShaftLine + std::to_string(i) + "\r\n";
        WriteBytes(work / "kelvrin" / "dbinf.tmp", older);
      },
-     {"CallDll C:\\QUORVIS\\Kelvrin.dll 119"}, "", {"kelvrin/dbinf.tmp"}, nullptr},
+     {"CallDll C:\\QUORVIS\\Kelvrin.dll 119"}, "", {"kelvrin/dbinf.tmp"}, ShaftWorkFileIsWhole,
+     {"kelvrin/dbinf.tmp"}},
     // The stair project: the prototype's copy and its entries, named when whole.
     {"GradivoProject",
      [](qv::TestHost&, const fs::path& work) {
@@ -172,7 +215,7 @@ const Row kRows[] = {
                                   "C:\\QUORVIS\\Gradivokop\\Gradivo.ini");
      },
      {"CallDll C:\\QUORVIS\\Gradivokop\\Gradivo.dll 100"},
-     R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})", {}, ProjectsAreWhole},
+     R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]}]})", {"Gradivokop/Projekte/1.trc"}, ProjectsAreWhole},
     // "Zeichnung neu laden" saves the drawing through the host and loads it again.
     {"PormedaReload",
      [](qv::TestHost&, const fs::path& work) {
