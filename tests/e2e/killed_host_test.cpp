@@ -90,6 +90,30 @@ void ProjectsAreWhole(const Files& files) {
   }
 }
 
+// A settings file (below the work folder) without the named keys of a section, or without the section where no key
+// is named: the dialog shows its defaults there and the default user's OK writes them, so that the command's new
+// file differs from the old one in keys far apart and a file that holds only some of them shows.
+std::function<void(qv::TestHost&, const fs::path&)> Without(std::string file, std::string section,
+                                                             std::vector<std::string> keys = {}) {
+  return [=](qv::TestHost&, const fs::path& work) {
+    const std::string text = ReadBytes(work / file);
+    std::string kept;
+    std::string current;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 2) {
+      end = text.find("\r\n", at);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(at, end - at);
+      if (line.starts_with("[") && line.ends_with("]")) current = line.substr(1, line.size() - 2);
+      const std::string key = line.substr(0, line.find('='));
+      const bool dropped = current == section && (keys.empty() || (line.find('=') != std::string::npos &&
+                                                                   std::find(keys.begin(), keys.end(), key) != keys.end()));
+      if (!dropped) kept += line + "\r\n";
+    }
+    ASSERT_NE(kept, text) << "no such section or key in " << file;
+    WriteBytes(work / file, kept);
+  };
+}
+
 // The shaft's work file holds the shaft's lines or a part's, each whole: never a line of the older content
 // after them, nor a part of a line.
 constexpr const char* kOlderShaftLine = "REM eine fr\x81here Zeile ";
@@ -240,6 +264,37 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, KilledHost, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// The settings dialogs, each accepted by the default user: one OK is one replacement of the settings file. Off until
+// the dialogs save their keys in one replacement (a file killed between two of the per-key replacements holds some
+// of the new values and the rest old).
+Row Settings(const char* name, const char* command, const char* file,
+             std::function<void(qv::TestHost&, const fs::path&)> prepare) {
+  return {name, std::move(prepare), {std::string("CallDll C:\\QUORVIS\\") + command}, "", {file}, nullptr};
+}
+
+const std::vector<std::string> kGateKeys = {"Profil_Rechts", "Stabzahl_Vorschlag", "UeberStandUnten"};
+
+const Row kSettingsRows[] = {
+    Settings("StrevoGate1", "Strevo.dll 100", "Strevo.ini", Without("Strevo.ini", "Tor_Typ1", kGateKeys)),
+    Settings("StrevoGate2", "Strevo.dll 101", "Strevo.ini", Without("Strevo.ini", "Tor_Typ2", kGateKeys)),
+    Settings("StrevoGate3", "Strevo.dll 102", "Strevo.ini", Without("Strevo.ini", "Tor_Typ3", kGateKeys)),
+    Settings("StrevoDoubleGate1", "Strevo.dll 200", "Strevo.ini", Without("Strevo.ini", "DoppelTor_Typ1")),
+    Settings("StrevoDoubleGate2", "Strevo.dll 201", "Strevo.ini", Without("Strevo.ini", "DoppelTor_Typ2")),
+    Settings("StrevoDoubleGate3", "Strevo.dll 202", "Strevo.ini", Without("Strevo.ini", "DoppelTor_Typ3")),
+    Settings("Dadodaridi", "Dadodaridi.dll", "Dadodaridi.ini", Without("Dadodaridi.ini", "Bohrbild")),
+    Settings("Rurirudova", "Rurirudova.dll 100", "Rurirudova.ini", Without("Rurirudova.ini", "Lochblech")),
+    Settings("KelvrinSurface", "Kelvrin.dll 100", "Kelvrin.ini", Without("Kelvrin.ini", "Oberflaechen")),
+    Settings("KelvrinEdge", "Kelvrin.dll 101", "Kelvrin.ini", Without("Kelvrin.ini", "Kanten")),
+    Settings("KelvrinWeld", "Kelvrin.dll 102", "Kelvrin.ini", Without("Kelvrin.ini", "Schweisssymbol")),
+    Settings("KelvrinSectionLine", "Kelvrin.dll 104", "Kelvrin.ini", Without("Kelvrin.ini", "Schnitt")),
+    Settings("KelvrinCountersink", "Kelvrin.dll 124", "Kelvrin.ini", Without("Kelvrin.ini", "Senkung")),
+    Settings("KelvrinTappedHole", "Kelvrin.dll 125", "Kelvrin.ini", Without("Kelvrin.ini", "Gewindebohrung")),
+    Settings("KelvrinReferencePoints", "Kelvrin.dll 133", "Kelvrin.ini", Without("Kelvrin.ini", "RefPunkte")),
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_SettingsCommands, KilledHost, ::testing::ValuesIn(kSettingsRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
