@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -31,20 +32,25 @@ using qv::test::ReadBytes;
 using qv::test::WriteBytes;
 
 // What a command leaves of the suite's own making that is no result: a new file beside the file it was to become
-// (".Strevo.ini~<pid>-<n>"), the zip library's temporary beside an archive ("projekt.zip.Ab12Cd").
+// (".Strevo.ini~<pid>-<n>"), the lock file of a claim (".TMP.BMP.claim", qv::FileClaim), the zip library's
+// temporary beside an archive ("projekt.zip.Ab12Cd").
 bool IsLeftover(const std::string& path) {
   static const std::regex newFile(R"((^|/)\.[^/]*~[0-9]+-[0-9]+$)");
+  static const std::regex claim(R"((^|/)\.[^/]*\.claim$)");
   static const std::regex zipTemporary(R"(\.zip\.[A-Za-z0-9]{6}$)");
-  return std::regex_search(path, newFile) || std::regex_search(path, zipTemporary);
+  return std::regex_search(path, newFile) || std::regex_search(path, claim) || std::regex_search(path, zipTemporary);
 }
 
 // Files whose bytes a kill may leave between old and new, which the next run makes whole again and which are no
 // file the suite writes: a database keeps itself whole through its journal, which the next open plays back; the
 // stand-in host makes its data sources' settings (".odbc/") anew at each start, where the driver manager writes them
 // in place; the shaft library (an outside one) writes its drawing files in place, anew for each shaft.
+// The zip library (an outside one) writes its list of an archive's files anew for each list, and its stand-in
+// records its calls in a log of its own.
 bool MadeWholeByTheNextRun(const std::string& path) {
   return path.ends_with(".db") || path.ends_with(".db-journal") || path.ends_with(".db-wal") ||
-         path.ends_with(".db-shm") || path.starts_with(".odbc/") || path.starts_with("Wellor/");
+         path.ends_with(".db-shm") || path.starts_with(".odbc/") || path.starts_with("Wellor/") ||
+         path == "zipListe.txt" || path == "ib-zip.log";
 }
 
 // Whether a step ("rename <path>") writes one of the files (paths from the work folder), or a new file beside one of
@@ -73,9 +79,10 @@ struct Row {
   // A check of the files after the kill and after the next run, for what a row makes under numbered names or
   // writes over more than once in a run.
   std::function<void(const Files&)> whole;
-  // Work files the command writes over more than once: each content the run put in place is whole, so these are
-  // checked by `whole` and not held to the old and the new one.
-  std::vector<std::string> rewritten = {};
+  // Files checked by `whole` alone, not held to the old and the new one's bytes: a work file the command writes over
+  // more than once (each content it puts in place is whole), a file that holds the time it was made (a mail, an
+  // archive's entries).
+  std::vector<std::string> heldWhole = {};
 };
 
 void NoPreparation(qv::TestHost&, const fs::path&) {}
@@ -125,6 +132,34 @@ void ShaftWorkFileIsWhole(const Files& files) {
   EXPECT_EQ(file->second.find(kOlderShaftLine), std::string::npos) << file->second;
 }
 
+// An archive is whole from its first entry's header to its directory's end (an archive without a comment ends in
+// it); a mail ends with the close of its parts.
+void ArchiveAndMailsAreWhole(const Files& files) {
+  for (const auto& [name, bytes] : files) {
+    if (name == "prt/projekt.zip") {
+      EXPECT_TRUE(bytes.starts_with("PK\x03\x04") || bytes.size() == 22) << name << ": " << bytes.size() << " bytes";
+      EXPECT_TRUE(bytes.size() >= 22 && bytes.compare(bytes.size() - 22, 4, "PK\x05\x06") == 0) << name;
+    } else if (name.starts_with("outbox/") && name.ends_with(".eml")) {
+      EXPECT_TRUE(bytes.ends_with("--\r\n")) << name << ":\n" << bytes;
+    }
+  }
+}
+
+// The image export's work bitmap is whole (as long as its header says) and the converter's picture of it too (it
+// ends with its end chunk); the next run removes what an ended run left of them.
+void WorkFilesAreWhole(const Files& files) {
+  if (const auto bitmap = files.find("pictavo/tmp.BMP"); bitmap != files.end()) {
+    const std::string& bytes = bitmap->second;
+    ASSERT_GE(bytes.size(), 6u) << "an empty or cut work bitmap";
+    std::uint32_t size = 0;
+    std::memcpy(&size, bytes.data() + 2, sizeof size);
+    EXPECT_TRUE(bytes.starts_with("BM") && size == bytes.size()) << bytes.size() << " bytes of " << size;
+  }
+  if (const auto picture = files.find("pictavo/tmp.PNG"); picture != files.end()) {
+    EXPECT_TRUE(picture->second.ends_with(std::string("IEND\xAE\x42\x60\x82", 8))) << picture->second.size();
+  }
+}
+
 // Three lines saved as a drawing with their handles 1 to 3 ("lines.qvd"), which a cut-out picks.
 void SaveThreeLines(qv::TestHost& host) {
   for (int i = 0; i < 3; ++i) {
@@ -143,10 +178,10 @@ class KilledHost : public qv::test::E2eHostTest, public ::testing::WithParamInte
   // Each file is the old one, the new one, or absent where it is absent in either; what the suite makes beside
   // a file for its new content may be there.
   static void ExpectOldOrNew(const Files& before, const Files& after, const Files& killed,
-                             const std::vector<std::string>& rewritten) {
+                             const std::vector<std::string>& heldWhole) {
     for (const auto& [name, bytes] : killed) {
       if (IsLeftover(name) || MadeWholeByTheNextRun(name)) continue;
-      if (std::find(rewritten.begin(), rewritten.end(), name) != rewritten.end()) continue;
+      if (std::find(heldWhole.begin(), heldWhole.end(), name) != heldWhole.end()) continue;
       const auto old = before.find(name);
       const auto now = after.find(name);
       const bool isOld = old != before.end() && old->second == bytes;
@@ -199,7 +234,7 @@ TEST_P(KilledHost, EachFileIsOldOrNewAndTheNextRunTakesNothingOld) {
     const qv::test::HostRun ended = qv::test::RunQvhost(copy, arguments, at, scratch.path());
     ASSERT_TRUE(ended.killed) << "exit code " << ended.exitCode << "\n" << ended.output;
     const Files killed = qv::test::FilesBelow(copy);
-    ExpectOldOrNew(before, after, killed, row.rewritten);
+    ExpectOldOrNew(before, after, killed, row.heldWhole);
     if (row.whole) row.whole(killed);
 
     const qv::test::HostRun next = qv::test::RunQvhost(copy, arguments, -1, scratch.path());
@@ -207,6 +242,7 @@ TEST_P(KilledHost, EachFileIsOldOrNewAndTheNextRunTakesNothingOld) {
     const Files again = qv::test::FilesBelow(copy);
     for (const auto& [name, bytes] : again) EXPECT_FALSE(IsLeftover(name)) << name << " stays";
     for (const std::string& result : row.results) {
+      if (std::find(row.heldWhole.begin(), row.heldWhole.end(), result) != row.heldWhole.end()) continue;
       ASSERT_EQ(again.count(result), after.count(result)) << result;
       if (after.count(result) != 0) {
         EXPECT_EQ(again.at(result), after.at(result)) << result;
@@ -250,6 +286,24 @@ const Row kRows[] = {
      R"({"steps": [{"dialog": 15008, "actions": [{"click": 1021}]},
                    {"dialog": 15008, "actions": [{"cancel": true}]}]})",
      {"structure.qvd"}, nullptr},
+    // The image export (at a small resolution): the work bitmap, which the raster converter makes the picture of,
+    // and the picture.
+    {"PictavoWorkBitmap", NoPreparation, {"PrtLoad C:\\QUORVIS\\prt\\muster.prt", "CallDll C:\\QUORVIS\\Pictavo.dll"},
+     R"({"steps": [{"dialog": 15000, "actions": [{"click": 15011}, {"set": 15015, "text": "30"}, {"ok": true}]},
+                   {"file": "C:\\QUORVIS\\muster.png"}]})",
+     {"pictavo/tmp.BMP", "muster.png"}, WorkFilesAreWhole, {"pictavo/tmp.BMP", "pictavo/tmp.PNG"}},
+    // The archive wizard packs a drawing into the archive of an earlier run (an empty one) and mails it.
+    {"BundrelArchiveAndMail",
+     [](qv::TestHost&, const fs::path& work) {
+       WriteBytes(work / "prt" / "projekt.zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+     },
+     {"CallDll C:\\QUORVIS\\Bundrel.dll"},
+     R"({"steps": [{"dialog": 15001, "actions": [{"check": 15011, "value": true}, {"ok": true}]},
+                   {"dialog": 15003, "actions": [{"click": 15015}, {"file": "C:\\QUORVIS\\prt\\plan.prt"},
+                     {"click": 15014}, {"file": "C:\\QUORVIS\\prt\\projekt.zip"}, {"message": "yes"},
+                     {"ok": true}]}]})",
+     {"prt/projekt.zip", "outbox/mail-0001.eml"}, ArchiveAndMailsAreWhole,
+     {"prt/projekt.zip", "outbox/mail-0001.eml"}},
     // The component cut-out: the macro file of the picked lines, its record, the copy at the reference point.
     {"ComponentCutOut",
      [](qv::TestHost& host, const fs::path& work) {
