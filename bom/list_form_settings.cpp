@@ -60,6 +60,12 @@ void WriteListFormSetting(const char* key, const std::string& value) {
   WritePrivateProfileStringA(kSection, key, value.c_str(), ModuleProfile().c_str());
 }
 
+void WriteListFormSettings(std::initializer_list<std::pair<const char*, std::string>> values) {
+  const std::string profile = ModuleProfile();
+  const qv::ProfileWriteBatch save(profile);
+  for (const auto& [key, value] : values) WritePrivateProfileStringA(kSection, key, value.c_str(), profile.c_str());
+}
+
 std::string TitleTextSetting(TitleText title) { return Read(TitleKey(title), ""); }
 void WriteTitleText(TitleText title, const std::string& value) { WriteListFormSetting(TitleKey(title), value); }
 

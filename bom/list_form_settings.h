@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bom/list_form_values.h"
@@ -29,6 +31,8 @@ bool ListsOnlyBalloons();  // "OnlyPosNum" not 0
 
 // Writes one key of the section.
 void WriteListFormSetting(const char* key, const std::string& value);
+// Writes the keys, in order, in one write of the settings file.
+void WriteListFormSettings(std::initializer_list<std::pair<const char*, std::string>> values);
 
 // The eight title-block texts ("" by default) and their writer.
 std::string TitleTextSetting(TitleText title);

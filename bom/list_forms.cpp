@@ -62,8 +62,8 @@ bom::ExtraKeywords ReadExtraKeywords() {
 }
 
 void WriteOutputOptions(const CInsertListe& dialog) {
-  bom::WriteListFormSetting("Level", Text(dialog.onlyLevel1 != 0 ? 1 : 0));
-  bom::WriteListFormSetting("OnlyPosNum", Text(dialog.onlyBalloons != 0 ? 1 : 0));
+  bom::WriteListFormSettings({{"Level", Text(dialog.onlyLevel1 != 0 ? 1 : 0)},
+                              {"OnlyPosNum", Text(dialog.onlyBalloons != 0 ? 1 : 0)}});
 }
 
 // Inserts a form's macro file at the placement, into a group when group is a header; false (with a message naming

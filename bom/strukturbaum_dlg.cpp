@@ -522,6 +522,8 @@ void CStrukturbaumDlg::OnOK() {
   EndDialog(IDOK);
   const std::string view = bom::LastView(dbIni_);
   const std::string section = bom::ViewSection(view);
+  // The columns' widths and the window's place in one write of the file.
+  const qv::ProfileWriteBatch save(dbIni_);
   for (int k = 1; k < static_cast<int>(viewFields_.size()); ++k) {
     WritePrivateProfileStringA(section.c_str(), ("BreiteStrukturBaum_" + std::to_string(k + 1)).c_str(),
                                std::to_string(treeList.GetColumnWidth(static_cast<short>(k))).c_str(),

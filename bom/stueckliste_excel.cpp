@@ -117,11 +117,15 @@ void CStuecklistenDlg::OnExcelExport() {
   auto writeInt = [&](const char* key, int value) {
     WritePrivateProfileStringA(section.c_str(), key, std::to_string(value).c_str(), file);
   };
-  writeInt("ExcelProfil", options.useProfile);
-  if (options.useProfile == 1 && options.profilePath.empty()) return;
-  writeInt("FrageMappe", options.askSheet);
-  writeInt("OffeneDatei", options.fillOpenFile);
-  WritePrivateProfileStringA(section.c_str(), "Excel", options.profilePath.c_str(), file);
+  {
+    // The options in one write of the file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(dbIni);
+    writeInt("ExcelProfil", options.useProfile);
+    if (options.useProfile == 1 && options.profilePath.empty()) return;
+    writeInt("FrageMappe", options.askSheet);
+    writeInt("OffeneDatei", options.fillOpenFile);
+    WritePrivateProfileStringA(section.c_str(), "Excel", options.profilePath.c_str(), file);
+  }
 
   const std::string profile = options.useProfile == 1 ? options.profilePath : std::string();
   const std::string templatePath = bom::ProfileTemplate(options.profilePath);

@@ -76,6 +76,9 @@ void CStuecklistenDlg::OnOK() {
     GetDlgItem(kStepEditId)->SetFocus();
     return;
   }
+  // The numbering, the view and its columns and the window's place in one write of the file: a host ended half way
+  // leaves the old ones or the new.
+  qv::ProfileWriteBatch save(dbIni);
   WritePrivateProfileStringA("Pos", "Start", startText.c_str(), dbIni.c_str());
   WritePrivateProfileStringA("Pos", "Diff", stepText.c_str(), dbIni.c_str());
   CString view;
@@ -96,6 +99,7 @@ void CStuecklistenDlg::OnOK() {
   WriteIniInt(rect.top, section.c_str(), "PosTop", dbIni.c_str());
   WriteIniInt(rect.right, section.c_str(), "PosRight", dbIni.c_str());
   WriteIniInt(rect.bottom, section.c_str(), "PosBottom", dbIni.c_str());
+  save.Commit();
 
   CDialog::OnOK();
 

@@ -20,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -71,8 +72,12 @@ void CBauteileDialog::OnAusschneiden() {
   m_Klasse = ControlText(kKlasse);
   app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
   if (!UpdateData(TRUE)) return;
-  app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
-  app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
+  {
+    // The last choice in one write of the settings file.
+    const qv::ProfileWriteBatch save(app->profileName);
+    app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
+    app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
+  }
   set.AddNew();
   // The framework's OK (not the browser's insertion): the fields taken once more, then the dialog ends.
   if (!UpdateData(TRUE)) return;

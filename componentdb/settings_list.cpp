@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 
 std::string ClassListSection(const std::string& manufacturer) { return "Klassen_" + manufacturer; }
 
@@ -51,6 +52,8 @@ void AppendToSettingsList(const std::string& section, std::vector<std::string>& 
   entries.push_back(entry);
   CWinApp* app = AfxGetApp();
   const std::string number = std::to_string(entries.size());
+  // The count and the entry in one write of the file: a host ended between them leaves no count past the entries.
+  const qv::ProfileWriteBatch save(app->profileName);
   app->WriteProfileString(section.c_str(), "Anz", number.c_str());
   app->WriteProfileString(section.c_str(), number.c_str(), entry.c_str());
 }

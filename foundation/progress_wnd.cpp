@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 
 #include "foundation/language_text.h"
 #include "foundation/module_app.h"
@@ -279,6 +280,9 @@ void CProgressWnd::SavePosition() {
   if (!::IsWindow(m_hWnd) || app == nullptr) return;
   RECT window{};
   GetWindowRect(&window);
+  // Both corners in one write of the file: a host ended between them leaves the old place or the new.
+  std::optional<qv::ProfileWriteBatch> save;
+  if (!app->profileName.empty()) save.emplace(app->profileName);
   app->WriteProfileInt("Settings", "X", window.left);
   app->WriteProfileInt("Settings", "Y", window.top);
 }

@@ -20,7 +20,7 @@ DoubleGateValues ReadDoubleGateSettings(DoubleGateKind kind, const std::string& 
 // first, 35 pairs, counts as "%i").
 void FillDoubleGateParameters(DoubleGateKind kind, const DoubleGateValues& values, CParameterListe* list);
 
-// The swept-arch gate's 33 keys, written one by one in their order ("Stichhöhe" first).
+// The swept-arch gate's 33 keys, written in their order ("Stichhöhe" first) in one write of the file.
 void WriteSweptArchGateSettings(const DoubleGateValues& values, const std::string& file);
 
 // A count shown as a number, cut to its whole part for "%i" (0 for no number; bounded to the int range).

@@ -7,6 +7,7 @@
 #include "metal/ausgabe_bohrungsprogramm.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/profile.h"
 
 bool PrepareDrillingRecipe(CTarnekBohrungen& recipe, const DrillingHoles& holes) {
   recipe.m_currentFunction = "T1.1";
@@ -32,11 +33,15 @@ bool PrepareDrillingRecipe(CTarnekBohrungen& recipe, const DrillingHoles& holes)
   dialog.m_controller = app->GetProfileString(kDrillingSection, "CNCSteuerung", kControllerSv);
   if (dialog.DoModal() != IDOK) return false;
 
-  app->WriteProfileString(kDrillingSection, "Bohrmaschine", dialog.m_machine.c_str());
-  app->WriteProfileString(kDrillingSection, "BohrBemerkung", dialog.m_remark.c_str());
-  app->WriteProfileString(kDrillingSection, "Durchmesserbeschreibung", dialog.m_diameterText.c_str());
-  app->WriteProfileString(kDrillingSection, "CNCName", dialog.m_filePath.c_str());
-  app->WriteProfileString(kDrillingSection, "CNCSteuerung", dialog.m_controller.c_str());
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(app->profileName);
+    app->WriteProfileString(kDrillingSection, "Bohrmaschine", dialog.m_machine.c_str());
+    app->WriteProfileString(kDrillingSection, "BohrBemerkung", dialog.m_remark.c_str());
+    app->WriteProfileString(kDrillingSection, "Durchmesserbeschreibung", dialog.m_diameterText.c_str());
+    app->WriteProfileString(kDrillingSection, "CNCName", dialog.m_filePath.c_str());
+    app->WriteProfileString(kDrillingSection, "CNCSteuerung", dialog.m_controller.c_str());
+  }
   recipe.SetControllerType(qv::AnsiEqualNoCase(dialog.m_controller, kControllerSv) ? 1 : 2);
   recipe.AddProgramEnd();
   recipe.m_tubeLength = holes.tubeLength;

@@ -29,7 +29,7 @@ class CParameterListe {
   int AddInt(const char* key, int32_t value);     // "%i"
   int AddDouble(const char* key, double value);  // "%f"
 
-  // Writes every pair, in order, into the section of the settings file. Returns 0.
+  // Writes every pair, in order, into the section of the settings file, in one write of the file. Returns 0.
   int WriteToIni(const char* section, const char* file) const;
   // Builds the block "[name]", "key=value"... and registers it with the host; returns the host's handle.
   int16_t SendParameterBlock(const char* name) const;

@@ -167,16 +167,20 @@ int16_t GeneratePolygonBarField() {
     profile = {match->gewichtProMeter, match->preisProKg, match->artikelnummer, match->norm, match->hersteller};
   }
 
-  WriteSetting(settings, "Stabstaerke", Format("%f", dialog->thickness));
-  WriteSetting(settings, "StabAbstand", Format("%f", dialog->gap));
-  WriteSetting(settings, "Stabzahl_Gewaehlt", FormatCount(dialog->chosenCount));
-  WriteSetting(settings, "Stabzahl_Vorschlag", FormatCount(dialog->suggestedCount));
-  WriteSetting(settings, "Stab_Werkstoff", dialog->material);
-  WriteSetting(settings, "Stab_Profil", dialog->barProfile);
-  WriteSetting(settings, "Stab_Zeichnen", FormatCount(dialog->drawBars));
-  WriteSetting(settings, "Stab_MittellinieZeichnen", FormatCount(dialog->centreLine));
-  WriteSetting(settings, "UeberStandOben", Format("%f", dialog->overhangTop));
-  WriteSetting(settings, "UeberStandUnten", Format("%f", dialog->overhangBottom));
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(settings);
+    WriteSetting(settings, "Stabstaerke", Format("%f", dialog->thickness));
+    WriteSetting(settings, "StabAbstand", Format("%f", dialog->gap));
+    WriteSetting(settings, "Stabzahl_Gewaehlt", FormatCount(dialog->chosenCount));
+    WriteSetting(settings, "Stabzahl_Vorschlag", FormatCount(dialog->suggestedCount));
+    WriteSetting(settings, "Stab_Werkstoff", dialog->material);
+    WriteSetting(settings, "Stab_Profil", dialog->barProfile);
+    WriteSetting(settings, "Stab_Zeichnen", FormatCount(dialog->drawBars));
+    WriteSetting(settings, "Stab_MittellinieZeichnen", FormatCount(dialog->centreLine));
+    WriteSetting(settings, "UeberStandOben", Format("%f", dialog->overhangTop));
+    WriteSetting(settings, "UeberStandUnten", Format("%f", dialog->overhangBottom));
+  }
 
   const double thickness = dialog->thickness;
   division->n = dialog->chosenCount;

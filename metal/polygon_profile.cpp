@@ -381,13 +381,17 @@ int16_t RunPolygonProfile() {
   const INT_PTR result = dialog->DoModal();
   if (result == IDCANCEL) return 0;
 
-  WriteSetting("Profiltyp", dialog->profiltyp);
-  WriteSetting("Profil-Hoehe", Format("%f", dialog->hoehe));
-  WriteSetting("Profil-Breite", Format("%f", dialog->breite));
-  WriteSetting("Ausrichtung", FormatInt(dialog->ausrichtung));
-  WriteSetting("Biegeteil", FormatInt(dialog->biegeteil));
-  WriteSetting("Biegeradius", dialog->biegeradius);
-  WriteSetting("ProfilVersatz", Format("%f", dialog->versatz));
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(SettingsFile());
+    WriteSetting("Profiltyp", dialog->profiltyp);
+    WriteSetting("Profil-Hoehe", Format("%f", dialog->hoehe));
+    WriteSetting("Profil-Breite", Format("%f", dialog->breite));
+    WriteSetting("Ausrichtung", FormatInt(dialog->ausrichtung));
+    WriteSetting("Biegeteil", FormatInt(dialog->biegeteil));
+    WriteSetting("Biegeradius", dialog->biegeradius);
+    WriteSetting("ProfilVersatz", Format("%f", dialog->versatz));
+  }
 
   // A designation that matches no profile has no parts data: empty texts and zeros, never another profile's.
   auto info = std::make_unique<CQuorInfo>();

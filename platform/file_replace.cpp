@@ -1,4 +1,4 @@
-// Files the user keeps replaced only whole: written beside the old file, then renamed over it.
+// Files the user keeps replaced only whole: written beside the old file, on the disk, then renamed over it.
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/new_file_beside.h"
 #include "platform/paths.h"
@@ -16,6 +17,22 @@
 #include "platform/text_stream.h"
 
 namespace {
+
+// The folder's entries on the disk, so that a name just given survives a power cut. A file system that cannot
+// flush a folder has it on the disk another way (or not at all): the file is in place all the same.
+void FlushFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : path.substr(0, slash);
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+qv::FileReplacedRecorder& Recorder() {
+  static qv::FileReplacedRecorder recorder;
+  return recorder;
+}
 
 // The file a link names, so that the link stays a link; the path itself when it names no file yet.
 std::string Resolved(const std::string& path) {
@@ -29,6 +46,8 @@ std::string Resolved(const std::string& path) {
 }  // namespace
 
 namespace qv {
+
+void SetFileReplacedRecorder(FileReplacedRecorder recorder) { Recorder() = std::move(recorder); }
 
 FileReplacement::FileReplacement(const std::string& windowsPath, const char* mode) {
   const std::string path = MapToFileSystem(windowsPath);
@@ -94,6 +113,8 @@ void FileReplacement::Open(const std::string& path, const char* mode) {
     Abandon();
     return;
   }
+  // A device written in place has no disk to reach.
+  raw_ = !exists || S_ISREG(old.st_mode) ? raw : nullptr;
   stream_ = binary ? raw : detail::TextModeStream(raw, "w");
   if (stream_ == nullptr) {
     error_ = errno;
@@ -111,16 +132,26 @@ bool FileReplacement::Commit() {
   stream_ = nullptr;
   // A write that failed before left the stream's error set and errno saying why.
   bool ok = std::ferror(stream) == 0 && std::fflush(stream) == 0 && std::ferror(stream) == 0;
+  // The bytes reach the disk before the name does: renamed first, a power cut could leave the name on an empty or
+  // partly written file. The text-mode stream writes into the raw one, whose buffer is flushed here too. A file
+  // system that cannot flush a file (EINVAL) keeps it as it does.
+  if (ok && raw_ != nullptr) ok = std::fflush(raw_) == 0 && (::fsync(::fileno(raw_)) == 0 || errno == EINVAL);
+  raw_ = nullptr;
   int error = ok ? 0 : (errno != 0 ? errno : EIO);
   if (std::fclose(stream) != 0 && ok) {
     ok = false;
     error = errno != 0 ? errno : EIO;
   }
-  if (ok && !temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    ok = false;
-    error = errno;
+  if (ok && !temporary_.empty()) {
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      ok = false;
+      error = errno;
+    } else {
+      temporary_.clear();
+      FlushFolderOf(target_);
+    }
   }
-  if (ok) temporary_.clear();
+  if (ok && Recorder()) Recorder()(target_);
   Abandon();
   if (!ok) errno = error;
   return ok;
@@ -129,6 +160,7 @@ bool FileReplacement::Commit() {
 void FileReplacement::Abandon() {
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
+  raw_ = nullptr;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
 }

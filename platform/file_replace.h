@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace qv {
 
 // A new content for one file, written through a stream and put in place by Commit. The stream writes into a
 // new file in the same folder (permissions of the old file, or 0666 less the umask for a new one); Commit
-// flushes and closes it, checking every result, and renames it over the old file. Where the folder admits no new
+// flushes it to the disk and closes it, checking every result, renames it over the old file and flushes the
+// folder, so that after a power cut the name holds the old file or the whole new one. Where the folder admits no new
 // file but the file itself may be written, or the file is no regular file (a device), the stream writes in
 // place as fopen "w" would. A writer dropped without Commit, or a Commit that fails, removes the new file and
 // leaves the old one as it was.
@@ -40,10 +42,16 @@ class QV_PLATFORM_API FileReplacement {
   void Open(const std::string& path, const char* mode);
   void Abandon();
   FILE* stream_ = nullptr;
+  FILE* raw_ = nullptr;    // the bytes' stream under a text-mode one, flushed to the disk at Commit; null for a device
   std::string target_;     // the file-system path of the file
   std::string temporary_;  // the new file beside it; empty when writing in place
   int error_ = 0;          // why the stream could not be opened
 };
+
+// Called with the file-system path of every file a Commit wrote (put in place, or written in place), until
+// replaced; an empty function records nothing. The tests count by it how often a command replaces a file.
+using FileReplacedRecorder = std::function<void(const std::string& path)>;
+QV_PLATFORM_API void SetFileReplacedRecorder(FileReplacedRecorder recorder);
 
 // The bytes as the file's whole content, replaced as FileReplacement does ("wb"); false with errno set and the
 // old file as it was when they could not be written.

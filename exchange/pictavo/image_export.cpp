@@ -250,8 +250,8 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   if (automatic) {
     ReadAutoSettings(settings);
   } else {
+    // Its OK saved the settings, the selection's key with them, in one write.
     if (settings.DoModal() != IDOK) return 0;
-    WriteGraphikInt(kKeySelect, settings.m_selectElements);
   }
   const bool selectElements = settings.m_outputType == kPdf && settings.m_selectElements != 0;
 

@@ -60,6 +60,8 @@ TransferSettings ReadTransferSettings() {
 }
 
 void WriteTransferSettings(const TransferSettings& s) {
+  // One write of the file: a host ended half way leaves the old choices or the new ones, never a mix.
+  const qv::ProfileWriteBatch save(kSettingsFile);
   WriteInt(kQuorvis, "Baugruppeninfo", s.assemblyInfo);
   WriteInt(kQuorvis, "Baugruppen-Level", s.topLevelOnly);
   WriteInt(kQuorvis, "Elementinfo", s.elementInfo);

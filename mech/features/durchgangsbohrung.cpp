@@ -10,6 +10,7 @@
 #include "mech/features/hole_table.h"
 #include "mech/help_topics.h"
 #include "platform/dialog/typed_number.h"
+#include "platform/profile.h"
 
 using namespace hole_ids;
 
@@ -107,15 +108,19 @@ void CDBohrung::FillDiameters(const std::string& execution) {
 
 void CDBohrung::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteInt(kSection, "Typ", m_Typ);
-  WriteInt(kSection, "Fase", m_Fase);
-  WriteString(kSection, "Durchmesser", m_Durchmesser);
-  WriteDouble(kSection, "Fasenbreite", m_Fasenbreite);
-  WriteString(kSection, "Spitzenwinkel", m_Spitzenwinkel);
-  WriteInt(kSection, "Sackloch", m_Sackloch);
-  WriteInt(kSection, "Flaeche", m_Flaeche);
-  WriteInt(kSection, "FlaecheZeichnen", m_FlaecheZeichnen);
-  WriteInt(kSection, "Mittellinie", m_Mittellinie);
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(Profile());
+    WriteInt(kSection, "Typ", m_Typ);
+    WriteInt(kSection, "Fase", m_Fase);
+    WriteString(kSection, "Durchmesser", m_Durchmesser);
+    WriteDouble(kSection, "Fasenbreite", m_Fasenbreite);
+    WriteString(kSection, "Spitzenwinkel", m_Spitzenwinkel);
+    WriteInt(kSection, "Sackloch", m_Sackloch);
+    WriteInt(kSection, "Flaeche", m_Flaeche);
+    WriteInt(kSection, "FlaecheZeichnen", m_FlaecheZeichnen);
+    WriteInt(kSection, "Mittellinie", m_Mittellinie);
+  }
   Place();
   EndDialog(IDOK);
 }

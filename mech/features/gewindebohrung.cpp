@@ -11,6 +11,7 @@
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
 #include "mech/help_topics.h"
+#include "platform/profile.h"
 
 using namespace hole_ids;
 
@@ -126,17 +127,21 @@ void CGewindeBohrung::UpdateRunOutLength() {
 
 void CGewindeBohrung::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteInt(kThreadSection, "Typ", m_Typ);
-  WriteInt(kThreadSection, "Fase", m_Fase);
-  WriteString(kThreadSection, "Durchmesser", m_Durchmesser);
-  WriteDouble(kThreadSection, "Fasenbreite", m_Fasenbreite);
-  WriteString(kThreadSection, "Spitzenwinkel", m_Spitzenwinkel);
-  WriteInt(kThreadSection, "Sackloch", m_Sackloch);
-  WriteDouble(kThreadSection, "Auslauf", m_Auslauf);
-  WriteInt(kThreadSection, "Flaeche", m_Flaeche);
-  WriteInt(kThreadSection, "FlaecheZeichnen", m_FlaecheZeichnen);
-  WriteInt(kThreadSection, "Mittellinie", m_Mittellinie);
-  WriteString(kThreadSection, "Gewindetyp", m_Gewindetyp);
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(Profile());
+    WriteInt(kThreadSection, "Typ", m_Typ);
+    WriteInt(kThreadSection, "Fase", m_Fase);
+    WriteString(kThreadSection, "Durchmesser", m_Durchmesser);
+    WriteDouble(kThreadSection, "Fasenbreite", m_Fasenbreite);
+    WriteString(kThreadSection, "Spitzenwinkel", m_Spitzenwinkel);
+    WriteInt(kThreadSection, "Sackloch", m_Sackloch);
+    WriteDouble(kThreadSection, "Auslauf", m_Auslauf);
+    WriteInt(kThreadSection, "Flaeche", m_Flaeche);
+    WriteInt(kThreadSection, "FlaecheZeichnen", m_FlaecheZeichnen);
+    WriteInt(kThreadSection, "Mittellinie", m_Mittellinie);
+    WriteString(kThreadSection, "Gewindetyp", m_Gewindetyp);
+  }
   CDatenDat reader;
   if (FindSizeRecord(reader, table_, ThreadSection(m_Gewindetyp), m_Durchmesser)) {
     const double core = reader.GetDouble(1);

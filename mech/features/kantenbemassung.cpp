@@ -173,7 +173,7 @@ void Kantenbemassung::OnOK() {
   EndDialog(IDOK);
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();
-  for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
+  WriteProfileValues(values);
   const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kEdgeCommand, values);
   if (!handle) {
     // A tag that could not be made places no symbol, as a cancelled placement: a re-edit keeps the old one.

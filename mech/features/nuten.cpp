@@ -209,12 +209,16 @@ void CNuten::OnOK() {
     AfxMessageBox(kWidthNotBelowDiameter, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  WriteInt(kSection, "Typ", m_Typ);
-  WriteDouble(kSection, "Breite", m_Breite);
-  WriteString(kSection, "Durchmesser", m_Durchmesser);
-  WriteDouble(kSection, "Tiefe", m_Tiefe);
-  WriteDouble(kSection, "Hoehe", m_Hoehe);
-  WriteString(kSection, "Federtyp", m_Federtyp);
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(Profile());
+    WriteInt(kSection, "Typ", m_Typ);
+    WriteDouble(kSection, "Breite", m_Breite);
+    WriteString(kSection, "Durchmesser", m_Durchmesser);
+    WriteDouble(kSection, "Tiefe", m_Tiefe);
+    WriteDouble(kSection, "Hoehe", m_Hoehe);
+    WriteString(kSection, "Federtyp", m_Federtyp);
+  }
   DrawCrossSection();
   EndDialog(IDOK);
 }

@@ -314,10 +314,11 @@ void Oberflaechen::OnOK() {
   const SurfaceValues values = Values();
   char typ[16];
   std::snprintf(typ, sizeof typ, "%i", values.symbolTyp);
-  WriteProfileValue("Symboltyp", typ);
+  std::vector<SymbolValue> stored{{"Symboltyp", typ}};
   for (const SymbolValue& value : values.AttributeText()) {
-    if (value.first != "Symboltyp") WriteProfileValue(value.first.c_str(), value.second);
+    if (value.first != "Symboltyp") stored.push_back(value);
   }
+  WriteProfileValues(stored);
   // A tag that could not be made places no symbol, as a cancelled placement.
   const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kSurfaceCommand, values.AttributeText());
   const int placed = !handle ? 0

@@ -11,6 +11,7 @@
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_placement.h"
 #include "mech/help_topics.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -130,9 +131,13 @@ void CRefPunkte::OnDiameterLeft(UINT id) { ReformatNumberField(m_hWnd, static_ca
 
 void CRefPunkte::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteDouble(kRefPointSection, "D1", m_D1);
-  WriteDouble(kRefPointSection, "D2", m_D2);
-  WriteInt(kRefPointSection, "Typ", m_Typ);
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(Profile());
+    WriteDouble(kRefPointSection, "D1", m_D1);
+    WriteDouble(kRefPointSection, "D2", m_D2);
+    WriteInt(kRefPointSection, "Typ", m_Typ);
+  }
   EndDialog(IDOK);
 }
 

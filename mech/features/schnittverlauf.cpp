@@ -291,7 +291,7 @@ void Schnittverlauf::OnOK() {
   if (!AttributeTextFits(values)) return;
   EndDialog(IDOK);
   RegisterHelp();
-  for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
+  WriteProfileValues(values);
   // A tag that could not be made places no symbol, as a cancelled placement.
   const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kSectionLineCommand, values);
   const int placed = handle ? Draw(*handle) : 0;

@@ -398,7 +398,7 @@ void Schweisssymbole::OnOK() {
   EndDialog(IDOK);
   RegisterHelp();
   const std::vector<SymbolValue> values = Values();
-  for (const SymbolValue& value : values) WriteProfileValue(value.first.c_str(), value.second);
+  WriteProfileValues(values);
   // A tag that could not be made places no symbol, as a cancelled placement.
   const std::optional<uint16_t> handle = RegisterSymbolAttributeText(kWeldCommand, values);
   const int placed = handle ? Draw(*handle) : 0;

@@ -187,13 +187,17 @@ void CSenkungen::OnSideView() {
 
 void CSenkungen::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteString(kCountersinkSection, "Form", m_Form);
-  WriteString(kCountersinkSection, "Ausfuehrung", m_Ausfuehrung);
-  WriteString(kCountersinkSection, "Gewinde", m_Gewinde);
-  WriteInt(kCountersinkSection, "Ansicht", m_Ansicht);
-  WriteInt(kCountersinkSection, "Flaeche", m_Flaeche);
-  WriteInt(kCountersinkSection, "FlaecheZeichnen", m_FlaecheZeichnen);
-  WriteInt(kCountersinkSection, "Mittellinie", m_Mittellinie);
+  {
+    // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
+    const qv::ProfileWriteBatch save(Profile());
+    WriteString(kCountersinkSection, "Form", m_Form);
+    WriteString(kCountersinkSection, "Ausfuehrung", m_Ausfuehrung);
+    WriteString(kCountersinkSection, "Gewinde", m_Gewinde);
+    WriteInt(kCountersinkSection, "Ansicht", m_Ansicht);
+    WriteInt(kCountersinkSection, "Flaeche", m_Flaeche);
+    WriteInt(kCountersinkSection, "FlaecheZeichnen", m_FlaecheZeichnen);
+    WriteInt(kCountersinkSection, "Mittellinie", m_Mittellinie);
+  }
 
   const std::string section = m_Form + "-" + m_Ausfuehrung;
   CDatenDat reader;

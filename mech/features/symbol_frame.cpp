@@ -310,6 +310,14 @@ void CSymbolDialog::WriteProfileValue(const char* key, const std::string& value)
   WritePrivateProfileStringA(section_, key, value.c_str(), SymbolProfile().c_str());
 }
 
+void CSymbolDialog::WriteProfileValues(const std::vector<SymbolValue>& values) const {
+  const std::string profile = SymbolProfile();
+  qv::ProfileWriteBatch save(profile);
+  for (const auto& [key, value] : values) {
+    WritePrivateProfileStringA(section_, key.c_str(), value.c_str(), profile.c_str());
+  }
+}
+
 std::string CSymbolDialog::EditValue(const char* key, const char* defaultText) const {
   return ReadKey(EditExchangeFile().c_str(), command_, key, defaultText);
 }

@@ -185,6 +185,8 @@ class CSymbolDialog : public CDialog {
 
   std::string ProfileValue(const char* key, const char* defaultText) const;
   void WriteProfileValue(const char* key, const std::string& value) const;
+  // The values, in order, in one write of the settings file: a host ended half way leaves the old ones or the new.
+  void WriteProfileValues(const std::vector<SymbolValue>& values) const;
   // The key of section "<command>" of the re-edit file.
   std::string EditValue(const char* key, const char* defaultText) const;
   bool FromEditFile() const { return SymbolEditMode == 1 || SymbolEditMode == 2; }

@@ -214,8 +214,12 @@ void Toleranztabellen::OnOK() {
 bool Toleranztabellen::DrawTable() {
   const double textHeight = std::atof(ProfileText("Texthoehe", "3.5").c_str());
   const SymbolSetDefaults defaults;
-  WriteProfileInt("Form", m_Form);
-  WriteProfileInt("Lage", m_Corner);
+  {
+    // Form and corner in one write of the settings file: a host ended between them leaves neither.
+    const qv::ProfileWriteBatch save(Profile());
+    WriteProfileInt("Form", m_Form);
+    WriteProfileInt("Lage", m_Corner);
+  }
 
   SymbolInformation information;
   const std::optional<uint16_t> block = RegisterSymbolAttributeText(

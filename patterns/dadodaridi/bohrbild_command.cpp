@@ -10,6 +10,7 @@
 #include "patterns/dadodaridi/bohrbild_settings.h"
 #include "patterns/dadodaridi/hole_table.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -68,10 +69,16 @@ int16_t RunBohrbild(const char* settingsFile) {
     CBohrbildDlg dialog(holeTable);
     ReadBohrbildSettings(dialog, settingsFile);
     if (dialog.DoModal() != IDOK) break;
-    WriteBohrbildChoice(dialog, settingsFile);
-
     const HoleDiameters hole = LookUpHoleSize(holeTable.c_str(), dialog.m_Abschnitt, dialog.m_LastTyp2,
                                               dialog.m_Groesse);
+    // The pass's keys in one write of the file: the choice, and the pattern's values once its size is found. A host
+    // ended half way leaves the old settings or the new ones, never a choice without its size.
+    {
+      qv::ProfileWriteBatch save(settingsFile);
+      WriteBohrbildChoice(dialog, settingsFile);
+      if (hole.found && dialog.m_LastTyp == kTabTeilkreis) WriteBoltCircleSettings(dialog, settingsFile);
+      if (hole.found && dialog.m_LastTyp != kTabTeilkreis) WriteMatrixSettings(dialog, settingsFile);
+    }
     if (!hole.found) {
       ShowSizeNotFound(dialog.m_Groesse);
       continue;
@@ -85,10 +92,8 @@ int16_t RunBohrbild(const char* settingsFile) {
     flags.centre = 1;
 
     if (dialog.m_LastTyp == kTabTeilkreis) {
-      WriteBoltCircleSettings(dialog, settingsFile);
       DrawBoltCircle(dialog, sizes, flags);
     } else {
-      WriteMatrixSettings(dialog, settingsFile);
       if (dialog.m_LastTyp == kTabMatrix2) {
         DrawMatrix<CBohrungsMatrix2>(dialog, sizes, flags);
       } else {

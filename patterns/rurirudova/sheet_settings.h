@@ -43,7 +43,7 @@ constexpr const char* kSheetSection = "Lochblech";
 
 // Reads the 27 keys in the order of the members, the doubles through the host's evaluator.
 SheetSettings ReadSheetSettings(const char* file);
-// Writes 26 keys (not "Nachkomma") in the order the command stores them.
+// Writes 26 keys (not "Nachkomma") in the order the command stores them, in one write of the file.
 void WriteSheetSettings(const SheetSettings& s, const char* file);
 
 }  // namespace qv
