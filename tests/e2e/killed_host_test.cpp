@@ -98,8 +98,9 @@ void ProjectsAreWhole(const Files& files) {
 }
 
 // A settings file (below the work folder) without the named keys of a section, or without the section where no key
-// is named: the dialog shows its defaults there and the default user's OK writes them, so that the command's new
-// file differs from the old one in keys far apart and a file that holds only some of them shows.
+// is named (as the shipped files are without most): the dialog shows its defaults there and the default user's OK
+// writes them, so that the command's new file differs from the old one in keys far apart and a file that holds only
+// some of them shows.
 std::function<void(qv::TestHost&, const fs::path&)> Without(std::string file, std::string section,
                                                              std::vector<std::string> keys = {}) {
   return [=](qv::TestHost&, const fs::path& work) {
@@ -116,7 +117,6 @@ std::function<void(qv::TestHost&, const fs::path&)> Without(std::string file, st
                                                                    std::find(keys.begin(), keys.end(), key) != keys.end()));
       if (!dropped) kept += line + "\r\n";
     }
-    ASSERT_NE(kept, text) << "no such section or key in " << file;
     WriteBytes(work / file, kept);
   };
 }
@@ -320,13 +320,19 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, KilledHost, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
-// The settings dialogs, each accepted by the default user: one OK is one replacement of the settings file. Off until
-// the dialogs save their keys in one replacement (a file killed between two of the per-key replacements holds some
-// of the new values and the rest old).
+// The settings dialogs, each accepted by the default user (or as the script says): one OK is one replacement of the
+// settings file, so a host ended between two of its writes is no longer one that leaves some of the new values and
+// the rest old.
 Row Settings(const char* name, const char* command, const char* file,
-             std::function<void(qv::TestHost&, const fs::path&)> prepare) {
-  return {name, std::move(prepare), {std::string("CallDll C:\\QUORVIS\\") + command}, "", {file}, nullptr};
+             std::function<void(qv::TestHost&, const fs::path&)> prepare, const char* drawing = nullptr,
+             const char* script = "") {
+  std::vector<std::string> commands;
+  if (drawing != nullptr) commands.push_back(std::string("PrtLoad C:\\QUORVIS\\") + drawing);
+  commands.push_back(std::string("CallDll C:\\QUORVIS\\") + command);
+  return {name, std::move(prepare), commands, script, {file}, nullptr};
 }
+
+constexpr const char* kAssemblies = "prt\\baugruppen.prt";
 
 const std::vector<std::string> kGateKeys = {"Profil_Rechts", "Stabzahl_Vorschlag", "UeberStandUnten"};
 
@@ -339,16 +345,32 @@ const Row kSettingsRows[] = {
     Settings("StrevoDoubleGate3", "Strevo.dll 202", "Strevo.ini", Without("Strevo.ini", "DoppelTor_Typ3")),
     Settings("Dadodaridi", "Dadodaridi.dll", "Dadodaridi.ini", Without("Dadodaridi.ini", "Bohrbild")),
     Settings("Rurirudova", "Rurirudova.dll 100", "Rurirudova.ini", Without("Rurirudova.ini", "Lochblech")),
-    Settings("KelvrinSurface", "Kelvrin.dll 100", "Kelvrin.ini", Without("Kelvrin.ini", "Oberflaechen")),
     Settings("KelvrinEdge", "Kelvrin.dll 101", "Kelvrin.ini", Without("Kelvrin.ini", "Kanten")),
     Settings("KelvrinWeld", "Kelvrin.dll 102", "Kelvrin.ini", Without("Kelvrin.ini", "Schweisssymbol")),
     Settings("KelvrinSectionLine", "Kelvrin.dll 104", "Kelvrin.ini", Without("Kelvrin.ini", "Schnitt")),
     Settings("KelvrinCountersink", "Kelvrin.dll 124", "Kelvrin.ini", Without("Kelvrin.ini", "Senkung")),
     Settings("KelvrinTappedHole", "Kelvrin.dll 125", "Kelvrin.ini", Without("Kelvrin.ini", "Gewindebohrung")),
     Settings("KelvrinReferencePoints", "Kelvrin.dll 133", "Kelvrin.ini", Without("Kelvrin.ini", "RefPunkte")),
+    Settings("PormedaPartsList", "Pormeda.dll 100", "kelvrin/db.ini", Without("kelvrin/db.ini", "Pos"), kAssemblies),
+    Settings("PormedaStructureTree", "Pormeda.dll 102", "kelvrin/db.ini", Without("kelvrin/db.ini", "Strukturbaum"),
+             kAssemblies),
+    // Without a transfer profile the command ends once the start dialog's choices are saved.
+    Settings("TabulorStart", "Tabulor.dll", "exl/excelkop.ini", Without("exl/excelkop.ini", "Quorvis"), kAssemblies,
+             R"({"steps": [{"dialog": 2002, "actions": [{"set": 2001, "text": ""}, {"ok": true}]}]})"),
+    Settings("GradivoProgressWindow", "Gradivokop\\Gradivo.dll 200", "Gradivokop/Gradivo.ini",
+             Without("Gradivokop/Gradivo.ini", "Settings")),
 };
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_SettingsCommands, KilledHost, ::testing::ValuesIn(kSettingsRows),
+INSTANTIATE_TEST_SUITE_P(SettingsCommands, KilledHost, ::testing::ValuesIn(kSettingsRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Off while the surface symbol still replaces its settings file four times for one run of the default user (the
+// symbol's type, then the dialog's keys, then the type again).
+const Row kWaitingRows[] = {
+    Settings("KelvrinSurface", "Kelvrin.dll 100", "Kelvrin.ini", Without("Kelvrin.ini", "Oberflaechen")),
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_SettingsCommands, KilledHost, ::testing::ValuesIn(kWaitingRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,14 +49,14 @@ TEST_F(NewFileBesideTest, WhatADeadRunLeftBesideTheFileGoesAndNothingElse) {
   const std::string own = std::to_string(getpid());
   const fs::path work = drive_.work();
   WriteBytes(work / "Strevo.ini", "[A]\r\nx=1\r\n");
-  for (const std::string& name : {".Strevo.ini~" + dead + "-1", "..Strevo.ini~" + dead + "-2~" + dead + "-3",
-                                  // another process's, one of this process, another file's
-                                  ".Strevo.ini~" + live + "-4", ".Strevo.ini~" + own + "-5", ".Kelvrin.ini~" + dead + "-6",
-                                  // names of other forms
-                                  ".Strevo.ini~", ".Strevo.ini~" + dead, ".Strevo.ini~" + dead + "-x", "Strevo.ini~" + dead + "-7",
-                                  ".Strevo.ini~" + dead + "-8.bak", "Strevo.ini.bak"}) {
-    WriteBytes(work / name, "x");
-  }
+  const std::vector<std::string> names = {
+      ".Strevo.ini~" + dead + "-1", "..Strevo.ini~" + dead + "-2~" + dead + "-3",
+      // another process's, one of this process, another file's
+      ".Strevo.ini~" + live + "-4", ".Strevo.ini~" + own + "-5", ".Kelvrin.ini~" + dead + "-6",
+      // names of other forms
+      ".Strevo.ini~", ".Strevo.ini~" + dead, ".Strevo.ini~" + dead + "-x", "Strevo.ini~" + dead + "-7",
+      ".Strevo.ini~" + dead + "-8.bak", "Strevo.ini.bak"};
+  for (const std::string& name : names) WriteBytes(work / name, "x");
   fs::create_directory(work / (".Strevo.ini~" + dead + "-9"));
   fs::create_symlink(work / "Strevo.ini", work / (".Strevo.ini~" + dead + "-10"));
   const std::vector<std::string> before = Names();
