@@ -125,9 +125,8 @@ std::filesystem::path NextMessageFile(const std::filesystem::path& folder) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(folder / name, error);
     if (!std::filesystem::exists(status)) return folder / name;
-    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(folder / name, error) == 0 && !error) {
-      return folder / name;
-    }
+    if (!std::filesystem::is_regular_file(status)) continue;
+    if (std::filesystem::file_size(folder / name, error) == 0 && !error) return folder / name;
   }
 }
 

@@ -44,9 +44,9 @@ bool IsLeftover(const std::string& path) {
 // Files whose bytes a kill may leave between old and new, which the next run makes whole again and which are no
 // file the suite writes: a database keeps itself whole through its journal, which the next open plays back; the
 // stand-in host makes its data sources' settings (".odbc/") anew at each start, where the driver manager writes them
-// in place; the shaft library (an outside one) writes its drawing files in place, anew for each shaft.
-// The zip library (an outside one) writes its list of an archive's files anew for each list, and its stand-in
-// records its calls in a log of its own.
+// in place; the shaft library (an outside one) writes its drawing files in place, anew for each shaft; the zip
+// library (an outside one) writes its list of an archive's files anew for each list, and its stand-in records its
+// calls in a log of its own.
 bool MadeWholeByTheNextRun(const std::string& path) {
   return path.ends_with(".db") || path.ends_with(".db-journal") || path.ends_with(".db-wal") ||
          path.ends_with(".db-shm") || path.starts_with(".odbc/") || path.starts_with("Wellor/") ||
@@ -112,9 +112,9 @@ std::function<void(qv::TestHost&, const fs::path&)> Without(std::string file, st
       if (end == std::string::npos) end = text.size();
       const std::string line = text.substr(at, end - at);
       if (line.starts_with("[") && line.ends_with("]")) current = line.substr(1, line.size() - 2);
-      const std::string key = line.substr(0, line.find('='));
-      const bool dropped = current == section && (keys.empty() || (line.find('=') != std::string::npos &&
-                                                                   std::find(keys.begin(), keys.end(), key) != keys.end()));
+      const bool named = line.find('=') != std::string::npos &&
+                         std::find(keys.begin(), keys.end(), line.substr(0, line.find('='))) != keys.end();
+      const bool dropped = current == section && (keys.empty() || named);
       if (!dropped) kept += line + "\r\n";
     }
     WriteBytes(work / file, kept);
@@ -255,7 +255,8 @@ TEST_P(KilledHost, EachFileIsOldOrNewAndTheNextRunTakesNothingOld) {
 const Row kRows[] = {
     // One replacement of the settings file for the options' OK.
     {"StrevoOptions", NoPreparation, {"CallDll C:\\QUORVIS\\Strevo.dll 90"},
-     R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})", {"Strevo.ini"}, nullptr},
+     R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})", {"Strevo.ini"},
+     nullptr},
     // The shaft's work file, written over for the shaft and for each of its parts, held a longer content before.
     {"KelvrinShaftWorkFile",
      [](qv::TestHost&, const fs::path& work) {
