@@ -55,8 +55,14 @@ FileClaim::FileClaim(const std::string& windowsPath) {
   const std::string lockPath = ClaimLockPath(windowsPath, path);
   // Each round that finds its lock file gone went by a claim that ended just then; the next finds the new one.
   for (int round = 0; round < 100; ++round) {
-    const int descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) return;
+    int descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool existed = descriptor < 0 && errno == EEXIST;
+    if (existed) descriptor = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+      // Gone between the two opens: a claim that ended just then removed it.
+      if (existed && errno == ENOENT) continue;
+      return;
+    }
     int locked;
     do {
       locked = flock(descriptor, LOCK_EX | LOCK_NB);
@@ -69,6 +75,7 @@ FileClaim::FileClaim(const std::string& windowsPath) {
     if (StillInPlace(descriptor, lockPath)) {
       descriptor_ = descriptor;
       lockPath_ = lockPath;
+      leftBehind_ = existed;
       return;
     }
     close(descriptor);

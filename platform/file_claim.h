@@ -20,6 +20,9 @@ class QV_PLATFORM_API FileClaim {
   FileClaim& operator=(const FileClaim&) = delete;
 
   bool Held() const { return descriptor_ >= 0; }
+  // Held, and the claim's lock file was there already, locked by no one: the claimant before ended without letting
+  // go (its process was ended), so what it made under the name is a leftover of a run that no longer runs.
+  bool LeftByAnEndedClaimant() const { return Held() && leftBehind_; }
   // Not held because another claim of the file is (false when held, or when the claim could not be made: no
   // such folder, one that admits no new file).
   bool HeldElsewhere() const { return heldElsewhere_; }
@@ -28,6 +31,7 @@ class QV_PLATFORM_API FileClaim {
   int descriptor_ = -1;
   std::string lockPath_;
   bool heldElsewhere_ = false;
+  bool leftBehind_ = false;
 };
 
 }  // namespace qv

@@ -5,27 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/new_file_beside.h"
 #include "platform/paths.h"
 #include "platform/settings_cache.h"
 #include "platform/text_stream.h"
 
 namespace {
-
-// The new file's name beside the old one: hidden, unique in the process, short enough for any folder.
-std::string NewFileBeside(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "/." + name.substr(0, 64) + "~" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-}
 
 // The folder's entries on the disk, so that a name just given survives a power cut. A file system that cannot
 // flush a folder has it on the disk another way (or not at all): the file is in place all the same.
@@ -98,7 +89,7 @@ void FileReplacement::Open(const std::string& path, const char* mode) {
   int descriptor = -1;
   if (!exists || S_ISREG(old.st_mode)) {
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-      temporary_ = NewFileBeside(target_);
+      temporary_ = NewFileNameBeside(target_);
       descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (descriptor < 0 && errno != EEXIST) break;
     }

@@ -15,6 +15,7 @@
 #include "platform/dialog/mouse_capture.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/event_log.h"
+#include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -115,12 +116,17 @@ std::string Address(const MapiRecipDesc& recipient) {
 
 std::string LastComponent(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
 
-// The first free name "mail-0001.eml", "mail-0002.eml", ... of the folder.
+// The first free name "mail-0001.eml", "mail-0002.eml", ... of the folder. An empty file of such a name is no mail
+// (a send ended before its message was written, as an earlier version wrote them in place): its name is taken again.
 std::filesystem::path NextMessageFile(const std::filesystem::path& folder) {
   for (int n = 1;; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "mail-%04d.eml", n);
-    if (!std::filesystem::exists(folder / name)) return folder / name;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(folder / name, error);
+    if (!std::filesystem::exists(status)) return folder / name;
+    if (!std::filesystem::is_regular_file(status)) continue;
+    if (std::filesystem::file_size(folder / name, error) == 0 && !error) return folder / name;
   }
 }
 
@@ -196,9 +202,8 @@ ULONG SendToOutbox(ULONG_PTR owner, MapiMessage* message, FLAGS flags) {
       std::error_code error;
       std::filesystem::create_directories(folder, error);
       const std::filesystem::path file = NextMessageFile(folder);
-      std::ofstream outFile(file, std::ios::binary);
-      outFile << text;
-      if (!outFile.flush()) {
+      // Written beside its name and renamed: a send ended half way leaves no part of a message in the outbox.
+      if (!ReplaceFileAtPath(file.string(), text)) {
         record.answer = MAPI_E_FAILURE;
       } else {
         record.file = ".\\outbox\\" + file.filename().string();

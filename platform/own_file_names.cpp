@@ -1,6 +1,9 @@
 // Names of a run's own files: the first free stem, claimed.
 #include "platform/own_file_names.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/codepage.h"
 #include "platform/file_extension.h"
 #include "platform/paths.h"
@@ -26,18 +29,22 @@ bool Free(const std::string& name, const std::vector<std::string>& avoid, const 
 }
 
 // Claims every name and checks it free again under the claim: a claimant that held it just before may have made
-// the file and let go.
+// the file and let go. A name whose claim a run ended without letting go (its process was ended) is taken again,
+// the file that run left under it removed: names are given only when free, so what stands under one is that run's
+// own (a work bitmap, a converted drawing), never the user's.
 Taking Take(const std::vector<std::string>& names, const std::vector<std::string>& avoid,
             const Replaceable& replaceable, std::vector<std::unique_ptr<FileClaim>>& claims) {
-  for (const std::string& name : names) {
-    if (!Free(name, avoid, replaceable)) return Taking::Busy;
-  }
   for (const std::string& name : names) {
     auto claim = std::make_unique<FileClaim>(name);
     if (!claim->Held()) {
       const bool busy = claim->HeldElsewhere();
       claims.clear();
       return busy ? Taking::Busy : Taking::Impossible;
+    }
+    if (claim->LeftByAnEndedClaimant()) {
+      const std::string path = MapToFileSystem(name);
+      struct stat info {};
+      if (!path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
     }
     claims.push_back(std::move(claim));
   }

@@ -20,6 +20,7 @@
 #include "platform/file_extension.h"
 #include "platform/file_version.h"
 #include "platform/message_box.h"
+#include "platform/new_file_beside.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
@@ -224,14 +225,19 @@ void RunStairCommand(const char* number) {
   if (!FindProjectPlace(place, program)) return;
   if (!ClearPreviousViews()) return;
   if (grating) prototype = gradivo::ProfileText("Prototypen", (std::string(type->number) + "G").c_str(), "");
-  // A missing prototype leaves a project with the entries written below only.
-  const bool copied = CopyFileA(prototype.c_str(), place.file.c_str(), FALSE) != FALSE;
-  if ((!copied && IsFile(prototype)) ||
-      !WriteProjectEntries(place.file, *type, values, place.number, GetCurrentTimeString(kDateFormat))) {
-    // The number stays free and the program is not started on a project that is not there.
-    if (copied) DeleteFileA(place.file.c_str());
-    AfxMessageBox(ProjectNotWrittenMessage(place.file), MB_OK);
-    return;
+  // The project is made beside its name, the prototype's copy and then its entries, and named only when it is whole:
+  // a run ended between the two leaves no unfilled copy among the projects. A missing prototype leaves a project
+  // with the entries written below only.
+  {
+    qv::NewFileBeside project(place.file);
+    const bool copied = !project.Path().empty() && CopyFileA(prototype.c_str(), project.Path().c_str(), FALSE) != FALSE;
+    if (project.Path().empty() || (!copied && IsFile(prototype)) ||
+        !WriteProjectEntries(project.Path(), *type, values, place.number, GetCurrentTimeString(kDateFormat)) ||
+        !project.Name()) {
+      // The number stays free and the program is not started on a project that is not there.
+      AfxMessageBox(ProjectNotWrittenMessage(place.file), MB_OK);
+      return;
+    }
   }
 
   const std::string command = "Exec wcg," + qv::QuotedPath(program) + " " + qv::QuotedPath(place.file);

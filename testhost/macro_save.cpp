@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/event_log.h"
-#include "platform/paths.h"
+#include "platform/file_replace.h"
 #include "testhost/drawing_text.h"
 
 namespace qv {
@@ -51,7 +51,6 @@ Drawing MacroOf(const Drawing& source, const std::vector<int32_t>& handles) {
 }
 
 bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath) {
-  const std::string posixPath = MapToFileSystem(windowsPath);
   std::string text;
   try {
     text = WriteDrawingText(drawing);
@@ -60,9 +59,11 @@ bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath) {
     Events().Add("host", "cannot write " + windowsPath);
     return false;
   }
-  FILE* file = posixPath.empty() ? nullptr : std::fopen(posixPath.c_str(), "wb");
-  const bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file == nullptr || std::fclose(file) != 0 || !written) {
+  // Written beside the file and renamed over it: a save that fails, or a host ended during it, leaves the old file.
+  FileReplacement replacement(windowsPath, "wb");
+  FILE* file = replacement.Stream();
+  if (file != nullptr) std::fwrite(text.data(), 1, text.size(), file);
+  if (!replacement.Commit()) {
     Events().Add("host", "cannot write " + windowsPath);
     return false;
   }

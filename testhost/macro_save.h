@@ -14,9 +14,10 @@ namespace qv {
 // parameter blocks they carry; handles the source does not hold are passed over.
 Drawing MacroOf(const Drawing& source, const std::vector<int32_t>& handles);
 
-// Writes a drawing in the text form to a Windows path; false, and "cannot write <path>" in the transcript, when
-// the text cannot be built in the memory left (the file is not touched then), or the file cannot be opened or a
-// write or the close fails (a full disk shows only at the close of a short file).
+// Writes a drawing in the text form to a Windows path, beside the file and renamed over it (qv::FileReplacement);
+// false, the old file as it was and "cannot write <path>" in the transcript, when the text cannot be built in the
+// memory left, or the new file cannot be made or a write, the close or the rename fails (a full disk shows only at
+// the close of a short file).
 bool WriteDrawingFile(const Drawing& drawing, const std::string& windowsPath);
 
 }  // namespace qv

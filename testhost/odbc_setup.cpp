@@ -7,6 +7,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
+#include "platform/new_file_beside.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "testhost/file_bytes.h"
@@ -42,7 +43,11 @@ std::string EffectiveText(const std::string& shipped, Resolve resolve) {
 // the text already is left as it is.
 void PutEffective(const fs::path& target, const std::string& text) {
   const FileBytes current = ReadFileBytes(target.string());
-  if (current.opened && !current.folder && current.bytes == text) return;
+  if (current.opened && !current.folder && current.bytes == text) {
+    // What a host ended while it put the file in place left beside it goes all the same.
+    RemoveLeftNewFiles(target.string());
+    return;
+  }
   ReplaceFileAtPath(target.string(), text);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog/device_context.h"
 #include "platform/message_box.h"
+#include "platform/new_file_beside.h"
 
 namespace pictavo {
 namespace {
@@ -59,8 +60,10 @@ bool RenderBitmap(const RasterPlan& plan, const Margins& margins, const std::str
   } else {
     DrawPartWidened(dc.Get(), sourceDrawing.c_str(), hostSettingsPath.c_str(), 0, 0, width, height);
   }
-  const std::string workFileAnsi = qv::OemToAnsi(workFileOem);
-  if (!dib.SaveAsBitmapFile(workFileAnsi.c_str())) {
+  // The work bitmap is written beside its name and named when whole: a run ended during the write leaves no empty
+  // or torn bitmap under the name, and the next run removes what it left beside (qv::NewFileBeside).
+  qv::NewFileBeside bitmap(qv::OemToAnsi(workFileOem));
+  if (bitmap.Path().empty() || !dib.SaveAsBitmapFile(bitmap.Path().c_str()) || !bitmap.Name()) {
     AfxMessageBox(kSaveFailed, MB_OK);
     return false;
   }

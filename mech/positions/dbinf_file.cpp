@@ -10,9 +10,9 @@
 #include "hostapi/host_functions.h"
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/line_text.h"
 #include "platform/scratch_file.h"
-#include "platform/text_file.h"
 
 namespace kelvrin {
 namespace {
@@ -51,7 +51,9 @@ std::string CountLine(const char* format, int32_t value) {
 
 std::string DbInfPath() { return WorkFilePath(kDbInfFile); }
 
-bool WriteDbInfLines(const std::vector<std::string>& lines) { return qv::RewriteFile(DbInfPath(), DbInfBytes(lines)); }
+// Written whole beside the file and renamed over it: a run ended during the write leaves the older lines or the new
+// ones, never the new ones with the tail of the older.
+bool WriteDbInfLines(const std::vector<std::string>& lines) { return qv::ReplaceFile(DbInfPath(), DbInfBytes(lines)); }
 
 bool WriteDbInfLines(qv::ScratchFile& file, const std::string& path, const std::vector<std::string>& lines) {
   return file.Open(path) && file.Replace(DbInfBytes(lines));

@@ -1,7 +1,8 @@
 // The work file "dbinf.tmp": the information lines a Kelvrin command gives a group (or, for the shaft, a
 // parameter block). Each writer writes it afresh, one line per entry, values in the OEM code page, and reads it
 // back at once with the host's text-file reader, which makes one entry of each line. The file is not deleted; the
-// next writer overwrites it.
+// next writer writes it over (the part capture and the shaft coupling whole beside it and renamed, the position
+// dialog's write-back in place through the file it keeps open).
 //
 // Writers: the part capture (command 118, CaptureLines), the position dialog's write-back (PositionLines), and the
 // shaft coupling ("[119]" and the shaft program's lines; per shaft part its "REM " lines) through WriteDbInfLines.
@@ -25,7 +26,7 @@ namespace kelvrin {
 std::string DbInfPath();
 
 // Writes the lines afresh, each as one line (WorkFileLine: a line break in it as a blank) followed by a line break
-// (CR LF), bytes as given otherwise; false when the file cannot be created. A writer that writes the file part by
+// (CR LF), bytes as given otherwise, the first form through qv::ReplaceFile; false when the file cannot be written. A writer that writes the file part by
 // part keeps it open (opened at its first write, through the path taken once) and writes it over for each part.
 bool WriteDbInfLines(const std::vector<std::string>& lines);
 bool WriteDbInfLines(qv::ScratchFile& file, const std::string& path, const std::vector<std::string>& lines);

@@ -4,10 +4,13 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 #include "platform/paths.h"
 
 namespace ibzip {
@@ -69,6 +72,35 @@ std::string MemberName(const std::string& windowsPath, const std::string& curren
   return name;
 }
 
+namespace {
+
+// A source of the archive's bytes, freed when the holder goes.
+struct SourceHolder {
+  zip_source_t* source;
+  ~SourceHolder() { zip_source_free(source); }
+};
+
+// Every byte a source holds.
+std::optional<std::string> BytesOf(zip_source_t* source) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_source_stat(source, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 || zip_source_open(source) != 0) {
+    return std::nullopt;
+  }
+  std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const zip_int64_t count = zip_source_read(source, bytes.data() + done, bytes.size() - done);
+    if (count <= 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  zip_source_close(source);
+  if (done != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
 int Pack(const PackRequest& request) {
   if (request.archive.empty()) return kNoArchive;
   if (request.files.empty()) return kNoFiles;
@@ -90,8 +122,33 @@ int Pack(const PackRequest& request) {
     members.push_back({source, name});
   }
   const std::string target = Mapped(request.archive);
-  int zipError = 0;
-  zip_t* archive = zip_open(target.c_str(), ZIP_CREATE | (request.replaceArchive ? ZIP_TRUNCATE : 0), &zipError);
+  if (target.empty()) return kNotWritten;
+  // The archive is made in memory and then replaces the file whole (written beside it and renamed): a run ended
+  // half way leaves the old archive, or none, and nothing of the new one beside it.
+  std::string existing;
+  if (!request.replaceArchive) {
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) {
+      std::ifstream in(target, std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      if (!in) return kNotWritten;
+      existing = bytes.str();
+    }
+  }
+  zip_error_t sourceError;
+  zip_error_init(&sourceError);
+  zip_source_t* buffer = zip_source_buffer_create(existing.empty() ? nullptr : existing.data(), existing.size(), 0,
+                                                  &sourceError);
+  zip_error_fini(&sourceError);
+  if (buffer == nullptr) return kNotWritten;
+  // Kept past the archive's close, which writes into it.
+  zip_source_keep(buffer);
+  const SourceHolder holder{buffer};
+  zip_error_t openError;
+  zip_error_init(&openError);
+  zip_t* archive = zip_open_from_source(buffer, ZIP_CREATE | (request.replaceArchive ? ZIP_TRUNCATE : 0), &openError);
+  zip_error_fini(&openError);
   if (archive == nullptr) return kNotWritten;
   for (const Member& member : members) {
     zip_source_t* source = zip_source_file(archive, member.source.c_str(), 0, -1);
@@ -106,6 +163,8 @@ int Pack(const PackRequest& request) {
     zip_discard(archive);
     return kNotWritten;
   }
+  const std::optional<std::string> bytes = BytesOf(buffer);
+  if (!bytes || !qv::ReplaceFileAtPath(target, *bytes)) return kNotWritten;
   if (request.deletePacked) {
     for (const Member& member : members) {
       std::error_code error;

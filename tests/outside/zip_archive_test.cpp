@@ -1,6 +1,7 @@
 // The zip library's stand-in at its core: the names files are stored under, and packing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +67,23 @@ TEST_F(ZipPacking, ReplaceOrAddToTheArchive) {
   EXPECT_EQ(Members(), (std::vector<std::string>{"prt/a.dxf", "prt/b.dxf"}));
   ASSERT_EQ(ibzip::Pack(Request({"C:\\QUORVIS\\prt\\b.dxf"})), 1);
   EXPECT_EQ(Members(), (std::vector<std::string>{"prt/b.dxf"}));
+}
+
+// The archive is made whole and then replaces the file: nothing but the archive is left beside the files, and a file
+// that is no archive to add to stays as it was.
+TEST_F(ZipPacking, TheArchiveReplacesTheFileWholeAndLeavesNothingBesideIt) {
+  ASSERT_EQ(ibzip::Pack(Request({"C:\\QUORVIS\\prt\\a.dxf"})), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(drive_.work() / "prt")) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dxf", "b.dxf", "p.zip"}));
+
+  std::ofstream(drive_.work() / "prt" / "p.zip", std::ios::binary) << "no archive";
+  auto adding = Request({"C:\\QUORVIS\\prt\\b.dxf"});
+  adding.replaceArchive = false;
+  EXPECT_EQ(ibzip::Pack(adding), ibzip::kNotWritten);
+  std::ifstream in(drive_.work() / "prt" / "p.zip", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "no archive");
 }
 
 TEST_F(ZipPacking, ErrorsWriteAndDeleteNothing) {

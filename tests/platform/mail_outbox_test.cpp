@@ -53,6 +53,23 @@ TEST_F(Outbox, MessageIsOneFileWithTheAttachmentAndItsPosition) {
   EXPECT_NE(text.find("UEsDBAD/\r\n"), std::string::npos) << "the archive's bytes in base64";
 }
 
+// An empty mail of the outbox is none (a send ended before it wrote its message): its number is taken again, the
+// mails that are there stay, and nothing else is left in the outbox.
+TEST_F(Outbox, AnEmptyMailIsReplacedAndTheOthersStay) {
+  const std::filesystem::path outbox = drive_.work() / "outbox";
+  std::filesystem::create_directories(outbox);
+  std::ofstream(outbox / "mail-0001.eml", std::ios::binary) << "From: x\r\n\r\nerste\r\n";
+  std::ofstream(outbox / "mail-0002.eml", std::ios::binary);
+  MapiMessage message = Message();
+  EXPECT_EQ(qv::SendToOutbox(0, &message, 0), SUCCESS_SUCCESS);
+  EXPECT_EQ(qv::MailsSent().back().file, ".\\outbox\\mail-0002.eml");
+  EXPECT_GT(std::filesystem::file_size(outbox / "mail-0002.eml"), 0u);
+  EXPECT_EQ(std::filesystem::file_size(outbox / "mail-0001.eml"), 18u);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(outbox)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 2);
+}
+
 TEST_F(Outbox, AnswersOtherThanSuccessWriteNothing) {
   for (ULONG answer : {MAPI_USER_ABORT, MAPI_E_LOGIN_FAILURE, MAPI_E_FAILURE}) {
     qv::SetMailAnswer(answer);

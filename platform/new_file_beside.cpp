@@ -1,0 +1,155 @@
+// New files beside the files they are to become, and what dead runs left of them.
+#include "platform/new_file_beside.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "platform/paths.h"
+#include "platform/settings_cache.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kNameBytes = 64;
+
+struct Split {
+  std::string folder;  // "." for a bare name
+  std::string name;
+};
+
+Split SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool AllDigits(const std::string& text) {
+  if (text.empty() || text.size() > 18) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// A new file's name ".<base>~<pid>-<n>" taken apart: the base and the process; nothing for any other name.
+struct NewFileName {
+  std::string base;
+  long long process = 0;
+};
+
+std::optional<NewFileName> ParseNewFileName(const std::string& name) {
+  if (name.size() < 5 || name[0] != '.') return std::nullopt;
+  const std::size_t tilde = name.rfind('~');
+  if (tilde == std::string::npos || tilde < 2) return std::nullopt;
+  const std::size_t dash = name.find('-', tilde);
+  if (dash == std::string::npos) return std::nullopt;
+  const std::string process = name.substr(tilde + 1, dash - tilde - 1);
+  const std::string number = name.substr(dash + 1);
+  if (!AllDigits(process) || !AllDigits(number)) return std::nullopt;
+  return NewFileName{name.substr(1, tilde - 1), std::stoll(process)};
+}
+
+bool ProcessRuns(long long process) {
+  if (process <= 0 || process != static_cast<pid_t>(process)) return true;  // no process of ours: left alone
+  if (process == ::getpid()) return true;
+  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+}
+
+// Whether a name of the folder is a new file of `base` (a name cut as NewFileNameBeside cuts it), or of one of its
+// new files, made by a process that no longer runs.
+bool LeftNewFileOf(const std::string& name, const std::string& base) {
+  const std::optional<NewFileName> outer = ParseNewFileName(name);
+  if (!outer || ProcessRuns(outer->process)) return false;
+  for (std::optional<NewFileName> at = outer; at; at = ParseNewFileName(at->base)) {
+    if (at->base == base) return true;
+  }
+  return false;
+}
+
+// The paths whose folder was looked through in this process: once is enough, as no dead process adds to it.
+bool FirstLookFor(const std::string& path) {
+  static std::mutex mutex;
+  static std::set<std::string> looked;
+  const std::lock_guard<std::mutex> lock(mutex);
+  return looked.insert(path).second;
+}
+
+}  // namespace
+
+std::string NewFileNameBeside(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  if (FirstLookFor(path)) RemoveLeftNewFiles(path);
+  const Split split = SplitPath(path);
+  return (split.folder == "/" ? std::string() : split.folder) + "/." + split.name.substr(0, kNameBytes) + "~" +
+         std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+int RemoveLeftNewFiles(const std::string& path) {
+  const Split split = SplitPath(path);
+  const std::string base = split.name.substr(0, kNameBytes);
+  if (base.empty()) return 0;
+  DIR* folder = ::opendir(split.folder.c_str());
+  if (folder == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!LeftNewFileOf(name, base)) continue;
+    // Only files: a folder or a link of that name is nobody's new file.
+    struct stat info {};
+    if (::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlinkat(::dirfd(folder), name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(folder);
+  return removed;
+}
+
+NewFileBeside::NewFileBeside(const std::string& windowsPath) {
+  target_ = MapToFileSystem(windowsPath);
+  if (target_.empty()) {
+    errno = ENOENT;
+    return;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string path = NewFileNameBeside(target_);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      path_ = path;
+      windowsPath_ = ToWindowsPath(path);
+      return;
+    }
+    if (errno != EEXIST) return;
+  }
+}
+
+NewFileBeside::~NewFileBeside() {
+  if (!path_.empty()) {
+    SettingsCache::Instance().Forget(path_);
+    ::unlink(path_.c_str());
+  }
+}
+
+bool NewFileBeside::Name() {
+  if (path_.empty()) {
+    if (errno == 0) errno = ENOENT;
+    return false;
+  }
+  if (std::rename(path_.c_str(), target_.c_str()) != 0) return false;
+  // What the profile functions parsed of either name is no longer what the files hold.
+  SettingsCache::Instance().Forget(path_);
+  SettingsCache::Instance().Forget(target_);
+  path_.clear();
+  return true;
+}
+
+}  // namespace qv
