@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/new_file_beside.h"
@@ -36,11 +37,10 @@ qv::FileReplacedRecorder& Recorder() {
 
 // The file a link names, so that the link stays a link; the path itself when it names no file yet.
 std::string Resolved(const std::string& path) {
-  char* real = ::realpath(path.c_str(), nullptr);
+  // Freed however the copy ends (a copy the memory cannot hold throws).
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
   if (real == nullptr) return path;
-  std::string resolved = real;
-  std::free(real);
-  return resolved;
+  return std::string(real.get());
 }
 
 }  // namespace

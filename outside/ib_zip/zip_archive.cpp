@@ -149,7 +149,11 @@ int Pack(const PackRequest& request) {
   zip_error_init(&openError);
   zip_t* archive = zip_open_from_source(buffer, ZIP_CREATE | (request.replaceArchive ? ZIP_TRUNCATE : 0), &openError);
   zip_error_fini(&openError);
-  if (archive == nullptr) return kNotWritten;
+  if (archive == nullptr) {
+    // An archive that does not open leaves its source to the caller: the reference the open would have taken goes.
+    zip_source_free(buffer);
+    return kNotWritten;
+  }
   for (const Member& member : members) {
     zip_source_t* source = zip_source_file(archive, member.source.c_str(), 0, -1);
     if (source == nullptr ||
