@@ -242,7 +242,14 @@ void Oberflaechen::OnRepaint() { Invalidate(); }
 
 void Oberflaechen::OnShowWindow(BOOL show, UINT status) {
   CDialog::OnShowWindow(show, status);
-  if (show) SetTyp(m_SymbolTyp);
+  if (!show) return;
+  // The start type through the radio handler, so that the key and the preview agree; where they agree already the
+  // file is left as it was (a dialog shown and left as it opened writes nothing).
+  if (ProfileChoice(kSurfacePreviewChoice) == m_SymbolTyp) {
+    Invalidate();
+    return;
+  }
+  SetTyp(m_SymbolTyp);
 }
 
 void Oberflaechen::OnPaint() {
