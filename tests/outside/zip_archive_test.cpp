@@ -73,10 +73,7 @@ TEST_F(ZipPacking, ReplaceOrAddToTheArchive) {
 // that is no archive to add to stays as it was.
 TEST_F(ZipPacking, TheArchiveReplacesTheFileWholeAndLeavesNothingBesideIt) {
   ASSERT_EQ(ibzip::Pack(Request({"C:\\QUORVIS\\prt\\a.dxf"})), 1);
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(drive_.work() / "prt")) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.dxf", "b.dxf", "p.zip"}));
+  EXPECT_EQ(qv::test::SortedNames(drive_.work() / "prt"), (std::vector<std::string>{"a.dxf", "b.dxf", "p.zip"}));
 
   std::ofstream(drive_.work() / "prt" / "p.zip", std::ios::binary) << "no archive";
   auto adding = Request({"C:\\QUORVIS\\prt\\b.dxf"});

@@ -26,12 +26,7 @@ using qv::test::WriteBytes;
 class FileReplaceTest : public ::testing::Test {
  protected:
   // Every file of the work folder, so that a new file left behind shows.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(drive_.work())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return qv::test::SortedNames(drive_.work()); }
 
   qv::test::WindowsDrive drive_;
 };

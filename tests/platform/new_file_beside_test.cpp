@@ -33,12 +33,7 @@ pid_t EndedProcess() {
 
 class NewFileBesideTest : public ::testing::Test {
  protected:
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(drive_.work())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return qv::test::SortedNames(drive_.work()); }
 
   qv::test::WindowsDrive drive_;
 };

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -45,6 +47,14 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
   std::stringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+// The names of everything directly in the folder, sorted, so that a file left behind shows.
+inline std::vector<std::string> SortedNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace qv::test
