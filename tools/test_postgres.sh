@@ -35,5 +35,11 @@ timeout 60 "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 50
   { cat "$dir/server.log"; exit 1; }
 timeout 30 "$bin/createdb" -h "$dir" -p "$port" -U quorvis quorvis
 
+# The PostgreSQL driver the driver manager loads keeps thread-local data of its own. The sanitizers' record of such
+# dynamic thread-local blocks does not read this system's C library's layout right: the leak check at a test's exit
+# then follows a bogus block and ends the process ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal
+# error") after the test passed, depending on the test program's layout. Their interception is left off here;
+# leaks are still checked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 export QV_TEST_POSTGRES="Servername=$dir;Port=$port;Database=quorvis;Username=quorvis"
 timeout 900 ctest --test-dir "$build" --output-on-failure -j1 -R '/Postgres( |$)'
