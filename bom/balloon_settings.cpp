@@ -6,6 +6,7 @@
 
 #include "foundation/settings_save.h"
 #include "platform/app.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -22,7 +23,7 @@ std::string ModuleProfile() {
 double ReadReal(const char* key) {
   char buffer[kValueBytes] = {};
   GetPrivateProfileStringA(kBalloonSection, key, "5", buffer, sizeof buffer, ModuleProfile().c_str());
-  return std::atof(buffer);
+  return qv::Atof(buffer);
 }
 
 int ReadInt(const std::string& key, int def) {
@@ -95,7 +96,7 @@ bool WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool
   };
   const auto real = [](double value) {
     char buffer[400];  // "%f" of the largest double has 317 characters
-    std::snprintf(buffer, sizeof buffer, "%f", value);
+    qv::PrintfInto(buffer, sizeof buffer, "%f", value);
     return std::string(buffer);
   };
   writeSet("2", values.text);

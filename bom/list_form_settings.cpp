@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/app.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -25,7 +26,7 @@ std::string Read(const std::string& key, const char* def) {
 }
 
 int ReadInt(const std::string& key) { return std::atoi(Read(key, "").c_str()); }
-double ReadDouble(const std::string& key) { return std::atof(Read(key, "").c_str()); }
+double ReadDouble(const std::string& key) { return qv::Atof(Read(key, "").c_str()); }
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/number_text.h"
+
 namespace qv::bom {
 namespace {
 
@@ -35,7 +37,7 @@ std::string NoDecimals(double value) {
 
 std::string Fixed(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%f", value);
+  qv::PrintfInto(text, sizeof text, "%f", value);
   return text;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 #include "platform/win_types.h"
 
 namespace {
@@ -39,7 +40,7 @@ namespace {
 // A number as C's atof reads it; a text that reads as infinite or not a number ("inf", "nan", "1e999") counts as
 // 0, so that the sorts and the numbering see ordinary values.
 double NumberOf(const std::string& text) {
-  const double value = std::atof(text.c_str());
+  const double value = qv::Atof(text.c_str());
   return std::isfinite(value) ? value : 0.0;
 }
 

@@ -19,6 +19,7 @@
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -85,8 +86,8 @@ namespace {
 // [Pos] "Start" and "Diff" in the positions' precision; a stored step of 0 or less would never reach a free number:
 // it is taken as 1, with a word to the user.
 void ReadNumbering(const std::string& dbIni, double& start, double& step) {
-  start = std::atof(bom::PositionStart(dbIni).c_str());
-  step = std::atof(bom::PositionStep(dbIni).c_str());
+  start = qv::Atof(bom::PositionStart(dbIni).c_str());
+  step = qv::Atof(bom::PositionStep(dbIni).c_str());
   if (!(step > 0.0)) {
     AfxMessageBox("Die Schrittweite [Pos] \"Diff\" ist nicht größer als 0; es wird mit 1 nummeriert.", MB_OK);
     step = 1.0;
@@ -137,7 +138,7 @@ int RunOnePass() {
   // A number given past them (from a start or a greatest position near the end) is refused alike.
   if (const CMyStkListe* inexact = bom::FirstInexactPosition(collected)) {
     char number[400];
-    std::snprintf(number, sizeof number, "%.0f", inexact->position);
+    qv::PrintfInto(number, sizeof number, "%.0f", inexact->position);
     const std::string part = inexact->designation;
     DeleteEntries(collected);
     SayInexactPosition(part, number);
@@ -148,7 +149,7 @@ int RunOnePass() {
   for (INT_PTR i = 0; i < collected.GetSize(); ++i) {
     CMyStkListe* entry = collected[i];
     char prompt[400];
-    std::snprintf(prompt, sizeof prompt, "Pos: %.1f Bez: %s Ebene:%i", entry->position,
+    qv::PrintfInto(prompt, sizeof prompt, "Pos: %.1f Bez: %s Ebene:%i", entry->position,
                   entry->designation.c_str(), entry->level);
     HostShowPrompt(qv::AnsiToOem(prompt).c_str());
     dialog.entries.Add(entry);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ const CMyStkListe* FirstInexactPosition(const CStkListeArray& entries) {
 
 std::string InexactPositionText(const std::string& number, const std::string& part) {
   char largest[32];
-  std::snprintf(largest, sizeof largest, "%.0f", kLargestExactPosition);
+  qv::PrintfInto(largest, sizeof largest, "%.0f", kLargestExactPosition);
   return "Die Positionsnummer " + number + (part.empty() ? std::string() : " von \"" + part + "\"") +
          " kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis " + largest + ".";
 }

@@ -19,6 +19,7 @@
 #include "platform/dialog/list_ctrl.h"
 #include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -69,7 +70,7 @@ constexpr const char* kGeneralSection = "Allgemein";
 
 std::string Format(const char* format, int number) {
   char text[64];
-  std::snprintf(text, sizeof text, format, number);
+  qv::PrintfInto(text, sizeof text, format, number);
   return text;
 }
 

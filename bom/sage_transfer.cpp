@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/command_paths.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace qv::bom {
@@ -14,7 +15,7 @@ constexpr const char* kSection = "Sage";
 
 std::string Whole(double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  qv::PrintfInto(buffer, sizeof buffer, "%.0f", value);
   return buffer;
 }
 
@@ -46,9 +47,7 @@ std::string Joined(const std::vector<std::string>& fields, const std::string& se
 std::string Formatted(std::time_t when, const char* format) {
   std::tm local{};
   localtime_r(&when, &local);
-  char buffer[64];
-  std::strftime(buffer, sizeof buffer, format, &local);
-  return buffer;
+  return qv::FormatTime(format, local, 63);
 }
 
 std::string DateOf(const SageClock& clock) { return Formatted(clock(), "%d.%m.%Y %H:%M:%S"); }

@@ -21,6 +21,7 @@
 #include "hostapi/shared_buffer.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -78,7 +79,7 @@ constexpr int kPictureIcons[] = {15013, 15010, 15011, 15012, 15014, 15014, 15019
 
 std::string Formatted(const char* format, double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, 0, value);
+  qv::PrintfInto(buffer, sizeof buffer, format, 0, value);
   return buffer;
 }
 

@@ -19,6 +19,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -90,7 +91,7 @@ constexpr ErpItem kErpItems[] = {
 
 std::string FormatCellNumber(const char* format, int decimals, double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, decimals, value);
+  qv::PrintfInto(buffer, sizeof buffer, format, decimals, value);
   return buffer;
 }
 
@@ -430,8 +431,8 @@ void CStuecklistenDlg::RestoreFilters(const FilterState& state) {
 void CStuecklistenDlg::StoreIntoGroup(int groupNo, int field, const std::string& text) {
   for (CMyStkListe* entry : GroupEntries(groupNo)) {
     switch (field) {
-      case bom::kFieldPosition: entry->position = std::atof(text.c_str()); break;
-      case bom::kFieldQuantity: entry->quantity = static_cast<float>(std::atof(text.c_str())); break;
+      case bom::kFieldPosition: entry->position = qv::Atof(text.c_str()); break;
+      case bom::kFieldQuantity: entry->quantity = static_cast<float>(qv::Atof(text.c_str())); break;
       case bom::kFieldUnit: entry->unit = text; break;
       case bom::kFieldType: entry->type = text; break;
       case bom::kFieldLock: entry->locked = text; break;

@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -54,7 +55,7 @@ constexpr const char* kStepRefused = "Die Schrittweite muß eine Zahl größer a
 
 std::string FormatPositionNumber(const char* format, int decimals, double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, decimals, value);
+  qv::PrintfInto(buffer, sizeof buffer, format, decimals, value);
   return buffer;
 }
 
@@ -193,10 +194,10 @@ void CStuecklistenDlg::SwapWithNeighbour(int offset) {
   grid.SetCellText(n, 0, first0);
   // The groups take the positions of their new places.
   for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtR))) {
-    entry->position = std::atof(grid.GetCellText(n, 0).c_str());
+    entry->position = qv::Atof(grid.GetCellText(n, 0).c_str());
   }
   for (CMyStkListe* entry : GroupEntries(static_cast<int>(groupAtN))) {
-    entry->position = std::atof(grid.GetCellText(r, 0).c_str());
+    entry->position = qv::Atof(grid.GetCellText(r, 0).c_str());
   }
   grid.SetRowMarked(n, TRUE);
   grid.SetRowMarked(r, FALSE);
@@ -212,7 +213,7 @@ void CStuecklistenDlg::OnNummerierungNeu() {
   const double last = start + static_cast<double>(std::max(grid.GetRowCount() - 1, 0L)) * step;
   if (!bom::HeldExactly(start) || !bom::HeldExactly(last)) {
     char number[400];
-    std::snprintf(number, sizeof number, "%.0f", bom::HeldExactly(start) ? last : start);
+    qv::PrintfInto(number, sizeof number, "%.0f", bom::HeldExactly(start) ? last : start);
     AfxMessageBox(bom::InexactPositionText(number, ""), MB_OK);
     return;
   }

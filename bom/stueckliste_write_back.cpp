@@ -18,6 +18,7 @@
 #include "patterns/common/ini_values.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -33,13 +34,13 @@ char* g_balloonNumber = nullptr;
 
 std::string FormatStoredNumber(int decimals, double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  qv::PrintfInto(buffer, sizeof buffer, "%.*f", decimals, value);
   return buffer;
 }
 
 void ShowPrompt(const char* format, int number) {
   char text[64];
-  std::snprintf(text, sizeof text, format, number);
+  qv::PrintfInto(text, sizeof text, format, number);
   HostShowPrompt(text);
 }
 
@@ -111,7 +112,7 @@ void CStuecklistenDlg::OnOK() {
     if (entry->isBalloon != 1) continue;
     BalloonNumber& number = numbers.emplace_back();
     number.fill('\0');
-    std::snprintf(number.data(), number.size(), "%.*f", posDecimals, entry->position);
+    qv::PrintfInto(number.data(), number.size(), "%.*f", posDecimals, entry->position);
     g_balloonNumber = number.data();
     ElementRecord record{};
     char info[4] = {};

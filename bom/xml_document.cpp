@@ -7,6 +7,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void CXMLDocument::RenderTag(std::size_t index, int depth, const std::vector<std
 
 std::string CXMLDocument::Render() {
   char declaration[160];
-  std::snprintf(declaration, sizeof declaration, "<?xml version = \"%.1f\" encoding = \"%s\" standalone = \"%s\"?>\r\n",
+  qv::PrintfInto(declaration, sizeof declaration, "<?xml version = \"%.1f\" encoding = \"%s\" standalone = \"%s\"?>\r\n",
                 static_cast<double>(version_), encoding_.c_str(), "yes");
   std::string out = declaration;
   // The children of each element in the order of the list; ids are the places in the list.

@@ -19,6 +19,7 @@
 #include "platform/dialog/popup_window.h"
 #include "platform/file_replace.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -29,7 +30,7 @@ constexpr const char* kExportProgressTitle = "Export läuft\n";
 
 std::string Formatted(const char* format, double value) {
   char text[64];
-  std::snprintf(text, sizeof text, format, value);
+  qv::PrintfInto(text, sizeof text, format, value);
   return text;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -172,7 +173,7 @@ void CBauteileDialog::OnAusschneiden() {
   set.m_Waehrungseinheit = m_Waehrung;
   set.m_Ansicht = m_Ansicht;
   char factor[64];
-  std::snprintf(factor, sizeof factor, "%f", unitFactor);
+  qv::PrintfInto(factor, sizeof factor, "%f", unitFactor);
   set.m_Massstabsfaktor = factor;
   set.m_Datei = PartFileName(m_Datei, m_Teileordner);
   if (!set.Update()) AfxMessageBox(kStoreFailed);

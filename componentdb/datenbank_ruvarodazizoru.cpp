@@ -1,7 +1,6 @@
 // The component table's record set, its filters and its sort.
 #include "componentdb/datenbank_ruvarodazizoru.h"
 
-#include <cctype>
 #include <sstream>
 #include <string_view>
 
@@ -66,7 +65,7 @@ namespace {
 constexpr std::string_view kLike = " LIKE '";
 
 bool NameCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '[' || c == ']';
+  return qv::IsAsciiLetterOrDigit(c) || c == '_' || c == '[' || c == ']';
 }
 
 // The format with each "<column> LIKE '<pattern>'" made "LOWER(<column>) LIKE LOWER('<pattern>')": a search

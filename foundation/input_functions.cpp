@@ -9,6 +9,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -98,10 +99,7 @@ std::optional<double> ReformatDlgItemNumber(HWND window, int itemId, int decimal
   double value = std::numeric_limits<double>::quiet_NaN();
   HostEvaluateNumber(text, &value);
   if (!std::isfinite(value)) return std::nullopt;
-  int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-  std::string formatted(static_cast<std::size_t>(length), '\0');
-  std::snprintf(formatted.data(), formatted.size() + 1, "%.*f", decimals, value);
-  SetDlgItemTextA(window, itemId, formatted.c_str());
+  SetDlgItemTextA(window, itemId, qv::Printf("%.*f", decimals, value).c_str());
   return value;
 }
 

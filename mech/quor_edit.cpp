@@ -20,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -54,12 +55,7 @@ std::string EditSettingsFile() {
 
 template <class... Args>
 std::string FormatEditMessage(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(size));
-  return text;
+  return qv::Printf(format, args...);
 }
 
 void ShowPickTexts(const char* section) {

@@ -26,6 +26,7 @@
 #include "platform/codepage.h"
 #include "platform/library_loader.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
@@ -75,7 +76,7 @@ void Message(const std::string& caption, const std::string& text) {
 template <class... Args>
 std::string FormatCouplingMessage(const char* format, Args... args) {
   char text[1024];
-  std::snprintf(text, sizeof text, format, args...);
+  qv::PrintfInto(text, sizeof text, format, args...);
   return text;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/number_text.h"
+
 namespace shaft {
 namespace {
 
@@ -25,7 +27,7 @@ std::vector<double> Fields(std::string_view line) {
   for (std::size_t n = 1; n < fields.size(); ++n) {
     const std::size_t comma = rest.find(',', start);
     const std::string field = rest.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    fields[n] = std::atof(field.c_str());
+    fields[n] = qv::Atof(field.c_str());
     if (comma == std::string::npos) break;
     start = comma + 1;
   }

@@ -15,6 +15,7 @@
 #include "platform/app.h"
 #include "platform/file_copy.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -38,11 +39,7 @@ std::string CatalogueSettingsFile() {
 // printf into a string of the size it needs.
 template <class... Args>
 std::string Format(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::vector<char> text(static_cast<std::size_t>(size) + 1);
-  std::snprintf(text.data(), text.size(), format, args...);
-  return std::string(text.data(), static_cast<std::size_t>(size));
+  return qv::Printf(format, args...);
 }
 
 struct CatalogueFiles {

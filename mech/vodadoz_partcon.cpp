@@ -18,6 +18,7 @@
 #include "platform/app.h"
 #include "platform/cursor.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool MeasureWall(const char* promptKey, const char* promptDefault, double factor
 
 std::string PlaneText(double wallS, double wallM) {
   char text[96];
-  std::snprintf(text, sizeof text, wallM == 0.0 ? "    1,%5.1f,%5.1f,   -1" : "    2,%5.1f,%5.1f,   -1", wallS,
+  qv::PrintfInto(text, sizeof text, wallM == 0.0 ? "    1,%5.1f,%5.1f,   -1" : "    2,%5.1f,%5.1f,   -1", wallS,
                 wallM);
   return text;
 }
@@ -134,7 +135,7 @@ void CVodadozPartCon::OnSackloch() {
   m_WallM = 0.0;
   m_HoleKind = kBlindHole;
   char text[32];
-  std::snprintf(text, sizeof text, "%.0f", m_WallM);
+  qv::PrintfInto(text, sizeof text, "%.0f", m_WallM);
   SetDlgItemText(kWallM, text);
 }
 

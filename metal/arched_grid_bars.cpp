@@ -11,6 +11,7 @@
 #include "metal/mitre_angle.h"
 #include "metal/zierstab_placement.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 
 namespace qv {
 
@@ -61,7 +62,7 @@ CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridV
 
 void FillGateName(CQuorInfo& info, const GridValues& v) {
   char name[600];
-  std::snprintf(name, sizeof name, "Tor %.0fx%.0f", v.laenge, v.hoehe);
+  qv::PrintfInto(name, sizeof name, "Tor %.0fx%.0f", v.laenge, v.hoehe);
   info.AddEntry("Bezeichnung", name);
 }
 

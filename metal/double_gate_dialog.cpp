@@ -15,7 +15,7 @@
 #include "platform/app.h"
 #include "platform/dialog/combo_box.h"
 #include "platform/dialog/data_exchange.h"
-#include "platform/dialog/number_text.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(CDoppelTorDialog, CDialog)

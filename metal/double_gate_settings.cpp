@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "metal/double_gate_profiles.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace qv {
@@ -28,7 +29,7 @@ class SectionReader {
     GetPrivateProfileStringA(section_, key, defaultText, value, kValueChars, file_.c_str());
     return value;
   }
-  double Number(const char* key, const char* defaultText) const { return std::atof(Text(key, defaultText).c_str()); }
+  double Number(const char* key, const char* defaultText) const { return qv::Atof(Text(key, defaultText).c_str()); }
   int Count(const char* key, const char* defaultText) const { return std::atoi(Text(key, defaultText).c_str()); }
 
  private:

@@ -1,17 +1,10 @@
 // Numbers as the generators write them.
 #include "metal/format_number.h"
 
-#include <cstdio>
+#include "platform/number_text.h"
 
 namespace qv {
 
-std::string FormatNumber(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  if (std::snprintf(nullptr, 0, format, value) < static_cast<int>(sizeof text)) return text;
-  std::string longText(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, value)), '\0');
-  std::snprintf(longText.data(), longText.size() + 1, format, value);
-  return longText;
-}
+std::string FormatNumber(const char* format, double value) { return Printf(format, value); }
 
 }  // namespace qv

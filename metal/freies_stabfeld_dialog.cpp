@@ -13,8 +13,8 @@
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/window_functions.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(CFreiesStabfeld, CDialog)
@@ -171,10 +171,7 @@ double CFreiesStabfeld::EvaluateField(int id) const {
 }
 
 void CFreiesStabfeld::SetNumber(int id, const char* format, double value) {
-  const int length = std::snprintf(nullptr, 0, format, value);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, value);
-  SetDlgItemTextA(m_hWnd, id, text.c_str());
+  SetDlgItemTextA(m_hWnd, id, qv::Printf(format, value).c_str());
 }
 
 void CFreiesStabfeld::SetCount(int id, int value) {

@@ -18,9 +18,9 @@
 #include "metal/zierstabauswahl.h"
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(CGridDialog, CDialog)
@@ -54,13 +54,13 @@ namespace qv {
 
 std::string FormatF(double value) {
   char text[512];  // "%f" of the largest double fits
-  std::snprintf(text, sizeof text, "%f", value);
+  qv::PrintfInto(text, sizeof text, "%f", value);
   return text;
 }
 
 std::string Format1(double value) {
   char text[512];
-  std::snprintf(text, sizeof text, "%.1f", value);
+  qv::PrintfInto(text, sizeof text, "%.1f", value);
   return text;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/geometry.h"
 #include "hostapi/math_errors.h"
 #include "metal/mitre_angle.h"
+#include "platform/number_text.h"
 
 namespace qv {
 
@@ -160,8 +161,8 @@ std::optional<double> LimitedRise(double h, double L) {
   if (2.0 * shown > L) {
     // The half length as the field shows it.
     char text[512];  // "%f" of the largest double fits
-    std::snprintf(text, sizeof text, "%f", L / 2.0);
-    shown = std::strtod(text, nullptr);
+    qv::PrintfInto(text, sizeof text, "%f", L / 2.0);
+    shown = qv::Strtod(text, nullptr);
   }
   if (shown == 0.0) shown = kMinimumRise;
   if (shown == h) return std::nullopt;

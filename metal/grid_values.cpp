@@ -1,7 +1,7 @@
 // The values of the three grid commands: settings keys with their defaults and the parameter blocks' order.
 #include "metal/grid_values.h"
 
-#include "platform/dialog/number_text.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace qv {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "hostapi/host_functions.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -41,7 +42,7 @@ int CParameterListe::AddInt(const char* key, int32_t value) {
 int CParameterListe::AddDouble(const char* key, double value) {
   // "%f" of a large number runs to hundreds of digits; the slot keeps what fits.
   char text[512];
-  std::snprintf(text, sizeof text, "%f", value);
+  qv::PrintfInto(text, sizeof text, "%f", value);
   return AddString(key, text);
 }
 

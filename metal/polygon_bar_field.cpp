@@ -17,6 +17,7 @@
 #include "metal/freies_stabfeld_dialog.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -56,12 +57,7 @@ void WriteSetting(const std::string& file, const char* key, const std::string& v
   WritePrivateProfileStringA(kSection, key, value.c_str(), file.c_str());
 }
 
-std::string Format(const char* format, double value) {
-  const int length = std::snprintf(nullptr, 0, format, value);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, value);
-  return text;
-}
+std::string Format(const char* format, double value) { return qv::Printf(format, value); }
 
 std::string FormatCount(int value) {
   char text[32];
@@ -136,7 +132,7 @@ int16_t GeneratePolygonBarField() {
   const double width = box.x2 - box.x1;
 
   auto division = std::make_unique<CStabaufteilung>();
-  division->t = std::atof(ReadSetting(settings, "Stabstaerke", "12").c_str());
+  division->t = qv::Atof(ReadSetting(settings, "Stabstaerke", "12").c_str());
   division->L = width;
   division->a = 0;
   division->b = 0;
@@ -149,8 +145,8 @@ int16_t GeneratePolygonBarField() {
   dialog->drawBars = std::atoi(ReadSetting(settings, "Stab_Zeichnen", "1").c_str());
   dialog->centreLine = std::atoi(ReadSetting(settings, "Stab_MittellinieZeichnen", "0").c_str());
   dialog->barProfile = ReadSetting(settings, "Stab_Profil", " ");
-  dialog->overhangTop = std::atof(ReadSetting(settings, "UeberStandOben", "10").c_str());
-  dialog->overhangBottom = std::atof(ReadSetting(settings, "UeberStandUnten", "10").c_str());
+  dialog->overhangTop = qv::Atof(ReadSetting(settings, "UeberStandOben", "10").c_str());
+  dialog->overhangBottom = qv::Atof(ReadSetting(settings, "UeberStandUnten", "10").c_str());
   dialog->length = width;
   dialog->height = box.y2 - box.y1;
   dialog->suggestedCount = proposedCount;

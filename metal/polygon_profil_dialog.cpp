@@ -14,6 +14,7 @@
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/typed_number.h"
 #include "platform/dialog/window_functions.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(CPolygonProfilDlg, CDialog)
@@ -200,8 +201,5 @@ void CPolygonProfilDlg::ShowBendingRadius(bool shown) {
 }
 
 void CPolygonProfilDlg::SetOneDecimal(int id, double value) {
-  const int length = std::snprintf(nullptr, 0, "%.1f", value);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.1f", value);
-  SetDlgItemTextA(m_hWnd, id, text.c_str());
+  SetDlgItemTextA(m_hWnd, id, qv::Printf("%.1f", value).c_str());
 }

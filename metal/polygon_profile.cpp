@@ -21,6 +21,7 @@
 #include "metal/polygon_profile_geometry.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -62,12 +63,7 @@ void WriteSetting(const char* key, const std::string& value) {
   WritePrivateProfileStringA(kSection, key, value.c_str(), SettingsFile().c_str());
 }
 
-std::string Format(const char* format, double value) {
-  const int length = std::snprintf(nullptr, 0, format, value);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, value);
-  return text;
-}
+std::string Format(const char* format, double value) { return qv::Printf(format, value); }
 
 std::string FormatInt(int value) {
   char text[32];
@@ -371,9 +367,9 @@ int16_t RunPolygonProfile() {
   auto dialog = std::make_unique<CPolygonProfilDlg>(nullptr);
   dialog->profiles.Load(qv::ProfileTableFileName());
   dialog->profiltyp = ReadSetting("Profiltyp", "RHS 40x40x4.0", kProfiltypChars);
-  dialog->hoehe = std::atof(ReadSetting("Profil-Hoehe", "40").c_str());
-  dialog->breite = std::atof(ReadSetting("Profil-Breite", "40").c_str());
-  dialog->versatz = std::atof(ReadSetting("ProfilVersatz", "0").c_str());
+  dialog->hoehe = qv::Atof(ReadSetting("Profil-Hoehe", "40").c_str());
+  dialog->breite = qv::Atof(ReadSetting("Profil-Breite", "40").c_str());
+  dialog->versatz = qv::Atof(ReadSetting("ProfilVersatz", "0").c_str());
   dialog->biegeradius = ReadSetting("Biegeradius", "100");
   dialog->ausrichtung = static_cast<int>(GetPrivateProfileIntA(kSection, "Ausrichtung", 0, SettingsFile().c_str()));
   dialog->biegeteil = static_cast<int>(GetPrivateProfileIntA(kSection, "Biegeteil", 0, SettingsFile().c_str()));
@@ -407,7 +403,7 @@ int16_t RunPolygonProfile() {
     parts.pricePerKilogram = profile->preisProKg;
   }
 
-  const double bendingRadius = std::atof(dialog->biegeradius.c_str());
+  const double bendingRadius = qv::Atof(dialog->biegeradius.c_str());
   const int bent = dialog->biegeteil != 0 ? 1 : 0;
   if (result == CPolygonProfilDlg::kResultPolyline) {
     BuildProfileAlongPolyline(dialog->hoehe, dialog->ausrichtung, dialog->versatz, bent, bendingRadius, parts);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/app.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -21,7 +22,7 @@ CStabaufteilung::CStabaufteilung() {
   const CWinApp* app = AfxGetApp();
   const char* file = app != nullptr ? app->profileName.c_str() : "";
   GetPrivateProfileStringA("Stabaufteilung", "MinAbstand", "120", value, kSettingChars, file);
-  MinAbstand = std::atof(value);
+  MinAbstand = qv::Atof(value);
 }
 
 double CStabaufteilung::ComputeGap() {

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/file_replace.h"
+#include "platform/number_text.h"
 
 IMPLEMENT_DYNAMIC(CTKBohrung, CObject)
 
@@ -23,7 +24,7 @@ std::string RuleLine() { return "//" + std::string(95, '#') + " "; }
 
 std::string Format(const char* format, double value) {
   char text[64];
-  std::snprintf(text, sizeof text, format, value);
+  qv::PrintfInto(text, sizeof text, format, value);
   return text;
 }
 

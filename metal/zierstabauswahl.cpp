@@ -10,6 +10,7 @@
 #include "metal/zierstab_uebergabe.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/device_context.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 IMPLEMENT_DYNAMIC(CZierstabauswahl, CDialog)
@@ -168,9 +169,9 @@ void CZierstabauswahl::WriteHandOver(long row) {
     std::string value = OneLine(m_grid.GetCellText(row, entry.column));
     if (entry.column == kFileColumn) {
       value = folder + value;  // no separator: the folder ends where the file name begins
-    } else if (entry.column == kOffsetYColumn && std::atof(value.c_str()) == 0.0) {
+    } else if (entry.column == kOffsetYColumn && qv::Atof(value.c_str()) == 0.0) {
       char half[64];
-      std::snprintf(half, sizeof half, "%f", std::atof(OneLine(m_grid.GetCellText(row, kBarLengthColumn)).c_str()) / 2);
+      qv::PrintfInto(half, sizeof half, "%f", qv::Atof(OneLine(m_grid.GetCellText(row, kBarLengthColumn)).c_str()) / 2);
       value = half;
     }
     WritePrivateProfileStringA(kHandOverArticle, entry.key, value.c_str(), kHandOverFile);

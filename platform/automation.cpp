@@ -2,10 +2,12 @@
 // automation exceptions.
 #include "platform/automation.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+
+#include "platform/codepage.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ struct Registration {
 // ProgIDs compare without case, as the registry's keys do.
 std::string ProgIdKey(const std::string& progId) {
   std::string key = progId;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : key) c = qv::AnsiToLower(c);
   return key;
 }
 
@@ -86,7 +88,7 @@ std::string Variant::ToText() const {
     case Type::Integer: return std::to_string(integer);
     case Type::Double: {
       char text[64];
-      std::snprintf(text, sizeof text, "%.15g", number);
+      qv::PrintfInto(text, sizeof text, "%.15g", number);
       return text;
     }
     case Type::Text: return text;
@@ -149,7 +151,7 @@ void RevokeActiveObject(const CLSID& clsid) { RunningObjects().erase(clsid.text)
 bool SameMember(const std::string& member, const char* name) {
   std::size_t i = 0;
   for (; i < member.size() && name[i] != '\0'; ++i) {
-    if (std::tolower(static_cast<unsigned char>(member[i])) != std::tolower(static_cast<unsigned char>(name[i]))) {
+    if (qv::AnsiToLower(member[i]) != qv::AnsiToLower(name[i])) {
       return false;
     }
   }

@@ -23,7 +23,14 @@ QV_PLATFORM_API std::string Utf8ToAnsi(std::string_view utf8);
 // 850 -> UTF-8: every byte.
 QV_PLATFORM_API std::string OemToUtf8(std::string_view oem);
 
-// Case rules of 1252 as Windows compares names: a-z, à-þ (not ÷), š, œ, ž, ÿ have upper-case partners; ß has none.
+// The "C" locale's letters and digits (A-Z, a-z, 0-9), whatever the process's LC_CTYPE holds: the characters a
+// reference, a key or a file name made of plain characters is built of.
+constexpr bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAsciiLetterOrDigit(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); }
+
+// Case rules of 1252 as Windows compares names (the platform's own tables: the C library's would follow the
+// process's LC_CTYPE, under which "i" and "I" are no pair in Turkish): a-z, à-þ (not ÷), š, œ, ž, ÿ have upper-case partners; ß has none.
 QV_PLATFORM_API char AnsiToUpper(char c);
 QV_PLATFORM_API char AnsiToLower(char c);
 QV_PLATFORM_API std::string AnsiUpper(std::string_view text);

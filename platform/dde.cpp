@@ -2,7 +2,6 @@
 // program as a file in the work folder's ".dde" folder.
 #include "platform/dde.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <cstdio>
@@ -55,9 +54,9 @@ std::string ConversationKey(const std::string& service, const std::string& topic
 // The published file of a service and topic: letters and digits kept, anything else as its hex code.
 fs::path PublishedFile(const std::string& service, const std::string& topic) {
   std::string name;
-  for (unsigned char c : ConversationKey(service, topic)) {
-    if (std::isalnum(c)) {
-      name += static_cast<char>(c);
+  for (const char c : ConversationKey(service, topic)) {
+    if (qv::IsAsciiLetterOrDigit(c)) {
+      name += c;
     } else {
       char hex[4];
       std::snprintf(hex, sizeof hex, "_%02X", c);

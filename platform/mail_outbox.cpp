@@ -2,12 +2,12 @@
 #include "platform/mail_outbox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale>
 #include <sstream>
 
 #include "platform/clock.h"
@@ -83,7 +83,7 @@ std::string FileNameParameter(const std::string& ansi) {
   char hex[4];
   for (const char c : AnsiToUtf8(ansi)) {
     const auto byte = static_cast<uint8_t>(c);
-    if (std::isalnum(byte) || byte == '.' || byte == '-' || byte == '_') {
+    if (IsAsciiLetterOrDigit(c) || byte == '.' || byte == '-' || byte == '_') {
       out += c;
     } else {
       std::snprintf(hex, sizeof hex, "%%%02X", byte);
@@ -145,6 +145,8 @@ void ClearMailsSent() { MailRecords().clear(); }
 
 bool ComposeMail(const MapiMessage& message, std::string& text, std::string& failure) {
   std::ostringstream out;
+  // The header's numbers as the C library writes them, whatever the process's C++ locale groups.
+  out.imbue(std::locale::classic());
   std::string to;
   for (ULONG i = 0; i < message.nRecipCount; ++i) {
     if (message.lpRecips[i].ulRecipClass == MAPI_TO) to += (to.empty() ? "" : ", ") + Address(message.lpRecips[i]);

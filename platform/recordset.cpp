@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/database.h"
+#include "platform/number_text.h"
 #include "platform/odbc.h"
 #include "platform/odbc_calls.h"
 
@@ -37,7 +38,7 @@ std::string ValueText(const Field& field) {
     case Kind::Date: return std::to_string(*static_cast<int64_t*>(field.value));
     case Kind::Double: {
       char text[64];
-      std::snprintf(text, sizeof text, "%.17g", *static_cast<double*>(field.value));
+      qv::PrintfInto(text, sizeof text, "%.17g", *static_cast<double*>(field.value));
       return text;
     }
     case Kind::Text: return *static_cast<CString*>(field.value);
@@ -60,7 +61,7 @@ void LoadField(const Field& field, const std::string& cell) {
       *static_cast<BOOL*>(field.value) = (cell == "t" || cell == "true" || std::strtol(cell.c_str(), nullptr, 10) != 0);
       break;
     case Kind::Date: *static_cast<int64_t*>(field.value) = std::strtoll(cell.c_str(), nullptr, 10); break;
-    case Kind::Double: *static_cast<double*>(field.value) = std::strtod(cell.c_str(), nullptr); break;
+    case Kind::Double: *static_cast<double*>(field.value) = qv::Strtod(cell.c_str(), nullptr); break;
     case Kind::Text: *static_cast<CString*>(field.value) = Clipped(field, cell); break;
   }
 }

@@ -2,7 +2,6 @@
 // (also as Worksheets), Worksheet and Range, called by member name; the ProgIDs, the running instance and the
 // main window; the call log.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -544,15 +543,15 @@ bool ParseCellReference(const std::string& text, int* row, int* column) {
   if (i < text.size() && text[i] == '$') ++i;
   long long c = 0;
   const std::size_t lettersStart = i;
-  while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) && i - lettersStart < 4) {
-    c = c * 26 + (std::toupper(static_cast<unsigned char>(text[i])) - 'A' + 1);
+  while (i < text.size() && qv::IsAsciiLetter(text[i]) && i - lettersStart < 4) {
+    c = c * 26 + (qv::AnsiToUpper(text[i]) - 'A' + 1);
     ++i;
   }
   if (i == lettersStart || c > kSpreadsheetMaxColumns) return false;
   if (i < text.size() && text[i] == '$') ++i;
   long long r = 0;
   const std::size_t digitsStart = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - digitsStart < 8) {
+  while (i < text.size() && qv::IsAsciiDigit(text[i]) && i - digitsStart < 8) {
     r = r * 10 + (text[i] - '0');
     ++i;
   }

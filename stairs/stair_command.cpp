@@ -2,7 +2,6 @@
 #include "stairs/stair_command.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -87,10 +86,7 @@ bool ListedViewsWhole(int32_t hostAnswer, const std::string& program, const std:
 }
 
 bool EndsWithDxf(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return end == ".dxf";
+  return path.size() >= 4 && qv::AnsiEqualNoCase(std::string_view(path).substr(path.size() - 4), ".dxf");
 }
 
 std::string ProjectFileOf(const std::string& folder, int number) { return folder + "\\" + std::to_string(number) + ".trc"; }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/dialog/number_text.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -65,7 +65,7 @@ StairValues ReadPrototypeValues(const std::string& prototypeFile, const StairTyp
 std::string ProjectNumberText(double value) {
   // A double's whole part has at most 309 digits.
   char text[400];
-  std::snprintf(text, sizeof text, "%.0f", value);
+  qv::PrintfInto(text, sizeof text, "%.0f", value);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/command_paths.h"
 #include "foundation/drawing_scale.h"
 #include "hostapi/host_functions.h"
+#include "platform/number_text.h"
 #include "stairs/convert_and_insert_views.h"
 #include "stairs/coupling_list.h"
 #include "stairs/gradivo_texts.h"
@@ -38,7 +39,7 @@ void InsertChosenViews(CInsertView& dialog) {
       continue;
     }
     char factorText[64];
-    std::snprintf(factorText, sizeof factorText, "%f", *unitScale);
+    qv::PrintfInto(factorText, sizeof factorText, "%f", *unitScale);
     const std::string command = "MacIns " + qv::QuotedPath(dialog.macroPath) + ",0," + factorText;
     HostExecuteCommand(command.c_str());
   }

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <locale>
 #include <sstream>
 #include <string_view>
 
+#include "platform/number_text.h"
 #include "testhost/element_types.h"
 #include "testhost/placement.h"
 #include "testhost/quoted_text.h"
@@ -202,7 +204,7 @@ Placement ParsePlacement(const std::string& text, int lineNumber) {
 
 double ParseNumber(const std::string& text, int lineNumber) {
   char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
+  const double value = qv::Strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0') throw TextFormatError(lineNumber, "not a number: " + text);
   return value;
 }
@@ -372,6 +374,9 @@ std::string WriteDrawingText(const Drawing& drawing, TextFormatOptions options) 
   // A stream takes the std::bad_alloc of a buffer it cannot grow, sets its bad bit and writes nothing more: the
   // text would end where its buffer last grew (at 128 MiB of a large drawing). Thrown, it reaches the caller.
   out.exceptions(std::ios::badbit);
+  // Its whole numbers as the C library writes them, whatever the process's C++ locale groups (the doubles are
+  // formatted apart, FormatNumber).
+  out.imbue(std::locale::classic());
   out << kMagic << ' ' << kVersion << '\n';
   out << "scale " << FormatNumber(drawing.scale) << '\n';
   out << "unit " << drawing.unit << '\n';

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "hostapi/host_codes.h"
+#include "platform/number_text.h"
 #include "testhost/element_extent.h"
 #include "testhost/element_records.h"
 #include "testhost/element_types.h"
@@ -34,7 +35,7 @@ constexpr double kDimensionSettingSize32 = 0.5;
 // "%.2f" without trailing zeros and point: 100, 12.5, 0.33.
 std::string DimensionValueText(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
+  qv::PrintfInto(text, sizeof text, "%.2f", value);
   std::string out = text;
   if (out.find('.') != std::string::npos) {
     while (out.back() == '0') out.pop_back();

@@ -2,10 +2,11 @@
 #include "testhost/host_command_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <tuple>
+
+#include "platform/codepage.h"
 
 namespace qv {
 
@@ -59,7 +60,7 @@ ExecLine ParseExecLine(const std::string& rest) {
   if (comma != std::string::npos) {
     const std::string word = text.substr(0, comma);
     if (!word.empty() &&
-        std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+        std::all_of(word.begin(), word.end(), [](char c) { return IsAsciiLetter(c); })) {
       line.options = word;
       text = TrimCommand(text.substr(comma + 1));
     }

@@ -1,7 +1,6 @@
 // Host commands: "CallDll" with the plug-in loader, "Exec" with the program starter, the drawing-file commands,
 // and the commands the host only records ("RegenAll", "AutoZoom", the element commands).
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -28,7 +27,7 @@ namespace qv {
 namespace {
 
 bool HasDrive(const std::string& path) {
-  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+  return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':';
 }
 
 // The full Windows path of a library named in a command: relative names lie in the host's work folder, and

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 
 namespace qv {
 namespace {
@@ -88,7 +89,7 @@ std::string UnquoteText(std::string_view content, CodePage codePage) {
 std::string FormatNumber(double value) {
   if (value == 0.0) return "0";
   char text[40];
-  std::snprintf(text, sizeof text, "%.10g", value);
+  qv::PrintfInto(text, sizeof text, "%.10g", value);
   if (std::string_view(text) == "-0") return "0";
   return text;
 }

@@ -12,4 +12,11 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql \
   g++-mingw-w64-i686 binutils-mingw-w64-i686 \
   librsvg2-bin ccache clang libclang-rt-14-dev python3-ezdxf \
-  libzip-dev unzip libdxflib-dev libpng-dev file >/dev/null
+  libzip-dev unzip libdxflib-dev libpng-dev file locales >/dev/null
+# The locales the end-to-end tests run the stand-in host under (a decimal comma; Turkish case rules), made where
+# the machine lacks them.
+for name in de_DE tr_TR; do
+  if ! locale -a 2>/dev/null | grep -qix "$name.utf-\?8"; then
+    $SUDO localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+  fi
+done

@@ -4,7 +4,7 @@
 #include "foundation/language_text.h"
 #include "foundation/module_profile.h"
 #include "hostapi/host_functions.h"
-#include "platform/dialog/number_text.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace lintaro {

@@ -10,6 +10,7 @@
 #include "foundation/settings_save.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/typed_number.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ BOOL CEinstellungen::OnInitDialog() {
                  {kKeyMarginRight, m_marginRight, kMarginRight}};
   for (Margin& margin : margins) {
     const std::string text = ReadGraphik(margin.key, "5");
-    margin.member = std::atof(text.c_str());
+    margin.member = qv::Atof(text.c_str());
     SetDlgItemText(margin.id, text);
   }
   ReadSelection();

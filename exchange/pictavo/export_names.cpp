@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/file_extension.h"
+#include "platform/number_text.h"
 
 namespace pictavo {
 namespace {
@@ -41,13 +42,8 @@ std::string ConverterCommand(int type, const std::string& workFile, int format, 
   char formatAndOrientation[32] = "0 0";
   if (type == kPdf) std::snprintf(formatAndOrientation, sizeof formatAndOrientation, "%i %i", format, orientation);
   const std::string patternText = std::string("Exec wcg,") + kConverterProgram + " \"%s\" %s %s %f %f %f %f";
-  const char* pattern = patternText.c_str();
-  const int length = std::snprintf(nullptr, 0, pattern, workFile.c_str(), token, formatAndOrientation, margins.top,
-                                   margins.bottom, margins.left, margins.right);
-  std::vector<char> command(static_cast<std::size_t>(length) + 1);
-  std::snprintf(command.data(), command.size(), pattern, workFile.c_str(), token, formatAndOrientation, margins.top,
-                margins.bottom, margins.left, margins.right);
-  return command.data();
+  return qv::Printf(patternText.c_str(), workFile.c_str(), token, formatAndOrientation, margins.top, margins.bottom,
+                   margins.left, margins.right);
 }
 
 }  // namespace pictavo

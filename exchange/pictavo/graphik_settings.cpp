@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace pictavo {
@@ -37,7 +38,7 @@ void WriteGraphikInt(const char* key, int value) {
 
 void WriteGraphikMillimetres(const char* key, double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
+  qv::PrintfInto(text, sizeof text, "%.2f", value);
   WriteGraphik(key, text);
 }
 

@@ -27,6 +27,7 @@
 #include "platform/file_copy.h"
 #include "platform/file_extension.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/own_file_names.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -110,10 +111,10 @@ void ReadAutoSettings(CEinstellungen& settings) {
   settings.m_outputType = ReadGraphikInt(kKeyType, kBmp);
   settings.m_orientation = ReadGraphikInt(kKeyOrientation, 0);
   settings.m_resolution = ReadGraphikInt(kKeyDpi, 200);
-  settings.m_marginTop = std::atof(ReadGraphik(kKeyMarginTop, "0").c_str());
-  settings.m_marginBottom = std::atof(ReadGraphik(kKeyMarginBottom, "0").c_str());
-  settings.m_marginLeft = std::atof(ReadGraphik(kKeyMarginLeft, "0").c_str());
-  settings.m_marginRight = std::atof(ReadGraphik(kKeyMarginRight, "0").c_str());
+  settings.m_marginTop = qv::Atof(ReadGraphik(kKeyMarginTop, "0").c_str());
+  settings.m_marginBottom = qv::Atof(ReadGraphik(kKeyMarginBottom, "0").c_str());
+  settings.m_marginLeft = qv::Atof(ReadGraphik(kKeyMarginLeft, "0").c_str());
+  settings.m_marginRight = qv::Atof(ReadGraphik(kKeyMarginRight, "0").c_str());
 }
 
 // The elements the user selects in the current drawing, written by the host into the work file. False when

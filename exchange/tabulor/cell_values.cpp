@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/number_text.h"
+
 namespace tabulor {
 
 long long CellRow(int startRow, int rowSpacing, int q, int dataRow) {
@@ -17,11 +19,11 @@ std::string NumberFieldValue(std::string value) {
     if (c == ',') c = '.';
   }
   char text[512];
-  const double number = std::atof(value.c_str());
-  const int length = std::snprintf(text, sizeof text, "%f", number);
+  const double number = qv::Atof(value.c_str());
+  const int length = qv::PrintfInto(text, sizeof text, "%f", number);
   // A number too large for the buffer keeps its scientific form rather than being cut.
   if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) {
-    std::snprintf(text, sizeof text, "%g", number);
+    qv::PrintfInto(text, sizeof text, "%g", number);
   }
   return text;
 }

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/app.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/file_replace.h"
@@ -40,7 +40,7 @@ std::vector<std::string> ReadEditExchangeValues(const char* section) {
   const std::string file = EditExchangeFile();
   std::vector<std::string> values;
   for (const std::string& key : qv::ProfileKeys(file, section)) {
-    if (strcasecmp(key.c_str(), "END") == 0) continue;
+    if (qv::AnsiEqualNoCase(key, "END")) continue;
     values.push_back(key + "=" + qv::ReadProfileString(file, section, key, ""));
   }
   return values;

@@ -13,6 +13,7 @@
 #include "mech/kelvrin_strings.h"
 #include "mech/vodadoz_linienattribute.h"
 #include "platform/app.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -102,7 +103,7 @@ void CFeatureDialog::WriteString(const char* section, const char* key, const std
 
 void CFeatureDialog::WriteDouble(const char* section, const char* key, double value) const {
   char text[64];
-  std::snprintf(text, sizeof text, "%f", value);
+  qv::PrintfInto(text, sizeof text, "%f", value);
   WritePrivateProfileStringA(section, key, text, Profile().c_str());
 }
 
@@ -121,7 +122,7 @@ BOOL CFeatureDialog::OnHelpInfo(HELPINFO* /*helpInfo*/) {
   return TRUE;
 }
 
-double FeatureNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double FeatureNumber(const std::string& text) { return qv::Strtod(text.c_str(), nullptr); }
 
 bool ReformatNumberField(HWND dialog, int id, int decimals) {
   return ReformatDlgItemNumber(dialog, id, decimals).has_value();

@@ -17,6 +17,7 @@
 #include "mech/features/undercuts.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -191,7 +192,7 @@ int16_t RunFreistichDin76Command() {
   if (!row) {
     // Nothing to propose and nothing drawn: the user measures again.
     char message[160];
-    std::snprintf(message, sizeof message, kNoThreadUndercutRow, nominal);
+    qv::PrintfInto(message, sizeof message, kNoThreadUndercutRow, nominal);
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }

@@ -11,6 +11,7 @@
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
 #include "mech/help_topics.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 using namespace hole_ids;
@@ -121,7 +122,7 @@ void CGewindeBohrung::UpdateRunOutLength() {
   CDatenDat reader;
   if (!FindSizeRecord(reader, table_, ThreadSection(ControlText(kThreadType)), ControlText(kSize))) return;
   char text[64];
-  std::snprintf(text, sizeof text, "%f", reader.GetDouble(3));
+  qv::PrintfInto(text, sizeof text, "%f", reader.GetDouble(3));
   SetDlgItemText(kRunOut, text);
 }
 

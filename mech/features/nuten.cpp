@@ -17,6 +17,7 @@
 #include "mech/help_topics.h"
 #include "platform/dialog/typed_number.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -66,7 +67,7 @@ std::vector<FeatureText> NutenTexts() {
 
 std::string Formatted(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%f", value);
+  qv::PrintfInto(text, sizeof text, "%f", value);
   return text;
 }
 

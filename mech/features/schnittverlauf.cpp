@@ -15,6 +15,7 @@
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -118,7 +119,7 @@ int32_t DrawSectionViewPreview(void* /*data*/) {
 }
 
 double ProfileNumber(const char* key, const char* defaultText) {
-  return std::atof(qv::ReadProfileString(SymbolProfile(), kSectionLineSection, key, defaultText).c_str());
+  return qv::Atof(qv::ReadProfileString(SymbolProfile(), kSectionLineSection, key, defaultText).c_str());
 }
 
 // The letter as the profile holds it: one character.

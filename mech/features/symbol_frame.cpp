@@ -18,6 +18,7 @@
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 #include "platform/temp_files.h"
 
@@ -135,7 +136,7 @@ AttributeSet ReadSymbolAttributeSet(const char* section, const char* prefix, con
 
 SymbolTextStyle ReadSymbolTextStyle(const char* section) {
   SymbolTextStyle style;
-  style.height = std::atof(ReadKey(SymbolProfile().c_str(), section, "Texthoehe", "3.5").c_str());
+  style.height = qv::Atof(ReadKey(SymbolProfile().c_str(), section, "Texthoehe", "3.5").c_str());
   style.masking = ReadInt(section, "TextVerdeckung", 0) == 1;
   return style;
 }

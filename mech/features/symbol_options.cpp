@@ -12,6 +12,7 @@
 #include "mech/features/symbol_frame.h"
 #include "mech/kelvrin_strings.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -148,7 +149,7 @@ CSymbolOptionsDialog::CSymbolOptionsDialog(const qv::DialogTemplate& dialogTempl
                                            CWnd* parent)
     : CDialog(dialogTemplate, parent), m_Grid(static_cast<int>(layout.prefixes.size())), layout_(layout) {
   MapClickRange(SymbolAttributeGrid::kFirstButton, m_Grid.LastButton(), &CSymbolOptionsDialog::OnGridButton);
-  m_Texthoehe = std::atof(qv::ReadProfileString(SymbolProfile(), layout.section, "Texthoehe", "3.5").c_str());
+  m_Texthoehe = qv::Atof(qv::ReadProfileString(SymbolProfile(), layout.section, "Texthoehe", "3.5").c_str());
 }
 
 int CSymbolOptionsDialog::StartInt(const char* key, const char* defaultText) const {
@@ -205,13 +206,13 @@ void CSymbolOptionsDialog::OpenListFile(const char* standardsKey) const {
 
 void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, double value) const {
   char text[kOptionsTextBytes] = {};
-  std::snprintf(text, sizeof text, format, value);
+  qv::PrintfInto(text, sizeof text, format, value);
   WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
 }
 
 void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, int value) const {
   char text[kOptionsTextBytes] = {};
-  std::snprintf(text, sizeof text, format, value);
+  qv::PrintfInto(text, sizeof text, format, value);
   WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
 }
 
@@ -368,7 +369,7 @@ void OptionenKantenbemassung::DoDataExchange(CDataExchange* pDX) {
 OptionenSchnittverlauf::OptionenSchnittverlauf(CWnd* parent)
     : CSymbolOptionsDialog(SectionOptionsTemplate(), kSectionLayout, parent) {
   const auto start = [this](const char* key) {
-    return std::atof(qv::ReadProfileString(SymbolProfile(), layout_.section, key, "1").c_str());
+    return qv::Atof(qv::ReadProfileString(SymbolProfile(), layout_.section, key, "1").c_str());
   };
   m_Pfeillaenge = start("Pfeillaenge");
   m_Strichlaenge = start("Strichlaenge");

@@ -9,6 +9,7 @@
 
 #include "hostapi/host_functions.h"
 #include "mech/features/toleranzsuche.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool GivesEntry(const std::string& fit) {
 
 std::string DeviationText(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
+  qv::PrintfInto(text, sizeof text, "%.3f", value);
   return text;
 }
 
@@ -61,7 +62,7 @@ int32_t CollectToleranceDimension(ElementRecord* record) {
     const std::string zone = ListDimensionString(d.text, fit);
     if (!GivesEntry(zone)) continue;
     if (list.size() >= kMaxToleranceEntries) return 2;
-    list.push_back({number, zone.substr(0, kToleranceEntryChars), std::atof(number.c_str()), 0.0, 0.0, false});
+    list.push_back({number, zone.substr(0, kToleranceEntryChars), qv::Atof(number.c_str()), 0.0, 0.0, false});
     LookupTableEntryDeviations(static_cast<int>(list.size()) - 1);
   }
   return list.size() >= kMaxToleranceEntries ? 2 : 0;

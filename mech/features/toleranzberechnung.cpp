@@ -1,7 +1,6 @@
 // Command 134, the ISO fit calculation on one dimension: its fits shown with limits, deviations and clearances,
 // written back into the dimension's text, and on request one zone's limits or deviations placed beside it.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include "mech/features/toleranzberechnung_dlg.h"
 #include "mech/features/toleranzsuche.h"
 #include "mech/kelvrin_strings.h"
+#include "platform/codepage.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -48,13 +49,10 @@ std::string PickedDimensionString(const Picked& picked, int n) {
 // "H7" gives "H" and "7": the text without its trailing digits, and without its leading letters.
 void SplitFit(const std::string& fit, CString& letters, CString& grade) {
   std::size_t end = fit.size();
-  while (end > 0 && std::isdigit(static_cast<unsigned char>(fit[end - 1]))) --end;
+  while (end > 0 && qv::IsAsciiDigit(fit[end - 1])) --end;
   letters = fit.substr(0, end);
   std::size_t start = 0;
-  while (start < fit.size() && std::isalpha(static_cast<unsigned char>(fit[start])) &&
-         static_cast<unsigned char>(fit[start]) < 0x80) {
-    ++start;
-  }
+  while (start < fit.size() && qv::IsAsciiLetter(fit[start])) ++start;
   grade = fit.substr(start);
 }
 
@@ -68,9 +66,9 @@ void LookUpSide(double nominal, const CString& zone, CString& maximum, CString& 
   upper = upperText;
   lower = lowerText;
   char text[64];
-  std::snprintf(text, sizeof text, "%.4f", nominal + std::atof(upperText));
+  qv::PrintfInto(text, sizeof text, "%.4f", nominal + qv::Atof(upperText));
   maximum = text;
-  std::snprintf(text, sizeof text, "%.4f", nominal + std::atof(lowerText));
+  qv::PrintfInto(text, sizeof text, "%.4f", nominal + qv::Atof(lowerText));
   minimum = text;
 }
 
@@ -82,7 +80,7 @@ void WriteBack(Picked& picked, const ToleranzberechnungsDLG& dialog) {
   if (holeFit.empty() && !shaftFit.empty()) holeFit = " ";
 
   DimensionData& d = picked.record.As<DimensionData>();
-  d.value = std::atof(dialog.m_Nominal.c_str());
+  d.value = qv::Atof(dialog.m_Nominal.c_str());
   d.fixedText = d.value == std::hypot(d.lineX2 - d.lineX1, d.lineY2 - d.lineY1) ? 0 : 1;
   d.textGiven = 1;
   std::memset(picked.strings, 0, sizeof picked.strings);
@@ -193,7 +191,7 @@ int16_t RunToleranzberechnungCommand() {
 
   auto dialog = std::make_unique<ToleranzberechnungsDLG>(nullptr);
   char nominal[64];
-  std::snprintf(nominal, sizeof nominal, "%f", d.value);
+  qv::PrintfInto(nominal, sizeof nominal, "%f", d.value);
   dialog->m_Nominal = nominal;
   dialog->m_Prefix = PickedDimensionString(*picked, 0).substr(0, d.prefixLength);
   SplitFit(PickedDimensionString(*picked, 1), dialog->m_HoleLetters, dialog->m_HoleGrade);

@@ -16,6 +16,7 @@
 #include "platform/app.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/typed_number.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -109,11 +110,11 @@ std::string ProfileCaption() {
 }
 
 // The text as a number, as the C library reads it.
-double ParsedNumber(const CString& text) { return std::atof(text.c_str()); }
+double ParsedNumber(const CString& text) { return qv::Atof(text.c_str()); }
 
 std::string Limit(double nominal, const char* deviation) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.4f", nominal + std::atof(deviation));
+  qv::PrintfInto(text, sizeof text, "%.4f", nominal + qv::Atof(deviation));
   return text;
 }
 
@@ -263,9 +264,9 @@ void ToleranzberechnungsDLG::Calculate() {
     return;
   }
   char text[64];
-  std::snprintf(text, sizeof text, "%f", values[0] - values[3]);
+  qv::PrintfInto(text, sizeof text, "%f", values[0] - values[3]);
   SetDlgItemText(kMaximumClearance, text);
-  std::snprintf(text, sizeof text, "%f", values[1] - values[2]);
+  qv::PrintfInto(text, sizeof text, "%f", values[1] - values[2]);
   SetDlgItemText(kMinimumClearance, text);
 }
 

@@ -9,6 +9,7 @@
 #include "hostapi/host_functions.h"
 #include "mech/features/tolerance_list.h"
 #include "platform/app.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -74,10 +75,10 @@ bool ToleranceFileReader::Next(ToleranceRecord& record) {
   fields[0].pop_back();  // the comma behind the zone
   record.zone = fields[0];
   // Each number ends at its comma; a NUL read from the file ends it there too.
-  record.upTo = std::strtod(fields[1].c_str(), nullptr);
-  record.above = std::strtod(fields[2].c_str(), nullptr);
-  record.upper = std::strtod(fields[3].c_str(), nullptr);
-  record.lower = std::strtod(fields[4].c_str(), nullptr);
+  record.upTo = qv::Strtod(fields[1].c_str(), nullptr);
+  record.above = qv::Strtod(fields[2].c_str(), nullptr);
+  record.upper = qv::Strtod(fields[3].c_str(), nullptr);
+  record.lower = qv::Strtod(fields[4].c_str(), nullptr);
   return true;
 }
 
@@ -100,7 +101,7 @@ ZoneLookup ScanToleranceFile(FILE* file, const std::string& zone, double size) {
 }
 
 void FormatDeviation(double deviation, char* text) {
-  std::snprintf(text, kDeviationTextBytes, deviation > 0.0 ? "+%.4f" : "%.4f", deviation);
+  qv::PrintfInto(text, kDeviationTextBytes, deviation > 0.0 ? "+%.4f" : "%.4f", deviation);
 }
 
 int CToleranzsuche::LookupDeviations(double nominalSize, const char* zone, char* upperText, char* lowerText) {

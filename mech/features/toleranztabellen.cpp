@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/dialog/typed_number.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 #include "platform/temp_files.h"
 #include "platform/text_file.h"
@@ -69,7 +70,7 @@ std::string ProfileText(const char* key, const char* defaultText) {
 }
 void WriteProfile(const char* key, const char* format, double value) {
   char text[kTableTextBytes];
-  std::snprintf(text, sizeof text, format, value);
+  qv::PrintfInto(text, sizeof text, format, value);
   WritePrivateProfileStringA(kToleranceTableSection, key, text, Profile().c_str());
 }
 void WriteProfileInt(const char* key, int value) {
@@ -216,7 +217,7 @@ void Toleranztabellen::OnOK() {
 }
 
 bool Toleranztabellen::DrawTable() {
-  const double textHeight = std::atof(ProfileText("Texthoehe", "3.5").c_str());
+  const double textHeight = qv::Atof(ProfileText("Texthoehe", "3.5").c_str());
   const SymbolSetDefaults defaults;
   {
     // Form and corner in one write of the settings file: a host ended between them leaves neither.
@@ -243,7 +244,7 @@ bool Toleranztabellen::DrawTable() {
   std::vector<double> widths;
   for (int c = first; c < first + columns; ++c) {
     titles.push_back(ProfileText(kTitleKeys[c], kTitleDefaults[c]));
-    widths.push_back(std::atof(ProfileText(kWidthKeys[c], kDrawWidthDefaults[c]).c_str()));
+    widths.push_back(qv::Atof(ProfileText(kWidthKeys[c], kDrawWidthDefaults[c]).c_str()));
   }
   const ToleranceTableLayout layout =
       LayOutToleranceTable(ToleranceList(), m_Form, m_Corner, textHeight, titles, widths);
@@ -311,7 +312,7 @@ qv::DialogTemplate ToleranztabelleOptionsTemplate() {
 
 OptionenToleranztabelle::OptionenToleranztabelle(CWnd* parent) : CDialog(ToleranztabelleOptionsTemplate(), parent) {
   MapClickRange(SymbolAttributeGrid::kFirstButton, m_Grid.LastButton(), &O::OnGridButton);
-  m_TextHeight = std::atof(ProfileText("Texthoehe", "3.5").c_str());
+  m_TextHeight = qv::Atof(ProfileText("Texthoehe", "3.5").c_str());
   for (int i = 0; i < 5; ++i) {
     m_Titles[i] = ProfileText(kTitleKeys[i], kTitleDefaults[i]);
     m_Widths[i] = ProfileText(kWidthKeys[i], kOptionsWidthDefaults[i]);

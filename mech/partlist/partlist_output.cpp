@@ -22,6 +22,7 @@
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 
@@ -46,7 +47,7 @@ std::string Stck2Path() { return WorkFilePath(kStck2File); }
 double ReadDouble(const char* section, const char* key, const char* def) {
   char text[kKeyBytes] = {};
   GetPrivateProfileStringA(section, key, def, text, kKeyBytes, ModuleProfile().c_str());
-  return std::atof(text);
+  return qv::Atof(text);
 }
 
 std::string ReadText(const char* section, const char* key, const char* def, int bytes) {

@@ -9,6 +9,7 @@
 #include "mech/partlist/partlist_keys.h"
 #include "mech/positions/work_files.h"
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace kelvrin {
@@ -67,7 +68,7 @@ int BuildPositionListFiles(const std::string& stck, const std::string& stck2, in
     const EntryText entry = ReadEntry(stck, a);
     if (levelFilter && LeadingInt(ValueOf(entry, "Ebene")) > 1) continue;
     if (LeadingInt(ValueOf(entry, "Gesperrt")) == 1) continue;
-    const double position = std::atof(ValueOf(entry, "POS").c_str());
+    const double position = qv::Atof(ValueOf(entry, "POS").c_str());
     if (position == 0.0 || std::find(kept.begin(), kept.end(), position) != kept.end()) continue;
     kept.push_back(position);
     WriteEntry(stck2, next, entry);
@@ -118,7 +119,7 @@ bool SortListByPositionFiles(const std::string& stck2, const std::string& stck, 
   const std::vector<EntryText> entries = ReadEntries(stck2, count);
   std::vector<double> values;
   values.reserve(entries.size());
-  for (const EntryText& entry : entries) values.push_back(std::atof(ValueOf(entry, "POS").c_str()));
+  for (const EntryText& entry : entries) values.push_back(qv::Atof(ValueOf(entry, "POS").c_str()));
   return WriteInOrder(stck, entries, PositionOrder(values));
 }
 

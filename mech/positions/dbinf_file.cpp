@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/file_replace.h"
 #include "platform/line_text.h"
+#include "platform/number_text.h"
 #include "platform/scratch_file.h"
 
 namespace kelvrin {
@@ -43,7 +44,7 @@ std::string DbInfBytes(const std::vector<std::string>& lines) {
 
 std::string CountLine(const char* format, int32_t value) {
   char line[64];
-  std::snprintf(line, sizeof line, format, value);
+  qv::PrintfInto(line, sizeof line, format, value);
   return line;
 }
 

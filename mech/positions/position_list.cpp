@@ -11,6 +11,7 @@
 
 #include "mech/positions/position_numbers.h"
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -263,7 +264,7 @@ std::vector<PositionRow> ReadPositionRows(const MacrosFile& file, int autoQuanti
   std::vector<std::size_t> rowOf(static_cast<std::size_t>(count) + 1, kNoRow);
   for (int i = 1; i <= count; ++i) {
     const EntryText part = file.Entries(i);
-    if (!structureView) numbers[static_cast<std::size_t>(i - 1)] = std::atof(ValueOf(part, "POS").c_str());
+    if (!structureView) numbers[static_cast<std::size_t>(i - 1)] = qv::Atof(ValueOf(part, "POS").c_str());
     if (IntValueOf(part, "Gesperrt") == 1) continue;
     if (!structureView && IntValueOf(part, "Doppel") == 1) continue;
     PositionRow row = RowOfSection(part, i);

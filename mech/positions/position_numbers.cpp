@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/number_text.h"
+
 namespace kelvrin {
 
 int WrappingSum(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 void PositionNumbers::Hold(const std::string& pos, std::string_view key) {
   if (pos.empty()) return;
-  HoldNumber(std::atof(pos.c_str()), key);
+  HoldNumber(qv::Atof(pos.c_str()), key);
 }
 
 int PositionNumbers::Give(int counter, int step, std::string_view key) {

@@ -8,7 +8,7 @@
 #include "outside/gradivo/stair_views.h"
 #include "outside/result_fault/result_fault.h"
 #include "outside/gradivo/view_dxf.h"
-#include "platform/dialog/number_text.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/profile.h"

@@ -10,6 +10,7 @@
 
 #include "outside/skizzor/sketch.h"
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 
 namespace skizzor {
 namespace {
@@ -85,7 +86,7 @@ std::optional<double> Number(const std::string& text) {
     return value;
   }
   char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
+  double value = qv::Strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0') return std::nullopt;
   return value;
 }

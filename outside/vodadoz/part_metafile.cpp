@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/number_text.h"
+
 namespace vodadoz {
 namespace {
 
@@ -14,7 +16,7 @@ bool ReadNumbers(const std::string& text, double* out, int n) {
   const char* at = text.c_str();
   for (int i = 0; i < n; ++i) {
     char* end = nullptr;
-    const double value = std::strtod(at, &end);
+    const double value = qv::Strtod(at, &end);
     if (end == at || !std::isfinite(value)) return false;
     out[i] = value;
     at = end;

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "hostapi/host_functions.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 int WriteIniDouble(double value, const char* section, const char* key, const char* file) {
   char text[kIniNumberChars + 1];
-  std::snprintf(text, sizeof text, "%f", value);
+  qv::PrintfInto(text, sizeof text, "%f", value);
   WritePrivateProfileStringA(section, key, text, file);
   return 0;
 }
@@ -22,7 +23,7 @@ int WriteIniInt(int value, const char* section, const char* key, const char* fil
 
 double ReadIniDouble(double def, const char* section, const char* key, const char* file) {
   char defText[kIniNumberChars + 1];
-  std::snprintf(defText, sizeof defText, "%f", def);
+  qv::PrintfInto(defText, sizeof defText, "%f", def);
   char text[kIniNumberChars + 1];
   GetPrivateProfileStringA(section, key, defText, text, sizeof text, file);
   // The host leaves the value untouched for a text it cannot evaluate: that keeps the default.

@@ -6,6 +6,7 @@
 
 #include "hostapi/host_functions.h"
 #include "platform/dialog/data_exchange.h"
+#include "platform/number_text.h"
 
 IMPLEMENT_DYNAMIC(CDiagonaleDlg1, CDialog)
 
@@ -25,12 +26,7 @@ qv::DialogTemplate DiagonaleTemplate() {
   }};
 }
 
-std::string Formatted(int decimals, double value) {
-  const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
-  return text;
-}
+std::string Formatted(int decimals, double value) { return qv::Printf("%.*f", decimals, value); }
 
 }  // namespace
 

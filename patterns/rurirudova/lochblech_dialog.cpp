@@ -12,6 +12,7 @@
 #include "patterns/rurirudova/sheet_layout.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 
 IMPLEMENT_DYNAMIC(CLochblech1DLG, CDialog)
 
@@ -243,14 +244,9 @@ BOOL CLochblech1DLG::OnInitDialog() {
   return TRUE;
 }
 
-std::string CLochblech1DLG::Format(double value) const {
-  const int length = std::snprintf(nullptr, 0, "%.*f", m_Nachkomma, value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", m_Nachkomma, value);
-  return text;
-}
+std::string CLochblech1DLG::Format(double value) const { return qv::Printf("%.*f", m_Nachkomma, value); }
 
-double CLochblech1DLG::Held(double value) const { return std::strtod(Format(value).c_str(), nullptr); }
+double CLochblech1DLG::Held(double value) const { return qv::Strtod(Format(value).c_str(), nullptr); }
 
 bool CLochblech1DLG::RefusePitch(double pitch) const {
   // The counts are quotients by the pitches, which are taken as the edits hold them.
@@ -272,7 +268,7 @@ void CLochblech1DLG::TakeControlValues() {
 void CLochblech1DLG::ShowNumber(int id, double value, double& member) {
   const std::string text = Format(value);
   SetDlgItemText(id, text);
-  member = std::strtod(text.c_str(), nullptr);
+  member = qv::Strtod(text.c_str(), nullptr);
 }
 
 double* CLochblech1DLG::MemberOf(int id) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/number_text.h"
+
 CQuorElementInfo::CQuorElementInfo()
     : infoText_{},
       lineCount_(0),
@@ -35,7 +37,7 @@ int CQuorElementInfo::AddSection(const char* name) {
 
 int CQuorElementInfo::AddDouble(const char* name, double value) {
   char line[kLineBytes];
-  std::snprintf(line, sizeof line, "%s=%f", name, value);
+  qv::PrintfInto(line, sizeof line, "%s=%f", name, value);
   return AddLine(line);
 }
 

@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "platform/dialog/list_items.h"
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/dialog/window_state.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 
 using qv::detail::WindowState;
 

@@ -18,7 +18,6 @@
 #include "platform/dialog/menu.h"
 #include "platform/dialog/paint.h"
 #include "platform/dialog/pens.h"
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/scroll_bar.h"
 #include "platform/dialog/tab_ctrl.h"
 #include "platform/dialog/toolbar_ctrl.h"
@@ -28,3 +27,4 @@
 #include "platform/dialog/typed_number.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/dialog/window_functions.h"
+#include "platform/number_text.h"

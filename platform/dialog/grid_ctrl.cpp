@@ -7,6 +7,7 @@
 #include "platform/dialog/window_state.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/number_text.h"
 #include "platform/odbc.h"
 
 IMPLEMENT_DYNAMIC(CGridCtrl, CWnd)
@@ -120,8 +121,8 @@ void SortRows(qv::detail::WindowState& grid) {
       const std::string& y = cell(b, c);
       int comparison = 0;
       if (numeric(column)) {
-        const double u = std::atof(x.c_str());
-        const double v = std::atof(y.c_str());
+        const double u = qv::Atof(x.c_str());
+        const double v = qv::Atof(y.c_str());
         comparison = u < v ? -1 : (v < u ? 1 : 0);
       } else {
         comparison = qv::CompareNoCase(x, y);

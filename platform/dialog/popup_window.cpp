@@ -1,11 +1,11 @@
 // Popup windows and their controls, made by code; the host's main window.
 #include "platform/dialog/popup_window.h"
 
-#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/dialog/brushes.h"
 #include "platform/dialog/device_context.h"
 #include "platform/dialog/fonts.h"
@@ -36,7 +36,7 @@ PopupState& Popups() {
 
 bool SameName(const char* a, const char* b) {
   for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+    if (qv::AnsiToLower(*a) != qv::AnsiToLower(*b)) return false;
   }
   return *a == *b;
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/dialog/list_items.h"
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/popup_window.h"
 #include "platform/dialog/window_state.h"
+#include "platform/number_text.h"
 #include "platform/outside_windows.h"
 
 using qv::detail::Lookup;

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/dialog/number_text.h"
 #include "platform/dialog/typed_number.h"
+#include "platform/number_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
