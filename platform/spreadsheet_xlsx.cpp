@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/number_text.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_books.h"
 
@@ -74,8 +76,14 @@ std::vector<WriterName> NamesForTheWriter(const std::map<std::string, std::strin
 }
 
 bool WriteWorkbook(const qv::SpreadsheetBookView& book, const std::string& path) {
+  // libxlsxwriter writes its numbers (the page's margins, the rows' heights) with the C library's printf.
+  const qv::CLocaleOnThisThread cNumbers;
   lxw_workbook* workbook = workbook_new(path.c_str());
   if (workbook == nullptr) return false;
+  // The file's date from the suite's clock, so that a run at a fixed time writes the same bytes.
+  lxw_doc_properties properties{};
+  properties.created = qv::CurrentTime();
+  workbook_set_properties(workbook, &properties);
   std::map<std::string, lxw_format*> formats;
   auto formatOf = [&](const std::string& numberFormat) -> lxw_format* {
     if (numberFormat.empty()) return nullptr;

@@ -303,6 +303,69 @@ bool IsPointCount(const std::string& entity, int code) {
   return false;
 }
 
+// Whether dxflib reads the group code's value as a real: points, distances, angles and scales.
+bool IsRealCode(int code) {
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// A real without its decimal mark: "-277.0588235" as "-2770588235e-7", the same number. dxflib reads a real through
+// a string stream of the process's C++ locale, after making a comma a point: under a locale of a decimal comma it
+// would take the point for one between thousands ("-2770588235"). Digits with an exponent read as the one number
+// in every locale. A value that is not a plain number with a point or a comma stays as it is.
+std::string WithoutDecimalMark(const std::string& value) {
+  std::size_t at = 0;
+  std::string sign;
+  if (at < value.size() && (value[at] == '+' || value[at] == '-')) sign = value[at++];
+  const std::size_t intStart = at;
+  while (at < value.size() && IsAsciiDigit(value[at])) ++at;
+  const std::string integer = value.substr(intStart, at - intStart);
+  if (at >= value.size() || (value[at] != '.' && value[at] != ',')) return value;
+  const std::size_t fractionStart = ++at;
+  while (at < value.size() && IsAsciiDigit(value[at])) ++at;
+  const std::string fraction = value.substr(fractionStart, at - fractionStart);
+  if (integer.empty() && fraction.empty()) return value;
+  long exponent = 0;
+  if (at < value.size() && (value[at] == 'e' || value[at] == 'E')) {
+    std::size_t digits = at + 1;
+    if (digits < value.size() && (value[digits] == '+' || value[digits] == '-')) ++digits;
+    const std::size_t end = value.find_first_not_of("0123456789", digits);
+    if (end != std::string::npos || digits == value.size() || value.size() - digits > 9) return value;
+    exponent = std::strtol(value.c_str() + at + 1, nullptr, 10);
+    at = value.size();
+  }
+  if (at != value.size()) return value;
+  exponent -= static_cast<long>(fraction.size());
+  return sign + integer + fraction + (exponent != 0 ? "e" + std::to_string(exponent) : "");
+}
+
+// The DXF text with the reals of its groups without their decimal marks, every other line as it stands.
+std::string RealsWithoutDecimalMarks(const std::string& dxf) {
+  std::string out;
+  out.reserve(dxf.size() + dxf.size() / 8);
+  bool valueLine = false;
+  int code = 0;
+  for (std::size_t at = 0; at < dxf.size();) {
+    std::size_t end = dxf.find('\n', at);
+    end = end == std::string::npos ? dxf.size() : end + 1;
+    const std::string line = dxf.substr(at, end - at);
+    if (!valueLine) {
+      code = DxflibInt(Stripped(line));
+      out += line;
+    } else if (IsRealCode(code)) {
+      const std::string value = Stripped(line);
+      const std::size_t first = line.find(value);
+      out += value.empty() ? line
+                           : line.substr(0, first) + WithoutDecimalMark(value) + line.substr(first + value.size());
+    } else {
+      out += line;
+    }
+    valueLine = !valueLine;
+    at = end;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool DxfCountsTooLarge(const std::string& dxf) {
@@ -321,7 +384,7 @@ DxfReadResult ReadDxf(std::istream& dxf, Drawing& drawing) {
   ElementSink sink(drawing);
   const std::string text{std::istreambuf_iterator<char>(dxf), std::istreambuf_iterator<char>()};
   if (DxfCountsTooLarge(text)) return sink.result;
-  std::istringstream input(text);
+  std::istringstream input(RealsWithoutDecimalMarks(text));
   DL_Dxf reader;
   try {
     sink.result.read = reader.in(input, &sink);

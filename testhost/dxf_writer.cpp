@@ -1,4 +1,4 @@
-// The drawing as DXF through dxflib, so that no DXF syntax is written by hand here.
+// The drawing as DXF through dxflib, so that no DXF syntax but a line's is written by hand here.
 #include "testhost/dxf_writer.h"
 
 #include <dxflib/dl_dxf.h>
@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <locale>
 #include <memory>
 #include <numbers>
 #include <set>
 
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 #include "testhost/dxf_line_types.h"
 #include "testhost/element_extent.h"
 #include "testhost/element_types.h"
@@ -22,30 +25,57 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr const char* kTextStyle = "Standard";
-// dxflib prints every number with "%.16lf" into a buffer of 256 bytes: a sign, 237 digits before the point, the
-// point and 16 decimals are all it holds. Numbers at or above this magnitude are refused, not written.
+// dxflib's writer prints every number with "%.16lf" into a buffer of 256 bytes: a sign, 237 digits before the point,
+// the point and 16 decimals are all it holds. Numbers at or above this magnitude are refused, not written.
 constexpr double kMaxDxfMagnitude = 1e236;
 
-// dxflib's writer with each number checked before it is printed: a number the format cannot hold is written as 0
-// and remembered, and the file is not kept.
+// dxflib's writer, its lines written as dxflib writes them but with numbers that read alike whatever the process's
+// locales hold: dxflib's own stream takes the C++ locale the process had when it was made (which groups "1001" as
+// "1.001") and its reals the C library's (a decimal comma, which it mends). Every line goes through the writes
+// below to a stream of ours; dxflib's is made on the null device and never written. A number the format cannot
+// hold is written as 0 and remembered, and the file is not kept.
 class CheckedDxfWriter : public DL_WriterA {
  public:
-  CheckedDxfWriter(const char* path, DL_Codes::version version) : DL_WriterA(path, version) {}
-
-  void dxfReal(int gc, double value) const override {
-    if (std::isfinite(value) && std::fabs(value) < kMaxDxfMagnitude) {
-      DL_WriterA::dxfReal(gc, value);
-      return;
-    }
-    if (!refused_) refusedValue_ = value;
-    refused_ = true;
-    DL_WriterA::dxfReal(gc, 0.0);
+  CheckedDxfWriter(const char* path, DL_Codes::version version)
+      : DL_WriterA("/dev/null", version), file_(path, std::ios::binary) {
+    file_.imbue(std::locale::classic());
   }
+
+  bool openFailed() const { return file_.fail(); }
+  void close() const { file_.close(); }
+
+  // As dxflib writes a real: "%.16f" ("%.6f" for minimal R12), without the zeros at its end but the first
+  // decimal ("1.0", "0.25").
+  void dxfReal(int gc, double value) const override {
+    if (!std::isfinite(value) || std::fabs(value) >= kMaxDxfMagnitude) {
+      if (!refused_) refusedValue_ = value;
+      refused_ = true;
+      value = 0.0;
+    }
+    std::string text = Printf(version == DL_Codes::AC1009_MIN ? "%.6f" : "%.16f", value);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+      std::size_t end = point + 2;
+      for (std::size_t i = point + 1; i < text.size(); ++i) {
+        if (text[i] != '0') end = i + 1;
+      }
+      if (end < text.size()) text.resize(end);
+    }
+    dxfString(gc, text);
+  }
+  void dxfInt(int gc, int value) const override { dxfString(gc, std::to_string(value)); }
+  void dxfHex(int gc, int value) const override { dxfString(gc, Printf("%0X", static_cast<unsigned>(value))); }
+  void dxfString(int gc, const char* value) const override {
+    if (value == nullptr) return;
+    file_ << (gc < 10 ? "  " : (gc < 100 ? " " : "")) << std::to_string(gc) << "\n" << value << "\n";
+  }
+  void dxfString(int gc, const std::string& value) const override { dxfString(gc, value.c_str()); }
 
   bool Refused() const { return refused_; }
   double RefusedValue() const { return refusedValue_; }
 
  private:
+  mutable std::ofstream file_;
   mutable bool refused_ = false;
   mutable double refusedValue_ = 0.0;
 };
@@ -187,9 +217,7 @@ void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Element& e) {
 
 // "line #7 holds 1e+240": the element by its type word and handle, as the text form names them.
 std::string RefusalOf(const Element& e, double value) {
-  char number[32];
-  std::snprintf(number, sizeof number, "%.10g", value);
-  return TypeName(e.type) + " #" + std::to_string(e.handle) + " holds " + number;
+  return TypeName(e.type) + " #" + std::to_string(e.handle) + " holds " + Printf("%.10g", value);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // qvhost: runs host commands in a work folder with a scripted user, shows what a person would have seen and
 // writes the drawing.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
@@ -20,10 +25,13 @@
 namespace {
 
 constexpr const char* kSecondInstanceMark = "[2] ";
+// The locale a host runs under, handed to the programs it starts: a second instance takes it as the host's second
+// instance takes its user's settings.
+constexpr const char* kLocaleVariable = "QV_HOST_LOCALE";
 
 constexpr const char* kUsage =
     "usage: qvhost [--user SCRIPT.json] [--workdir DIR] [--keep] [--dump FILE] [--svg FILE] [--log FILE]\n"
-    "              [--calls FILE] [--quiet] -EXEC:\"<host command>\" ...\n"
+    "              [--calls FILE] [--quiet] [--locale NAME] [--clock SECONDS] -EXEC:\"<host command>\" ...\n"
     "\n"
     "Runs the host commands in order and shows what a person would have seen: message boxes, dialogs with the\n"
     "user's actions and the values on OK, prompts, points, help and host commands. The library's path in the\n"
@@ -42,6 +50,11 @@ constexpr const char* kUsage =
     "  --log FILE          write what a person would have seen into FILE instead of the terminal\n"
     "  --calls FILE        the libraries' host calls, one a line: code, function, arguments (tab-separated)\n"
     "  --quiet             show nothing of it on the terminal\n"
+    "  --locale NAME       the C and C++ locales the host sets at its start, before any library is loaded, as a\n"
+    "                      host sets its user's (\"de_DE.UTF-8\": a decimal comma); the programs it starts, a\n"
+    "                      second instance among them, run under it too\n"
+    "  --clock SECONDS     the time the libraries and the programs the host starts read, fixed (seconds since\n"
+    "                      1970, UTC), so that two runs write the same dates\n"
     "  --help              this text\n"
     "Exit code: 0 when every command ran (a library's own message is its answer); 2 for a faulty command line,\n"
     "script file or an unknown host command; 1 when a library or a file a host command names could not be loaded,\n"
@@ -122,7 +135,7 @@ int CommandLineFault(const std::string& what) {
 }
 
 struct Options {
-  std::string script, workdir, dump, svg, log, calls;
+  std::string script, workdir, dump, svg, log, calls, locale, clock;
   bool quiet = false;
   bool keep = false;
   std::vector<std::string> commands;
@@ -158,6 +171,37 @@ int RunCommands(qv::TestHost& host, const Options& o) {
   return status;
 }
 
+// The locale the command line names, or the one the host that started this one ran under: set for the C library
+// and as the C++ global before any library is loaded, and handed on to the programs this host starts.
+int SetHostLocale(Options& o) {
+  if (o.locale.empty()) {
+    const char* inherited = std::getenv(kLocaleVariable);
+    if (inherited == nullptr || *inherited == '\0') return 0;
+    o.locale = inherited;
+  }
+  if (std::setlocale(LC_ALL, o.locale.c_str()) == nullptr) {
+    return CommandLineFault("the locale " + o.locale + " is not on this machine (locale -a lists those that are)");
+  }
+  try {
+    std::locale::global(std::locale(o.locale));
+  } catch (const std::runtime_error&) {
+    return CommandLineFault("the locale " + o.locale + " is not on this machine (locale -a lists those that are)");
+  }
+  setenv(kLocaleVariable, o.locale.c_str(), 1);
+  return 0;
+}
+
+// The fixed time the command line names, for this host and the programs it starts.
+int FixClock(const Options& o) {
+  if (o.clock.empty()) return 0;
+  char* end = nullptr;
+  const long long seconds = std::strtoll(o.clock.c_str(), &end, 10);
+  if (*end != '\0') return CommandLineFault("--clock takes seconds since 1970: " + o.clock);
+  qv::SetClock(static_cast<std::time_t>(seconds));
+  setenv(qv::kClockVariable, o.clock.c_str(), 1);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +227,10 @@ int main(int argc, char** argv) {
       value(o.log);
     } else if (argument == "--calls") {
       value(o.calls);
+    } else if (argument == "--locale") {
+      value(o.locale);
+    } else if (argument == "--clock") {
+      value(o.clock);
     } else if (argument == "--quiet") {
       o.quiet = true;
     } else if (argument == "--keep") {
@@ -198,6 +246,8 @@ int main(int argc, char** argv) {
     }
   }
   if (o.commands.empty()) return CommandLineFault("no host command given (-EXEC:\"...\")");
+  if (const int fault = SetHostLocale(o); fault != 0) return fault;
+  if (const int fault = FixClock(o); fault != 0) return fault;
   try {
     if (!o.script.empty()) qv::UserScript::Instance().LoadFile(o.script);
   } catch (const std::exception& fault) {

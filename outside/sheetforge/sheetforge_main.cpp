@@ -10,7 +10,9 @@
 #include <xlsxwriter.h>
 
 #include "outside/sheetforge/csv_cells.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
@@ -30,8 +32,14 @@ bool ReadFile(const std::string& windowsPath, std::string& text) {
 bool WriteWorkbook(const std::string& windowsPath, const std::vector<std::vector<std::string>>& rows) {
   const std::string target = qv::MapToFileSystem(windowsPath);
   if (target.empty()) return false;
+  // libxlsxwriter writes its numbers (the page's margins, the rows' heights) with the C library's printf.
+  const qv::CLocaleOnThisThread cNumbers;
   lxw_workbook* workbook = workbook_new(target.c_str());
   if (workbook == nullptr) return false;
+  // The file's date from the suite's clock, so that a run at a fixed time writes the same bytes.
+  lxw_doc_properties properties{};
+  properties.created = qv::CurrentTime();
+  workbook_set_properties(workbook, &properties);
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {

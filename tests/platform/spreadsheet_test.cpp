@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/automation.h"
+#include "platform/clock.h"
 #include "platform/current_directory.h"
 #include "platform/dialog/file_dialog.h"
 #include "platform/dialog/window_functions.h"
@@ -13,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/spreadsheet.h"
 #include "platform/user_script.h"
+#include "tests/support/host_locale.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/xlsx_reader.h"
 
@@ -255,6 +257,40 @@ TEST(FileDialog, ChosenFileMovesTheCurrentDirectoryUnlessToldNot) {
   EXPECT_FALSE(SetCurrentDirectoryA("C:\\W\\missing"));
   qv::UserScript::Instance().Reset();
   qv::ConfigurePaths(saved);
+}
+
+// Under a host's locale (a decimal comma; Turkish case rules, where "i" and "I" are no pair) members and references
+// are found without case as under any other, and a workbook saved at a fixed time is the same file.
+TEST_F(Spreadsheet, MembersReferencesAndTheSavedFileAreTheSameUnderAHostsLocale) {
+  const auto saved = [&](const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    COleDispatchDriver sheets = NewSheets();
+    COleDispatchDriver sheet(sheets.GetObject("item", {Variant::Of(1)}));
+    EXPECT_EQ(sheet.GetProperty("index").ToInteger(), 1);
+    COleDispatchDriver cell(sheet.GetObject("Range", {Variant::Of("i5")}));
+    cell.SetProperty("Value", Variant::Of("1234.5"));
+    cell.SetProperty("NumberFormat", Variant::Of("0.00"));
+    cell.SetProperty("Name", Variant::Of("Summe"));
+    const auto written = qv::SaveOpenWorkbooks(folder.string());
+    EXPECT_EQ(written.size(), 1u);
+    qv::ConfigureSpreadsheet({});  // the instance and its workbook ended
+    return written.empty() ? std::string() : qv::test::ReadBytes(written[0]);
+  };
+  qv::SetClock(1700000000);
+  qv::test::TempFolder folder;
+  const std::string c = saved(folder.path() / "C");
+  int row = 0, column = 0;
+  EXPECT_TRUE(qv::ParseCellReference("i5", &row, &column));
+  EXPECT_EQ(column, 9);
+  for (const char* name : qv::test::kHostLocales) {
+    SCOPED_TRACE(name);
+    qv::test::ScopedHostLocale locale(name);
+    ASSERT_TRUE(locale.set());
+    EXPECT_TRUE(qv::ParseCellReference("i5", &row, &column));
+    EXPECT_EQ(column, 9);
+    EXPECT_TRUE(saved(folder.path() / name) == c) << "the workbook differs from the one saved in the \"C\" locale";
+  }
+  qv::ResetClock();
 }
 
 }  // namespace
