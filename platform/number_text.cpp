@@ -88,21 +88,20 @@ std::optional<std::string_view> NumberSpan(std::string_view text, bool whole, bo
   return text.substr(start, length);
 }
 
-
 // One conversion of a printf format: "%" flags width .precision length conversion.
 struct Conversion {
-  bool left = false;   // '-'
-  bool plus = false;   // '+'
-  bool space = false;  // ' '
+  bool left = false;       // '-'
+  bool plus = false;       // '+'
+  bool space = false;      // ' '
   bool alternate = false;  // '#'
-  bool zero = false;   // '0'
+  bool zero = false;       // '0'
   int width = 0;
   int precision = -1;  // none
   std::string length;  // "", "hh", "h", "l", "ll", "L", "j", "z", "t", "q"
   char kind = 0;
 };
 
-bool IsFloatingKind(char kind) { return std::strchr("fFeEgGaA", kind) != nullptr; }
+bool IsFloatingKind(char kind) { return kind != '\0' && std::strchr("fFeEgGaA", kind) != nullptr; }
 
 // The conversion at format[at] (just past the '%'); `at` ends past it. Widths and precisions given as '*' are taken
 // from the arguments; a negative width is a left-justified one, a negative precision none.
@@ -110,13 +109,19 @@ Conversion ReadConversion(const char* format, std::size_t& at, va_list& argument
   Conversion c;
   for (;; ++at) {
     const char flag = format[at];
-    if (flag == '-') c.left = true;
-    else if (flag == '+') c.plus = true;
-    else if (flag == ' ') c.space = true;
-    else if (flag == '#') c.alternate = true;
-    else if (flag == '0') c.zero = true;
-    else if (flag == '\'' || flag == 'I') {}  // grouping and locale digits: never, whatever the locale
-    else break;
+    if (flag == '-') {
+      c.left = true;
+    } else if (flag == '+') {
+      c.plus = true;
+    } else if (flag == ' ') {
+      c.space = true;
+    } else if (flag == '#') {
+      c.alternate = true;
+    } else if (flag == '0') {
+      c.zero = true;
+    } else if (flag != '\'' && flag != 'I') {  // grouping and the locale's digits: never, whatever the locale
+      break;
+    }
   }
   if (format[at] == '*') {
     ++at;

@@ -1,11 +1,14 @@
 // The stand-in host under a host application's locale (a decimal comma and a point between thousands; Turkish case
 // rules): its text form and its DXF converter write what they write in the "C" locale, byte for byte, and read
-// back what they read there.
+// back what they read there; its expressions evaluate alike.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
+#include "testhost/expression.h"
 #include "tests/support/host_locale.h"
 
 namespace qv::testing::locale_test {
@@ -66,6 +69,21 @@ TEST_F(HostLocaleTest, DxfRealsOfEveryFormReadAsInTheCLocale) {
     test::ScopedHostLocale locale(name);
     ASSERT_TRUE(locale.set());
     EXPECT_EQ(ReadDxf("forms.dxf"), read);
+  }
+}
+
+// The host's expressions (code 22's numbers, muparser) evaluate alike; a decimal comma is no number in any.
+TEST(HostLocaleExpressions, EvaluateAsInTheCLocale) {
+  const char* const texts[] = {"1234.5", " -0.25 ", "2*500", "1.5e3/2", "sqrt(2.25)*2", "min(1.5, 2)", "12,5", "1.001"};
+  std::vector<std::optional<double>> c;
+  for (const char* text : texts) c.push_back(EvaluateExpression(text));
+  EXPECT_EQ(c[3], 750.0);
+  EXPECT_EQ(c[6], std::nullopt);
+  for (const char* name : test::kHostLocales) {
+    SCOPED_TRACE(name);
+    test::ScopedHostLocale locale(name);
+    ASSERT_TRUE(locale.set());
+    for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(EvaluateExpression(texts[i]), c[i]) << texts[i];
   }
 }
 
