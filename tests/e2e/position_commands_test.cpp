@@ -279,6 +279,66 @@ TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
   EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
 }
 
+// The capture keeps a position as the parts list keeps positions, in double precision: the number typed is the
+// number the cut-out stores ([Pos] "PosNachkomma" decimals), up to the list's largest exact position; one beyond it
+// is refused with the list's words, naming it, and nothing is cut out.
+TEST_F(PositionCommands, ACutOutStoresThePositionTypedOrRefusesItNamed) {
+  struct Case {
+    const char* typed;
+    const char* decimals;
+    const char* stored;  // null: refused
+  } cases[] = {
+      {"16777217", "0", "POS:16777217"},
+      {"12345678.5", "1", "POS:12345678.5"},
+      {"9007199254740991", "0", "POS:9007199254740991"},
+      {"9007199254740993", "0", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WriteWorkFile("lose.txt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=100 y1=0 x2=120 y2=0\n");
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\lose.txt"), 1);
+    WritePrivateProfileStringA("Pos", "PosNachkomma", c.decimals, "C:\\QUORVIS\\kelvrin\\db.ini");
+    WritePrivateProfileStringA("Pos", "CutOut", "0", "C:\\QUORVIS\\kelvrin\\db.ini");
+    qv::ClearMessageBoxes();
+    const std::string set = std::string(R"({"set": 15002, "text": ")") + c.typed + R"("}, {"ok": true})";
+    Script((R"({"steps": [{"dialog": 15001, "actions": [)" + set +
+            (c.stored != nullptr ? R"(]}, {"pick": [110, 0]}]})"
+                                 : R"(, {"message": "ok"}, {"expect": 15002, "text": ")" + std::string(c.typed) +
+                                       R"("}, {"cancel": true}]}]})"))
+               .c_str());
+    EXPECT_EQ(Run("104"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const std::string dump = host().Dump(false);
+    if (c.stored != nullptr) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      EXPECT_NE(dump.find(std::string("  info \"") + c.stored + "\"\n"), std::string::npos) << dump;
+      continue;
+    }
+    EXPECT_EQ(dump.find("group "), std::string::npos) << dump;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Die Positionsnummer 9007199254740993 kann die Stückliste nicht genau halten: ihre Positionsnummern "
+              "reichen bis 9007199254740991.");
+  }
+}
+
+// A position a block brings is shown as the number it is, so that OK gives every assembly that very number.
+TEST_F(PositionCommands, TakeOverKeepsTheTemplatesPositionExactly) {
+  WriteWorkFile("zwei.txt",
+                "quorvis-drawing 1\nelements\n"
+                "group a=1,0,1,1,0,0 \"A\"\n  info \"POS:9007199254740991\"\n"
+                "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
+                "group a=1,0,1,1,0,0 \"B\"\n  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n");
+  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\zwei.txt"), 1);
+  Script(R"({"steps": [{"pick": [5, 0]},
+      {"dialog": 15001, "actions": [{"expect": 15002, "text": "9007199254740991"}, {"ok": true}]},
+      {"pick": [5, 20]}]})");
+  EXPECT_EQ(Run("106"), 0);
+  EXPECT_TRUE(host().Errors().empty());
+  EXPECT_EQ(Count(host().Dump(false), "  info \"POS:9007199254740991\"\n"), 2u) << host().Dump(false);
+}
+
 // Every text of the position capture becomes an entry of a part's block: a designation of 244 characters would make
 // an entry of 256, and the extra field "IDNR" of 251 one of 256, more than an entry holds. The dialog refuses them,
 // naming the field, before 105, 106 or 104 writes or selects anything; 243 characters are stored whole.
