@@ -38,53 +38,9 @@ struct Case {
   std::vector<std::pair<const char*, const char*>> files;  // written into the work folder first
   const char* load;                                          // a host command that loads the start, or null
   const char* command;
-  const char* before;  // the script's steps up to the dialog's confirmation, which "CONFIRM" stands for
+  const char* before;  // the script's steps up to the dialog's confirmation
   const char* after;   // and after it
 };
-
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = {
-      {"Strevo grid, the left post's height recounts the bars", {}, nullptr, "CallDll C:\\QUORVIS\\Strevo.dll 100",
-       R"({"dialog": 4000, "actions": [{"type": 4017, "text": "200"}, )", R"(]})"},
-      {"Strevo double gate, the right leaf gives the left one the rest", {}, nullptr,
-       "CallDll C:\\QUORVIS\\Strevo.dll 200", R"({"dialog": 4006, "actions": [{"type": 4044, "text": "1500"}, )",
-       R"(]}, {"point": [0, 0]})"},
-      {"Dadodaridi, the bolt circle's diameter", {}, nullptr, "CallDll C:\\QUORVIS\\Dadodaridi.dll",
-       R"({"dialog": 3000, "actions": [{"type": 3006, "text": "30.12345678"}, )", R"(]}, {"point": [0, 0]})"},
-      {"Rurirudova, the diagonal pitch", {}, nullptr, "CallDll C:\\QUORVIS\\Rurirudova.dll 100",
-       R"({"dialog": 15000, "actions": [{"click": 15024}, {"click": 15031}, {"click": 15035},
-           {"dialog": 15002, "actions": [{"type": 15000, "text": "20.12345"}, )",
-       R"(]}, {"ok": true}]})"},
-      {"Tabulor's profile editor, the header row proposes the first row",
-       {{"exl/eins.exl", kTransferProfile}, {"exl/excelkop.ini", kTransferSettings}}, nullptr,
-       "CallDll C:\\QUORVIS\\Tabulor.dll",
-       R"({"dialog": 2002, "actions": [{"click": 2010}, {"dialog": 2003, "actions": [{"type": 2003, "text": "4"}, )",
-       R"(]}, {"cancel": true}]})"},
-      {"Kelvrin screw connection, a wall thickness", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 110",
-       R"({"dialog": 212, "actions": [{"type": 1001, "text": "2*2"}, )", R"(]})"},
-      {"Kelvrin fit calculation, the nominal size", {{"start.qvd", kDimension}}, "MacLoad C:\\QUORVIS\\start.qvd",
-       "CallDll C:\\QUORVIS\\Kelvrin.dll 134",
-       R"({"pick": {"handle": 1}}, {"dialog": "Toleranzberechnung", "actions": [{"choose": 1006, "entry": "H"},
-           {"choose": 1010, "entry": "7"}, {"type": 1001, "text": "25.12345678"}, )",
-       R"(]})"},
-      {"Kelvrin through hole, the diameter", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 123",
-       R"({"dialog": 253, "actions": [{"type": 1006, "text": "12.12345678"}, )",
-       R"(]}, {"point": [20, 30]}, {"point": null})"},
-      {"Kelvrin tapped hole, the run-out", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 125",
-       R"({"dialog": 256, "actions": [{"click": 1008}, {"check": 1022, "value": true}, {"set": 1010, "text": "118"},
-           {"choose": 1006, "entry": "M10"}, {"type": 1002, "text": "10.12345678"}, )",
-       R"(]}, {"point": [0, 0]}, {"point": [50, 0]}, {"point": null})"},
-      {"Kelvrin keyway, the width", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 122",
-       R"({"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, {"type": 1001, "text": "8.12345678"}, )",
-       R"(]}, {"point": [100, 100]})"},
-      {"Kelvrin reference point, a diameter", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 133",
-       R"({"dialog": 272, "actions": [{"type": 1001, "text": "10.12345678"}, )", R"(]}, {"point": [0, 0]})"},
-      {"Kelvrin balloon options, the circle's radius", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 117",
-       R"({"dialog": 240, "actions": [{"click": 1021}, {"dialog": 243, "actions": [{"type": 1001, "text": "2*4"}, )",
-       R"(]}, {"cancel": true}]})"},
-  };
-  return cases;
-}
 
 class EnterConfirms : public qv::test::E2eHostTest {
  protected:
@@ -106,9 +62,9 @@ class EnterConfirms : public qv::test::E2eHostTest {
 
   struct Outcome {
     std::string drawing;
+    bool drawn;  // the command changed the drawing
     std::map<std::string, std::string> files;
     std::vector<std::string> messages;
-    bool changedSomething;  // the drawing or a file
   };
   Outcome Confirmed(const Case& c, const char* confirm) {
     host().Execute("PrtNew");
@@ -117,32 +73,90 @@ class EnterConfirms : public qv::test::E2eHostTest {
       EXPECT_EQ(host().Execute(c.load), 1);
     }
     const std::string loaded = host().Dump(false);
-    const std::map<std::string, std::string> files = WorkFiles();
     Script((std::string(R"({"steps": [)") + c.before + "{\"" + confirm + "\": true}" + c.after + "]}").c_str());
     host().Execute(c.command);
     EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
     EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << "a step was not taken";
-    Outcome outcome{host().Dump(false), WorkFiles(), {}, false};
-    outcome.changedSomething = outcome.drawing != loaded || !FileChanges(files, outcome.files).empty();
+    Outcome outcome{host().Dump(false), false, WorkFiles(), {}};
+    outcome.drawn = outcome.drawing != loaded;
     for (const qv::MessageBoxRecord& box : qv::MessageBoxes()) outcome.messages.push_back(box.text);
     return outcome;
   }
+
+  // Each case twice from the same start: the click on OK writes something, and Enter writes the same.
+  void ExpectEnterAsOk(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.dialog);
+      for (const auto& [name, bytes] : c.files) WriteWorkFile(name, bytes);
+      const std::map<std::string, std::string> start = WorkFiles();
+      const Outcome clicked = Confirmed(c, "ok");
+      EXPECT_TRUE(clicked.drawn || !FileChanges(start, clicked.files).empty()) << "the click on OK did nothing";
+      RestoreWorkFiles(start);
+      const Outcome entered = Confirmed(c, "enter");
+      EXPECT_EQ(entered.drawing, clicked.drawing);
+      EXPECT_EQ(FileChanges(clicked.files, entered.files), std::vector<std::string>{});
+      EXPECT_EQ(entered.messages, clicked.messages);
+      RestoreWorkFiles(start);
+    }
+  }
 };
 
-TEST_F(EnterConfirms, EnterGivesWhatTheClickOnOkGives) {
-  for (const Case& c : Cases()) {
-    SCOPED_TRACE(c.dialog);
-    for (const auto& [name, bytes] : c.files) WriteWorkFile(name, bytes);
-    const std::map<std::string, std::string> start = WorkFiles();
-    const Outcome clicked = Confirmed(c, "ok");
-    EXPECT_TRUE(clicked.changedSomething);
-    RestoreWorkFiles(start);
-    const Outcome entered = Confirmed(c, "enter");
-    EXPECT_EQ(entered.drawing, clicked.drawing);
-    EXPECT_EQ(FileChanges(clicked.files, entered.files), std::vector<std::string>{});
-    EXPECT_EQ(entered.messages, clicked.messages);
-    RestoreWorkFiles(start);
-  }
+TEST_F(EnterConfirms, StrevosGridAndDoubleGate) {
+  ExpectEnterAsOk({
+      {"grid: the left post's height recounts the bars", {}, nullptr, "CallDll C:\\QUORVIS\\Strevo.dll 100",
+       R"({"dialog": 4000, "actions": [{"type": 4017, "text": "200"}, )", R"(]})"},
+      {"double gate: the right leaf gives the left one the rest", {}, nullptr,
+       "CallDll C:\\QUORVIS\\Strevo.dll 200", R"({"dialog": 4006, "actions": [{"type": 4044, "text": "1500"}, )",
+       R"(]}, {"point": [0, 0]})"},
+  });
+}
+
+TEST_F(EnterConfirms, HolePatternTheSheetsDiagonalAndTheTransferProfile) {
+  ExpectEnterAsOk({
+      {"Dadodaridi: the bolt circle's diameter", {}, nullptr, "CallDll C:\\QUORVIS\\Dadodaridi.dll",
+       R"({"dialog": 3000, "actions": [{"type": 3006, "text": "30.12345678"}, )", R"(]}, {"point": [0, 0]})"},
+      {"Rurirudova: the diagonal pitch", {}, nullptr, "CallDll C:\\QUORVIS\\Rurirudova.dll 100",
+       R"({"dialog": 15000, "actions": [{"click": 15024}, {"click": 15031}, {"click": 15035},
+           {"dialog": 15002, "actions": [{"type": 15000, "text": "20.12345"}, )",
+       R"(]}, {"ok": true}]})"},
+      {"Tabulor's profile editor: the header row proposes the first row",
+       {{"exl/eins.exl", kTransferProfile}, {"exl/excelkop.ini", kTransferSettings}}, nullptr,
+       "CallDll C:\\QUORVIS\\Tabulor.dll",
+       R"({"dialog": 2002, "actions": [{"click": 2010}, {"dialog": 2003, "actions": [{"type": 2003, "text": "4"}, )",
+       R"(]}, {"cancel": true}]})"},
+  });
+}
+
+TEST_F(EnterConfirms, KelvrinsFeatureDialogs) {
+  ExpectEnterAsOk({
+      {"through hole: the diameter", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 123",
+       R"({"dialog": 253, "actions": [{"type": 1006, "text": "12.12345678"}, )",
+       R"(]}, {"point": [20, 30]}, {"point": null})"},
+      {"tapped hole: the run-out", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 125",
+       R"({"dialog": 256, "actions": [{"click": 1008}, {"check": 1022, "value": true}, {"set": 1010, "text": "118"},
+           {"choose": 1006, "entry": "M10"}, {"type": 1002, "text": "10.12345678"}, )",
+       R"(]}, {"point": [0, 0]}, {"point": [50, 0]}, {"point": null})"},
+      {"keyway: the width", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 122",
+       R"({"dialog": 250, "actions": [{"choose": 1006, "entry": "30"}, {"type": 1001, "text": "8.12345678"}, )",
+       R"(]}, {"point": [100, 100]})"},
+      {"reference point: a diameter", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 133",
+       R"({"dialog": 272, "actions": [{"type": 1001, "text": "10.12345678"}, )", R"(]}, {"point": [0, 0]})"},
+  });
+}
+
+TEST_F(EnterConfirms, KelvrinsScrewConnectionFitsAndBalloonOptions) {
+  ExpectEnterAsOk({
+      {"screw connection: a wall thickness", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 110",
+       R"({"dialog": 212, "actions": [{"type": 1001, "text": "2*2"}, )", R"(]})"},
+      {"fit calculation: the nominal size", {{"start.qvd", kDimension}}, "MacLoad C:\\QUORVIS\\start.qvd",
+       "CallDll C:\\QUORVIS\\Kelvrin.dll 134",
+       R"({"pick": {"handle": 1}}, {"dialog": "Toleranzberechnung", "actions": [{"choose": 1006, "entry": "H"},
+           {"choose": 1010, "entry": "7"}, {"type": 1001, "text": "25.12345678"}, )",
+       R"(]})"},
+      {"balloon options: the circle's radius", {}, nullptr, "CallDll C:\\QUORVIS\\Kelvrin.dll 117",
+       R"({"dialog": 240, "actions": [{"click": 1021}, {"dialog": 243, "actions": [{"type": 1001, "text": "2*4"}, )",
+       R"(]}, {"cancel": true}]})"},
+  });
 }
 
 }  // namespace

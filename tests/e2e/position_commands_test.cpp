@@ -258,25 +258,34 @@ TEST_F(PositionCommands, DrawingInfoHoldsExactlyTheConfiguredFields) {
   EXPECT_EQ(dump.find("Fremd"), std::string::npos);
 }
 
+// The template's block goes into every further pick as it was, its position exactly: a position of sixteen digits is
+// shown whole, so that OK gives it back unchanged.
 TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
-  WriteWorkFile("vier.txt",
-                "quorvis-drawing 1\nelements\n"
-                "group a=1,0,1,1,0,0 \"A\"\n  info \"POS:12\"\n  info \"Bezeichnung:Vorlage\"\n"
-                "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"B\"\n  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"C\"\n  line a=1,0,1,1,0,0 x1=0 y1=40 x2=10 y2=40\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"D\"\n  info \"Alt:1\"\n  line a=1,0,1,1,0,0 x1=0 y1=60 x2=10 y2=60\nend a=1,0,1,1,0,0\n");
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\vier.txt"), 1);
-  Script(R"({"steps": [{"pick": [5, 0]},
-      {"dialog": 15001, "actions": [{"expect": 15002, "text": "12"}, {"expect": 15005, "text": "0"}, {"ok": true}]},
-      {"pick": [5, 20]}, {"pick": [5, 40]}, {"pick": [5, 60]}]})");
-  EXPECT_EQ(Run("106"), 0);
-  const std::string dump = host().Dump(false);
-  const std::string block =
-      "  info \"POS:12\"\n  info \"Anzahl:0\"\n  info \"Einheit:\"\n  info \"Typ:\"\n  info \"Gesperrt:\"\n"
-      "  info \"Bezeichnung:Vorlage\"\n  info \"Norm:\"\n  info \"IDNR:\"\n";
-  EXPECT_EQ(Count(dump, block), 4u) << dump;
-  EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
+  for (const std::string position : {"12", "9007199254740991"}) {
+    SCOPED_TRACE(position);
+    WriteWorkFile("vier.txt",
+                  "quorvis-drawing 1\nelements\n"
+                  "group a=1,0,1,1,0,0 \"A\"\n  info \"POS:" + position + "\"\n  info \"Bezeichnung:Vorlage\"\n"
+                  "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
+                  "group a=1,0,1,1,0,0 \"B\"\n  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n"
+                  "group a=1,0,1,1,0,0 \"C\"\n  line a=1,0,1,1,0,0 x1=0 y1=40 x2=10 y2=40\nend a=1,0,1,1,0,0\n"
+                  "group a=1,0,1,1,0,0 \"D\"\n  info \"Alt:1\"\n  line a=1,0,1,1,0,0 x1=0 y1=60 x2=10 y2=60\n"
+                  "end a=1,0,1,1,0,0\n");
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\vier.txt"), 1);
+    Script((R"({"steps": [{"pick": [5, 0]},
+        {"dialog": 15001, "actions": [{"expect": 15002, "text": ")" + position +
+            R"("}, {"expect": 15005, "text": "0"}, {"ok": true}]},
+        {"pick": [5, 20]}, {"pick": [5, 40]}, {"pick": [5, 60]}]})")
+               .c_str());
+    EXPECT_EQ(Run("106"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    const std::string dump = host().Dump(false);
+    const std::string block =
+        "  info \"POS:" + position + "\"\n  info \"Anzahl:0\"\n  info \"Einheit:\"\n  info \"Typ:\"\n"
+        "  info \"Gesperrt:\"\n  info \"Bezeichnung:Vorlage\"\n  info \"Norm:\"\n  info \"IDNR:\"\n";
+    EXPECT_EQ(Count(dump, block), 4u) << dump;
+    EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
+  }
 }
 
 // The capture keeps a position as the parts list keeps positions, in double precision: the number typed is the
@@ -321,22 +330,6 @@ TEST_F(PositionCommands, ACutOutStoresThePositionTypedOrRefusesItNamed) {
               "Die Positionsnummer 9007199254740993 kann die Stückliste nicht genau halten: ihre Positionsnummern "
               "reichen bis 9007199254740991.");
   }
-}
-
-// A position a block brings is shown as the number it is, so that OK gives every assembly that very number.
-TEST_F(PositionCommands, TakeOverKeepsTheTemplatesPositionExactly) {
-  WriteWorkFile("zwei.txt",
-                "quorvis-drawing 1\nelements\n"
-                "group a=1,0,1,1,0,0 \"A\"\n  info \"POS:9007199254740991\"\n"
-                "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"B\"\n  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n");
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\zwei.txt"), 1);
-  Script(R"({"steps": [{"pick": [5, 0]},
-      {"dialog": 15001, "actions": [{"expect": 15002, "text": "9007199254740991"}, {"ok": true}]},
-      {"pick": [5, 20]}]})");
-  EXPECT_EQ(Run("106"), 0);
-  EXPECT_TRUE(host().Errors().empty());
-  EXPECT_EQ(Count(host().Dump(false), "  info \"POS:9007199254740991\"\n"), 2u) << host().Dump(false);
 }
 
 // Every text of the position capture becomes an entry of a part's block: a designation of 244 characters would make
