@@ -32,7 +32,7 @@ std::string ValueOf(const CQuorInfo& source, const std::string& name) {
 }
 
 std::string Decimal(double value, int decimals) {
-  char buffer[400];  // "%.*f" of a float up to 1e38 with a few decimals
+  char buffer[400];  // "%.*f" of any double (309 digits before the point) with up to 20 decimals
   qv::PrintfInto(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 20), value);
   return buffer;
 }
@@ -47,7 +47,7 @@ std::string CaptureFieldName(const std::string& dbIni, int field) {
 }
 
 void FillPositionCapture(CPosErfassung& dialog, const CQuorInfo& source, const std::string& dbIni) {
-  dialog.position = static_cast<float>(qv::Atof(ValueOf(source, CaptureFieldName(dbIni, kFieldPosition)).c_str()));
+  dialog.position = qv::Atof(ValueOf(source, CaptureFieldName(dbIni, kFieldPosition)).c_str());
   dialog.quantity = static_cast<float>(qv::Atof(ValueOf(source, CaptureFieldName(dbIni, kFieldQuantity)).c_str()));
   dialog.unit = ValueOf(source, CaptureFieldName(dbIni, kFieldUnit));
   dialog.type = ValueOf(source, CaptureFieldName(dbIni, kFieldType));

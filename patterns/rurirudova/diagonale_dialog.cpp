@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "platform/dialog/data_exchange.h"
 #include "platform/number_text.h"
@@ -51,4 +52,9 @@ void CDiagonaleDlg1::OnKillDiagonale() {
   HostEvaluateNumber(text, &value);
   SetDlgItemText(kDiagonaleEdit, Formatted(m_Nachkomma, value));
   UpdateData(TRUE);
+}
+
+void CDiagonaleDlg1::OnOK() {
+  qv::LeaveFocusedField(*this);
+  CDialog::OnOK();
 }
