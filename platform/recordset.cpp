@@ -3,8 +3,10 @@
 #include "platform/recordset.h"
 
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "platform/codepage.h"
@@ -69,6 +71,36 @@ void LoadField(const Field& field, const std::string& cell) {
 }
 
 void SetNull(const Field& field) { LoadField(field, ""); }
+
+// What AddNew leaves in a field, so that Update tells a field the caller set, to whatever value (FALSE, 0 and ""
+// included), from one it left alone, which stays NULL: a value no caller gives (the framework's pseudo NULL). A text
+// holds one NUL character, which reads as "" through c_str().
+constexpr LONG kPseudoNullLong = std::numeric_limits<LONG>::min();
+constexpr BOOL kPseudoNullBool = std::numeric_limits<BOOL>::min();
+constexpr int64_t kPseudoNullDate = std::numeric_limits<int64_t>::min();
+constexpr uint64_t kPseudoNullDoubleBits = 0x7FF8'0000'5155'4E4CULL;  // a quiet NaN of its own
+const std::string kPseudoNullText(1, '\0');
+
+void SetPseudoNull(const Field& field) {
+  switch (field.kind) {
+    case Kind::Long: *static_cast<LONG*>(field.value) = kPseudoNullLong; break;
+    case Kind::Bool: *static_cast<BOOL*>(field.value) = kPseudoNullBool; break;
+    case Kind::Date: *static_cast<int64_t*>(field.value) = kPseudoNullDate; break;
+    case Kind::Double: *static_cast<double*>(field.value) = std::bit_cast<double>(kPseudoNullDoubleBits); break;
+    case Kind::Text: *static_cast<CString*>(field.value) = kPseudoNullText; break;
+  }
+}
+
+bool IsPseudoNull(const Field& field) {
+  switch (field.kind) {
+    case Kind::Long: return *static_cast<LONG*>(field.value) == kPseudoNullLong;
+    case Kind::Bool: return *static_cast<BOOL*>(field.value) == kPseudoNullBool;
+    case Kind::Date: return *static_cast<int64_t*>(field.value) == kPseudoNullDate;
+    case Kind::Double: return std::bit_cast<uint64_t>(*static_cast<double*>(field.value)) == kPseudoNullDoubleBits;
+    case Kind::Text: return *static_cast<CString*>(field.value) == kPseudoNullText;
+  }
+  return false;
+}
 
 // The rows the process's record sets hold now, and the most they held at once (qv::RecordRowsHeldPeak).
 std::atomic<long> rowsHeld{0};
@@ -158,7 +190,7 @@ struct RecordsetState {
   long reached = 0;
   HeldRows held;
   enum class Pending { None, Adding, Editing } pending = Pending::None;
-  std::vector<std::string> before;  // the fields' texts when AddNew or Edit began
+  std::vector<std::string> before;  // the fields' texts when Edit began
 
   // The current record's cells into the fields' members.
   void LoadCurrent() const {
@@ -173,6 +205,13 @@ struct RecordsetState {
       if (AnsiEqualNoCase(field.column, kKeyColumn)) return field;
     }
     ThrowRecordsetError("The record set has no key column ID.");
+  }
+
+  // The fields an AddNew left alone read NULL again: no pseudo NULL outlives the adding.
+  void DropPseudoNulls() const {
+    for (const Field& field : exchange.fields) {
+      if (IsPseudoNull(field)) SetNull(field);
+    }
   }
 
   void CountHeld() { held.Set((atEnd ? 0 : 1) + (ahead ? 1 : 0)); }
@@ -194,6 +233,7 @@ struct RecordsetState {
   // refuses.
   void Run() {
     pending = Pending::None;
+    DropPseudoNulls();
     ahead.reset();
     aheadError.clear();
     current.clear();
@@ -290,7 +330,10 @@ BOOL CRecordset::Requery() {
   return TRUE;
 }
 
-void CRecordset::Close() { state_.reset(); }
+void CRecordset::Close() {
+  if (state_) state_->DropPseudoNulls();
+  state_.reset();
+}
 
 // The walk goes forward only: back at the first record it runs its query again, as the last Open or Requery ran it,
 // unless it stands there. The records reached so far stay counted.
@@ -311,6 +354,7 @@ void CRecordset::MoveNext() {
   if (IsEOF()) ThrowRecordsetError(kPastEnd);
   if (!state_->aheadError.empty()) ThrowRecordsetError(qv::Utf8ToAnsi(state_->aheadError));
   state_->pending = qv::detail::RecordsetState::Pending::None;
+  state_->DropPseudoNulls();
   ++state_->position;
   if (state_->ahead) {
     state_->MoveOn();
@@ -331,11 +375,7 @@ BOOL CRecordset::CanUpdate() const { return state_ && !state_->readOnly ? TRUE :
 
 void CRecordset::AddNew() {
   if (!state_) ThrowRecordsetError(kNotOpen);
-  state_->before.clear();
-  for (const Field& field : state_->exchange.fields) {
-    SetNull(field);
-    state_->before.push_back(ValueText(field));
-  }
+  for (const Field& field : state_->exchange.fields) SetPseudoNull(field);
   state_->pending = qv::detail::RecordsetState::Pending::Adding;
 }
 
@@ -353,11 +393,15 @@ BOOL CRecordset::Update() {
   if (!CanUpdate()) ThrowRecordsetError(kReadOnly);
   const Pending pending = state_->pending;
   state_->pending = Pending::None;
+  // An added record takes every field set, an edited one the fields changed since Edit.
   std::vector<const Field*> changed;
   const auto& fields = state_->exchange.fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (ValueText(fields[i]) != state_->before[i]) changed.push_back(&fields[i]);
+    const bool written =
+        pending == Pending::Adding ? !IsPseudoNull(fields[i]) : ValueText(fields[i]) != state_->before[i];
+    if (written) changed.push_back(&fields[i]);
   }
+  state_->DropPseudoNulls();
   if (changed.empty()) return FALSE;
   std::vector<qv::detail::OdbcParameter> parameters;
   for (const Field* field : changed) parameters.push_back(Parameter(*field));

@@ -68,7 +68,10 @@ class QV_PLATFORM_API CRecordset : public CObject {
   // The records reached so far: one more with each move onto a record not seen before; a Requery starts it anew.
   long GetRecordCount() const;
 
-  // Every field NULL (empty, 0); Update then inserts the fields set, so the data source assigns the key.
+  // Every field NULL; Update then inserts the fields set, to whatever value (FALSE, 0 and "" included), and leaves
+  // the others NULL, so the data source assigns the key. Until it is set, a field holds a value no caller gives (a
+  // text one NUL character, which reads as "" through c_str()); Update, a move, a Requery and Close put NULL's
+  // reading ("", 0) back into the fields not set.
   virtual void AddNew();
   // Update then writes the fields changed since, to the current record found by its key "ID".
   virtual void Edit();

@@ -130,7 +130,8 @@ TEST_P(RecordsetTest, WalkVisitsEveryRecordInSortOrderAndCountsRecordsReached) {
   EXPECT_NE(Failure([&] { set->MoveNext(); }), "");
 }
 
-TEST_P(RecordsetTest, AddNewWritesOnlyTheFieldsSetAndTheSourceAssignsTheKey) {
+// Every field set is written, FALSE, 0 and "" included, so that a column without a default holds what was set.
+TEST_P(RecordsetTest, AddNewWritesTheFieldsSetWhateverTheirValueAndTheSourceAssignsTheKey) {
   Add("Anton", "A");
   Add("Berta", "A", TRUE);
   auto set = Open("", "ID");
@@ -148,6 +149,20 @@ TEST_P(RecordsetTest, AddNewWritesOnlyTheFieldsSetAndTheSourceAssignsTheKey) {
   EXPECT_EQ(nulls.rows.at(0).at(0), "2");
   EXPECT_EQ(set->breite, 0.0);
   EXPECT_EQ(set->seit, 0);
+
+  auto adding = Open("1 = 0");
+  adding->AddNew();
+  adding->bezeichnung = "Leer";
+  adding->klasse = "";
+  adding->seit = 0;
+  adding->breite = 0.0;
+  EXPECT_TRUE(adding->Update());
+  EXPECT_EQ(adding->id, 0) << "a field not set reads as NULL does after the store";
+  EXPECT_EQ(adding->gesperrt, FALSE);
+  const OdbcTable stored = OdbcQuery(connection_, "SELECT COUNT(*) FROM Baugruppen WHERE Bezeichnung = 'Leer' AND "
+                                                  "Klasse = '' AND gesperrt_seit = 0 AND Breite = 0");
+  ASSERT_TRUE(stored.ok) << stored.error;
+  EXPECT_EQ(stored.rows.at(0).at(0), "1");
   // Nothing set: nothing stored.
   set->AddNew();
   EXPECT_FALSE(set->Update());
