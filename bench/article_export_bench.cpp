@@ -25,7 +25,8 @@ constexpr int kSizes[] = {100000, 1000000};
 // The articles are in class "K"; the browser opens on the empty class "Leer".
 constexpr const char* kSettings =
     "[Standards]\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
-    "[Hersteller]\r\nAnz=1\r\n1=X\r\n[Klassen_X]\r\nAnz=2\r\n1=Leer\r\n2=K\r\n[Last]\r\nKlasse=Leer\r\nHersteller=X\r\n";
+    "[Hersteller]\r\nAnz=1\r\n1=X\r\n[Klassen_X]\r\nAnz=2\r\n1=Leer\r\n2=K\r\n"
+    "[Last]\r\nKlasse=Leer\r\nHersteller=X\r\n";
 
 class Bench {
  public:
