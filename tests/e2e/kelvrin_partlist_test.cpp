@@ -125,9 +125,15 @@ class KelvrinPartList : public qv::test::E2eHostTest {
   }
 };
 
+// The list's work file "STCK.INI", which the office keeps to its owner (mode 0600), is made anew in that mode.
 TEST_F(KelvrinPartList, CsvOfTheBalloonsInPositionOrder) {
+  const std::filesystem::path list = work() / "kelvrin" / "STCK.INI";
+  WriteWorkFile("kelvrin/STCK.INI", "[1]\r\nPOS=99\r\n");
+  std::filesystem::permissions(list, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
   EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(std::filesystem::status(list).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string csv = ReadWorkFile("prt/liste.csv");
   ASSERT_FALSE(csv.empty());
   EXPECT_EQ(CheckCsv("liste.csv", "['1','2','10']"), 0) << csv;
