@@ -28,15 +28,6 @@ bool Free(const std::string& name, const std::vector<std::string>& avoid, const 
   return true;
 }
 
-// The form of the files the run writes under the name, by its extension: a file torn in it is a writer's that was
-// ended half way.
-ResultForm FormOfName(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  const std::size_t separator = name.find_last_of("\\/:");
-  if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return {};
-  return FormOfType(name.substr(dot + 1));
-}
-
 // Claims every name and checks it free again under the claim: a claimant that held it just before may have made
 // the file and let go. A name whose claim a run of this system ended without letting go (its process was ended) is
 // taken again, and the file that run left under it removed where it is still what the run left (the file it
@@ -51,7 +42,9 @@ Taking Take(const std::vector<std::string>& names, const std::vector<std::string
       claims.clear();
       return busy ? Taking::Busy : Taking::Impossible;
     }
-    if (claim->LeftFileThere(FormOfName(name))) {
+    // The form of the files the run writes under the name is its type's: a file torn in it is a writer's that was
+    // ended half way.
+    if (claim->LeftFileThere(FormOfType(ExtensionOf(name)))) {
       const std::string path = MapToFileSystem(name);
       if (!path.empty()) ::unlink(path.c_str());
     }

@@ -20,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qv::fuzz::FreshHost();
   const std::string file = qv::MapToFileSystem(qv::fuzz::WriteWorkFile("plan.DXF", fileBytes));
   qv::fuzz::WriteWorkFile(".PLAN.DXF.claim", lockText);
-  const std::string owner = lockText.substr(0, lockText.find('\n'));
-  const std::string record = lockText.find('\n') == std::string::npos
-                                 ? std::string()
-                                 : lockText.substr(lockText.find('\n') + 1, lockText.find('\n', lockText.find('\n') + 1) -
-                                                                                lockText.find('\n') - 1);
+  // The owner counts only as a whole line: one cut short (its claimant ended writing it) may name another process.
+  const std::size_t ownerEnd = lockText.find('\n');
+  const std::string owner = ownerEnd == std::string::npos ? std::string() : lockText.substr(0, ownerEnd);
+  const std::size_t recordEnd = ownerEnd == std::string::npos ? ownerEnd : lockText.find('\n', ownerEnd + 1);
+  const std::string record =
+      recordEnd == std::string::npos ? std::string() : lockText.substr(ownerEnd + 1, recordEnd - ownerEnd - 1);
   const qv::ResultForm forms[] = {qv::FormOfType("PNG"), qv::FormOfType("BMP"), qv::FormOfType("DXF"),
                                   qv::SectionListForm("Dateien"), qv::FormOfType("TIF")};
   {
