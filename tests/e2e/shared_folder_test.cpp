@@ -126,10 +126,14 @@ TEST_F(SharedFolder, TwoWorkstationsSaveOneSettingsFileAndTheOneThatLostSaysSo) 
 // options: the saved file keeps the office's group and its mode, so that its owner still reads and writes it (the
 // owner itself only root could give).
 TEST_F(SharedFolder, AnotherMembersSaveKeepsTheFilesGroupAndMode) {
-  if (const std::string why = qv::test::WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
   constexpr uid_t kOwner = 47101;
   constexpr uid_t kMember = 47102;
   constexpr gid_t kOffice = 47100;
+  for (const uid_t user : {kOwner, kMember}) {
+    if (const std::string why = qv::test::WhyNoOtherUser(user, kOffice, work().string()); !why.empty()) {
+      GTEST_SKIP() << why;
+    }
+  }
   ASSERT_EQ(chmod(work().parent_path().c_str(), 0755), 0);
   for (const auto& entry : fs::recursive_directory_iterator(work())) {
     if (entry.is_symlink()) continue;
