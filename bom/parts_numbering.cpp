@@ -3,6 +3,7 @@
 #include "bom/parts_numbering.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <climits>
@@ -167,6 +168,11 @@ std::string InexactPositionText(const std::string& number, const std::string& pa
   std::snprintf(largest, sizeof largest, "%.0f", kLargestExactPosition);
   return "Die Positionsnummer " + number + (part.empty() ? std::string() : " von \"" + part + "\"") +
          " kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis " + largest + ".";
+}
+
+std::string ExactNumberText(double value) {
+  char number[32];
+  return std::string(number, std::to_chars(number, number + sizeof number, value).ptr);
 }
 
 }  // namespace qv::bom

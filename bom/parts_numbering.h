@@ -45,6 +45,10 @@ const CMyStkListe* FirstInexactPosition(const CStkListeArray& entries);
 // is left out when empty.
 std::string InexactPositionText(const std::string& number, const std::string& part);
 
+// The shortest text that reads back as the number ("16777217", "12345678.5", "9007199254740991"): a field shows a
+// position, a start or a step so, and gives back on OK exactly what it showed.
+std::string ExactNumberText(double value);
+
 // The numbering of the parts-list output (command 103): positions go on in tens from N, the smallest multiple of
 // 10 not below the greatest position m (at least 10), so parts without a position get N + 10, N + 20, ... in key
 // order; then position order and consecutive group numbers. Returns N.

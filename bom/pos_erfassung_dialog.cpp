@@ -6,6 +6,7 @@
 
 #include "bom/bom_settings.h"
 #include "bom/dialog_texts.h"
+#include "bom/parts_numbering.h"
 #include "bom/position_capture_block.h"
 #include "foundation/config_dateien.h"
 #include "foundation/kept_text.h"
@@ -22,7 +23,8 @@ IMPLEMENT_DYNAMIC(CPosErfassung, CDialog)
 namespace {
 
 constexpr const char* kPosErfassungHelpTopic = "::/WordDocuments/dbinfoerzeugen.htm";
-constexpr float kHighestPosition = 1e22f;
+constexpr int kPositionEdit = 15002;
+constexpr double kHighestPosition = 1e22;
 
 qv::DialogTemplate PosErfassungTemplate() {
   using qv::ControlKind;
@@ -30,7 +32,7 @@ qv::DialogTemplate PosErfassungTemplate() {
   qv::DialogTemplate t{D::kTemplateId, "Position erfassen", {0, 0, 300, 260}, {}};
   auto add = [&t](qv::ControlTemplate c) { t.controls.push_back(std::move(c)); };
   add({15008, ControlKind::Static, "Positionsnr.", 0, {7, 9, 50, 8}});
-  add({15002, ControlKind::Edit, "", WS_TABSTOP, {60, 7, 60, 14}});
+  add({kPositionEdit, ControlKind::Edit, "", WS_TABSTOP, {60, 7, 60, 14}});
   add({1038, ControlKind::Static, "Einheit", 0, {150, 9, 50, 8}});
   add({15003, ControlKind::ComboBox, "", CBS_DROPDOWN | CBS_SORT | WS_TABSTOP, {200, 7, 90, 80}});
   add({1040, ControlKind::Static, "Menge", 0, {7, 27, 50, 8}});
@@ -73,6 +75,23 @@ bool FillPickList(CWnd& dialog, int id, const std::string& file) {
   auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(id));
   for (const std::string& line : *lines) combo->AddString(line.c_str());
   return true;
+}
+
+// The position as the parts list keeps it: shown as the shortest text that reads back as the number, so that a
+// dialog shown again gives back what it showed; taken as a plain number within the dialog's range, and only one the
+// list holds exactly, else refused with the list's own words, naming the number typed.
+void ExchangePosition(CDataExchange* pDX, double& position) {
+  if (!pDX->m_bSaveAndValidate) {
+    CString shown = qv::bom::ExactNumberText(position);
+    DDX_Text(pDX, kPositionEdit, shown);
+    return;
+  }
+  DDX_Text(pDX, kPositionEdit, position);
+  DDV_MinMaxDouble(pDX, position, 0.0, kHighestPosition);
+  if (qv::bom::HeldExactly(position)) return;
+  CString typed;
+  pDX->m_pDlgWnd->GetDlgItemText(kPositionEdit, typed);
+  qv::RefuseField(pDX, qv::bom::InexactPositionText(typed, "").c_str());
 }
 
 }  // namespace
@@ -136,8 +155,7 @@ void CPosErfassung::DoDataExchange(CDataExchange* pDX) {
     const std::string name = qv::bom::CaptureFieldName(dbIni, field);
     qv::DDV_EntryKeptWhole(pDX, value, name, name);
   };
-  DDX_Text(pDX, 15002, position);
-  DDV_MinMaxFloat(pDX, position, 0.0f, kHighestPosition);
+  ExchangePosition(pDX, position);
   DDX_CBString(pDX, 15003, unit);
   entryFits(unit, qv::bom::kFieldUnit);
   DDX_Text(pDX, 15005, quantity);

@@ -25,7 +25,8 @@ class CPosErfassung : public CDialog {
   explicit CPosErfassung(CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
 
-  float position = 0;
+  // Held as the parts list holds positions, so that the number typed is the number stored.
+  double position = 0;
   CString unit;
   float quantity = 0;
   float equalCount = 0;

@@ -31,7 +31,7 @@ std::string ValueOf(const CQuorInfo& source, const std::string& name) {
 }
 
 std::string Decimal(double value, int decimals) {
-  char buffer[400];  // "%.*f" of a float up to 1e38 with a few decimals
+  char buffer[400];  // "%.*f" of any double (309 digits before the point) with up to 20 decimals
   std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 20), value);
   return buffer;
 }
@@ -46,7 +46,7 @@ std::string CaptureFieldName(const std::string& dbIni, int field) {
 }
 
 void FillPositionCapture(CPosErfassung& dialog, const CQuorInfo& source, const std::string& dbIni) {
-  dialog.position = static_cast<float>(std::atof(ValueOf(source, CaptureFieldName(dbIni, kFieldPosition)).c_str()));
+  dialog.position = std::atof(ValueOf(source, CaptureFieldName(dbIni, kFieldPosition)).c_str());
   dialog.quantity = static_cast<float>(std::atof(ValueOf(source, CaptureFieldName(dbIni, kFieldQuantity)).c_str()));
   dialog.unit = ValueOf(source, CaptureFieldName(dbIni, kFieldUnit));
   dialog.type = ValueOf(source, CaptureFieldName(dbIni, kFieldType));

@@ -14,6 +14,6 @@ qv_add_static_library(qv_bom_positions
   ${CMAKE_CURRENT_LIST_DIR}/assembly_cut_out.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_block_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/baugruppenname_dialog.cpp)
-target_link_libraries(qv_bom_positions PUBLIC qv_bom_balloons qv_bom_settings qv_foundation_ui qv_foundation_core
-  qv_settings_setup qv_hostapi qvplatform)
+target_link_libraries(qv_bom_positions PUBLIC qv_bom_balloons qv_bom_parts_list qv_bom_settings qv_foundation_ui
+  qv_foundation_core qv_settings_setup qv_hostapi qvplatform)
 set_property(GLOBAL APPEND PROPERTY QV_BOM_LIBRARIES qv_bom_positions)

@@ -361,7 +361,7 @@ void CStrukturbaumDlg::OnPositionAnzeigen() {
   capture.ClearExtraFields();
   capture.showOk = 0;
   capture.extraCount = static_cast<int>(GetPrivateProfileIntA("Felder", "Anz", 8, dbIni_.c_str()));
-  capture.position = static_cast<float>(entry->position);
+  capture.position = entry->position;
   capture.unit = entry->unit;
   capture.quantity = entry->quantity;
   capture.equalCount = 0;

@@ -3,13 +3,13 @@
 #include "bom/stueckliste_dlg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bom/bom_settings.h"
 #include "bom/list_small_dialogs.h"
 #include "bom/parts_collection.h"
+#include "bom/parts_numbering.h"
 #include "foundation/config_dateien.h"
 #include "foundation/hand_over.h"
 #include "foundation/info_block.h"
@@ -172,13 +172,9 @@ const std::vector<CMyStkListe*>& CStuecklistenDlg::GroupEntries(int groupNo) con
 
 BOOL CStuecklistenDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // The shortest text that reads back as the number, so that OK stores the start and the step taken, whole.
-  const auto shown = [](double value) {
-    char number[32];
-    return std::string(number, std::to_chars(number, number + sizeof number, value).ptr);
-  };
-  SetDlgItemText(kStartEdit, shown(start));
-  SetDlgItemText(kStepEdit, shown(step));
+  // So that OK stores the start and the step taken, whole.
+  SetDlgItemText(kStartEdit, bom::ExactNumberText(start));
+  SetDlgItemText(kStepEdit, bom::ExactNumberText(step));
   // The index from group numbers to entries; the groups do not change while the dialog is open.
   groups_.clear();
   for (INT_PTR i = 0; i < entries.GetSize(); ++i) {

@@ -5,6 +5,7 @@ qv_add_static_library(qv_foundation_ui
   ${CMAKE_CURRENT_LIST_DIR}/ini_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_functions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kept_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/leave_focused_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/optionen_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/part_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_lines.cpp

@@ -8,6 +8,7 @@
 #include "bom/balloon_settings.h"
 #include "foundation/config_dateien.h"
 #include "foundation/input_functions.h"
+#include "foundation/leave_focused_field.h"
 #include "platform/dialog/data_exchange.h"
 
 namespace kelvrin {
@@ -138,6 +139,8 @@ void COptionPositionssymbol::DoDataExchange(CDataExchange* pDX) {
 void COptionPositionssymbol::EvaluateRadius(int id) { ReformatDlgItemNumber(m_hWnd, id, kRadiusDecimals); }
 
 void COptionPositionssymbol::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   // Nothing is written until every field is taken, so a Cancel after a refused field writes nothing.
   if (!UpdateData(TRUE)) return;
   const int footCircle = IsDlgButtonChecked(kReferenceCircle) == BST_CHECKED ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "mech/help_topics.h"
 #include "mech/kelvrin_strings.h"
@@ -139,6 +140,12 @@ void CVodadozPartCon::OnSackloch() {
 }
 
 void CVodadozPartCon::OnDurchgang() { m_HoleKind = kThroughHole; }
+
+void CVodadozPartCon::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
+  CDialog::OnOK();
+}
 
 void CVodadozPartCon::OnLeaveWallS() { ReformatDlgItemNumber(m_hWnd, kWallS, 6); }
 void CVodadozPartCon::OnLeaveWallM() { ReformatDlgItemNumber(m_hWnd, kWallM, 6); }

@@ -34,6 +34,8 @@ class CVodadozPartCon : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnHelpInfo(HELPINFO* helpInfo) override;
   BOOL PreTranslateMessage(MSG* message) override;
+  // A wall typed and confirmed with Enter is evaluated as when it is left.
+  void OnOK() override;
 
  private:
   void OnPickS();

@@ -8,6 +8,7 @@
 #include "foundation/cut_on_reading.h"
 #include "foundation/input_functions.h"
 #include "foundation/kept_text.h"
+#include "foundation/leave_focused_field.h"
 #include "foundation/optionen_dialog.h"
 #include "foundation/profil_bestimmung.h"
 #include "hostapi/host_functions.h"
@@ -174,6 +175,12 @@ CDoppelTorDialog::CDoppelTorDialog(const DoubleGateDialogLayout& layout, CWnd* p
 }
 
 CDoppelTorDialog::~CDoppelTorDialog() { qv::DeleteProfileTable(&profileTable); }
+
+void CDoppelTorDialog::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
+  CDialog::OnOK();
+}
 
 void CDoppelTorDialog::SetUpDivisions() {
   const qv::LeafDivision left = qv::SearchLeaf(leftDivision, values.barThickness, values.leftWidth,

@@ -85,6 +85,8 @@ class CDoppelTorDialog : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+  // The right leaf's width typed and confirmed with Enter gives the left leaf the rest, as leaving it does.
+  void OnOK() override;
 
  private:
   // A field as a number: its text evaluated by the host; `fallback` when the host cannot evaluate it (a field

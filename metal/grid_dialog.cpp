@@ -10,6 +10,7 @@
 #include "foundation/config_dateien.h"
 #include "foundation/input_functions.h"
 #include "foundation/kept_text.h"
+#include "foundation/leave_focused_field.h"
 #include "foundation/optionen_dialog.h"
 #include "foundation/profil_bestimmung.h"
 #include "hostapi/host_functions.h"
@@ -408,6 +409,8 @@ bool CGridDialog::CheckPositive(int id, const char* label) {
 }
 
 void CGridDialog::CheckBeforeOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   bool failed = false;
   const int selected = barCombo_.GetCurSel();
   CString selectedText;

@@ -1,21 +1,30 @@
 // The workbooks the spreadsheet stand-in holds, saved as real .xlsx files (libxlsxwriter): the sheets in order
 // with their names, every cell as a string with its number format, the active sheet, hidden sheets and the
-// defined names. Texts are 1252 inside and UTF-8 in the file.
+// defined names. Texts are 1252 inside and UTF-8 in the file. A workbook replaces the file of its name only whole:
+// the writer's package is made beside it, read back (platform/workbook_package.h) and put in place as every file
+// the user keeps is replaced (platform/file_replace.h); any failure of the writer or of its temporary files leaves
+// the earlier file byte for byte.
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
+#include "platform/file_bytes.h"
+#include "platform/file_replace.h"
+#include "platform/new_file_beside.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_books.h"
+#include "platform/workbook_package.h"
 
 namespace {
 
@@ -73,9 +82,12 @@ std::vector<WriterName> NamesForTheWriter(const std::map<std::string, std::strin
   return lastFirst;
 }
 
+// The workbook through the writer into the file at the path; false when the writer fails anywhere (a sheet or a cell
+// it cannot take, the package it cannot make). A defined name it refuses is its rule, not a failure (above).
 bool WriteWorkbook(const qv::SpreadsheetBookView& book, const std::string& path) {
   lxw_workbook* workbook = workbook_new(path.c_str());
   if (workbook == nullptr) return false;
+  bool written = true;
   std::map<std::string, lxw_format*> formats;
   auto formatOf = [&](const std::string& numberFormat) -> lxw_format* {
     if (numberFormat.empty()) return nullptr;
@@ -92,7 +104,10 @@ bool WriteWorkbook(const qv::SpreadsheetBookView& book, const std::string& path)
     // A name the file format refuses (too long, a character it forbids, a duplicate) gets the writer's default.
     const bool validName = workbook_validate_sheet_name(workbook, name.c_str()) == LXW_NO_ERROR;
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, validName ? name.c_str() : nullptr);
-    if (worksheet == nullptr) continue;
+    if (worksheet == nullptr) {
+      written = false;
+      break;
+    }
     if (index == book.activeSheet) {
       worksheet_activate(worksheet);
     } else if (!sheet->visible) {
@@ -101,14 +116,40 @@ bool WriteWorkbook(const qv::SpreadsheetBookView& book, const std::string& path)
     for (const auto& [at, cell] : sheet->cells) {
       std::string text = qv::AnsiToUtf8(cell.text);
       if (text.size() > kMaxCellChars) text.resize(kMaxCellChars);
-      worksheet_write_string(worksheet, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1),
-                             text.c_str(), formatOf(cell.format));
+      written = worksheet_write_string(worksheet, static_cast<lxw_row_t>(at.first - 1),
+                                       static_cast<lxw_col_t>(at.second - 1), text.c_str(),
+                                       formatOf(cell.format)) == LXW_NO_ERROR && written;
     }
   }
   for (const WriterName& name : NamesForTheWriter(book.names)) {
     workbook_define_name(workbook, name.name.c_str(), name.formula.c_str());
   }
-  return workbook_close(workbook) == LXW_NO_ERROR;
+  // Closed in any case: the writer frees the workbook there.
+  return workbook_close(workbook) == LXW_NO_ERROR && written;
+}
+
+// Removes the writer's package beside the target however the save ends.
+class PackageBeside {
+ public:
+  explicit PackageBeside(const std::string& target) : path_(qv::NewFileNameBeside(target)) {}
+  ~PackageBeside() {
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+  }
+  PackageBeside(const PackageBeside&) = delete;
+  PackageBeside& operator=(const PackageBeside&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The workbook as the file at the path (of the file system), put in place only when the package is whole.
+bool SaveWorkbook(const qv::SpreadsheetBookView& book, const std::string& path) {
+  const PackageBeside package(path);
+  if (!WriteWorkbook(book, package.Path())) return false;
+  const std::optional<std::string> bytes = qv::detail::FileBytes(package.Path());
+  return bytes && qv::WorkbookPackageIsWhole(*bytes) && qv::ReplaceFileAtPath(path, *bytes);
 }
 
 }  // namespace
@@ -125,7 +166,7 @@ std::vector<std::string> SaveOpenWorkbooks(const std::string& folder, std::vecto
     for (int n = 2; taken.count(file) > 0; ++n) file = base + " (" + std::to_string(n) + ").xlsx";
     taken.insert(file);
     const std::string path = (std::filesystem::path(folder) / file).string();
-    if (WriteWorkbook(book, path)) {
+    if (SaveWorkbook(book, path)) {
       written.push_back(path);
       Events().Add("spreadsheet", "workbook \"" + book.name + "\" saved as " + Utf8ToAnsi(file));
     } else {

@@ -15,6 +15,8 @@ namespace gradivo {
 
 namespace {
 
+constexpr const char* kCountKey = "Anz";
+
 std::string Key(const char* format, int view) {
   char key[32];
   std::snprintf(key, sizeof key, format, view);
@@ -31,9 +33,11 @@ std::string ListText(const std::string& listFile, const std::string& key, const 
 
 std::string CouplingListFile() { return ProfileText("Standards", "Gradivo_Conv", kListFileDefault); }
 
+qv::ResultForm CouplingListForm() { return qv::SectionListForm(kListSection, kCountKey, {"DXF_", "BES_"}); }
+
 int ViewCount(const std::string& listFile) {
-  if (!qv::ListCountFits(listFile, kListSection, "Anz", kMaxListedViews)) return 0;
-  return static_cast<int>(GetPrivateProfileIntA(kListSection, "Anz", 0, listFile.c_str()));
+  if (!qv::ListCountFits(listFile, kListSection, kCountKey, kMaxListedViews)) return 0;
+  return static_cast<int>(GetPrivateProfileIntA(kListSection, kCountKey, 0, listFile.c_str()));
 }
 
 std::string ViewCaption(const std::string& listFile, int view) {

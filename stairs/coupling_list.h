@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/result_file.h"
+
 namespace gradivo {
 
 constexpr const char* kListSection = "Dateien";
@@ -17,6 +19,9 @@ std::string CouplingListFile();
 // The most views a coupling list is read for.
 constexpr int kMaxListedViews = 10000;
 
+// The form the program's list is checked by before it is read (qv::CheckProgramResult): headed by [Dateien], its
+// count "Anz" matched by the keys "DXF_<i>" and "BES_<i>" of each view.
+qv::ResultForm CouplingListForm();
 // "Anz"; 0 without a list file or key, and 0 after a word to the user when it lies beyond kMaxListedViews (a
 // damaged list would make the conversion or the view list run for long).
 int ViewCount(const std::string& listFile);

@@ -244,7 +244,7 @@ void RunStairCommand(const char* number) {
   const std::string list = gradivo::CouplingListFile();
   const qv::FileVersion listBefore = qv::VersionOf(list);
   const int32_t answer = HostExecuteCommand(command.c_str());
-  const qv::ProgramResult written = qv::CheckProgramResult(answer, list, qv::SectionListForm(gradivo::kListSection));
+  const qv::ProgramResult written = qv::CheckProgramResult(answer, list, gradivo::CouplingListForm());
   // A stair program the host could not start wrote no list: that is said, and not that it left no views.
   if (written == qv::ProgramResult::kNotStarted) {
     qv::SayProgramNotStarted(program);

@@ -11,6 +11,7 @@
 #include "exchange/tabulor/feld_defs.h"
 #include "exchange/tabulor/tabulor_files.h"
 #include "exchange/tabulor/grund_werte.h"
+#include "foundation/leave_focused_field.h"
 #include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/current_directory.h"
@@ -351,6 +352,8 @@ void CProfildefinition::OnChooseWorkbook() {
 }
 
 void CProfildefinition::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   // The transfer reads these as numbers: each must be a count typed whole, or nothing is written.
   for (int id : {kTableCount, kRowSpacing, kSheet, kHeaderRow, kStartRow}) {
     if (!qv::TakeTypedCount(m_hWnd, id)) return;

@@ -7,6 +7,7 @@
 #include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
@@ -126,6 +127,8 @@ void CGewindeBohrung::UpdateRunOutLength() {
 }
 
 void CGewindeBohrung::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   if (!UpdateData(TRUE)) return;
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.

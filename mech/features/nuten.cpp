@@ -9,6 +9,7 @@
 #include "foundation/attribute_settings.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_placement.h"
@@ -204,6 +205,8 @@ void CNuten::FillDiameters() {
 }
 
 void CNuten::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   if (!UpdateData(TRUE)) return;
   if (m_Breite >= FeatureNumber(m_Durchmesser)) {
     AfxMessageBox(kWidthNotBelowDiameter, MB_OK | MB_ICONEXCLAMATION);

@@ -8,6 +8,7 @@
 #include "foundation/attribute_settings.h"
 #include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
+#include "foundation/leave_focused_field.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_placement.h"
 #include "mech/help_topics.h"
@@ -130,6 +131,8 @@ void CRefPunkte::OnSymbolChosen(UINT id) { m_Typ = static_cast<int>(id) - kZeroP
 void CRefPunkte::OnDiameterLeft(UINT id) { ReformatNumberField(m_hWnd, static_cast<int>(id), kDecimals); }
 
 void CRefPunkte::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   if (!UpdateData(TRUE)) return;
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.

@@ -9,6 +9,7 @@
 #include "foundation/ini_texts.h"
 #include "foundation/language_text.h"
 #include "foundation/input_functions.h"
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/toleranzsuche.h"
 #include "mech/help_topics.h"
@@ -197,6 +198,12 @@ void ToleranzberechnungsDLG::OnChangeNominal() {
   Refresh(kHole, kHole.letters);
   Refresh(kShaft, kShaft.letters);
   Calculate();
+}
+
+void ToleranzberechnungsDLG::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
+  CDialog::OnOK();
 }
 
 // The host's value of the text with "%f"; a text it cannot evaluate stays as typed, for "Zuweisen" to refuse.

@@ -51,6 +51,8 @@ class ToleranzberechnungsDLG : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+  // "Zuweisen": the nominal size typed and confirmed with Enter is evaluated as when it is left.
+  void OnOK() override;
 
  private:
   // One side of the fit: its two lists, its four value fields and its "Eintragen" box.

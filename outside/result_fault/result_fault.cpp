@@ -40,6 +40,15 @@ int LeaveResult(const std::string& path, int exitCode, const std::string& part) 
     const std::string bytes = ReadResult(path);
     const std::size_t lineEnd = bytes.find('\n');
     WriteResult(path, lineEnd == std::string::npos ? std::string() : bytes.substr(lineEnd + 1));
+  } else if (fault == "blankfirst") {
+    WriteResult(path, "\r\n" + ReadResult(path));
+  } else if (fault == "unended") {
+    std::string bytes = ReadResult(path);
+    if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    WriteResult(path, bytes);
+  } else if (fault == "ctrlz") {
+    WriteResult(path, ReadResult(path) + "\x1A");
   }
   return exitCode;
 }

@@ -5,6 +5,10 @@
 //   "empty"     the result emptied; no error
 //   "headless"  the result without its first line; no error
 //   "fails"     the result whole; the program ends with exit code kFaultExitCode
+// and, for the forms a writer may leave that are whole all the same:
+//   "blankfirst"  a blank line before the first
+//   "unended"     the last line without its line break
+//   "ctrlz"       an end-of-file mark (Ctrl-Z, as older writers end a file) after the last byte
 // The fault is for the program's result; "<fault>@<part>" ("half@view") for the files the stand-in names so (the
 // stair program's views). Without the variable (or with another value) the result stays as written.
 #pragma once

@@ -5,6 +5,7 @@
 
 #include "foundation/config_dateien.h"
 #include "foundation/input_functions.h"
+#include "foundation/leave_focused_field.h"
 #include "patterns/dadodaridi/hole_table.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -196,6 +197,8 @@ void CBohrbildDlg::OnKillfocusMatAbHorz() { ReformatDlgItemNumber(m_hWnd, kMatAb
 void CBohrbildDlg::OnKillfocusMatAbVert() { ReformatDlgItemNumber(m_hWnd, kMatAbVert, kReformatDecimals); }
 
 void CBohrbildDlg::OnOK() {
+  // Enter leaves the field typed into as the click on OK does, so that its step runs first.
+  qv::LeaveFocusedField(*this);
   m_LastTyp = static_cast<CTabCtrl*>(GetDlgItem(kTab))->GetCurSel();
   CDialog::OnOK();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "platform/dialog/data_exchange.h"
 
@@ -55,4 +56,9 @@ void CDiagonaleDlg1::OnKillDiagonale() {
   HostEvaluateNumber(text, &value);
   SetDlgItemText(kDiagonaleEdit, Formatted(m_Nachkomma, value));
   UpdateData(TRUE);
+}
+
+void CDiagonaleDlg1::OnOK() {
+  qv::LeaveFocusedField(*this);
+  CDialog::OnOK();
 }

@@ -17,6 +17,8 @@ class CDiagonaleDlg1 : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+  // The diagonal typed is evaluated as when the field is left, also when Enter confirms it.
+  void OnOK() override;
 
  private:
   void OnKillDiagonale();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/config_dateien.h"
+#include "foundation/leave_focused_field.h"
 #include "hostapi/host_functions.h"
 #include "patterns/rurirudova/diagonale_dialog.h"
 #include "patterns/rurirudova/optionen_lochblech.h"
@@ -474,6 +475,11 @@ void CLochblech1DLG::OnHelp() {
 BOOL CLochblech1DLG::OnHelpInfo(HELPINFO* helpInfo) {
   OnHelp();
   return CDialog::OnHelpInfo(helpInfo);
+}
+
+void CLochblech1DLG::OnOK() {
+  qv::LeaveFocusedField(*this);
+  CDialog::OnOK();
 }
 
 void CLochblech1DLG::OnPlaceWithMouse() { EndDialog(kPlaceWithMouse); }

@@ -45,6 +45,8 @@ class CLochblech1DLG : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+  // "auf 0,0 platzieren": the field typed into is left first, so that Enter places the sheet recomputed from it.
+  void OnOK() override;
 
  private:
   // "%.*f" with the dialog's decimals.

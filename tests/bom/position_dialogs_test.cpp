@@ -201,7 +201,7 @@ TEST_F(PositionCapture, PositionOutsideItsRangeIsRefused) {
   CPosErfassung dialog;
   dialog.ClearExtraFields();
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(dialog.position, 12.0f);
+  EXPECT_EQ(dialog.position, 12.0);
   EXPECT_EQ(dialog.quantity, 3.0f);
   const std::vector<std::string> texts = {"Enter a number between 0 and 1e+22.", "Enter a number."};
   ASSERT_EQ(qv::MessageBoxes().size(), 2u);

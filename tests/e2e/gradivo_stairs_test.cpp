@@ -308,6 +308,31 @@ TEST_F(GradivoStairs, ABrokenListOfViewsIsSaidAndNothingIsInserted) {
   }
 }
 
+// The stair program writes its list with a blank first line or without its last line break, or ends its views with
+// an end-of-file mark (Ctrl-Z) after their "EOF", as other writers do: whole by their formats, so the views are
+// converted and offered, and the one chosen is inserted without a word.
+TEST_F(GradivoStairs, AListAndViewsWholeByTheirFormatsGiveTheViews) {
+  for (const char* form : {"blankfirst", "unended", "ctrlz@view"}) {
+    SetProfile("Last", "Nr", "0");
+    std::filesystem::remove(work() / "Gradivokop/Projekte/1.trc");
+    qv::ClearMessageBoxes();
+    const std::string drawing = host().Dump(false);
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                         {"dialog": 15018, "actions": [{"expect": 15008, "rows": 2}, {"select": 15008, "row": 0},
+                                                       {"ok": true}]},
+                         {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+    {
+      const qv::test::ResultFaultAsked asked(form);
+      Run("100");
+    }
+    EXPECT_TRUE(qv::MessageBoxes().empty()) << form << ": " << qv::MessageBoxes().front().text;
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << form;
+    EXPECT_TRUE(Commanded(R"(MacIns "C:\QUORVIS\Gradivo\InOut\1_grundriss.mac",0,1.000000)")) << form;
+    EXPECT_NE(host().Dump(false), drawing) << form << ": the view is in the drawing";
+    EXPECT_EQ(Profile("Last", "Nr"), "1") << form;
+  }
+}
+
 // A macro of the previous stair cannot be removed (a folder stands where it is): the command ends with a message
 // naming it before the project is written or the program started.
 TEST_F(GradivoStairs, PreviousViewsThatCannotBeRemovedEndTheCommand) {

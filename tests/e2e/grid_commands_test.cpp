@@ -322,7 +322,7 @@ TEST_F(GridCommands, TypedNumbersAreTakenWholeOrRefused) {
        {{"10,5", kNumber}, {"10 mm", kNumber}, {"", kNumber}, {"abc", kNumber}, {"1e400", kNumber}}},
       {4041, R"({"ok": true})", "UeberStandUnten", {{"10,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
       {4021, R"({"ok": true})", "Profil_Unten_Hoehe", {{"40,5", kNumber}, {"", kNumber}, {"abc", kNumber}}},
-      {4000, R"({"enter": true})", "Laenge", {{"1000,5", kNumber}, {"2*500", kNumber}}},
+      {4000, R"({"enter": true})", "Laenge", {{"1000,5", kNumber}}},
   };
   for (const Field& field : fields) {
     for (const auto& [text, message] : field.refused) {

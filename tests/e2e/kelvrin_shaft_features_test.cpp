@@ -120,8 +120,9 @@ TEST_F(KelvrinShaftFeatures, ShaftKeywayTypedOnShippedSettings) {
   EXPECT_EQ(Setting("Nuten", "Durchmesser"), "30.000000");
 }
 
-// A size that is no number, or not above 0, is refused on OK whether the field was left by a click or by Enter;
-// the slip stays in the field as typed and nothing is drawn or stored. Keyways (122), through holes (123) and
+// A size that is no number, or not above 0, is refused on OK whether the field was left by a click or by Enter
+// (which leaves it as the click does: the host writes a number back); a text the host cannot evaluate stays in the
+// field as typed, and nothing is drawn or stored. Keyways (122), through holes (123) and
 // reference points (133).
 TEST_F(KelvrinShaftFeatures, SizesThatAreNoPositiveNumberAreRefused) {
   constexpr const char* kNoNumber = "Enter a number.";
@@ -140,11 +141,11 @@ TEST_F(KelvrinShaftFeatures, SizesThatAreNoPositiveNumberAreRefused) {
       {"122", kKeyway, R"({"type": 1001, "text": "acht"}, {"ok": true})", kNoNumber, 1001, "acht"},
       {"122", kKeyway, R"({"type": 1001, "text": "acht"}, {"enter": true})", kNoNumber, 1001, "acht"},
       {"122", kKeyway, R"({"type": 1001, "text": "0"}, {"ok": true})", kOutOfRange, 1001, "0.000000"},
-      {"122", kKeyway, R"({"type": 1003, "text": "-4"}, {"enter": true})", kOutOfRange, 1003, "-4"},
+      {"122", kKeyway, R"({"type": 1003, "text": "-4"}, {"enter": true})", kOutOfRange, 1003, "-4.000000"},
       {"122", kKeyway, R"({"type": 1006, "text": "acht"}, {"ok": true})", kNoNumber, 1006, "acht"},
       {"122", kKeyway, R"({"click": 1008}, {"type": 1002, "text": "0"}, {"ok": true})", kOutOfRange, 1002, "0.000000"},
       {"123", kHole, R"({"type": 1006, "text": "acht"}, {"ok": true})", kNoNumber, 1006, "acht"},
-      {"123", kHole, R"({"type": 1006, "text": "0"}, {"enter": true})", kOutOfRange, 1006, "0"},
+      {"123", kHole, R"({"type": 1006, "text": "0"}, {"enter": true})", kOutOfRange, 1006, "0.000000"},
       {"123", kHole, R"({"check": 1022, "value": true}, {"type": 1010, "text": "118,5"}, {"ok": true})", kNoNumber,
        1010, "118,5"},
       {"133", kReference, R"({"type": 1001, "text": "acht"}, {"ok": true})", kNoNumber, 1001, "acht"},
@@ -200,7 +201,7 @@ TEST_F(KelvrinShaftFeatures, TypedDiametersAreTakenWholeOrRefused) {
     }
   }
 
-  // Sound spellings stand: a hole of 12.5 (radius 6.25) in top view; a keyway in a shaft of 30.5.
+  // Sound spellings stand, confirmed either way: a hole of 12.5 (radius 6.25) in top view; a keyway in a shaft of 30.5.
   qv::ClearMessageBoxes();
   Script(R"({"steps": [
     {"dialog": 253, "actions": [{"set": 1006, "text": " 12.5 "}, {"enter": true}]}, {"point": [20, 30]},
@@ -211,7 +212,7 @@ TEST_F(KelvrinShaftFeatures, TypedDiametersAreTakenWholeOrRefused) {
   EXPECT_EQ(Run("122"), 0);
   EXPECT_TRUE(qv::MessageBoxes().empty());
   EXPECT_NE(Groups().find("circle a=1,1,1,3,0,0 cx=20 cy=30 r=6.25\n"), std::string::npos) << Groups();
-  EXPECT_EQ(Setting("Durchgangsbohrung", "Durchmesser"), "12.5");
+  EXPECT_EQ(Setting("Durchgangsbohrung", "Durchmesser"), "12.500000");
   EXPECT_EQ(Setting("Nuten", "Durchmesser"), "30.500000");
   EXPECT_TRUE(host().Called(47, "name=NutQuerschnitt.MAC count=2"));
 }

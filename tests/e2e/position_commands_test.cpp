@@ -258,25 +258,78 @@ TEST_F(PositionCommands, DrawingInfoHoldsExactlyTheConfiguredFields) {
   EXPECT_EQ(dump.find("Fremd"), std::string::npos);
 }
 
+// The template's block goes into every further pick as it was, its position exactly: a position of sixteen digits is
+// shown whole, so that OK gives it back unchanged.
 TEST_F(PositionCommands, TakeOverWritesTheTemplatesBlockIntoEveryPick) {
-  WriteWorkFile("vier.txt",
-                "quorvis-drawing 1\nelements\n"
-                "group a=1,0,1,1,0,0 \"A\"\n  info \"POS:12\"\n  info \"Bezeichnung:Vorlage\"\n"
-                "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"B\"\n  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"C\"\n  line a=1,0,1,1,0,0 x1=0 y1=40 x2=10 y2=40\nend a=1,0,1,1,0,0\n"
-                "group a=1,0,1,1,0,0 \"D\"\n  info \"Alt:1\"\n  line a=1,0,1,1,0,0 x1=0 y1=60 x2=10 y2=60\nend a=1,0,1,1,0,0\n");
-  ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\vier.txt"), 1);
-  Script(R"({"steps": [{"pick": [5, 0]},
-      {"dialog": 15001, "actions": [{"expect": 15002, "text": "12"}, {"expect": 15005, "text": "0"}, {"ok": true}]},
-      {"pick": [5, 20]}, {"pick": [5, 40]}, {"pick": [5, 60]}]})");
-  EXPECT_EQ(Run("106"), 0);
-  const std::string dump = host().Dump(false);
-  const std::string block =
-      "  info \"POS:12\"\n  info \"Anzahl:0\"\n  info \"Einheit:\"\n  info \"Typ:\"\n  info \"Gesperrt:\"\n"
-      "  info \"Bezeichnung:Vorlage\"\n  info \"Norm:\"\n  info \"IDNR:\"\n";
-  EXPECT_EQ(Count(dump, block), 4u) << dump;
-  EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
+  for (const std::string position : {"12", "9007199254740991"}) {
+    SCOPED_TRACE(position);
+    WriteWorkFile("vier.txt",
+                  "quorvis-drawing 1\nelements\n"
+                  "group a=1,0,1,1,0,0 \"A\"\n  info \"POS:" + position + "\"\n  info \"Bezeichnung:Vorlage\"\n"
+                  "  line a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\nend a=1,0,1,1,0,0\n"
+                  "group a=1,0,1,1,0,0 \"B\"\n  line a=1,0,1,1,0,0 x1=0 y1=20 x2=10 y2=20\nend a=1,0,1,1,0,0\n"
+                  "group a=1,0,1,1,0,0 \"C\"\n  line a=1,0,1,1,0,0 x1=0 y1=40 x2=10 y2=40\nend a=1,0,1,1,0,0\n"
+                  "group a=1,0,1,1,0,0 \"D\"\n  info \"Alt:1\"\n  line a=1,0,1,1,0,0 x1=0 y1=60 x2=10 y2=60\n"
+                  "end a=1,0,1,1,0,0\n");
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\vier.txt"), 1);
+    Script((R"({"steps": [{"pick": [5, 0]},
+        {"dialog": 15001, "actions": [{"expect": 15002, "text": ")" + position +
+            R"("}, {"expect": 15005, "text": "0"}, {"ok": true}]},
+        {"pick": [5, 20]}, {"pick": [5, 40]}, {"pick": [5, 60]}]})")
+               .c_str());
+    EXPECT_EQ(Run("106"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    const std::string dump = host().Dump(false);
+    const std::string block =
+        "  info \"POS:" + position + "\"\n  info \"Anzahl:0\"\n  info \"Einheit:\"\n  info \"Typ:\"\n"
+        "  info \"Gesperrt:\"\n  info \"Bezeichnung:Vorlage\"\n  info \"Norm:\"\n  info \"IDNR:\"\n";
+    EXPECT_EQ(Count(dump, block), 4u) << dump;
+    EXPECT_EQ(dump.find("Alt:1"), std::string::npos);
+  }
+}
+
+// The capture keeps a position as the parts list keeps positions, in double precision: the number typed is the
+// number the cut-out stores ([Pos] "PosNachkomma" decimals), up to the list's largest exact position; one beyond it
+// is refused with the list's words, naming it, and nothing is cut out.
+TEST_F(PositionCommands, ACutOutStoresThePositionTypedOrRefusesItNamed) {
+  struct Case {
+    const char* typed;
+    const char* decimals;
+    const char* stored;  // null: refused
+  } cases[] = {
+      {"16777217", "0", "POS:16777217"},
+      {"12345678.5", "1", "POS:12345678.5"},
+      {"9007199254740991", "0", "POS:9007199254740991"},
+      {"9007199254740993", "0", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WriteWorkFile("lose.txt", "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=100 y1=0 x2=120 y2=0\n");
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\lose.txt"), 1);
+    WritePrivateProfileStringA("Pos", "PosNachkomma", c.decimals, "C:\\QUORVIS\\kelvrin\\db.ini");
+    WritePrivateProfileStringA("Pos", "CutOut", "0", "C:\\QUORVIS\\kelvrin\\db.ini");
+    qv::ClearMessageBoxes();
+    const std::string set = std::string(R"({"set": 15002, "text": ")") + c.typed + R"("}, {"ok": true})";
+    Script((R"({"steps": [{"dialog": 15001, "actions": [)" + set +
+            (c.stored != nullptr ? R"(]}, {"pick": [110, 0]}]})"
+                                 : R"(, {"message": "ok"}, {"expect": 15002, "text": ")" + std::string(c.typed) +
+                                       R"("}, {"cancel": true}]}]})"))
+               .c_str());
+    EXPECT_EQ(Run("104"), 0);
+    EXPECT_TRUE(host().Errors().empty());
+    EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+    const std::string dump = host().Dump(false);
+    if (c.stored != nullptr) {
+      EXPECT_TRUE(qv::MessageBoxes().empty());
+      EXPECT_NE(dump.find(std::string("  info \"") + c.stored + "\"\n"), std::string::npos) << dump;
+      continue;
+    }
+    EXPECT_EQ(dump.find("group "), std::string::npos) << dump;
+    ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+    EXPECT_EQ(qv::MessageBoxes()[0].text,
+              "Die Positionsnummer 9007199254740993 kann die Stückliste nicht genau halten: ihre Positionsnummern "
+              "reichen bis 9007199254740991.");
+  }
 }
 
 // Every text of the position capture becomes an entry of a part's block: a designation of 244 characters would make

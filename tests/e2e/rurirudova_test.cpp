@@ -225,6 +225,37 @@ TEST_F(SheetCommand, TwoPassesAtTheOriginLeaveOnlyTheSecondSheet) {
   EXPECT_EQ(Key("Lochblech", "Blechbreite"), "600.000000");
 }
 
+// Enter presses "auf 0,0 platzieren" while the focus stays in the field typed into: the sheet is recomputed from
+// the typed size as when the field is left by the click on the button, and the same sheet is drawn and stored.
+// A height with no room for a row (Ny -3) draws no hole.
+TEST_F(SheetCommand, EnterPlacesTheSheetThatOkPlaces) {
+  struct Case {
+    int field;
+    const char* typed;
+    std::size_t holes;
+  } cases[] = {{15001, "300", 23u * 11u}, {15000, "700", 33u * 7u}, {15001, "-1", 0u}};
+  const std::string shipped = ReadWorkFile("Rurirudova.ini");
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, std::string>> stored[2];
+    const char* confirms[2] = {"ok", "enter"};
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::string(c.typed) + " " + confirms[k]);
+      host().Execute("PrtNew");
+      WriteWorkFile("Rurirudova.ini", shipped);
+      Script((R"({"steps": [{"dialog": 15000, "actions": [{"type": )" + std::to_string(c.field) +
+              R"(, "text": ")" + c.typed + R"("}, {")" + confirms[k] + R"(": true}]}]})")
+                 .c_str());
+      host().Execute(kCommand);
+      EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+      const Sheets sheets = Collect();
+      EXPECT_EQ(sheets.groups, 1);
+      EXPECT_EQ(sheets.Circles().size(), c.holes);
+      stored[k] = qv::ProfileSection(kSettings, "Lochblech");
+    }
+    EXPECT_EQ(stored[1], stored[0]) << c.typed;
+  }
+}
+
 TEST_F(SheetCommand, ACancelledMousePlacementKeepsThePreviousSheet) {
   Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
                        {"dialog": 15000, "actions": [{"type": 15000, "text": "600"}, {"click": 15011}]},

@@ -3,6 +3,7 @@
 // OLE start, the profile editor and its field dialog; and one run of the qvhost program whose workbook is read
 // back from the .xlsx it left.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -481,37 +482,82 @@ TEST_F(TabulorEditor, OnAFullDiskEachChangeIsSaidOnceAndTheProfileStays) {
 
 // ---- through the qvhost program ----
 
-TEST(TabulorQvhost, TheWorkbookLeftBehindHoldsTheCellsAndTheName) {
-  qv::test::TempFolder folder;
-  const auto work = folder.path() / "work";
-  const std::string qvhost = std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work.string() + "' ";
-  const std::string out = " > '" + (folder.path() / "out.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system((qvhost + R"(-EXEC:"PrtNew")" + out).c_str()), 0) << "seeds the work folder";
-  WriteBytes(work / "exl" / "zwei.exl", kProfile);
-  WriteBytes(work / "exl" / "excelkop.ini", kSettings);
-  WriteBytes(work / "parts.qvd", Drawing());
-  WriteBytes(folder.path() / "user.json", R"({"steps": [{"dialog": 2002, "actions": [{"ok": true}]}]})");
-  const std::string command = qvhost + "--user '" + (folder.path() / "user.json").string() + "' --calls '" +
-                              (folder.path() / "calls.txt").string() + "' --log '" + (folder.path() / "log.txt").string() +
-                              R"(' -EXEC:"PrtLoad C:\QUORVIS\parts.qvd" -EXEC:"CallDll C:\QUORVIS\Tabulor.dll")" + out;
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(folder.path() / "out.txt");
-  const std::string read = qv::test::ReadXlsx((work / "Mappe1.xlsx").string());
+// A work folder seeded by qvhost with the profile, the settings and the drawing of three assemblies, and one run of
+// the transfer in it.
+class TabulorQvhost : public ::testing::Test {
+ protected:
+  TabulorQvhost() {
+    EXPECT_EQ(std::system((Qvhost() + R"(-EXEC:"PrtNew")" + Output()).c_str()), 0) << "seeds the work folder";
+    WriteBytes(work() / "exl" / "zwei.exl", kProfile);
+    WriteBytes(work() / "exl" / "excelkop.ini", kSettings);
+    WriteBytes(work() / "parts.qvd", Drawing());
+    WriteBytes(folder_.path() / "user.json", R"({"steps": [{"dialog": 2002, "actions": [{"ok": true}]}]})");
+  }
+  std::filesystem::path work() const { return folder_.path() / "work"; }
+  std::filesystem::path scratch() const { return folder_.path(); }
+  // The transfer with the variables of the environment given first; qvhost's exit code.
+  int Transfer(const std::string& environment = "") {
+    const std::string command = environment + Qvhost() + "--user '" + (folder_.path() / "user.json").string() +
+                                "' --calls '" + (folder_.path() / "calls.txt").string() + "' --log '" +
+                                (folder_.path() / "log.txt").string() +
+                                R"(' -EXEC:"PrtLoad C:\QUORVIS\parts.qvd" -EXEC:"CallDll C:\QUORVIS\Tabulor.dll")" +
+                                Output();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Printed() const { return ReadBytes(folder_.path() / "out.txt"); }
+
+ private:
+  std::string Qvhost() const { return std::string("'") + QV_QVHOST_PATH + "' --workdir '" + work().string() + "' "; }
+  std::string Output() const { return " > '" + (folder_.path() / "out.txt").string() + "' 2>&1"; }
+  qv::test::TempFolder folder_;
+};
+
+TEST_F(TabulorQvhost, TheWorkbookLeftBehindHoldsTheCellsAndTheName) {
+  ASSERT_EQ(Transfer(), 0) << Printed();
+  const std::string read = qv::test::ReadXlsx((work() / "Mappe1.xlsx").string());
   for (const char* line : {"Tabelle1!B3\tBenennung\t@\n", "Tabelle1!B6\tTräger\t@\n", "Tabelle1!B8\tStütze\t@\n",
                            "Tabelle1!B10\tGußteil\t@\n", "Tabelle1!C5\t1.000000\t0\n", "Tabelle1!C7\t1.000000\t0\n",
                            "Tabelle1!C9\t1.000000\t0\n", "Tabelle2!A1\tS235JR\t@\n", "Tabelle2!A2\tS355\t@\n",
                            "Tabelle2!A3\tGG25\t@\n", "Tabelle2!B1\t12.5\t0,00\n", "name\tPos_3_2\t'Tabelle2'!$B$3\n"}) {
     EXPECT_NE(read.find(qv::AnsiToUtf8(line)), std::string::npos) << line << "\n" << read;
   }
-  EXPECT_EQ(qv::ReadProfileString((work / "exl" / "excelkop.ini").string(), "Excel", "Version", ""), "12");
-  const std::string log = ReadBytes(folder.path() / "log.txt");
+  EXPECT_EQ(qv::ReadProfileString((work() / "exl" / "excelkop.ini").string(), "Excel", "Version", ""), "12");
+  const std::string log = ReadBytes(scratch() / "log.txt");
   EXPECT_EQ(log.find("kann nicht gestartet"), std::string::npos) << log;
-  const std::string calls = ReadBytes(folder.path() / "calls.txt");
+  const std::string calls = ReadBytes(scratch() / "calls.txt");
   const std::size_t first = calls.find("HostWritePartList");
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(calls.find("HostWritePartList", first + 1), std::string::npos);
   EXPECT_NE(calls.find("flags=3", first), std::string::npos);
-  for (const auto& entry : std::filesystem::directory_iterator(work / ".drive-c" / "exl")) {
+  for (const auto& entry : std::filesystem::directory_iterator(work() / ".drive-c" / "exl")) {
     EXPECT_NE(entry.path().filename().string().rfind("exl", 0), 0u) << entry.path();
+  }
+}
+
+// The temporary folder (TMPDIR) lies on a full file system, the work folder has room: the spreadsheet writer's
+// temporary files take no byte, so the workbook cannot be written whole. qvhost names it ("cannot write", exit code
+// 1), the transcript says that it was not saved, and the Mappe1.xlsx of an earlier run stays byte for byte, with
+// nothing of the new one beside it.
+TEST_F(TabulorQvhost, AWorkbookThatCannotBeWrittenWholeKeepsTheEarlierOne) {
+  const std::filesystem::path temporary = scratch() / "tmp";
+  std::filesystem::create_directories(temporary);
+  const std::string earlier = "PK the workbook of an earlier run";
+  WriteBytes(work() / "Mappe1.xlsx", earlier);
+  const std::string fullTemporaryFolder =
+      "TMPDIR='" + temporary.string() + "' QV_FULL_FOLDER='" + temporary.string() + "' LD_PRELOAD='" +
+      QV_FULL_FOLDER_PRELOAD +
+      // The address sanitizer's runtime asks to be the first library of a program; the preload comes before it.
+      "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
+  EXPECT_EQ(Transfer(fullTemporaryFolder), 1) << Printed();
+  EXPECT_NE(Printed().find("qvhost: cannot write " + (work() / "Mappe1.xlsx").string() + "\n"), std::string::npos)
+      << Printed();
+  const std::string log = ReadBytes(scratch() / "log.txt");
+  EXPECT_NE(log.find("workbook \"Mappe1\" could not be saved as Mappe1.xlsx"), std::string::npos) << log;
+  EXPECT_EQ(log.find("workbook \"Mappe1\" saved as"), std::string::npos) << log;
+  EXPECT_EQ(ReadBytes(work() / "Mappe1.xlsx"), earlier);
+  for (const auto& entry : std::filesystem::directory_iterator(work())) {
+    EXPECT_EQ(entry.path().filename().string().find("Mappe1.xlsx~"), std::string::npos) << entry.path();
   }
 }
 

@@ -100,24 +100,19 @@ TEST_F(GridDialog, MoreThanFiftyBarsShowFiftyAndTheirGap) {
             IDOK);
 }
 
-// The host evaluates an expression as the field is left; Enter leaves no field, and OK takes a field's number only
-// whole, so an expression still standing is refused, never cut to its first number.
+// The host evaluates an expression as the field is left: by Tab, by the click on OK, and by Enter, which OK takes as
+// leaving the field first. OK takes a field's number only whole, so the expression is never cut to its first number.
 TEST_F(GridDialog, AnExpressionIsRecomputedWhileTypedAndTakenOnceTheHostEvaluatedIt) {
-  CRahmen_Typ1 entered;
-  entered.values = Stored();
-  EXPECT_EQ(Run(entered, R"([{"type": 4000, "text": "2*500"}, {"expect": 4012, "text": "7"},
-                              {"enter": true}, {"message": "ok"}, {"expect": 4000, "text": "2*500"},
-                              {"leave": 4000}, {"expect": 4000, "text": "1000.000000"}, {"enter": true}])"),
-            IDOK);
-  EXPECT_EQ(entered.values.laenge, 1000);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Enter a number."});
-
-  CRahmen_Typ1 left;
-  left.values = Stored();
-  EXPECT_EQ(Run(left, R"([{"type": 4000, "text": "2*500"}, {"leave": 4000},
-                           {"expect": 4000, "text": "1000.000000"}, {"ok": true}])"),
-            IDOK);
-  EXPECT_EQ(left.values.laenge, 1000);
+  for (const char* confirm : {R"({"enter": true})", R"({"ok": true})", R"({"leave": 4000}, {"enter": true})"}) {
+    SCOPED_TRACE(confirm);
+    CRahmen_Typ1 dialog;
+    dialog.values = Stored();
+    EXPECT_EQ(Run(dialog, std::string(R"([{"type": 4000, "text": "2*500"}, {"expect": 4012, "text": "7"}, )") +
+                              confirm + "]"),
+              IDOK);
+    EXPECT_EQ(dialog.values.laenge, 1000);
+    EXPECT_TRUE(Messages().empty());
+  }
 }
 
 // Records which control has the focus when the user escapes.

@@ -1,5 +1,5 @@
 // For the length of a scope, the stand-ins started ask to leave a broken result (outside/result_fault/result_fault.h:
-// "half", "killed", "empty", "headless", "fails").
+// "half", "killed", "empty", "headless", "fails"; "blankfirst", "unended", "ctrlz", which are whole).
 #pragma once
 
 #include <cstdlib>
