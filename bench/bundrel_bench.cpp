@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kSizes[] = {10, 100, 1000};
-
 // A work folder with `count` small drawings in "prt", and a host on it.
 class Bench {
  public:
@@ -89,14 +87,7 @@ BENCHMARK(BM_BundrelPack)->Arg(100)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  double before = 0.0;
-  for (int count : kSizes) {
-    const double ms = Time(count, 2);
-    std::printf("drawings=%d ms=%.1f\n", count, ms);
-    if (before > 0.0) std::printf("ratio=%.1f\n", ms / std::max(before, 0.1));
-    std::fflush(stdout);
-    before = ms;
-  }
+  qv::bench::PrintScaling("", "drawings", {10, 100, 1000}, [](int count) { return Time(count, 2); });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kSizes[] = {1000, 10000, 100000};
-
 // The k-th of `count` positions (0-based) in an order far from sorted: a step prime to the count.
 int ScrambledPosition(int k, int count) {
   const long long step = count % 7919 == 0 ? 7907 : 7919;
@@ -120,14 +118,9 @@ int main(int argc, char** argv) {
   for (Source source : {Source::Drawing, Source::Csv}) {
     const char* name = source == Source::Drawing ? "drawing" : "csv";
     const double small = Time(1, source, 3);
-    double before = 0.0;
-    for (int count : kSizes) {
-      const double ms = Time(count, source, count >= 100000 ? 0 : 2) - small;
-      std::printf("source=%s positions=%d ms=%.1f\n", name, count, ms);
-      if (before > 0.0) std::printf("source=%s ratio=%.1f\n", name, ms / std::max(before, 0.1));
-      std::fflush(stdout);
-      before = ms;
-    }
+    qv::bench::PrintScaling(std::string("source=") + name + " ", "positions", {1000, 10000, 100000}, [&](int count) {
+      return Time(count, source, count >= 100000 ? 0 : 2) - small;
+    });
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
