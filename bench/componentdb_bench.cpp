@@ -1,6 +1,8 @@
 // Command "100" of Ruvarodazizoru.dll on a component table of 100,000 records in 100 classes: from the start request
 // to the browser's first page shown (its list of one class filled), the browser then closed by the user. Goal: under
-// 50 ms on one core (the time of a one-record table taken off), with one query per fill and none per row.
+// 50 ms on one core (the time of a one-record table taken off), with one query per fill and none per row. Then the
+// browser opening on 1,000,000 records, 900,000 of them in the class shown, with the peak resident memory of the
+// command (the process's, from just before it): the list holds the rows it shows, and nothing holds them beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/bench_host.h"
+#include "bench/peak_memory.h"
 #include "platform/event_log.h"
 #include "platform/odbc.h"
 #include "platform/user_script.h"
@@ -19,7 +22,7 @@
 namespace {
 
 constexpr int kRecords = 100000;
-constexpr int kClasses = 100;
+constexpr int kLargeRecords = 1000000;
 constexpr const char* kDataSource = "DSN=Quor_Ruvarodazizoru";
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -27,11 +30,16 @@ std::string ReadFile(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A work folder whose data source holds `records` components of maker "X" spread over 100 classes "K0".."K99",
-// the last class "K1", and a host that has bound the library.
+// The class of record i: one of 100, "K0".."K99".
+constexpr const char* kHundredClasses = "'K' || (i % 100)";
+// Nine records in ten in class "K1", the others in "K2".
+constexpr const char* kNineInTenInK1 = "CASE WHEN i % 10 = 0 THEN 'K2' ELSE 'K1' END";
+
+// A work folder whose data source holds `records` components of maker "X" in the classes `classOf` gives (an SQL
+// expression of the record's number i), the last class "K1", and a host that has bound the library.
 class Bench {
  public:
-  explicit Bench(int records) {
+  explicit Bench(int records, const char* classOf = kHundredClasses) {
     const std::filesystem::path work = folder_.Work();
     std::ofstream(work / "kelvrin" / "Ruvarodazizoru.ini", std::ios::binary)
         << "[Standards]\r\nPfad=C:\\QUORVIS\\Mac\\\r\nODBCQuelle=Quor_Ruvarodazizoru\r\n"
@@ -47,7 +55,7 @@ class Bench {
         "INSERT INTO Baugruppen (Bezeichnung, Einheit, Klasse, Hersteller, Herstellerartikelnummer, Artikelnummer, "
         "Werkstoff, Gewicht, Norm, Datei, gesperrt, Preis, Waehrungseinheit, Massstabsfaktor) "
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) + ") "
-        "SELECT 'Bauteil ' || i, 'Stk', 'K' || (i % " + std::to_string(kClasses) + "), 'X', 'H-' || i, 'A-' || i, "
+        "SELECT 'Bauteil ' || i, 'Stk', " + classOf + ", 'X', 'H-' || i, 'A-' || i, "
         "'S235JR', '1.5', 'DIN 580', '\\Teile\\T' || i || '.mac', 0, '9.90', 'EUR', '1' FROM n"});
     if (!error.empty()) std::fprintf(stderr, "bench database: %s\n", error.c_str());
     folder_.Host().Execute("CallDll \"C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll\"");
@@ -58,6 +66,8 @@ class Bench {
     double ms = 0.0;  // processor time from the start request to the first page shown
     long queries = 0;
     int listed = 0;
+    double beforeMb = 0.0;  // resident when the command began
+    double peakMb = 0.0;    // of the whole command
   };
 
   // One run of "100" with a user who checks the number of rows listed and closes the browser.
@@ -79,8 +89,11 @@ class Bench {
       }
     });
     const long queries = qv::OdbcStatementCount();
+    qv::bench::ResetPeakMemory();
+    figures.beforeMb = qv::bench::ResidentMegabytes();
     const double begin = qv::bench::CpuMilliseconds();
     folder_.Host().Execute("CallDll C:\\QUORVIS\\kelvrin\\Ruvarodazizoru.dll 100");
+    figures.peakMb = qv::bench::PeakMegabytes();
     qv::Events().SetSink(nullptr);
     figures.ms = shown - begin;
     figures.queries = queriesShown - queries;
@@ -126,6 +139,13 @@ int main(int argc, char** argv) {
   }
   std::printf("rows=%d listed=%d queries=%ld ms=%.1f\n", kRecords, large.listed, large.queries, large.ms - small.ms);
   std::fflush(stdout);
+  {
+    Bench bench(kLargeRecords, kNineInTenInK1);
+    const Bench::Figures figures = bench.Run();
+    std::printf("rows=%d listed=%d queries=%ld ms=%.1f before_mb=%.0f peak_mb=%.0f\n", kLargeRecords,
+                figures.listed, figures.queries, figures.ms, figures.beforeMb, figures.peakMb);
+    std::fflush(stdout);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -84,7 +84,8 @@ void CBauteileDialog::OnAusschneiden() {
   const std::optional<double> unitScale = UsableDrawingUnitScale();
   if (!unitScale) return;
   CDatenbank_RuvaroDazizoru set;
-  set.Open();
+  // Only adds: no read holds the data source while the user selects and places.
+  OpenForAdding(set);
   CWinApp* app = AfxGetApp();
   // An empty scale field reads "1" before the fields are taken, so that their exchange does not refuse it.
   if (ControlText(kMassstab).empty()) SetDlgItemText(kMassstab, kCutEmptyScale);

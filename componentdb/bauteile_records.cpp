@@ -57,15 +57,6 @@ long IdentifierOf(const std::string& text) {
   return id;
 }
 
-// Opens the record set a record is added through before the transaction that adds it begins, reading no row: a
-// transaction whose first statement writes waits while another host's store holds the data source, where one that
-// read first is turned away by it (SQLite) once its busy timeout has passed, so two hosts storing at the same
-// moment both store; and an added record costs no reading of the whole table.
-void OpenForAdding(CDatenbank_RuvaroDazizoru& set) {
-  set.m_strFilter = "1 = 0";
-  set.Open();
-}
-
 // Removes the record with the identifier; the data source's errors are thrown, also when there is no such record.
 void RemoveRecord(long id, CDatabase* database) {
   CDatenbank_RuvaroDazizoru set(database);
@@ -136,6 +127,7 @@ void CBauteileDialog::OnSpeichern() {
     CDatabase database;
     database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
     CDatenbank_RuvaroDazizoru set(&database);
+    // Opened before the transaction that adds the record begins: see OpenForAdding.
     OpenForAdding(set);
     database.BeginTrans();
     set.AddNew();
@@ -171,6 +163,7 @@ void CBauteileDialog::OnSpeichernNeu() {
     CDatabase database;
     database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
     CDatenbank_RuvaroDazizoru set(&database);
+    // Opened before the transaction that adds the record begins: see OpenForAdding.
     OpenForAdding(set);
     database.BeginTrans();
     set.AddNew();

@@ -174,6 +174,11 @@ void MoveFirstIgnoringErrors(CRecordset& set) {
   }
 }
 
+void OpenForAdding(CRecordset& set) {
+  set.m_strFilter = "1 = 0";
+  set.Open();
+}
+
 std::string StoredListSort() { return ListSort(AfxGetApp()->GetProfileString("Last", "Sort", kDefaultSort)); }
 
 std::string ComponentDatabaseFile() {

@@ -77,6 +77,13 @@ std::string StoredListSort();
 // The first record again; an empty result or a refused move changes nothing.
 void MoveFirstIgnoringErrors(CRecordset& set);
 
+// Opens a record set that records are added through, reading no row: an added record costs no walk of the table,
+// and the data source is not held by an open read. Opened before a transaction that adds a record, the
+// transaction's first statement writes: it waits while another host's store holds the data source, where one that
+// read first is turned away by it (SQLite) once its busy timeout has passed, so two hosts storing at the same moment
+// both store.
+void OpenForAdding(CRecordset& set);
+
 // The file the component table's data source keeps it in, as its connection opened it (qv::DatabaseFile): the
 // database an export or a cut-out must never write over. "" where the data source keeps it in no file (a database
 // server). Throws `CDBException*` when the data source is refused.

@@ -20,13 +20,29 @@ std::string OdbcConnectionString(const std::string& connection) {
 }
 
 OdbcTable OdbcQuery(const std::string& connection, const std::string& sql) {
-  OdbcTable table = detail::OdbcQueryUtf8(AnsiToUtf8(OdbcConnectionString(connection)), AnsiToUtf8(sql));
-  table.error = Utf8ToAnsi(table.error);
-  for (std::string& name : table.columns) name = Utf8ToAnsi(name);
-  for (auto& row : table.rows) {
-    for (std::string& cell : row) cell = Utf8ToAnsi(cell);
-  }
+  OdbcTable table;
+  table.error = OdbcQueryRows(
+      connection, sql, [&](const std::vector<std::string>& columns) { table.columns = columns; },
+      [&](std::vector<std::string>& cells) { table.rows.push_back(std::move(cells)); });
+  table.ok = table.error.empty();
   return table;
+}
+
+std::string OdbcQueryRows(const std::string& connection, const std::string& sql,
+                          const std::function<void(const std::vector<std::string>& columns)>& onColumns,
+                          const std::function<void(std::vector<std::string>& cells)>& onRow) {
+  const std::string error = detail::OdbcQueryRowsUtf8(
+      AnsiToUtf8(OdbcConnectionString(connection)), AnsiToUtf8(sql),
+      [&](const std::vector<std::string>& columns) {
+        std::vector<std::string> names;
+        for (const std::string& name : columns) names.push_back(Utf8ToAnsi(name));
+        onColumns(names);
+      },
+      [&](std::vector<std::string>& cells) {
+        for (std::string& cell : cells) cell = Utf8ToAnsi(cell);
+        onRow(cells);
+      });
+  return Utf8ToAnsi(error);
 }
 
 std::string OdbcExecute(const std::string& connection, const std::vector<std::string>& statements) {

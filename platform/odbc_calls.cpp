@@ -1,13 +1,17 @@
-// The ODBC calls themselves, in UTF-8 as the data source holds text: connect, run, read every cell as text, and
-// the messages of failures. Kept apart from the Windows stand-ins, whose type names the ODBC headers declare too.
+// The ODBC calls themselves, in UTF-8 as the data source holds text: connect, run, walk a result row by row, read
+// every cell as text, and the messages of failures. Kept apart from the Windows stand-ins, whose type names the ODBC
+// headers declare too.
 #include "platform/odbc_calls.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
+
+#include "platform/query_values.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -37,6 +41,41 @@ std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
   return text.empty() ? std::string("ODBC call failed") : text;
 }
 
+// Keywords of the drivers the suite runs on that make them hand a query's result over as it is walked instead of
+// reading it whole when it runs: SQLite's driver then steps through a statement (one without markers, outside a
+// transaction: see query_values.h), the PostgreSQL driver reads through a server cursor. Each driver passes over
+// the other's keyword; a connection string that names one keeps its own value.
+constexpr const char* kWalkingKeywords[] = {"StepAPI=1", "UseDeclareFetch=1"};
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the connection string names the keyword (the text before "=" of `setting`), in any case of letters.
+bool NamesKeyword(const std::string& connection, const std::string& setting) {
+  const std::string keyword = setting.substr(0, setting.find('=') + 1);
+  std::size_t start = 0;
+  while (start < connection.size()) {
+    while (start < connection.size() && connection[start] == ' ') ++start;
+    bool same = connection.size() - start >= keyword.size();
+    for (std::size_t i = 0; same && i < keyword.size(); ++i) {
+      same = AsciiUpper(connection[start + i]) == AsciiUpper(keyword[i]);
+    }
+    if (same) return true;
+    const std::size_t next = connection.find(';', start);
+    if (next == std::string::npos) break;
+    start = next + 1;
+  }
+  return false;
+}
+
+std::string WithWalkingKeywords(std::string connection) {
+  for (const char* setting : kWalkingKeywords) {
+    if (NamesKeyword(connection, setting)) continue;
+    if (!connection.empty() && connection.back() != ';') connection += ';';
+    connection += setting;
+  }
+  return connection;
+}
+
 // One connection with its environment, released in reverse order.
 class Connection {
  public:
@@ -52,7 +91,7 @@ class Connection {
       dbc_ = SQL_NULL_HANDLE;
       return;
     }
-    std::string text = connection;
+    std::string text = WithWalkingKeywords(connection);
     // The SQLite ODBC driver reads its data source through the driver manager's settings library, which it loads
     // and unloads with each connection, and the settings cache that library keeps goes with it, never freed. That
     // is not ours to mend, so the leak checker does not count what connecting allocates.
@@ -101,8 +140,9 @@ Statement NewStatement(const Connection& connection, std::string* error) {
   return Statement(statement);
 }
 
-bool Run(SQLHSTMT statement, const std::string& sql, std::string* error) {
-  ++statementCount;
+// Runs a statement; `counted` unless it is part of a query the suite sent (OdbcStatementCount).
+bool Run(SQLHSTMT statement, const std::string& sql, std::string* error, bool counted = true) {
+  if (counted) ++statementCount;
   std::string text = sql;
   const SQLRETURN rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()),
                                      static_cast<SQLINTEGER>(text.size()));
@@ -176,52 +216,126 @@ class BoundValues {
   std::vector<SQLLEN> lengths_;
 };
 
-// Reads the whole result of a statement that has run into the table.
-void ReadResult(SQLHSTMT statement, OdbcTable* table) {
+// The names of a result's columns.
+std::vector<std::string> ColumnNames(SQLHSTMT statement) {
   SQLSMALLINT count = 0;
   SQLNumResultCols(statement, &count);
+  std::vector<std::string> names;
   for (SQLSMALLINT column = 1; column <= count; ++column) {
     SQLCHAR name[256] = {};
     SQLSMALLINT length = 0;
     SQLDescribeCol(statement, static_cast<SQLUSMALLINT>(column), name, static_cast<SQLSMALLINT>(sizeof name),
                    &length, nullptr, nullptr, nullptr, nullptr);
-    table->columns.push_back(reinterpret_cast<const char*>(name));
+    names.push_back(reinterpret_cast<const char*>(name));
   }
+  return names;
+}
+
+// What one fetch gave: a row, the end of the result, or a failure.
+enum class Fetched { Row, End, Failed };
+
+// Fetches the next row of a statement that has run into `cells`, one text per column; the driver's message on a
+// failure.
+Fetched FetchRow(SQLHSTMT statement, SQLSMALLINT columns, std::vector<std::string>* cells, std::string* error) {
+  const SQLRETURN rc = SQLFetch(statement);
+  if (rc == SQL_NO_DATA) return Fetched::End;
+  if (!SQL_SUCCEEDED(rc)) {
+    *error = Diagnostics(SQL_HANDLE_STMT, statement);
+    return Fetched::Failed;
+  }
+  cells->clear();
+  cells->reserve(static_cast<std::size_t>(columns));
+  for (SQLSMALLINT column = 1; column <= columns; ++column) {
+    cells->push_back(CellText(statement, static_cast<SQLUSMALLINT>(column)));
+  }
+  return Fetched::Row;
+}
+
+// Reads the whole result of a statement that has run into the table.
+void ReadResult(SQLHSTMT statement, OdbcTable* table) {
+  table->columns = ColumnNames(statement);
+  const auto count = static_cast<SQLSMALLINT>(table->columns.size());
+  std::vector<std::string> row;
   for (;;) {
-    const SQLRETURN rc = SQLFetch(statement);
-    if (rc == SQL_NO_DATA) break;
-    if (!SQL_SUCCEEDED(rc)) {
-      table->error = Diagnostics(SQL_HANDLE_STMT, statement);
-      return;
-    }
-    std::vector<std::string> row;
-    for (SQLSMALLINT column = 1; column <= count; ++column) {
-      row.push_back(CellText(statement, static_cast<SQLUSMALLINT>(column)));
-    }
+    const Fetched fetched = FetchRow(statement, count, &row, &table->error);
+    if (fetched == Fetched::End) break;
+    if (fetched == Fetched::Failed) return;
     table->rows.push_back(std::move(row));
   }
   table->ok = true;
 }
 
-// Runs a query on an open connection and reads its whole result.
-OdbcTable QueryOn(const Connection& connection, const std::string& sql) {
-  OdbcTable table;
-  Statement statement = NewStatement(connection, &table.error);
-  if (!statement || !Run(statement.get(), sql, &table.error)) return table;
-  ReadResult(statement.get(), &table);
-  return table;
+// A query prepared once and run again as long as its text stays the same: a lookup per line or per element runs
+// the same statement again rather than having the data source read its text anew each time. SQLite's driver takes a
+// statement it was stepping through up where it stood when the statement is run again after its result was closed
+// before the end: such a statement is prepared anew.
+class PreparedQuery {
+ public:
+  // The statement of the query, its last result closed and its values unbound; null with the message when the data
+  // source refused to prepare it.
+  SQLHSTMT For(const Connection& connection, const std::string& sql, std::string* error) {
+    if (statement_ && sql_ == sql && reusable_) {
+      SQLFreeStmt(statement_.get(), SQL_CLOSE);
+      SQLFreeStmt(statement_.get(), SQL_RESET_PARAMS);
+      reusable_ = false;
+      return statement_.get();
+    }
+    statement_.reset();
+    sql_.clear();
+    Statement statement = NewStatement(connection, error);
+    if (!statement) return nullptr;
+    std::string text = sql;
+    if (!SQL_SUCCEEDED(SQLPrepare(statement.get(), reinterpret_cast<SQLCHAR*>(text.data()),
+                                  static_cast<SQLINTEGER>(text.size())))) {
+      *error = Diagnostics(SQL_HANDLE_STMT, statement.get());
+      return nullptr;
+    }
+    statement_ = std::move(statement);
+    sql_ = sql;
+    return statement_.get();
+  }
+
+  // Closes the result and unbinds the values; `atEnd` when the result was read to its end or the statement gave
+  // none, so that the statement may be run again as it is.
+  void Done(bool atEnd) {
+    if (!statement_) return;
+    SQLFreeStmt(statement_.get(), SQL_CLOSE);
+    SQLFreeStmt(statement_.get(), SQL_RESET_PARAMS);
+    reusable_ = atEnd;
+  }
+
+  SQLHSTMT Handle() const { return statement_.get(); }
+
+ private:
+  Statement statement_;
+  std::string sql_;
+  bool reusable_ = false;
+};
+
+// Runs a prepared statement with its values bound; the driver's message when it failed. `counted` as for Run.
+bool ExecutePrepared(SQLHSTMT statement, BoundValues& bound, std::string* error, bool counted = true) {
+  if (!bound.Bind(statement, error)) return false;
+  if (counted) ++statementCount;
+  const SQLRETURN rc = SQLExecute(statement);
+  if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return true;
+  *error = Diagnostics(SQL_HANDLE_STMT, statement);
+  return false;
 }
 
 }  // namespace
 
-OdbcTable OdbcQueryUtf8(const std::string& connectionText, const std::string& sql) {
-  Connection connection(connectionText);
-  if (!connection.ok()) {
-    OdbcTable table;
-    table.error = connection.error();
-    return table;
-  }
-  return QueryOn(connection, sql);
+std::string OdbcQueryRowsUtf8(const std::string& connectionText, const std::string& sql,
+                              const std::function<void(const std::vector<std::string>& columns)>& onColumns,
+                              const std::function<void(std::vector<std::string>& cells)>& onRow) {
+  OdbcSession session(connectionText);
+  if (!session.ok()) return session.error();
+  OdbcCursor cursor(session);
+  std::string error = cursor.Run(sql, {});
+  if (!error.empty()) return error;
+  onColumns(cursor.Columns());
+  std::vector<std::string> cells;
+  while (cursor.Next(&cells, &error)) onRow(cells);
+  return error;
 }
 
 std::string OdbcExecuteUtf8(const std::string& connectionText, const std::vector<std::string>& statements) {
@@ -238,35 +352,41 @@ std::string OdbcExecuteUtf8(const std::string& connectionText, const std::vector
 struct OdbcSession::Impl {
   explicit Impl(const std::string& text) : connection(text) {}
   Connection connection;
-  // The last query, prepared once: a query run again with other values (a lookup per line or per element) runs
-  // the same statement again rather than having the data source read its text anew each time.
-  std::string preparedSql;
-  Statement prepared;
+  PreparedQuery query;                  // Query's
   std::optional<std::string> dbmsName;  // asked when first needed
   std::string insertedKey;
+  bool autoCommit = true;
+  // SQLite: whether the connection has its table of query values, the statement that stores them, and the number
+  // the last walk on the connection took, so that the values of two walks never meet.
+  bool valuesTableMade = false;
+  PreparedQuery storeValues;
+  long walks = 0;
 
-  // The prepared statement of the query, its last result closed and its values unbound; null with the message
-  // when the data source refused to prepare it.
-  SQLHSTMT Prepared(const std::string& sql, std::string* error) {
-    if (prepared && preparedSql == sql) {
-      SQLFreeStmt(prepared.get(), SQL_CLOSE);
-      SQLFreeStmt(prepared.get(), SQL_RESET_PARAMS);
-      return prepared.get();
+  // Whether a query's values go to the data source through the table of query values (query_values.h) instead of
+  // markers: where the driver steps through a statement only without markers (SQLite's, outside a transaction, in
+  // which it reads every result whole in any case).
+  bool PassesValuesThroughTable(const std::string& dbms) const { return dbms == "SQLite" && autoCommit; }
+
+  // Stores the values of walk `walk` in the table of query values; false with the message when the data source
+  // refused.
+  bool StoreQueryValues(long walk, const std::vector<OdbcParameter>& values, std::string* error) {
+    // Both statements are part of the query they serve: not counted.
+    if (!valuesTableMade) {
+      Statement statement = NewStatement(connection, error);
+      if (!statement || !Run(statement.get(), QueryValuesTableStatement(), error, false)) return false;
+      valuesTableMade = true;
     }
-    prepared.reset();
-    preparedSql.clear();
-    Statement statement = NewStatement(connection, error);
-    if (!statement) return nullptr;
-    std::string text = sql;
-    if (!SQL_SUCCEEDED(SQLPrepare(statement.get(), reinterpret_cast<SQLCHAR*>(text.data()),
-                                  static_cast<SQLINTEGER>(text.size())))) {
-      *error = Diagnostics(SQL_HANDLE_STMT, statement.get());
-      return nullptr;
-    }
-    prepared = std::move(statement);
-    preparedSql = sql;
-    return prepared.get();
+    const SQLHSTMT statement = storeValues.For(connection, StoreQueryValuesStatement(walk, values.size()), error);
+    if (statement == SQL_NULL_HANDLE) return false;
+    BoundValues bound(values);
+    const bool stored = ExecutePrepared(statement, bound, error, false);
+    storeValues.Done(stored);
+    return stored;
   }
+
+  // The walks open on the connection: their statements go before the connection does.
+  std::vector<OdbcCursor::Impl*> cursors;
+  ~Impl();
 };
 
 OdbcSession::OdbcSession(const std::string& connection) : impl_(std::make_unique<Impl>(connection)) {}
@@ -279,22 +399,13 @@ const std::string& OdbcSession::error() const { return impl_->connection.error()
 
 OdbcTable OdbcSession::Query(const std::string& sql, const std::vector<OdbcParameter>& parameters) {
   OdbcTable table;
-  const SQLHSTMT statement = impl_->Prepared(sql, &table.error);
+  const SQLHSTMT statement = impl_->query.For(impl_->connection, sql, &table.error);
   if (statement == SQL_NULL_HANDLE) return table;
   BoundValues bound(parameters);
-  if (bound.Bind(statement, &table.error)) {
-    ++statementCount;
-    const SQLRETURN rc = SQLExecute(statement);
-    if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) {
-      ReadResult(statement, &table);
-    } else {
-      table.error = Diagnostics(SQL_HANDLE_STMT, statement);
-    }
-  }
+  if (ExecutePrepared(statement, bound, &table.error)) ReadResult(statement, &table);
   // No cursor stays open (on SQLite it would keep other connections from writing), no value stays bound to the
   // values going out of scope here.
-  SQLFreeStmt(statement, SQL_CLOSE);
-  SQLFreeStmt(statement, SQL_RESET_PARAMS);
+  impl_->query.Done(table.ok);
   return table;
 }
 
@@ -318,8 +429,11 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
 std::string OdbcSession::SetAutoCommit(bool on) {
   const SQLHDBC dbc = impl_->connection.handle();
   const auto value = static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
-  if (SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), 0))) return {};
-  return Diagnostics(SQL_HANDLE_DBC, dbc);
+  if (!SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), 0))) {
+    return Diagnostics(SQL_HANDLE_DBC, dbc);
+  }
+  impl_->autoCommit = on;
+  return {};
 }
 
 std::string OdbcSession::EndTransaction(bool commit) {
@@ -344,6 +458,86 @@ bool OdbcSession::InsertGivesBackKey() { return DbmsName() == "PostgreSQL"; }
 void OdbcSession::NoteInsertedKey(std::string key) { impl_->insertedKey = std::move(key); }
 
 const std::string& OdbcSession::InsertedKey() const { return impl_->insertedKey; }
+
+struct OdbcCursor::Impl {
+  Impl(OdbcSession& owner, long walkNumber) : session(&owner), walk(walkNumber) {}
+  OdbcSession* session;  // null once the connection is gone
+  const long walk;       // the number of this walk among those of the connection
+  PreparedQuery query;
+  std::unique_ptr<BoundValues> bound;  // kept until the result is closed: a driver may read them while it fetches
+  SQLSMALLINT columns = 0;
+  bool open = false;
+
+  void Finish(bool atEnd) {
+    query.Done(atEnd);
+    bound.reset();
+    open = false;
+  }
+};
+
+OdbcSession::Impl::~Impl() {
+  for (OdbcCursor::Impl* cursor : cursors) {
+    cursor->Finish(false);
+    cursor->query = PreparedQuery();
+    cursor->session = nullptr;
+  }
+}
+
+OdbcCursor::OdbcCursor(OdbcSession& session) : impl_(std::make_unique<Impl>(session, ++session.impl_->walks)) {
+  session.impl_->cursors.push_back(impl_.get());
+}
+
+OdbcCursor::~OdbcCursor() {
+  Close();
+  if (impl_->session != nullptr) std::erase(impl_->session->impl_->cursors, impl_.get());
+}
+
+std::string OdbcCursor::Run(const std::string& sql, const std::vector<OdbcParameter>& parameters) {
+  Impl& cursor = *impl_;
+  if (cursor.session == nullptr) return "The connection is closed.";
+  OdbcSession::Impl& session = *cursor.session->impl_;
+  Close();
+  std::string error;
+  std::string text = sql;
+  std::vector<OdbcParameter> values = parameters;
+  // Where the connection cannot keep the values (no room for its temporary table), they stay bound to the markers:
+  // the driver then reads the result whole, as it would.
+  if (!values.empty() && session.PassesValuesThroughTable(cursor.session->DbmsName()) &&
+      session.StoreQueryValues(cursor.walk, values, &error)) {
+    text = MarkersAsValueLookups(sql, cursor.walk);
+    values.clear();
+  }
+  error.clear();
+  const SQLHSTMT statement = cursor.query.For(session.connection, text, &error);
+  if (statement == SQL_NULL_HANDLE) return error;
+  cursor.bound = std::make_unique<BoundValues>(values);
+  if (!ExecutePrepared(statement, *cursor.bound, &error)) {
+    cursor.Finish(false);
+    return error;
+  }
+  SQLNumResultCols(statement, &cursor.columns);
+  cursor.open = true;
+  return {};
+}
+
+std::vector<std::string> OdbcCursor::Columns() {
+  const SQLHSTMT statement = impl_->query.Handle();
+  return statement != SQL_NULL_HANDLE ? ColumnNames(statement) : std::vector<std::string>();
+}
+
+bool OdbcCursor::Next(std::vector<std::string>* cells, std::string* error) {
+  Impl& cursor = *impl_;
+  if (!cursor.open) return false;
+  const Fetched fetched = FetchRow(cursor.query.Handle(), cursor.columns, cells, error);
+  if (fetched == Fetched::Row) return true;
+  // At the end the result closes at once: on SQLite an open one would keep other connections from writing.
+  cursor.Finish(fetched == Fetched::End);
+  return false;
+}
+
+void OdbcCursor::Close() {
+  if (impl_->open) impl_->Finish(false);
+}
 
 }  // namespace detail
 

@@ -1,8 +1,13 @@
-// The record set: a snapshot read whole, walked in memory, and written back through bound statements.
+// The record set: its result walked row by row as the data source hands it over, and written back through bound
+// statements.
 #include "platform/recordset.h"
 
+#include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "platform/codepage.h"
 #include "platform/database.h"
@@ -67,6 +72,59 @@ void LoadField(const Field& field, const std::string& cell) {
 
 void SetNull(const Field& field) { LoadField(field, ""); }
 
+// What AddNew leaves in a field, so that Update tells a field the caller set, to whatever value (FALSE, 0 and ""
+// included), from one it left alone, which stays NULL: a value no caller gives (the framework's pseudo NULL). A text
+// holds one NUL character, which reads as "" through c_str().
+constexpr LONG kPseudoNullLong = std::numeric_limits<LONG>::min();
+constexpr BOOL kPseudoNullBool = std::numeric_limits<BOOL>::min();
+constexpr int64_t kPseudoNullDate = std::numeric_limits<int64_t>::min();
+constexpr uint64_t kPseudoNullDoubleBits = 0x7FF8'0000'5155'4E4CULL;  // a quiet NaN of its own
+const std::string kPseudoNullText(1, '\0');
+
+void SetPseudoNull(const Field& field) {
+  switch (field.kind) {
+    case Kind::Long: *static_cast<LONG*>(field.value) = kPseudoNullLong; break;
+    case Kind::Bool: *static_cast<BOOL*>(field.value) = kPseudoNullBool; break;
+    case Kind::Date: *static_cast<int64_t*>(field.value) = kPseudoNullDate; break;
+    case Kind::Double: *static_cast<double*>(field.value) = std::bit_cast<double>(kPseudoNullDoubleBits); break;
+    case Kind::Text: *static_cast<CString*>(field.value) = kPseudoNullText; break;
+  }
+}
+
+bool IsPseudoNull(const Field& field) {
+  switch (field.kind) {
+    case Kind::Long: return *static_cast<LONG*>(field.value) == kPseudoNullLong;
+    case Kind::Bool: return *static_cast<BOOL*>(field.value) == kPseudoNullBool;
+    case Kind::Date: return *static_cast<int64_t*>(field.value) == kPseudoNullDate;
+    case Kind::Double: return std::bit_cast<uint64_t>(*static_cast<double*>(field.value)) == kPseudoNullDoubleBits;
+    case Kind::Text: return *static_cast<CString*>(field.value) == kPseudoNullText;
+  }
+  return false;
+}
+
+// The rows the process's record sets hold now, and the most they held at once (qv::RecordRowsHeldPeak).
+std::atomic<long> rowsHeld{0};
+std::atomic<long> rowsHeldPeak{0};
+
+// The rows one record set holds, counted into the process's.
+class HeldRows {
+ public:
+  HeldRows() = default;
+  HeldRows(const HeldRows&) = delete;
+  HeldRows& operator=(const HeldRows&) = delete;
+  ~HeldRows() { Set(0); }
+
+  void Set(long rows) {
+    const long now = rowsHeld += rows - rows_;
+    rows_ = rows;
+    for (long peak = rowsHeldPeak.load(); now > peak && !rowsHeldPeak.compare_exchange_weak(peak, now);) {
+    }
+  }
+
+ private:
+  long rows_ = 0;
+};
+
 // The key's value (a field's text) bound to the marker of "WHERE ID = ?".
 qv::detail::OdbcParameter KeyParameter(const std::string& text) {
   qv::detail::OdbcParameter id;
@@ -106,25 +164,39 @@ std::string PlainIdentifiers(const std::string& sql) {
   return plain;
 }
 
+long RecordRowsHeldPeak() { return rowsHeldPeak.load(); }
+
+void ResetRecordRowsHeldPeak() { rowsHeldPeak = rowsHeld.load(); }
+
 namespace detail {
 
 struct RecordsetState {
   std::unique_ptr<CDatabase> ownDatabase;  // without a database object
   OdbcSession* session = nullptr;
+  std::unique_ptr<OdbcCursor> cursor;  // after the database it runs on, so that it goes first
   CFieldExchange exchange;
   std::string table;
   std::string sql;
+  std::vector<OdbcParameter> values;  // the filter's values the last query ran with
   bool readOnly = false;
-  std::vector<std::vector<std::string>> rows;  // the snapshot, in 1252
-  long position = 0;                            // index of the current record; rows.size() at the end
+  // The walk: the current record's cells and the next one's (in 1252), read one ahead so that the end of the result
+  // is known, and the cursor closed, as the walk reaches the last record; no other row is kept.
+  std::vector<std::string> current;
+  std::optional<std::vector<std::string>> ahead;
+  std::string aheadError;  // the data source's message where reading the next row failed; said by the move onto it
+  long position = 0;       // the number of the current record from 0; at the end, the number after the last
+  bool atEnd = true;
+  bool empty = true;  // the result had no record
   long reached = 0;
+  HeldRows held;
   enum class Pending { None, Adding, Editing } pending = Pending::None;
-  std::vector<std::string> before;  // the fields' texts when AddNew or Edit began
+  std::vector<std::string> before;  // the fields' texts when Edit began
 
   // The current record's cells into the fields' members.
   void LoadCurrent() const {
-    const auto& row = rows[static_cast<std::size_t>(position)];
-    for (std::size_t i = 0; i < exchange.fields.size() && i < row.size(); ++i) LoadField(exchange.fields[i], row[i]);
+    for (std::size_t i = 0; i < exchange.fields.size() && i < current.size(); ++i) {
+      LoadField(exchange.fields[i], current[i]);
+    }
   }
 
   // The key field; throws when the field exchange names none.
@@ -133,6 +205,60 @@ struct RecordsetState {
       if (AnsiEqualNoCase(field.column, kKeyColumn)) return field;
     }
     ThrowRecordsetError("The record set has no key column ID.");
+  }
+
+  // The fields an AddNew left alone read NULL again: no pseudo NULL outlives the adding.
+  void DropPseudoNulls() const {
+    for (const Field& field : exchange.fields) {
+      if (IsPseudoNull(field)) SetNull(field);
+    }
+  }
+
+  void CountHeld() { held.Set((atEnd ? 0 : 1) + (ahead ? 1 : 0)); }
+
+  // Reads the row after the current one; a failure is kept for the move that needs that row.
+  void ReadAhead() {
+    ahead.reset();
+    std::vector<std::string> cells;
+    std::string error;
+    if (cursor->Next(&cells, &error)) {
+      for (std::string& cell : cells) cell = Utf8ToAnsi(cell);
+      ahead = std::move(cells);
+    } else {
+      aheadError = error;
+    }
+  }
+
+  // Runs the query and stands on its first record, or at the end of an empty result; throws when the data source
+  // refuses.
+  void Run() {
+    pending = Pending::None;
+    DropPseudoNulls();
+    ahead.reset();
+    aheadError.clear();
+    current.clear();
+    position = 0;
+    atEnd = true;
+    empty = true;
+    CountHeld();
+    std::string error = cursor->Run(AnsiToUtf8(sql), values);
+    if (error.empty()) {
+      ReadAhead();
+      error = aheadError;
+    }
+    if (!error.empty()) ThrowRecordsetError(Utf8ToAnsi(error));
+    if (ahead) MoveOn();
+  }
+
+  // The row read ahead becomes the current record; the next is read.
+  void MoveOn() {
+    current = std::move(*ahead);
+    atEnd = false;
+    empty = false;
+    if (reached < position + 1) reached = position + 1;
+    LoadCurrent();
+    ReadAhead();
+    CountHeld();
   }
 };
 
@@ -171,6 +297,7 @@ BOOL CRecordset::Open(UINT openType, const char* sql, DWORD options) {
   // A database not yet connected connects with this record set's data source.
   if (!database->IsOpen()) database->OpenEx(GetDefaultConnect().c_str());
   state->session = database->Session();
+  state->cursor = std::make_unique<qv::detail::OdbcCursor>(*state->session);
   DoFieldExchange(&state->exchange);
   state->table = qv::PlainIdentifiers(sql != nullptr && *sql != '\0' ? std::string(sql) : GetDefaultSQL());
   state_ = std::move(state);
@@ -191,50 +318,56 @@ BOOL CRecordset::Requery() {
   if (!m_strFilter.empty()) sql += " WHERE " + qv::PlainIdentifiers(m_strFilter);
   if (!m_strSort.empty()) sql += " ORDER BY " + qv::PlainIdentifiers(m_strSort);
   state_->sql = sql;
-  std::vector<qv::detail::OdbcParameter> values;
+  state_->values.clear();
   for (const CString& value : m_filterValues) {
     qv::detail::OdbcParameter parameter;
     parameter.kind = qv::detail::OdbcParameter::Kind::Text;
     parameter.text = qv::AnsiToUtf8(value);
-    values.push_back(std::move(parameter));
+    state_->values.push_back(std::move(parameter));
   }
-  qv::OdbcTable result = state_->session->Query(qv::AnsiToUtf8(sql), values);
-  if (!result.ok) ThrowRecordsetError(qv::Utf8ToAnsi(result.error));
-  for (auto& row : result.rows) {
-    for (std::string& cell : row) cell = qv::Utf8ToAnsi(cell);
-  }
-  state_->rows = std::move(result.rows);
-  state_->pending = qv::detail::RecordsetState::Pending::None;
-  state_->position = 0;
   state_->reached = 0;
-  if (!state_->rows.empty()) MoveFirst();
+  state_->Run();
   return TRUE;
 }
 
-void CRecordset::Close() { state_.reset(); }
+void CRecordset::Close() {
+  if (state_) state_->DropPseudoNulls();
+  state_.reset();
+}
 
+// The walk goes forward only: back at the first record it runs its query again, as the last Open or Requery ran it,
+// unless it stands there. The records reached so far stay counted.
 void CRecordset::MoveFirst() {
   if (!state_) ThrowRecordsetError(kNotOpen);
-  if (state_->rows.empty()) ThrowRecordsetError(kPastEnd);
-  state_->position = 0;
-  if (state_->reached < 1) state_->reached = 1;
-  state_->LoadCurrent();
+  if (state_->empty) ThrowRecordsetError(kPastEnd);
+  if (state_->position == 0 && !state_->atEnd) {
+    state_->pending = qv::detail::RecordsetState::Pending::None;
+    state_->LoadCurrent();
+    return;
+  }
+  state_->Run();
+  if (state_->empty) ThrowRecordsetError(kPastEnd);
 }
 
 void CRecordset::MoveNext() {
   if (!state_) ThrowRecordsetError(kNotOpen);
   if (IsEOF()) ThrowRecordsetError(kPastEnd);
-  const long next = ++state_->position;
-  if (next >= static_cast<long>(state_->rows.size())) return;
-  if (state_->reached < next + 1) state_->reached = next + 1;
-  state_->LoadCurrent();
+  if (!state_->aheadError.empty()) ThrowRecordsetError(qv::Utf8ToAnsi(state_->aheadError));
+  state_->pending = qv::detail::RecordsetState::Pending::None;
+  state_->DropPseudoNulls();
+  ++state_->position;
+  if (state_->ahead) {
+    state_->MoveOn();
+    return;
+  }
+  state_->atEnd = true;
+  state_->current.clear();
+  state_->CountHeld();
 }
 
-BOOL CRecordset::IsEOF() const {
-  return !state_ || state_->position >= static_cast<long>(state_->rows.size()) ? TRUE : FALSE;
-}
+BOOL CRecordset::IsEOF() const { return !state_ || state_->atEnd ? TRUE : FALSE; }
 
-BOOL CRecordset::IsBOF() const { return !state_ || state_->rows.empty() ? TRUE : FALSE; }
+BOOL CRecordset::IsBOF() const { return !state_ || state_->empty ? TRUE : FALSE; }
 
 long CRecordset::GetRecordCount() const { return state_ ? state_->reached : 0; }
 
@@ -242,11 +375,7 @@ BOOL CRecordset::CanUpdate() const { return state_ && !state_->readOnly ? TRUE :
 
 void CRecordset::AddNew() {
   if (!state_) ThrowRecordsetError(kNotOpen);
-  state_->before.clear();
-  for (const Field& field : state_->exchange.fields) {
-    SetNull(field);
-    state_->before.push_back(ValueText(field));
-  }
+  for (const Field& field : state_->exchange.fields) SetPseudoNull(field);
   state_->pending = qv::detail::RecordsetState::Pending::Adding;
 }
 
@@ -264,11 +393,15 @@ BOOL CRecordset::Update() {
   if (!CanUpdate()) ThrowRecordsetError(kReadOnly);
   const Pending pending = state_->pending;
   state_->pending = Pending::None;
+  // An added record takes every field set, an edited one the fields changed since Edit.
   std::vector<const Field*> changed;
   const auto& fields = state_->exchange.fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (ValueText(fields[i]) != state_->before[i]) changed.push_back(&fields[i]);
+    const bool written =
+        pending == Pending::Adding ? !IsPseudoNull(fields[i]) : ValueText(fields[i]) != state_->before[i];
+    if (written) changed.push_back(&fields[i]);
   }
+  state_->DropPseudoNulls();
   if (changed.empty()) return FALSE;
   std::vector<qv::detail::OdbcParameter> parameters;
   for (const Field* field : changed) parameters.push_back(Parameter(*field));
@@ -303,8 +436,9 @@ BOOL CRecordset::Update() {
     rows = static_cast<long long>(returned.rows.size());
     if (rows > 0 && !returned.rows[0].empty()) session.NoteInsertedKey(returned.rows[0][0]);
   }
+  // The current record as stored, for a move back onto it.
   if (pending == Pending::Editing && !IsEOF()) {
-    auto& row = state_->rows[static_cast<std::size_t>(state_->position)];
+    auto& row = state_->current;
     for (std::size_t i = 0; i < fields.size() && i < row.size(); ++i) row[i] = ValueText(fields[i]);
   }
   return rows > 0 ? TRUE : FALSE;

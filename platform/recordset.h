@@ -2,9 +2,11 @@
 //
 // A derived class names its data source (GetDefaultConnect, "ODBC;DSN=..."), its table (GetDefaultSQL) and its
 // columns with their members (DoFieldExchange, one RFX_ call per column in the order of the select list).
-// Opened as a snapshot, the result is read whole; the record set walks it, and adds, changes and deletes records
-// with statements whose values are bound parameters. Every failure of the data source is thrown as a
-// `CDBException*` carrying the driver's message.
+// Whatever the open type, the record set walks its result forward as an ODBC cursor does: a row is fetched when the
+// walk reaches it (one ahead, so that the cursor closes as the walk reaches the last record), and only the current
+// record stays; a move back to the first record runs the query again. It adds, changes and deletes records with
+// statements whose values are bound parameters. Every failure of the data source is thrown as a `CDBException*`
+// carrying the driver's message.
 #pragma once
 
 #include <cstdint>
@@ -55,15 +57,21 @@ class QV_PLATFORM_API CRecordset : public CObject {
   virtual void Close();
   BOOL IsOpen() const;
 
-  // MoveFirst throws on an empty result, MoveNext past the end.
+  // MoveFirst throws on an empty result, MoveNext past the end and where the data source failed to give the next
+  // record. Past the first record, MoveFirst runs the query of the last Open or Requery again (its filter values as
+  // they were then), which reads the records as they are now.
   void MoveFirst();
   void MoveNext();
   BOOL IsEOF() const;
+  // TRUE when the result has no record.
   BOOL IsBOF() const;
-  // The records reached so far: one more with each move onto a record not seen before.
+  // The records reached so far: one more with each move onto a record not seen before; a Requery starts it anew.
   long GetRecordCount() const;
 
-  // Every field NULL (empty, 0); Update then inserts the fields set, so the data source assigns the key.
+  // Every field NULL; Update then inserts the fields set, to whatever value (FALSE, 0 and "" included), and leaves
+  // the others NULL, so the data source assigns the key. Until it is set, a field holds a value no caller gives (a
+  // text one NUL character, which reads as "" through c_str()); Update, a move, a Requery and Close put NULL's
+  // reading ("", 0) back into the fields not set.
   virtual void AddNew();
   // Update then writes the fields changed since, to the current record found by its key "ID".
   virtual void Edit();
@@ -118,4 +126,10 @@ QV_PLATFORM_API void RFX_Text(CFieldExchange* pFX, const char* column, CString& 
 namespace qv {
 // The text with the brackets around names taken away, outside quoted values: "[Baugruppen]" is "Baugruppen".
 QV_PLATFORM_API std::string PlainIdentifiers(const std::string& sql);
+
+// The most result rows the process's open record sets held at one moment since ResetRecordRowsHeldPeak: what a
+// walk costs in memory, whatever the size of its result (a record set holds its current record and the one read
+// ahead).
+QV_PLATFORM_API long RecordRowsHeldPeak();
+QV_PLATFORM_API void ResetRecordRowsHeldPeak();
 }  // namespace qv

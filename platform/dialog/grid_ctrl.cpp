@@ -29,13 +29,19 @@ bool LoadGridRows(WindowState& grid) {
   const std::string connection = Property(grid, kGridConnectionProperty);
   const std::string query = Property(grid, kGridQueryProperty);
   if (connection.empty() && query.empty()) return true;  // an unbound grid is empty
-  const OdbcTable table = OdbcQuery(connection, query);
-  if (!table.ok) {
-    Events().Add("grid", "control " + std::to_string(grid.id) + ": " + table.error);
+  // The rows go into the grid as the data source hands them over: the grid holds the result once, no copy beside.
+  const std::string error = OdbcQueryRows(
+      connection, query,
+      [&](const std::vector<std::string>& columns) {
+        for (const std::string& name : columns) grid.columns.push_back({name, LVCFMT_LEFT, 0, {}});
+      },
+      [&](std::vector<std::string>& cells) { grid.rows.push_back({std::move(cells), 0, 0, false}); });
+  if (!error.empty()) {
+    grid.columns.clear();
+    grid.rows.clear();
+    Events().Add("grid", "control " + std::to_string(grid.id) + ": " + error);
     return false;
   }
-  for (const std::string& name : table.columns) grid.columns.push_back({name, LVCFMT_LEFT, 0, {}});
-  for (const auto& cells : table.rows) grid.rows.push_back({cells, 0, 0, false});
   return true;
 }
 

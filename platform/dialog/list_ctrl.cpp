@@ -263,6 +263,8 @@ int CListCtrl::InsertItem(const LVITEM* item) {
   if (list == nullptr || item == nullptr || item->iItem < 0 || item->iSubItem != 0) return -1;
   const std::size_t at = std::min(static_cast<std::size_t>(item->iItem), list->rows.size());
   qv::detail::ListViewRow row;
+  // Room for a text per column at once: a list of many rows would otherwise keep the spare room of each row's growth.
+  row.cells.reserve(std::max<std::size_t>(list->columns.size(), 1));
   row.cells.push_back((item->mask & LVIF_TEXT) != 0 && item->pszText != nullptr ? item->pszText : "");
   if ((item->mask & LVIF_STATE) != 0) row.state = item->state & item->stateMask;
   if ((item->mask & LVIF_PARAM) != 0) row.data = static_cast<DWORD_PTR>(item->lParam);

@@ -134,6 +134,26 @@ TEST_P(RuvarodazizoruChangeOnOtherTables, AChangedRecordIsStoredAndKeepsTheFurth
             (std::vector<std::vector<std::string>>{{"DIN 8", "1", "1200"}}));
 }
 
+// The record set's 29 columns made without defaults, as another program may make the table: a record stored as a
+// change (item 3) and as a new record (item 4) with "nicht verwenden" unticked holds "gesperrt" 0, as the dialog
+// showed it, and the texts the fields held, empty ones included.
+TEST_P(RuvarodazizoruChangeOnOtherTables, AStoredRecordHoldsEveryValueTheDialogSetsOnATableWithoutDefaults) {
+  MakeTable([](std::string& schema) {
+    std::string head = schema.substr(0, schema.find("  Reserve "));
+    head.erase(head.rfind(','), 1);
+    schema = head + ");";
+    schema.replace(schema.find(" NOT NULL DEFAULT 0"), std::string(" NOT NULL DEFAULT 0").size(), "");
+  });
+  ASSERT_EQ(Value("SELECT COUNT(*) FROM Baugruppen"), "0");
+  Run({"INSERT INTO Baugruppen (Bezeichnung, Klasse, Hersteller, Datei, gesperrt) VALUES ('Winkel', 'A', 'X', "
+       "'\\Winkel.mac', 0)"});
+  Browse(Set(15004, "DIN 7") + "," + Item(3) + "," + Set(15002, "Neu") + "," + Item(4));
+  EXPECT_TRUE(MessageBoxes().empty()) << (MessageBoxes().empty() ? "" : MessageBoxes()[0].text);
+  EXPECT_EQ(Rows("SELECT Bezeichnung, gesperrt, Norm, Bemerkung FROM Baugruppen ORDER BY Bezeichnung"),
+            (std::vector<std::vector<std::string>>{{"Neu", "0", "DIN 7", ""}, {"Winkel", "0", "DIN 7", ""}}));
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen WHERE gesperrt IS NULL OR Bemerkung IS NULL"), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RuvarodazizoruChangeOnOtherTables,
                          ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 

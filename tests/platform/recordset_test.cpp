@@ -130,7 +130,8 @@ TEST_P(RecordsetTest, WalkVisitsEveryRecordInSortOrderAndCountsRecordsReached) {
   EXPECT_NE(Failure([&] { set->MoveNext(); }), "");
 }
 
-TEST_P(RecordsetTest, AddNewWritesOnlyTheFieldsSetAndTheSourceAssignsTheKey) {
+// Every field set is written, FALSE, 0 and "" included, so that a column without a default holds what was set.
+TEST_P(RecordsetTest, AddNewWritesTheFieldsSetWhateverTheirValueAndTheSourceAssignsTheKey) {
   Add("Anton", "A");
   Add("Berta", "A", TRUE);
   auto set = Open("", "ID");
@@ -148,6 +149,20 @@ TEST_P(RecordsetTest, AddNewWritesOnlyTheFieldsSetAndTheSourceAssignsTheKey) {
   EXPECT_EQ(nulls.rows.at(0).at(0), "2");
   EXPECT_EQ(set->breite, 0.0);
   EXPECT_EQ(set->seit, 0);
+
+  auto adding = Open("1 = 0");
+  adding->AddNew();
+  adding->bezeichnung = "Leer";
+  adding->klasse = "";
+  adding->seit = 0;
+  adding->breite = 0.0;
+  EXPECT_TRUE(adding->Update());
+  EXPECT_EQ(adding->id, 0) << "a field not set reads as NULL does after the store";
+  EXPECT_EQ(adding->gesperrt, FALSE);
+  const OdbcTable stored = OdbcQuery(connection_, "SELECT COUNT(*) FROM Baugruppen WHERE Bezeichnung = 'Leer' AND "
+                                                  "Klasse = '' AND gesperrt_seit = 0 AND Breite = 0");
+  ASSERT_TRUE(stored.ok) << stored.error;
+  EXPECT_EQ(stored.rows.at(0).at(0), "1");
   // Nothing set: nothing stored.
   set->AddNew();
   EXPECT_FALSE(set->Update());
@@ -195,6 +210,61 @@ TEST_P(RecordsetTest, EditAndDeleteFindTheirRecordByItsKey) {
   EXPECT_EQ(check->seit, 1700000000);
   check->Delete();
   EXPECT_EQ(Walk("", "Bezeichnung"), std::vector<std::string>{"Anton"});
+}
+
+// The walk holds the record it stands on and the one read ahead, whatever the size of the result, its filter's values
+// bound or not; two walks on one connection go on side by side. Wherever a walk stands, a Requery starts it anew
+// with the filter as it is now, a move to the first record with the query as it ran.
+TEST_P(RecordsetTest, AWalkHoldsTwoRecordsAndStartsAnewWhereverItStands) {
+  std::string rows;
+  for (int i = 0; i < 40; ++i) {
+    rows += std::string(i == 0 ? "" : ", ") + "('T" + (i < 10 ? "0" : "") + std::to_string(i) + "', '" +
+            (i % 2 == 0 ? "A" : "B") + "')";
+  }
+  ASSERT_EQ(OdbcExecute(connection_, {"INSERT INTO Baugruppen (Bezeichnung, Klasse) VALUES " + rows}), "");
+  CDatabase database;
+  database.OpenEx(connection_.c_str());
+  auto open = [&](const char* klasse) {
+    auto set = std::make_unique<Teile>(connection_, &database);
+    set->m_strFilter = "Klasse = ? AND Bezeichnung <> 'T?'";
+    set->m_filterValues = {klasse};
+    set->m_strSort = "Bezeichnung";
+    set->Open();
+    return set;
+  };
+  ResetRecordRowsHeldPeak();
+  auto even = open("A");
+  auto odd = open("B");
+  std::vector<std::string> seen;
+  for (long i = 0; i < even->GetRecordCount(); ++i) {
+    seen.push_back(even->bezeichnung + "/" + odd->bezeichnung);
+    even->MoveNext();
+    odd->MoveNext();
+  }
+  ASSERT_EQ(seen.size(), 20u);
+  EXPECT_EQ(seen.front(), "T00/T01");
+  EXPECT_EQ(seen.back(), "T38/T39");
+  EXPECT_TRUE(even->IsEOF());
+  EXPECT_TRUE(odd->IsEOF());
+  EXPECT_EQ(odd->GetRecordCount(), 20);
+  EXPECT_LE(RecordRowsHeldPeak(), 4) << "two walks";
+
+  odd->Requery();
+  odd->MoveNext();
+  odd->MoveNext();
+  odd->Requery();
+  EXPECT_EQ(odd->bezeichnung, "T01");
+  EXPECT_EQ(odd->GetRecordCount(), 1);
+  odd->MoveNext();
+  odd->MoveNext();
+  odd->m_filterValues = {"A"};
+  odd->MoveFirst();
+  EXPECT_EQ(odd->bezeichnung, "T01") << "the query as it ran";
+  EXPECT_EQ(odd->GetRecordCount(), 3);
+  odd->MoveNext();
+  EXPECT_EQ(odd->bezeichnung, "T03");
+  odd->Requery();
+  EXPECT_EQ(odd->bezeichnung, "T00") << "the filter as it is now";
 }
 
 TEST_P(RecordsetTest, RequeryStartsAnewWithTheFilterAsItIsNow) {
