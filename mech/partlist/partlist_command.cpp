@@ -36,9 +36,7 @@ int16_t RunPartListCommand() {
   qv::MakeFileEmpty(stck);
   std::string imported;  // the CSV file the list is read from, if any
   if (dialog.sourceMode == 1) {
-    EntryCount = 0;
-    ListPositionsLost = false;
-    HostForEachElementFrom(-1, -1, 0, &ListPositionCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+    ListAllPositions();
     if (ListPositionsLost) {
       qv::MakeFileEmpty(stck);
       ShowHostError(PositionHostText("114", "26", "Fehler"),
@@ -55,7 +53,7 @@ int16_t RunPartListCommand() {
     if (!ImportPartListCsv(imported)) return 0;
   }
 
-  const int16_t built = BuildPositionList();
+  const int built = BuildPositionList();
   bool written = built >= 0;
   EntryCount = written ? built : 0;
   qv::MakeFileEmpty(stck);

@@ -241,6 +241,18 @@ TEST_F(BundrelTest, PackingAsTheyAreDeletesNothing) {
   EXPECT_TRUE(MailsSent().empty()) << "mail was not chosen";
 }
 
+// One drawing chosen under four spellings (its own, another case, through "..", a link to it) beside another drawing
+// chosen twice: packed as they are, each once, under the spelling chosen first.
+TEST_F(BundrelTest, PackingAsTheyAreTakesADrawingChosenUnderAnySpellingOnce) {
+  fs::create_symlink(work() / "prt" / "plan.prt", work() / "prt" / "verweis.prt");
+  RunWizard(R"({"check": 15018, "value": true}, {"ok": true})",
+            {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt",
+             "C:\\\\QUORVIS\\\\Mac\\\\..\\\\prt\\\\PLAN.PRT", "C:\\\\QUORVIS\\\\prt\\\\verweis.prt",
+             "C:\\\\QUORVIS\\\\PRT\\\\plan2.prt", "c:\\\\quorvis\\\\prt\\\\plan.prt"});
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt\nprt/Plan2.Prt\n");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"2 Datei(en) komprimiert"});
+}
+
 TEST_F(BundrelTest, EmptyListSendsNoMail) {
   WriteWorkFile("prt/projekt.zip", "an older archive");
   RunWizard(R"({"check": 15011, "value": true}, {"ok": true})", {});
