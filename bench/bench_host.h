@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -82,19 +83,25 @@ inline double TimeOfAction(TestHost& host, const std::string& command, int dialo
   return timer.Ms();
 }
 
-// The times of a smaller and a larger size (`time` gives one in ms), each printed as "<prefix><what>=N ms=T", then
-// "<prefix>ratio=R", the larger time over the smaller: about 10 for ten times the work where the cost is linear.
+// The times of growing sizes (`time` gives one in ms), each printed as "<prefix><what>=N ms=T", and after each but
+// the first "<prefix>ratio=R", its time over the time before: about 10 for ten times the work where the cost is
+// linear.
+template <class Time>
+void PrintScaling(const std::string& prefix, const char* what, std::initializer_list<int> sizes, Time time) {
+  double before = -1.0;
+  for (const int size : sizes) {
+    const double ms = time(size);
+    std::printf("%s%s=%d ms=%.1f\n", prefix.c_str(), what, size, ms);
+    if (before >= 0.0) std::printf("%sratio=%.1f\n", prefix.c_str(), ms / std::max(before, 0.1));
+    std::fflush(stdout);
+    before = ms;
+  }
+}
+
+// The same for a smaller and a larger size.
 template <class Time>
 void PrintScaling(const std::string& prefix, const char* what, int smaller, int larger, Time time) {
-  double times[2] = {};
-  for (int at = 0; at < 2; ++at) {
-    const int size = at == 0 ? smaller : larger;
-    times[at] = time(size);
-    std::printf("%s%s=%d ms=%.1f\n", prefix.c_str(), what, size, times[at]);
-    std::fflush(stdout);
-  }
-  std::printf("%sratio=%.1f\n", prefix.c_str(), times[1] / std::max(times[0], 0.1));
-  std::fflush(stdout);
+  PrintScaling(prefix, what, {smaller, larger}, time);
 }
 
 // A drawing in the host's text form of `groups` groups in pairs, the second inside the first; `group(text, k)`

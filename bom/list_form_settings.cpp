@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/number_text.h"
 #include "platform/profile.h"
@@ -63,7 +64,7 @@ void WriteListFormSetting(const char* key, const std::string& value) {
 
 void WriteListFormSettings(std::initializer_list<std::pair<const char*, std::string>> values) {
   const std::string profile = ModuleProfile();
-  const qv::ProfileWriteBatch save(profile);
+  const RememberedEntries save(profile);
   for (const auto& [key, value] : values) WritePrivateProfileStringA(kSection, key, value.c_str(), profile.c_str());
 }
 

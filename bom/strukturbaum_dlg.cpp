@@ -16,6 +16,7 @@
 #include "foundation/config_dateien.h"
 #include "foundation/drawing_path.h"
 #include "foundation/ini_texts.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/host_limits.h"
 #include "hostapi/shared_buffer.h"
@@ -524,7 +525,7 @@ void CStrukturbaumDlg::OnOK() {
   const std::string view = bom::LastView(dbIni_);
   const std::string section = bom::ViewSection(view);
   // The columns' widths and the window's place in one write of the file.
-  const qv::ProfileWriteBatch save(dbIni_);
+  const RememberedEntries save(dbIni_);
   for (int k = 1; k < static_cast<int>(viewFields_.size()); ++k) {
     WritePrivateProfileStringA(section.c_str(), ("BreiteStrukturBaum_" + std::to_string(k + 1)).c_str(),
                                std::to_string(treeList.GetColumnWidth(static_cast<short>(k))).c_str(),

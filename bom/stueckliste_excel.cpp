@@ -8,6 +8,7 @@
 #include "bom/excel_dialogs.h"
 #include "bom/stueckliste_dlg.h"
 #include "bom/transfer_profile.h"
+#include "foundation/settings_save.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -119,7 +120,7 @@ void CStuecklistenDlg::OnExcelExport() {
   };
   {
     // The options in one write of the file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(dbIni);
+    const RememberedEntries save(dbIni);
     writeInt("ExcelProfil", options.useProfile);
     if (options.useProfile == 1 && options.profilePath.empty()) return;
     writeInt("FrageMappe", options.askSheet);

@@ -13,6 +13,7 @@
 #include "bom/stueckliste_dlg.h"
 #include "foundation/info_block.h"
 #include "foundation/info_merge.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "patterns/common/ini_values.h"
@@ -79,7 +80,7 @@ void CStuecklistenDlg::OnOK() {
   }
   // The numbering, the view and its columns and the window's place in one write of the file: a host ended half way
   // leaves the old ones or the new.
-  qv::ProfileWriteBatch save(dbIni);
+  RememberedEntries save(dbIni);
   WritePrivateProfileStringA("Pos", "Start", startText.c_str(), dbIni.c_str());
   WritePrivateProfileStringA("Pos", "Diff", stepText.c_str(), dbIni.c_str());
   CString view;

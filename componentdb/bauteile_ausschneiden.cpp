@@ -17,6 +17,7 @@
 #include "foundation/info_merge.h"
 #include "foundation/input_functions.h"
 #include "foundation/kept_text.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -103,7 +104,7 @@ void CBauteileDialog::OnAusschneiden() {
   }
   {
     // The last choice in one write of the settings file.
-    const qv::ProfileWriteBatch save(app->profileName);
+    const RememberedEntries save(app->profileName);
     app->WriteProfileString("Last", "Klasse", m_Klasse.c_str());
     app->WriteProfileString("Last", "Hersteller", m_Hersteller.c_str());
   }

@@ -7,6 +7,7 @@
 #include "componentdb/bauteile_dialog.h"
 #include "componentdb/placement_loop.h"
 #include "foundation/drawing_scale.h"
+#include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -62,7 +63,7 @@ void CBauteileDialog::OnOK() {
 
 void CBauteileDialog::StoreColumnOrderAndLastChoice() {
   CWinApp* app = AfxGetApp();
-  qv::ProfileWriteBatch batch(app->profileName);
+  RememberedEntries batch(app->profileName);
   int order[kColumnCount];
   for (int i = 0; i < kColumnCount; ++i) order[i] = i;  // no columns made: the creation order
   List().GetColumnOrderArray(order, kColumnCount);

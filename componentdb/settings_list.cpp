@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "foundation/settings_save.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -55,7 +56,7 @@ void AppendToSettingsList(const std::string& section, std::vector<std::string>& 
   CWinApp* app = AfxGetApp();
   const std::string number = std::to_string(entries.size());
   // The count and the entry in one write of the file: a host ended between them leaves no count past the entries.
-  const qv::ProfileWriteBatch save(app->profileName);
+  const RememberedEntries save(app->profileName);
   app->WriteProfileString(section.c_str(), "Anz", number.c_str());
   app->WriteProfileString(section.c_str(), number.c_str(), entry.c_str());
 }

@@ -40,6 +40,14 @@ void NoteCutOnReading(const std::string& file, const std::string& what, std::siz
   NoteCutOnReading(file, TooLongText(what, length, limit));
 }
 
+int CountReadUpTo(const std::string& file, int count, int limit) {
+  if (count <= limit) return count;
+  // "Datensätze" and "groß" in the Windows code page.
+  NoteCutOnReading(file, "Die Zahl der Datens\xE4tze ist zu gro\xDF: " + std::to_string(count) + ", erlaubt sind " +
+                             std::to_string(limit) + ".");
+  return limit;
+}
+
 std::string TakeCutOnReadingText() {
   CutNotes notes = std::exchange(RunningCommandCuts(), CutNotes{});
   if (notes.command != CommandRunNumber()) return {};

@@ -18,6 +18,11 @@ void NoteCutOnReading(const std::string& file, const std::string& what, std::siz
 // The same with a note in words of its own, for a limit that is not a length (how many records a reader keeps).
 void NoteCutOnReading(const std::string& file, const std::string& note);
 
+// A count of records or entries that a reader takes only up to its limit: the count where it is at most the
+// limit, else the limit, the cut noted under the file ("Die Zahl der Datensätze ist zu groß: <count>, erlaubt sind
+// <limit>.").
+int CountReadUpTo(const std::string& file, int count, int limit);
+
 // The running command's notes as the message says them, and forgets them; empty when there are none. For each file,
 // in the order first noted, "Die Datei "<file>" wurde nur gekürzt gelesen:" and its notes, one a line, at most
 // kLostPartsListed of them and then how many more.

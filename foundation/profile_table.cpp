@@ -83,10 +83,10 @@ std::string ProfileTableFileName() {
   return name;
 }
 
-int ReadProfileCount(const std::string& file, int defaultCount) {
+int ReadProfileCount(const std::string& file, int defaultCount, int limit) {
   const auto count =
       static_cast<int>(GetPrivateProfileIntA(kProfileSection, kProfileCountKey, defaultCount, file.c_str()));
-  return std::min(count, kMaxProfileRecords);
+  return CountReadUpTo(file, count, std::min(limit, kMaxProfileRecords));
 }
 
 std::string ReadProfileRecordLine(const std::string& file, int number) {

@@ -55,7 +55,7 @@ constexpr int kProfileLineBytes = 255;
 constexpr int kProfileFileNameBytes = 255;
 constexpr int kProfileFieldCount = 12;
 // The most records a table holds (real tables hold thousands): a larger "Anz" is read as this, so that a damaged
-// count does not have a reader make billions of records.
+// count does not have a reader make billions of records, and the command says what it cut.
 constexpr int kMaxProfileRecords = 100000;
 
 // Positions of the fields in a record line (the file order).
@@ -85,9 +85,10 @@ inline constexpr const char* kMissingProfileRecord = "Profil";
 // (default "Stahlprofile1.dat"). Every reader and writer asks at the moment it needs the file.
 std::string ProfileTableFileName();
 
-// "Anz" of the file (at most kMaxProfileRecords): default 0 for the table loader, 1 for the readers that want
-// one record even without a file.
-int ReadProfileCount(const std::string& file, int defaultCount);
+// "Anz" of the file, read up to `limit` (never beyond kMaxProfileRecords), a larger count noted for the running
+// command (qv::CountReadUpTo): default 0 for the table loader, 1 for the readers that want one record even without
+// a file.
+int ReadProfileCount(const std::string& file, int defaultCount, int limit = kMaxProfileRecords);
 
 // Record `number` ("1" ...) as text, "Profil" when the key is missing, cut to kProfileLineBytes - 1 characters;
 // a cut is noted for the running command ("Datensatz <number>" of `file`, qv::NoteCutOnReading).

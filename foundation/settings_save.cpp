@@ -36,3 +36,16 @@ bool SettingsSave::Commit() {
   RememberWriteOutcome(file_, written_);
   return written_;
 }
+
+RememberedEntries::RememberedEntries(const std::string& file, SettingsWording wording)
+    : file_(file), wording_(wording), batch_(file) {}
+
+RememberedEntries::~RememberedEntries() { Commit(); }
+
+bool RememberedEntries::Commit() {
+  if (committed_) return written_;
+  committed_ = true;
+  written_ = batch_.Commit();
+  if (!written_ && batch_.Lost()) SayNotWritten(file_, wording_);
+  return written_;
+}

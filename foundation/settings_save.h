@@ -1,7 +1,8 @@
 // The save of settings a user chose (a dialog whose purpose is saving them, or a command that adds to a list the
 // later commands offer): its writes to one settings file held and written once, and a file that could not be
 // written said once, in the running library's message box. The file then stays as it was, so the user must learn
-// that the next run will not find what was entered.
+// that the next run will not find what was entered. A command that only remembers its dialog's last entries for the
+// next run (RememberedEntries) says only a write that lost its replacement to another process.
 #pragma once
 
 #include <string>
@@ -42,6 +43,32 @@ class SettingsSave {
  private:
   std::string file_;
   std::string notWrittenText_;
+  qv::ProfileWriteBatch batch_;
+  bool committed_ = false;
+  bool written_ = false;
+};
+
+// The save of a command that only remembers its dialog's last entries for the next run (a generator's values, a
+// symbol's texts, a list's columns and window): its writes to the file held from its construction and written once, at
+// Commit or when it ends. A file that could not be written stays unsaid: it holds the older entries, which the next run
+// offers. A write that lost its replacement to another process (qv::ProfileWriteBatch::Lost: another workstation or
+// host took its new file away before the rename) is said as SettingsSave says a failed save, for the file then holds
+// another writer's entries, not the ones the user just confirmed.
+class RememberedEntries {
+ public:
+  // file: the settings file as the command names it, which the message shows; "" for a command that writes none.
+  explicit RememberedEntries(const std::string& file, SettingsWording wording = SettingsWording::Settings);
+  ~RememberedEntries();
+  RememberedEntries(const RememberedEntries&) = delete;
+  RememberedEntries& operator=(const RememberedEntries&) = delete;
+
+  // Writes the file; false when it could not be written. A lost write is said once. Inside another batch of the
+  // same file the writes wait for that one, and this answers true.
+  bool Commit();
+
+ private:
+  std::string file_;
+  SettingsWording wording_;
   qv::ProfileWriteBatch batch_;
   bool committed_ = false;
   bool written_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/config_dateien.h"
+#include "foundation/cut_on_reading.h"
 #include "foundation/input_functions.h"
 #include "foundation/kept_text.h"
 #include "foundation/leave_focused_field.h"
@@ -29,8 +30,8 @@ constexpr const char* kFlachkant = "flachkant";
 // Settings read by the dialogs as text of at most this many characters.
 constexpr DWORD kSettingChars = 256;
 
-// A material list of the swept-arch gate's settings longer than this is not a list a user keeps; the rest is
-// left out.
+// A material list of the swept-arch gate's settings longer than this is not a list a user keeps (a damaged count):
+// the rest is left out, and the command says so at its end.
 constexpr int kMaxMaterialEntries = 10000;
 
 using D = CDoppelTorDialog;
@@ -271,8 +272,9 @@ BOOL CDoppelTorDialog::OnInitDialog() {
 void CDoppelTorDialog::FillMaterials() {
   const std::string settings = SettingsFile();
   if (layout_.kind == qv::DoubleGateKind::kSweptArch) {
-    const int count = std::min<int>(
-        static_cast<int>(GetPrivateProfileIntA("Werkstoffe", "Anz", 1, settings.c_str())), kMaxMaterialEntries);
+    const int count = qv::CountReadUpTo(
+        settings, static_cast<int>(GetPrivateProfileIntA("Werkstoffe", "Anz", 1, settings.c_str())),
+        kMaxMaterialEntries);
     for (int i = 1; i <= count; ++i) {
       char text[kSettingChars] = {};
       GetPrivateProfileStringA("Werkstoffe", qv::FormatCount(i).c_str(), "kein Werkstoff", text, kSettingChars,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "foundation/settings_save.h"
 #include "metal/double_gate_profiles.h"
 #include "platform/number_text.h"
 #include "platform/profile.h"
@@ -150,7 +151,7 @@ void FillDoubleGateParameters(DoubleGateKind kind, const DoubleGateValues& v, CP
 
 void WriteSweptArchGateSettings(const DoubleGateValues& v, const std::string& file) {
   // One write of the file: a host ended half way leaves the old values or the new ones, never a mix.
-  ProfileWriteBatch batch(file);
+  RememberedEntries batch(file);
   const char* section = DoubleGateSection(DoubleGateKind::kSweptArch);
   auto put = [&](const char* key, const std::string& value) {
     WritePrivateProfileStringA(section, key, value.c_str(), file.c_str());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/run_sources.h"
+#include "foundation/settings_save.h"
 #include "metal/ausgabe_bohrungsprogramm.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
@@ -35,7 +36,7 @@ bool PrepareDrillingRecipe(CTarnekBohrungen& recipe, const DrillingHoles& holes)
 
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(app->profileName);
+    const RememberedEntries save(app->profileName);
     app->WriteProfileString(kDrillingSection, "Bohrmaschine", dialog.m_machine.c_str());
     app->WriteProfileString(kDrillingSection, "BohrBemerkung", dialog.m_remark.c_str());
     app->WriteProfileString(kDrillingSection, "Durchmesserbeschreibung", dialog.m_diameterText.c_str());

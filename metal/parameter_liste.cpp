@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "platform/number_text.h"
 #include "platform/profile.h"
@@ -48,7 +49,7 @@ int CParameterListe::AddDouble(const char* key, double value) {
 
 int CParameterListe::WriteToIni(const char* section, const char* file) const {
   // One write of the file: a host ended half way leaves the old values or the new ones, never a mix.
-  std::optional<qv::ProfileWriteBatch> batch;
+  std::optional<RememberedEntries> batch;
   if (file != nullptr) batch.emplace(file);
   for (std::size_t i = 0; i < count; ++i) WritePrivateProfileStringA(section, keys[i], values[i], file);
   return 0;

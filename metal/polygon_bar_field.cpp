@@ -11,6 +11,7 @@
 #include "foundation/attribute_settings.h"
 #include "foundation/geometry.h"
 #include "foundation/info_block.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/shared_buffer.h"
 #include "metal/bar_field_geometry.h"
@@ -165,7 +166,7 @@ int16_t GeneratePolygonBarField() {
 
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(settings);
+    const RememberedEntries save(settings);
     WriteSetting(settings, "Stabstaerke", Format("%f", dialog->thickness));
     WriteSetting(settings, "StabAbstand", Format("%f", dialog->gap));
     WriteSetting(settings, "Stabzahl_Gewaehlt", FormatCount(dialog->chosenCount));

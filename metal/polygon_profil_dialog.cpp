@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/config_dateien.h"
+#include "foundation/cut_on_reading.h"
 #include "foundation/info_block.h"
 #include "foundation/kept_text.h"
 #include "foundation/optionen_dialog.h"
@@ -121,8 +122,9 @@ BOOL CPolygonProfilDlg::OnInitDialog() {
   ShowBendingRadius(biegeteil == 1);
 
   // The list is filled after the exchange: the combo keeps the stored radius as its text, nothing selected.
-  const int count = std::min(
-      static_cast<int>(GetPrivateProfileIntA("Biegeradien", "Anz", 1, kBendingRadiiFile)), kMaxBendingRadii);
+  const int count = qv::CountReadUpTo(
+      kBendingRadiiFile, static_cast<int>(GetPrivateProfileIntA("Biegeradien", "Anz", 1, kBendingRadiiFile)),
+      kMaxBendingRadii);
   auto* radiusList = static_cast<CComboBox*>(GetDlgItem(kRadiusCombo));
   for (int k = 1; k <= count; ++k) {
     char key[16];

@@ -34,7 +34,8 @@ class CPolygonProfilDlg : public CDialog {
   static constexpr int kOptionenButton = 4035;
   static constexpr int kRechtsRadio = 4058;
   static constexpr int kVersatzRadio = 4061;
-  // The bending radii offered come from this file; the list takes at most kMaxBendingRadii of them.
+  // The bending radii offered come from this file; the list takes at most kMaxBendingRadii of them (a longer list
+  // is cut there, and the command says so at its end).
   static constexpr const char* kBendingRadiiFile = ".\\kelvrin\\Biegeradien.ini";
   static constexpr int kMaxBendingRadii = 1000;
   // The information entry that names each piece's type; the dialog takes no type it could not hold whole.

@@ -14,6 +14,7 @@
 #include "foundation/attribute_settings.h"
 #include "foundation/baugruppe.h"
 #include "foundation/info_block.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "hostapi/math_errors.h"
 #include "hostapi/shared_buffer.h"
@@ -379,7 +380,7 @@ int16_t RunPolygonProfile() {
 
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(SettingsFile());
+    const RememberedEntries save(SettingsFile());
     WriteSetting("Profiltyp", dialog->profiltyp);
     WriteSetting("Profil-Hoehe", Format("%f", dialog->hoehe));
     WriteSetting("Profil-Breite", Format("%f", dialog->breite));

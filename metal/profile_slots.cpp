@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/cut_on_reading.h"
 
 namespace qv {
 
@@ -12,13 +11,8 @@ ProfileSlots::ProfileSlots(int capacity) : capacity_(std::max(capacity, 0)) {}
 
 int ProfileSlots::Load(const std::string& file) {
   records_.clear();
-  const int inFile = ReadProfileCount(file, 1);
-  const int count = std::min(inFile, capacity_);
-  // The records past the slots are not read; the command says so at its end. "groß" in the Windows code page.
-  if (inFile > capacity_) {
-    NoteCutOnReading(file, "Die Zahl der Datens\xE4tze ist zu gro\xDF: " + std::to_string(inFile) + ", erlaubt sind " +
-                               std::to_string(capacity_) + ".");
-  }
+  // The records past the slots are not read; the command says so at its end.
+  const int count = ReadProfileCount(file, 1, capacity_);
   for (int k = 1; k <= count; ++k) {
     auto record = std::make_unique<CQuorProfilliste>();
     ParseProfileRecord(ReadProfileRecordLine(file, k), record.get(), file, k);

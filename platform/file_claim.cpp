@@ -12,6 +12,8 @@
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/process_owner.h"
+#include "platform/run_leftover.h"
 
 namespace qv {
 namespace {
@@ -47,6 +49,30 @@ bool StillInPlace(int descriptor, const std::string& path) {
          opened.st_ino == named.st_ino;
 }
 
+// The lock file's text: the claimant's owner line, then the record of its file under the name ("" for none).
+struct LockFileText {
+  std::string owner;
+  std::string record;
+};
+
+LockFileText ReadLockFile(int descriptor) {
+  std::string text;
+  char buffer[256];
+  for (off_t at = 0; text.size() < 4096;) {
+    const ssize_t count = ::pread(descriptor, buffer, sizeof buffer, at);
+    if (count <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+    at += count;
+  }
+  LockFileText read;
+  const std::size_t end = text.find('\n');
+  if (end == std::string::npos) return read;
+  read.owner = text.substr(0, end);
+  const std::size_t recordEnd = text.find('\n', end + 1);
+  if (recordEnd != std::string::npos) read.record = text.substr(end + 1, recordEnd - end - 1);
+  return read;
+}
+
 }  // namespace
 
 FileClaim::FileClaim(const std::string& windowsPath) {
@@ -55,7 +81,7 @@ FileClaim::FileClaim(const std::string& windowsPath) {
   const std::string lockPath = ClaimLockPath(windowsPath, path);
   // Each round that finds its lock file gone went by a claim that ended just then; the next finds the new one.
   for (int round = 0; round < 100; ++round) {
-    int descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     const bool existed = descriptor < 0 && errno == EEXIST;
     if (existed) descriptor = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -72,14 +98,30 @@ FileClaim::FileClaim(const std::string& windowsPath) {
       close(descriptor);
       return;
     }
-    if (StillInPlace(descriptor, lockPath)) {
-      descriptor_ = descriptor;
-      lockPath_ = lockPath;
-      leftBehind_ = existed;
-      return;
+    if (!StillInPlace(descriptor, lockPath)) {
+      close(descriptor);
+      continue;
     }
-    close(descriptor);
+    if (existed) {
+      // A lock file no one holds: its claimant ended without letting go, or it is of a system whose locks this one
+      // does not see. What it says is kept for the proof; the file itself is replaced by one of this claim's own,
+      // which names this process: removed while locked, as an ending claim removes it, and made again in the next
+      // round. Where it cannot be removed, the claim holds it as it is.
+      const LockFileText left = ReadLockFile(descriptor);
+      leftBehind_ = OwnerTextEnded(left.owner);
+      leftRecord_ = leftBehind_ ? left.record : std::string();
+      if (unlink(lockPath.c_str()) == 0) {
+        close(descriptor);
+        continue;
+      }
+    }
+    descriptor_ = descriptor;
+    lockPath_ = lockPath;
+    windowsPath_ = windowsPath;
+    if (!existed) WriteLockFile({});
+    return;
   }
+  leftBehind_ = false;
 }
 
 FileClaim::~FileClaim() {
@@ -87,6 +129,23 @@ FileClaim::~FileClaim() {
   // Removed while still locked, so that a claim that opens it meanwhile finds it gone and makes a new one.
   unlink(lockPath_.c_str());
   close(descriptor_);
+}
+
+bool FileClaim::WriteLockFile(const std::string& record) {
+  const std::string text = OwnerText() + "\n" + record + "\n";
+  return pwrite(descriptor_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+         ftruncate(descriptor_, static_cast<off_t>(text.size())) == 0;
+}
+
+bool FileClaim::LeftFileThere(const ResultForm& form) const {
+  // Mapped again: the file under the name may have come since, spelled in other letters.
+  return LeftByAnEndedClaimant() && LeftByTheRun(MapToFileSystem(windowsPath_), leftRecord_, form);
+}
+
+bool FileClaim::Record() {
+  if (descriptor_ < 0) return false;
+  // Written over the text in place: a claimant ended half way leaves a record that names no file.
+  return WriteLockFile(LeftFileRecord(MapToFileSystem(windowsPath_)));
 }
 
 }  // namespace qv

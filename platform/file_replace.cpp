@@ -101,9 +101,7 @@ void FileReplacement::Open(const std::string& path, const char* mode) {
         return;
       }
     } else if (exists) {
-      // The new file takes the old one's rights and, where the process may give it, its owner.
-      ::fchmod(descriptor, old.st_mode & 07777);
-      if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) errno = 0;
+      TakeOwnerAndMode(descriptor, old);
     }
   }
   FILE* raw = descriptor >= 0 ? ::fdopen(descriptor, "wb") : std::fopen(target_.c_str(), "wb");
@@ -123,6 +121,7 @@ void FileReplacement::Open(const std::string& path, const char* mode) {
 }
 
 bool FileReplacement::Commit() {
+  lost_ = false;
   if (stream_ == nullptr) {
     errno = error_ != 0 ? error_ : EIO;
     Abandon();
@@ -146,6 +145,9 @@ bool FileReplacement::Commit() {
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
       ok = false;
       error = errno;
+      // The new file is gone: another process took it away (a run on another workstation or in another namespace
+      // that took it for a dead run's, by an older version's rule, or a user).
+      lost_ = error == ENOENT;
     } else {
       temporary_.clear();
       FlushFolderOf(target_);
@@ -182,9 +184,34 @@ bool ReplaceFile(const std::string& windowsPath, std::string_view bytes) {
   return WriteWhole(replacement, bytes);
 }
 
-bool ReplaceFileAtPath(const std::string& path, std::string_view bytes) {
+bool ReplaceFileAtPath(const std::string& path, std::string_view bytes, bool* lost) {
   FileReplacement replacement = FileReplacement::AtPath(path, "wb");
-  return WriteWhole(replacement, bytes);
+  const bool written = WriteWhole(replacement, bytes);
+  if (lost != nullptr) *lost = replacement.Lost();
+  return written;
+}
+
+void TakeOwnerAndMode(int descriptor, const struct stat& old) {
+  // The owner first: a change of owner or group takes the set-user and set-group bits off, which the mode then gives
+  // back where the process may. A user who may not give the owner (the file is another user's) still gives the
+  // group where he is one of its members, so that the owner and the rest of the group read and write it as before.
+  const int saved = errno;
+  if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+  ::fchmod(descriptor, old.st_mode & 07777);
+  errno = saved;
+}
+
+bool MakeFileEmpty(const std::string& windowsPath) {
+  const std::string path = MapToFileSystem(windowsPath);
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return true;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (info.st_size == 0 || ReplaceFile(windowsPath, {})) return true;
+  // A file that may not be replaced (a read-only one) goes, as work files always did: the command makes it anew.
+  return ::unlink(path.c_str()) == 0;
 }
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <set>
 
 #include "platform/paths.h"
+#include "platform/process_owner.h"
 #include "platform/settings_cache.h"
 
 namespace qv {
@@ -41,9 +41,12 @@ bool AllDigits(const std::string& text) {
   return true;
 }
 
-// A new file's name ".<base>~<pid>-<n>" taken apart: the base and the process; nothing for any other name.
+// A new file's name ".<base>~<system>-<pid>-<n>" taken apart: the base and the process that made it. An older
+// version named its new files ".<base>~<pid>-<n>", without the system: such a name is taken apart too (a new file of
+// one may lie beside it), but its owner is none that can be asked. Nothing for any other name.
 struct NewFileName {
   std::string base;
+  std::string system;  // empty for an older version's name
   long long process = 0;
 };
 
@@ -51,25 +54,28 @@ std::optional<NewFileName> ParseNewFileName(const std::string& name) {
   if (name.size() < 5 || name[0] != '.') return std::nullopt;
   const std::size_t tilde = name.rfind('~');
   if (tilde == std::string::npos || tilde < 2) return std::nullopt;
-  const std::size_t dash = name.find('-', tilde);
-  if (dash == std::string::npos) return std::nullopt;
-  const std::string process = name.substr(tilde + 1, dash - tilde - 1);
-  const std::string number = name.substr(dash + 1);
-  if (!AllDigits(process) || !AllDigits(number)) return std::nullopt;
-  return NewFileName{name.substr(1, tilde - 1), std::stoll(process)};
-}
-
-bool ProcessRuns(long long process) {
-  if (process <= 0 || process != static_cast<pid_t>(process)) return true;  // no process of ours: left alone
-  if (process == ::getpid()) return true;
-  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+  const std::string owner = name.substr(tilde + 1);
+  const std::size_t lastDash = owner.rfind('-');
+  if (lastDash == std::string::npos || !AllDigits(owner.substr(lastDash + 1))) return std::nullopt;
+  const std::string head = owner.substr(0, lastDash);  // "<system>-<pid>", or "<pid>" in an older name
+  NewFileName parsed{name.substr(1, tilde - 1), {}, 0};
+  const std::size_t dash = head.find('-');
+  const std::string process = dash == std::string::npos ? head : head.substr(dash + 1);
+  if (dash != std::string::npos) {
+    parsed.system = head.substr(0, dash);
+    if (!IsSystemTag(parsed.system)) return std::nullopt;
+  }
+  if (!AllDigits(process)) return std::nullopt;
+  parsed.process = std::stoll(process);
+  return parsed;
 }
 
 // Whether a name of the folder is a new file of `base` (a name cut as NewFileNameBeside cuts it), or of one of its
-// new files, made by a process that no longer runs.
+// new files, whose maker has provably ended: a process of this system and namespace that no longer runs. A name of
+// an older version, which names no system, and one of another workstation or namespace stay: in doubt a file stays.
 bool LeftNewFileOf(const std::string& name, const std::string& base) {
   const std::optional<NewFileName> outer = ParseNewFileName(name);
-  if (!outer || ProcessRuns(outer->process)) return false;
+  if (!outer || outer->system.empty() || !OwnerEnded(outer->system, outer->process)) return false;
   for (std::optional<NewFileName> at = outer; at; at = ParseNewFileName(at->base)) {
     if (at->base == base) return true;
   }
@@ -91,7 +97,7 @@ std::string NewFileNameBeside(const std::string& path) {
   if (FirstLookFor(path)) RemoveLeftNewFiles(path);
   const Split split = SplitPath(path);
   return (split.folder == "/" ? std::string() : split.folder) + "/." + split.name.substr(0, kNameBytes) + "~" +
-         std::to_string(::getpid()) + "-" + std::to_string(++counter);
+         SystemTag() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
 int RemoveLeftNewFiles(const std::string& path) {

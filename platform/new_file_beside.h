@@ -1,8 +1,11 @@
-// A new file beside the file it is to become: written under a hidden name of the suite's own, ".<name>~<pid>-<n>",
-// and given the file's name only when it is whole, so that a run ended half way (a crash, a kill, a power cut) leaves
-// the old file or none, never a part of the new one. What such a run left beside the file, the next run that writes
-// the file removes: a hidden name of that form whose process is no longer running. Nothing else is ever removed:
-// not a name of another form (a user's ".plan.prt~" or "plan.prt.bak"), not the new file of a process that runs.
+// A new file beside the file it is to become: written under a hidden name of the suite's own,
+// ".<name>~<system>-<pid>-<n>" (the system: qv::SystemTag, the machine and process-id namespace of its maker), and given
+// the file's name only when it is whole, so that a run ended half way (a crash, a kill, a power cut) leaves the old
+// file or none, never a part of the new one. What such a run left beside the file, the next run that writes the file
+// removes: a hidden name of that form whose maker has provably ended (a process of this system that no longer runs).
+// Nothing else is ever removed: not a name of another form (a user's ".plan.prt~" or "plan.prt.bak", an older
+// version's ".<name>~<pid>-<n>"), not the new file of a process that runs, nor one of another workstation or
+// namespace sharing the folder, whose process ids say nothing here.
 #pragma once
 
 #include <string>
@@ -11,13 +14,14 @@
 
 namespace qv {
 
-// The name of a new file beside `path` (a path of the file system): "<folder>/.<first 64 bytes of its name>~<pid>-<n>",
-// unique in the process, short enough for any folder. Before the first name for a path in a process, what dead
+// The name of a new file beside `path` (a path of the file system):
+// "<folder>/.<first 64 bytes of its name>~<system>-<pid>-<n>", unique among the processes sharing the folder, short
+// enough for any folder. Before the first name for a path in a process, what dead
 // processes left beside it under such names is removed (RemoveLeftNewFiles).
 QV_PLATFORM_API std::string NewFileNameBeside(const std::string& path);
 
 // Removes the files beside `path` (a path of the file system) that are new files of it, or of one of them, under a
-// name NewFileNameBeside gives, made by a process that is no longer running; the number removed.
+// name NewFileNameBeside gives, made by a process of this system that is no longer running; the number removed.
 QV_PLATFORM_API int RemoveLeftNewFiles(const std::string& path);
 
 // A file a command makes from several writes (a copy, then keys written into it): the writes go to an empty new file

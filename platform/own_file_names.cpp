@@ -1,12 +1,12 @@
 // Names of a run's own files: the first free stem, claimed.
 #include "platform/own_file_names.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/codepage.h"
 #include "platform/file_extension.h"
 #include "platform/paths.h"
+#include "platform/result_file.h"
 #include "platform/text_file.h"
 
 namespace qv {
@@ -29,9 +29,10 @@ bool Free(const std::string& name, const std::vector<std::string>& avoid, const 
 }
 
 // Claims every name and checks it free again under the claim: a claimant that held it just before may have made
-// the file and let go. A name whose claim a run ended without letting go (its process was ended) is taken again,
-// the file that run left under it removed: names are given only when free, so what stands under one is that run's
-// own (a work bitmap, a converted drawing), never the user's.
+// the file and let go. A name whose claim a run of this system ended without letting go (its process was ended) is
+// taken again, and the file that run left under it removed where it is still what the run left (the file it
+// recorded, unchanged, or one torn in the name's form): a file the user put there since is his, and stays, and the
+// name is not free.
 Taking Take(const std::vector<std::string>& names, const std::vector<std::string>& avoid,
             const Replaceable& replaceable, std::vector<std::unique_ptr<FileClaim>>& claims) {
   for (const std::string& name : names) {
@@ -41,10 +42,11 @@ Taking Take(const std::vector<std::string>& names, const std::vector<std::string
       claims.clear();
       return busy ? Taking::Busy : Taking::Impossible;
     }
-    if (claim->LeftByAnEndedClaimant()) {
+    // The form of the files the run writes under the name is its type's: a file torn in it is a writer's that was
+    // ended half way.
+    if (claim->LeftFileThere(FormOfType(ExtensionOf(name)))) {
       const std::string path = MapToFileSystem(name);
-      struct stat info {};
-      if (!path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+      if (!path.empty()) ::unlink(path.c_str());
     }
     claims.push_back(std::move(claim));
   }
@@ -92,6 +94,14 @@ OwnFileNames::OwnFileNames(const std::string& from, const std::vector<std::strin
 }
 
 OwnFileNames::~OwnFileNames() = default;
+
+bool OwnFileNames::Record(std::size_t index) {
+  if (index >= names_.size()) return false;
+  for (const std::unique_ptr<FileClaim>& claim : claims_) {
+    if (claim->Claims(names_[index])) return claim->Record();
+  }
+  return false;
+}
 
 const std::string& OwnFileNames::Name(std::size_t index) const {
   static const std::string kNone;

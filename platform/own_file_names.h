@@ -38,6 +38,9 @@ class QV_PLATFORM_API OwnFileNames {
   bool Held() const { return !names_.empty(); }
   // The name with the extension at that index of the constructor's list; "" when not held.
   const std::string& Name(std::size_t index) const;
+  // Records the file the run made under the name at that index as its own (FileClaim::Record), so that a later run,
+  // should this one be ended before it removes the file, takes that file for this run's leftover, and only that one.
+  bool Record(std::size_t index);
 
  private:
   std::vector<std::string> names_;  // one per extension given

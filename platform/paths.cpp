@@ -299,16 +299,4 @@ std::string ToWindowsPath(const std::string& posixPath) {
   return text;
 }
 
-bool SameFile(const std::string& windowsA, const std::string& windowsB) {
-  const std::string a = MapToFileSystem(windowsA);
-  const std::string b = MapToFileSystem(windowsB);
-  if (a.empty() || b.empty()) return false;
-  std::error_code error;
-  if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error) && !error;
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 }  // namespace qv

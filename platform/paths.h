@@ -53,7 +53,8 @@ QV_PLATFORM_API std::string ToWindowsPath(const std::string& posixPath);
 
 // Whether two Windows paths name one file: where both exist, the file system decides (another spelling, "..", a
 // link); else their mapped paths compare without regard to the case of ASCII letters. A path on no drive names
-// no file.
+// no file. The rule lives with the identity of a path it compares (platform/file_identity.h), which a long list
+// takes once per path.
 QV_PLATFORM_API bool SameFile(const std::string& windowsA, const std::string& windowsB);
 
 }  // namespace qv

@@ -205,7 +205,7 @@ bool ProfileWriteBatch::Commit() {
       break;
     }
   }
-  written_ = SettingsCache::Instance().EndBatch(path_);
+  written_ = SettingsCache::Instance().EndBatch(path_, &lost_);
   return written_;
 }
 

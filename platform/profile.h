@@ -79,12 +79,16 @@ class QV_PLATFORM_API ProfileWriteBatch {
   ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
   // Writes the file; false when it cannot be written. Later calls give the same answer.
   bool Commit();
+  // After Commit: the write lost its replacement to another process (qv::FileReplacement::Lost), so that the file
+  // holds another writer's values and not these.
+  bool Lost() const { return lost_; }
 
  private:
   std::string name_;  // as the writer gave it; while the batch is open, the profile functions map it no more
   std::string path_;
   bool committed_ = false;
   bool written_ = false;
+  bool lost_ = false;
 };
 
 }  // namespace qv

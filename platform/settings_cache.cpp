@@ -64,7 +64,8 @@ std::shared_ptr<IniDocument> SettingsCache::Document(const std::string& path) {
   return entry.document;
 }
 
-bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocument>& document) {
+bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocument>& document, bool* lost) {
+  if (lost != nullptr) *lost = false;
   SettingsCacheEntries::Entry& entry = entries_->Of(path);
   entry.document = document;
   if (entry.batches > 0) {
@@ -72,7 +73,7 @@ bool SettingsCache::Store(const std::string& path, const std::shared_ptr<IniDocu
     return true;
   }
   std::string bytes = document->Serialize();
-  if (!ReplaceFileAtPath(path, bytes)) {
+  if (!ReplaceFileAtPath(path, bytes, lost)) {
     entries_->Erase(entries_->byPath.find(path));
     return false;
   }
@@ -91,12 +92,13 @@ void SettingsCache::BeginBatch(const std::string& path) {
   ++entries_->Of(path).batches;
 }
 
-bool SettingsCache::EndBatch(const std::string& path) {
+bool SettingsCache::EndBatch(const std::string& path, bool* lost) {
+  if (lost != nullptr) *lost = false;
   SettingsCacheEntries::Entry& entry = entries_->Of(path);
   if (entry.batches > 0) --entry.batches;
   if (entry.batches > 0 || !entry.unwritten) return true;
   entry.unwritten = false;
-  return Store(path, entry.document);
+  return Store(path, entry.document, lost);
 }
 
 }  // namespace qv

@@ -24,13 +24,14 @@ class SettingsCache {
   // functions edit it in place and then call Store.
   std::shared_ptr<IniDocument> Document(const std::string& path);
   // Writes the document (unless a batch holds the file) and keeps it as the file's; false when the file
-  // cannot be written, and the entry is dropped.
-  bool Store(const std::string& path, const std::shared_ptr<IniDocument>& document);
+  // cannot be written, and the entry is dropped; `lost` then tells a write that lost its replacement to another
+  // process (FileReplacement::Lost).
+  bool Store(const std::string& path, const std::shared_ptr<IniDocument>& document, bool* lost = nullptr);
   void Forget(const std::string& path);
 
   // While a batch is open for a file, Store only keeps the document; EndBatch writes it once.
   void BeginBatch(const std::string& path);
-  bool EndBatch(const std::string& path);
+  bool EndBatch(const std::string& path, bool* lost = nullptr);
 
  private:
   SettingsCache();

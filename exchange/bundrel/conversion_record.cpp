@@ -1,6 +1,9 @@
 // The record of the wizard's conversions.
 #include "exchange/bundrel/conversion_record.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,8 +15,12 @@
 
 #include "platform/codepage.h"
 #include "platform/file_claim.h"
+#include "platform/file_extension.h"
 #include "platform/paths.h"
+#include "platform/process_owner.h"
 #include "platform/profile.h"
+#include "platform/result_file.h"
+#include "platform/run_leftover.h"
 
 namespace bundrel {
 
@@ -27,11 +34,14 @@ constexpr const char* kWritten = "written";
 // Fields of an entry's value; no Windows file name holds the separator.
 constexpr char kSeparator = '|';
 
+// A written conversion's entry holds its size and hash; a begun one's holds, in the same fields, the run that began it
+// (qv::OwnerText) and the record of the file it made for the converter to write into (qv::LeftFileRecord). An older
+// version's begun entry holds neither.
 struct Entry {
   std::string key;
   std::string state;
-  std::string size;
-  std::string hash;
+  std::string size;  // begun: the run's owner text
+  std::string hash;  // begun: the record of the file begun
   std::string path;
   std::string source;
 };
@@ -135,8 +145,20 @@ std::optional<Entry> EntryOf(const std::string& settingsFile, const std::string&
   return std::nullopt;
 }
 
+// A begun conversion whose run has provably ended (a process of this system that no longer runs): one of another
+// workstation or namespace, or an older version's entry, which names no run, may be running or tells nothing.
+bool BegunByAnEndedRun(const Entry& entry) { return entry.state == kBegun && qv::OwnerTextEnded(entry.size); }
+
+// Whether the file of a begun conversion is what its ended run left: the file it made for the converter, unchanged or
+// emptied, or a file torn in the format's form (the converter was ended writing it). A file the user put there since
+// is his.
+bool LeftByTheEndedRun(const Entry& entry) {
+  return BegunByAnEndedRun(entry) &&
+         qv::LeftByTheRun(PosixPath(entry.path), entry.hash, qv::FormOfType(qv::ExtensionOf(entry.path)));
+}
+
 bool StillAsRecorded(const Entry& entry) {
-  if (entry.state == kBegun) return IsRegularFile(entry.path);
+  if (entry.state == kBegun) return LeftByTheEndedRun(entry);
   const auto now = Fingerprint(entry.path);
   return now && now->first == entry.size && now->second == entry.hash;
 }
@@ -156,7 +178,15 @@ bool ConversionRecord::IsOwn(const std::string& path) const {
 }
 
 bool ConversionRecord::Begin(const BegunConversion& conversion) {
-  Entry entry{KeyOf(conversion.path), kBegun, "", "", conversion.path, conversion.source};
+  // The converter writes into a file the run makes here, under a name no file had, so that what a kill leaves there is
+  // known by the record of it: a file the user puts there later is another.
+  const std::string posix = PosixPath(conversion.path);
+  if (!posix.empty()) {
+    const int made = ::open(posix.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made >= 0) ::close(made);
+  }
+  Entry entry{KeyOf(conversion.path), kBegun, qv::OwnerText(), qv::LeftFileRecord(posix), conversion.path,
+              conversion.source};
   return WritePrivateProfileStringA(kSection, entry.key.c_str(), EntryValue(entry).c_str(), settingsFile_.c_str()) != 0;
 }
 
@@ -200,8 +230,9 @@ void ConversionRecord::ClearTorn() {
     if (claim.HeldElsewhere()) continue;  // a wizard running now converts to it
     if (!AnythingAt(entry.path)) {
       WritePrivateProfileStringA(kSection, entry.key.c_str(), nullptr, settingsFile_.c_str());
-    } else if (entry.state == kBegun && claim.Held()) {
-      if (IsRegularFile(entry.path)) RemoveConversionFile(entry.path);
+    } else if (BegunByAnEndedRun(entry) && claim.Held()) {
+      // What the ended run left goes; a file made since is the user's, never again taken for a conversion.
+      if (LeftByTheEndedRun(entry)) RemoveConversionFile(entry.path);
       WritePrivateProfileStringA(kSection, entry.key.c_str(), nullptr, settingsFile_.c_str());
     }
   }

@@ -15,6 +15,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/file_copy.h"
+#include "platform/file_identity.h"
 #include "platform/message_box.h"
 #include "platform/own_file_names.h"
 #include "platform/paths.h"
@@ -132,13 +133,13 @@ std::vector<std::string> FilesPackedOrConverted(const FinishingRequest& request)
   return files;
 }
 
-// The files as chosen, each once: a file chosen twice (under any spelling, qv::SameFile) is packed once.
+// The files as chosen, each once: a file chosen twice (under any spelling, qv::SameFile) is packed once. Each file
+// is looked at once, however many were chosen.
 std::vector<std::string> DistinctFiles(const std::vector<std::string>& chosen) {
   std::vector<std::string> files;
+  qv::DistinctFileSet kept;
   for (const std::string& file : chosen) {
-    bool seen = false;
-    for (const std::string& earlier : files) seen = seen || qv::SameFile(file, earlier);
-    if (!seen) files.push_back(file);
+    if (kept.Insert(file)) files.push_back(file);
   }
   return files;
 }

@@ -283,8 +283,10 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   // The work file and the converter's result beside it (the work file's name with the type's extension) are the
   // run's own: names made from the base that no file has, so that the user's "plan.bmp" beside a chosen
   // "plan.prt", or an image an earlier run left, is neither written over nor removed. What the run does not hand to
-  // the user is removed when it ends; the names stay held until then.
-  const qv::OwnFileNames names(workBase, {workExtension, extension});
+  // the user is removed when it ends; the names stay held until then. Each file is recorded in the names' claims once
+  // it is made, so that a run after this one, should this one be ended before it removes them, takes those files
+  // for this run's, and not a file the user puts under one of the names meanwhile.
+  qv::OwnFileNames names(workBase, {workExtension, extension});
   if (!names.Held()) {
     AfxMessageBox(kSaveFailed, MB_OK);
     return 0;
@@ -303,6 +305,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
   } else if (!WriteSelectedElements(workFile)) {
     return 0;
   }
+  names.Record(0);
 
   // The image goes to the target the settings fix, else to the one proposed beside the drawing or the one the user
   // chooses for it below.
@@ -318,6 +321,7 @@ int16_t ExecuteCallParameter(char* path, char* parameter) {
     const std::string command = ConverterCommand(settings.m_outputType, workFile, settings.m_paperFormat,
                                                  settings.m_orientation, margins);
     if (!Convert(command, workFile, result, extension, fixedTarget.empty() ? target : fixedTarget)) return 0;
+    names.Record(1);
   }
 
   if (!automatic) {

@@ -2,6 +2,7 @@
 #include "exchange/tabulor/tabulor_files.h"
 
 #include "foundation/language_text.h"
+#include "foundation/settings_save.h"
 #include "platform/list_count.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -61,7 +62,7 @@ TransferSettings ReadTransferSettings() {
 
 void WriteTransferSettings(const TransferSettings& s) {
   // One write of the file: a host ended half way leaves the old choices or the new ones, never a mix.
-  const qv::ProfileWriteBatch save(kSettingsFile);
+  const RememberedEntries save(kSettingsFile);
   WriteInt(kQuorvis, "Baugruppeninfo", s.assemblyInfo);
   WriteInt(kQuorvis, "Baugruppen-Level", s.topLevelOnly);
   WriteInt(kQuorvis, "Elementinfo", s.elementInfo);

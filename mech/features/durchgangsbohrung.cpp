@@ -7,6 +7,7 @@
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
 #include "foundation/leave_focused_field.h"
+#include "foundation/settings_save.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
 #include "mech/help_topics.h"
@@ -113,7 +114,7 @@ void CDBohrung::OnOK() {
   if (!UpdateData(TRUE)) return;
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(Profile());
+    const RememberedEntries save(Profile());
     WriteInt(kSection, "Typ", m_Typ);
     WriteInt(kSection, "Fase", m_Fase);
     WriteString(kSection, "Durchmesser", m_Durchmesser);

@@ -8,6 +8,7 @@
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
 #include "foundation/leave_focused_field.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
@@ -133,7 +134,7 @@ void CGewindeBohrung::OnOK() {
   if (!UpdateData(TRUE)) return;
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(Profile());
+    const RememberedEntries save(Profile());
     WriteInt(kThreadSection, "Typ", m_Typ);
     WriteInt(kThreadSection, "Fase", m_Fase);
     WriteString(kThreadSection, "Durchmesser", m_Durchmesser);

@@ -7,9 +7,9 @@
 
 #include "patterns/common/daten_dat.h"
 
-// A section of the features' data tables lists at most this many records; a damaged "Anz" beyond it is refused
-// with a word to the user, so that no table makes a dialog loop for long.
-constexpr int kMaxTableRecords = 10000;
+// A section of the features' data tables lists at most as many records as every reader of the hole table takes; a
+// damaged "Anz" beyond it is refused with a word to the user, so that no table makes a dialog loop for long.
+constexpr int kMaxTableRecords = CDatenDat::kMaxRecords;
 
 // The section's record count as read, or 0 when it lies beyond kMaxTableRecords (the user is told).
 int TableRecordCount(const std::string& table, const std::string& section, int count);

@@ -10,6 +10,7 @@
 #include "foundation/drawing_scale.h"
 #include "foundation/input_functions.h"
 #include "foundation/leave_focused_field.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_placement.h"
@@ -215,7 +216,7 @@ void CNuten::OnOK() {
   }
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(Profile());
+    const RememberedEntries save(Profile());
     WriteInt(kSection, "Typ", m_Typ);
     WriteDouble(kSection, "Breite", m_Breite);
     WriteString(kSection, "Durchmesser", m_Durchmesser);

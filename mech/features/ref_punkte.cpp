@@ -9,6 +9,7 @@
 #include "foundation/drawing_scale.h"
 #include "foundation/ini_texts.h"
 #include "foundation/leave_focused_field.h"
+#include "foundation/settings_save.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_placement.h"
 #include "mech/help_topics.h"
@@ -136,7 +137,7 @@ void CRefPunkte::OnOK() {
   if (!UpdateData(TRUE)) return;
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(Profile());
+    const RememberedEntries save(Profile());
     WriteDouble(kRefPointSection, "D1", m_D1);
     WriteDouble(kRefPointSection, "D2", m_D2);
     WriteInt(kRefPointSection, "Typ", m_Typ);

@@ -8,6 +8,7 @@
 #include "foundation/geometry.h"
 #include "foundation/ini_texts.h"
 #include "foundation/input_functions.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/feature_commands.h"
 #include "mech/features/hole_table.h"
@@ -189,7 +190,7 @@ void CSenkungen::OnOK() {
   if (!UpdateData(TRUE)) return;
   {
     // The dialog's values in one write of the settings file: a host ended half way leaves the old ones or the new.
-    const qv::ProfileWriteBatch save(Profile());
+    const RememberedEntries save(Profile());
     WriteString(kCountersinkSection, "Form", m_Form);
     WriteString(kCountersinkSection, "Ausfuehrung", m_Ausfuehrung);
     WriteString(kCountersinkSection, "Gewinde", m_Gewinde);

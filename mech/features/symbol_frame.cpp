@@ -11,6 +11,7 @@
 #include "foundation/hand_over.h"
 #include "foundation/ini_texts.h"
 #include "foundation/language_text.h"
+#include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
 #include "mech/features/edit_exchange_file.h"
 #include "mech/help_topics.h"
@@ -323,7 +324,7 @@ void CSymbolDialog::WriteProfileValue(const char* key, const std::string& value)
 
 void CSymbolDialog::WriteProfileValues(const std::vector<SymbolValue>& values) const {
   const std::string profile = SymbolProfile();
-  qv::ProfileWriteBatch save(profile);
+  RememberedEntries save(profile);
   for (const auto& [key, value] : values) {
     WritePrivateProfileStringA(section_, key.c_str(), value.c_str(), profile.c_str());
   }

@@ -221,7 +221,7 @@ bool Toleranztabellen::DrawTable() {
   const SymbolSetDefaults defaults;
   {
     // Form and corner in one write of the settings file: a host ended between them leaves neither.
-    const qv::ProfileWriteBatch save(Profile());
+    const RememberedEntries save(Profile());
     WriteProfileInt("Form", m_Form);
     WriteProfileInt("Lage", m_Corner);
   }

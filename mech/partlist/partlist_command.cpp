@@ -13,6 +13,7 @@
 #include "mech/positions/position_texts.h"
 #include "mech/positions/work_files.h"
 #include "platform/app.h"
+#include "platform/file_replace.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -31,14 +32,13 @@ int16_t RunPartListCommand() {
 
   // The help page is registered once the user has chosen.
   RegisterHelpTopic(kelvrin_help::kDbInfo);
-  qv::RemoveFile(stck);
+  // The list is made anew in the file that stands there, which keeps the rights the office gave it.
+  qv::MakeFileEmpty(stck);
   std::string imported;  // the CSV file the list is read from, if any
   if (dialog.sourceMode == 1) {
-    EntryCount = 0;
-    ListPositionsLost = false;
-    HostForEachElementFrom(-1, -1, 0, &ListPositionCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+    ListAllPositions();
     if (ListPositionsLost) {
-      qv::RemoveFile(stck);
+      qv::MakeFileEmpty(stck);
       ShowHostError(PositionHostText("114", "26", "Fehler"),
                     PositionHostText("114", "27", "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!"));
       return 0;
@@ -53,10 +53,10 @@ int16_t RunPartListCommand() {
     if (!ImportPartListCsv(imported)) return 0;
   }
 
-  const int16_t built = BuildPositionList();
+  const int built = BuildPositionList();
   bool written = built >= 0;
   EntryCount = written ? built : 0;
-  qv::RemoveFile(stck);
+  qv::MakeFileEmpty(stck);
 
   if (written) {
     switch (dialog.sortMode) {

@@ -115,8 +115,7 @@ TitleBlock ReadTitleBlock() {
 
 std::vector<EntryText> ReadListEntries() {
   std::vector<EntryText> entries;
-  const std::string stck = StckPath();
-  for (int a = 1; a <= EntryCount; ++a) entries.push_back(ReadEntry(stck, a));
+  ForEachEntry(StckPath(), EntryCount, [&entries](const EntryText& entry) { entries.push_back(entry); });
   return entries;
 }
 
@@ -209,10 +208,7 @@ void MoveRowFrame(int32_t frame, int32_t list) {
 
 void SetLevelFilter(bool on) { g_levelFilter = on; }
 
-int16_t BuildPositionList() {
-  const int count = BuildPositionListFiles(StckPath(), Stck2Path(), EntryCount, g_levelFilter);
-  return static_cast<int16_t>(count < INT16_MAX ? count : INT16_MAX);
-}
+int BuildPositionList() { return BuildPositionListFiles(StckPath(), Stck2Path(), EntryCount, g_levelFilter); }
 
 bool SortListByText(const char* key) { return SortListByTextFiles(Stck2Path(), StckPath(), EntryCount, key); }
 
@@ -324,11 +320,9 @@ void ExportPartListCsv(const std::string& imported) {
     return;
   }
   std::fputs((CsvHeader() + "\n").c_str(), csv);
-  for (const EntryText& entry : ReadListEntries()) {
-    std::vector<std::string> values;
-    for (const char* key : kCsvKeys) values.push_back(ValueOf(entry, key));
-    std::fputs((CsvLine(values) + "\n").c_str(), csv);
-  }
+  ForEachEntry(StckPath(), EntryCount, [csv](const EntryText& entry) {
+    std::fputs((CsvLine(ValuesOf(entry, kCsvKeys)) + "\n").c_str(), csv);
+  });
   if (!replacement.Commit()) showNotWritten();
 }
 

@@ -3,7 +3,6 @@
 // Each reads "STCK.INI" sections 1 ... `EntryCount` where it reads the list.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace kelvrin {
@@ -12,8 +11,8 @@ namespace kelvrin {
 void SetLevelFilter(bool on);
 
 // "STCK.INI" -> "STCK2.INI", one entry per position value; the number of entries written, -1 when the file
-// cannot be written.
-int16_t BuildPositionList();
+// cannot be written. The count is as large as the list: no list is cut to a smaller number.
+int BuildPositionList();
 // "STCK2.INI" -> "STCK.INI" in the order of the key's text, or of the position number; false when the file
 // cannot be written.
 bool SortListByText(const char* key);

@@ -2,6 +2,8 @@
 // position value) and the sorts that write "STCK.INI" back in order. Files by their Windows paths; no host.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,14 @@ namespace kelvrin {
 // one go for a caller that takes many of its keys.
 using EntryText = std::vector<std::pair<std::string, std::string>>;
 std::string ValueOf(const EntryText& entry, const char* key, const char* def = "");
+// The values of the keys, each as ValueOf gives it (an empty text for a missing key); the keys differ from each
+// other without case. An entry that holds them in their order is read in one pass.
+std::vector<std::string> ValuesOf(const EntryText& entry, std::span<const char* const> keys);
 // The key's value read as GetPrivateProfileIntA reads it from the file: def when missing or empty.
 int IntValueOf(const EntryText& entry, const char* key, int def = 0);
 EntryText ReadEntry(const std::string& file, int section);
+// Hands sections 1 ... count of the file to `take` in that order, one at a time: a list is never held whole for it.
+void ForEachEntry(const std::string& file, int count, const std::function<void(const EntryText&)>& take);
 
 // Sections 1 ... entryCount of stck, kept when (level filter on) "Ebene" is at most 1, "Gesperrt" is not 1 and the
 // position atof("POS") is neither 0 nor one kept before; each kept entry written as the next section of stck2

@@ -67,6 +67,16 @@ class PartWalkScope {
   PartWalkScope& operator=(const PartWalkScope&) = delete;
 };
 
+// The position walk's output, open for the whole walk, and what the walk reads once, not at each group: the choice of
+// balloons or parts ([Partlist] "PosNum", "Bauteil") and the prompt.
+struct PositionWalkOutput {
+  FILE* file = nullptr;
+  int posNum = 1;
+  int bauteil = 0;
+  std::string prompt;
+};
+PositionWalkOutput g_positionWalk;
+
 // Command 121's scratch file: its path, taken once, and the file, opened at the first group and written over for
 // each group after it rather than made anew.
 struct ConversionScratch {
@@ -145,17 +155,13 @@ int32_t ListPartCallback(void* data) {
 
 int32_t ListPositionCallback(void* data) {
   ElementRecord& record = RecordOf(data);
-  // Only group headers take the settings and the work folder, not each of their members.
   if (record.head.type != kTypeGroupHeader) return 0;
-  const std::string path = WorkFilePath(kStckFile);
-  const int posNum = ProfileInt("Partlist", "PosNum", 1);
-  const int bauteil = ProfileInt("Partlist", "Bauteil", 0);
   const bool balloon = std::strcmp(GroupName(record), kBalloonName) == 0;
-  if (posNum == 1 && bauteil == 0 && !balloon) return 0;
-  if (posNum == 0 && bauteil == 1 && balloon) return 0;
+  if (g_positionWalk.posNum == 1 && g_positionWalk.bauteil == 0 && !balloon) return 0;
+  if (g_positionWalk.posNum == 0 && g_positionWalk.bauteil == 1 && balloon) return 0;
 
-  ShowCountPrompt(PositionHostText("114", "25", "Lese"), EntryCount + 1);
-  FILE* file = qv::OpenFile(path, "a");
+  ShowCountPrompt(g_positionWalk.prompt, EntryCount + 1);
+  FILE* file = g_positionWalk.file;
   if (file == nullptr) {
     ShowHostError(PositionHostText("114", "26", "Fehler"), PositionHostText("114", "27", kStckFileMessage));
     return 0;
@@ -163,8 +169,7 @@ int32_t ListPositionCallback(void* data) {
   ++EntryCount;
   std::fprintf(file, "[%i]\n", EntryCount);
   WriteAttributeLines(file, GroupLines(record));
-  const bool whole = std::ferror(file) == 0;
-  if (std::fclose(file) != 0 || !whole) {
+  if (std::ferror(file) != 0) {
     // A list that lost a section would be drawn or exported short: the walk stops and the command says so.
     ListPositionsLost = true;
     return 2;
@@ -276,6 +281,21 @@ bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* 
     ShowHostError(PositionHostText("Generell", "7", "Fehler"), PositionHostText("Generell", "8", kTempFileMessage));
   }
   return whole;
+}
+
+void ListAllPositions() {
+  EntryCount = 0;
+  ListPositionsLost = false;
+  g_positionWalk.file = qv::OpenFile(WorkFilePath(kStckFile), "a");
+  g_positionWalk.posNum = ProfileInt("Partlist", "PosNum", 1);
+  g_positionWalk.bauteil = ProfileInt("Partlist", "Bauteil", 0);
+  g_positionWalk.prompt = PositionHostText("114", "25", "Lese");
+  HostForEachElementFrom(-1, -1, 0, &ListPositionCallback, &WalkRecord(), WalkInfoBuffer(), 0, kWalkInfoBytes);
+  if (g_positionWalk.file != nullptr) {
+    const bool whole = std::ferror(g_positionWalk.file) == 0;
+    if (std::fclose(g_positionWalk.file) != 0 || !whole) ListPositionsLost = true;
+    g_positionWalk.file = nullptr;
+  }
 }
 
 int16_t RunConvertAttributeLinesCommand() {

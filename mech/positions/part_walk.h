@@ -17,8 +17,9 @@ bool IsSkippedPartName(const char* name);
 // attribute lines, into the file ListAllParts holds open for its walk (without it, the file is reported as not
 // opened).
 int32_t ListPartCallback(void* record);
-// Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select; a section the file
-// did not take sets `ListPositionsLost` and stops the walk.
+// Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select, into the file
+// ListAllPositions holds open for its walk (without it, the file is reported as not opened); a section the file did
+// not take sets `ListPositionsLost` and stops the walk.
 int32_t ListPositionCallback(void* record);
 // Command 121's walk: removes one leading '?' from each attribute line of a group and writes the lines back.
 int32_t ConvertAttributeLinesCallback(void* record);
@@ -38,6 +39,11 @@ int32_t ShowGroupMembersCallback(void* data);
 // writes on and commits once, and says a file the disk did not take; a caller given false drops the batch
 // (which writes it) before it removes the file.
 bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* batch = nullptr);
+
+// Command 114's position walk over the whole drawing, appending to "STCK.INI", which stays open for the whole walk;
+// the choice of balloons or parts and the prompt are read once. `EntryCount` = 0 first; `ListPositionsLost` when the
+// file did not take every section.
+void ListAllPositions();
 
 // Command 121: converts the attribute lines of all groups and says so.
 int16_t RunConvertAttributeLinesCommand();

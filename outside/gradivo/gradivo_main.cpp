@@ -8,6 +8,7 @@
 #include "outside/gradivo/stair_views.h"
 #include "outside/result_fault/result_fault.h"
 #include "outside/gradivo/view_dxf.h"
+#include "platform/file_replace.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(qv::MapToFileSystem(folder), error);
 
   const std::string list = folder + "\\" + kListName;
-  qv::RemoveFile(list);
+  // The list is made anew in the file that stands there, which keeps the rights the office gave it.
+  qv::MakeFileEmpty(list);
   const auto views = gradivo_program::BuildStairViews(ReadProject(project));
   qv::ProfileWriteBatch batch(list);
   // The count heads the list; it is set to the views written at the end.

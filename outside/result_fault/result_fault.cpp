@@ -2,6 +2,7 @@
 #include "outside/result_fault/result_fault.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +33,11 @@ int LeaveResult(const std::string& path, int exitCode, const std::string& part) 
   if (fault == "fails") return kFaultExitCode;
   if (fault == "empty") {
     WriteResult(path, {});
-  } else if (fault == "half" || fault == "killed") {
+  } else if (fault == "half" || fault == "killed" || fault == "hostkilled") {
     const std::string bytes = ReadResult(path);
     WriteResult(path, bytes.substr(0, bytes.size() / 2));
-    if (fault == "killed") raise(SIGKILL);
+    if (fault == "hostkilled") kill(getppid(), SIGKILL);
+    if (fault != "half") raise(SIGKILL);
   } else if (fault == "headless") {
     const std::string bytes = ReadResult(path);
     const std::size_t lineEnd = bytes.find('\n');

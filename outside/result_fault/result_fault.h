@@ -2,6 +2,8 @@
 // one: the environment variable QV_RESULT_FAULT, applied once the stand-in has written its result whole.
 //   "half"      the result cut to half its bytes; the program ends without an error
 //   "killed"    the result cut to half its bytes, then the program is ended by a signal (SIGKILL)
+//   "hostkilled" the result cut to half its bytes, then the host that started the program is ended (SIGKILL: a
+//               power cut, the task manager) while the program runs, and the program with it
 //   "empty"     the result emptied; no error
 //   "headless"  the result without its first line; no error
 //   "fails"     the result whole; the program ends with exit code kFaultExitCode

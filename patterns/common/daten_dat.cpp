@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "hostapi/host_functions.h"
+#include "platform/list_count.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -39,6 +40,13 @@ int CDatenDat::SetFileName(const char* path) {
 int CDatenDat::ReadCount(const char* section) {
   recordCount = static_cast<int32_t>(GetPrivateProfileIntA(section, "Anz", 0, file));
   return recordCount;
+}
+
+int CDatenDat::ReadCountWithinBound(const char* section) {
+  const int count = ReadCount(section);
+  if (count <= kMaxRecords || qv::ListCountFits(file, section, "Anz", kMaxRecords)) return count;
+  recordCount = 0;
+  return 0;
 }
 
 int16_t CDatenDat::ReadEntry(int index, const char* section, const char* defaultText) {

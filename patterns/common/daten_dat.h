@@ -13,6 +13,10 @@ class CDatenDat {
   static constexpr int kMaxFields = 50;
   static constexpr int kFieldBytes = 255;
   static constexpr int kFileBytes = 256;
+  // A section lists at most this many records: real tables hold tens or hundreds, and a damaged "Anz" (two billion)
+  // must not keep a dialog reading missing keys for hours. A count beyond it is refused with a word to the user,
+  // never read cut.
+  static constexpr int kMaxRecords = 10000;
 
   // Results of ReadEntry and SplitLine.
   static constexpr int16_t kSplit = 0;
@@ -27,6 +31,9 @@ class CDatenDat {
   int SetFileName(const char* path);
   // The integer "Anz" of the section (0 when missing), kept as the record count and returned.
   int ReadCount(const char* section);
+  // ReadCount where it is at most kMaxRecords; beyond it 0 (the record count too), after a message naming the file,
+  // the section and the bound.
+  int ReadCountWithinBound(const char* section);
   // Reads key "<index>" of the section (the default text when the key is missing) into the line and splits it
   // (SplitLine).
   int16_t ReadEntry(int index, const char* section, const char* defaultText);

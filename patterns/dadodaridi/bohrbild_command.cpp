@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/drawing_scale.h"
+#include "foundation/settings_save.h"
 #include "patterns/dadodaridi/bohrbild_dlg.h"
 #include "patterns/dadodaridi/bohrbild_patterns.h"
 #include "patterns/dadodaridi/bohrbild_settings.h"
@@ -74,7 +75,7 @@ int16_t RunBohrbild(const char* settingsFile) {
     // The pass's keys in one write of the file: the choice, and the pattern's values once its size is found. A host
     // ended half way leaves the old settings or the new ones, never a choice without its size.
     {
-      qv::ProfileWriteBatch save(settingsFile);
+      RememberedEntries save(settingsFile);
       WriteBohrbildChoice(dialog, settingsFile);
       if (hole.found && dialog.m_LastTyp == kTabTeilkreis) WriteBoltCircleSettings(dialog, settingsFile);
       if (hole.found && dialog.m_LastTyp != kTabTeilkreis) WriteMatrixSettings(dialog, settingsFile);

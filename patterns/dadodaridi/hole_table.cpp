@@ -1,16 +1,13 @@
 // Reading the hole table: names of types, standards and executions, size names and a hole's diameters.
 #include "patterns/dadodaridi/hole_table.h"
 
-#include <algorithm>
 
 #include "hostapi/host_functions.h"
 #include "patterns/common/daten_dat.h"
 
 namespace {
 
-int RecordsToRead(CDatenDat& table, const std::string& section) {
-  return std::min(table.ReadCount(section.c_str()), kMaxTableRecords);
-}
+int RecordsToRead(CDatenDat& table, const std::string& section) { return table.ReadCountWithinBound(section.c_str()); }
 
 }  // namespace
 

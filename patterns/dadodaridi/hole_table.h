@@ -10,10 +10,6 @@ constexpr const char* kHoleTypesSection = "Dadodaridi_Typ";
 // A type, standard or execution key that is missing reads as this name.
 constexpr const char* kMissingTableName = "Fehler";
 
-// A section's "Anz" is read up to this many records: hole tables hold tens, and a damaged count (two billion)
-// must not keep the dialog reading missing keys for hours.
-constexpr int kMaxTableRecords = 1000;
-
 // Type indices: the position of the type name in the sorted type list. Index 1 is drawn with the thread arc,
 // index 2 with the countersink circle; any other index is read as a plain drilling.
 constexpr int kTypeDrilling = 0;
@@ -25,7 +21,8 @@ std::string StandardsSection(const std::string& typeName);
 std::string ExecutionsSection(const std::string& typeName);
 std::string SizeSection(const std::string& standard, const std::string& execution);
 
-// The names of a section: keys "1" .. "Anz" in key order, a missing key as "Fehler"; none when "Anz" is missing.
+// The names of a section: keys "1" .. "Anz" in key order, a missing key as "Fehler"; none when "Anz" is missing or
+// lies beyond CDatenDat::kMaxRecords (the user is told, as for every reader of the table).
 std::vector<std::string> ReadTableNames(const char* file, const std::string& section);
 
 // The field that names a size record: 1 for countersinks (index 2), else 0.

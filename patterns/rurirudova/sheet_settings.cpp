@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/settings_save.h"
 #include "patterns/common/ini_values.h"
 #include "platform/profile.h"
 
@@ -45,7 +46,7 @@ SheetSettings ReadSheetSettings(const char* file) {
 
 void WriteSheetSettings(const SheetSettings& s, const char* file) {
   // One write of the file: a host ended half way leaves the old values or the new ones, never a mix.
-  ProfileWriteBatch batch(file);
+  RememberedEntries batch(file);
   const char* l = kSheetSection;
   WriteIniDouble(s.Blechbreite, l, "Blechbreite", file);
   WriteIniDouble(s.Blechhoehe, l, "Blechhoehe", file);

@@ -241,6 +241,18 @@ TEST_F(BundrelTest, PackingAsTheyAreDeletesNothing) {
   EXPECT_TRUE(MailsSent().empty()) << "mail was not chosen";
 }
 
+// One drawing chosen under four spellings (its own, another case, through "..", a link to it) beside another drawing
+// chosen twice: packed as they are, each once, under the spelling chosen first.
+TEST_F(BundrelTest, PackingAsTheyAreTakesADrawingChosenUnderAnySpellingOnce) {
+  fs::create_symlink(work() / "prt" / "plan.prt", work() / "prt" / "verweis.prt");
+  RunWizard(R"({"check": 15018, "value": true}, {"ok": true})",
+            {"C:\\\\QUORVIS\\\\prt\\\\plan.prt", "C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt",
+             "C:\\\\QUORVIS\\\\Mac\\\\..\\\\prt\\\\PLAN.PRT", "C:\\\\QUORVIS\\\\prt\\\\verweis.prt",
+             "C:\\\\QUORVIS\\\\PRT\\\\plan2.prt", "c:\\\\quorvis\\\\prt\\\\plan.prt"});
+  EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/plan.prt\nprt/Plan2.Prt\n");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"2 Datei(en) komprimiert"});
+}
+
 TEST_F(BundrelTest, EmptyListSendsNoMail) {
   WriteWorkFile("prt/projekt.zip", "an older archive");
   RunWizard(R"({"check": 15011, "value": true}, {"ok": true})", {});
@@ -552,6 +564,75 @@ TEST_F(BundrelTest, ATornConversionIsRemovedOrReplacedByTheNextRun) {
       EXPECT_EQ(DxfLines("prt/muster.DXF"), 3);
       EXPECT_EQ(Output("unzip -p " + Zip() + " prt/muster.DXF"), ReadWorkFile("prt/muster.DXF"));
     }
+  }
+}
+
+// A host killed while the converter writes "muster.DXF" leaves it half written; the user then puts his own file
+// there: his DXF written over it, or other bytes as a new file. The next run, packing another drawing, leaves the
+// user's file byte for byte (only what the killed run left is removed), and a run converting "muster.prt" again asks
+// before replacing it, which Enter declines: it is no conversion of the wizard's.
+TEST_F(BundrelTest, TheUsersFilePutWhereAKilledRunConvertedStays) {
+  WriteWorkFile("prt/muster.prt", ReadWorkFile("prt/plan.prt"));
+  const std::vector<std::string> muster = {"C:\\\\QUORVIS\\\\prt\\\\muster.prt"};
+  const std::string question =
+      std::string(kUsersFileQuestionHead) + "\nC:\\QUORVIS\\prt\\muster.DXF\n\n" + kUsersFileQuestionTail;
+  struct Case {
+    const char* label;
+    std::string bytes;
+    bool anew;
+  } cases[] = {
+      {"his DXF written over it", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n", false},
+      {"other bytes as a new file", "the user's drawing", true},
+  };
+  for (const Case& c : cases) {
+    setenv("KONVRIX_KILLED_AFTER", "100", 1);
+    const OtherHostRun killed = RunWizardInNewHost(kConvertDxf, muster);
+    unsetenv("KONVRIX_KILLED_AFTER");
+    ASSERT_EQ(ReadWorkFile("prt/muster.DXF").size(), 100u) << c.label << killed.log;
+    if (c.anew) fs::remove(work() / "prt" / "muster.DXF");
+    WriteWorkFile("prt/muster.DXF", c.bytes);
+
+    ClearMessageBoxes();
+    RunWizard(R"({"ok": true})", {"C:\\\\QUORVIS\\\\prt\\\\Plan2.Prt"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"1 Datei(en) komprimiert"}) << c.label;
+    EXPECT_EQ(ReadWorkFile("prt/muster.DXF"), c.bytes) << c.label;
+
+    ClearMessageBoxes();
+    fs::remove(work() / "prt" / "projekt.zip");
+    RunWizard(kConvertDxf, muster);
+    ASSERT_FALSE(Messages().empty()) << c.label;
+    EXPECT_EQ(Messages()[0], question) << c.label;
+    EXPECT_EQ(ReadWorkFile("prt/muster.DXF"), c.bytes) << c.label;
+    EXPECT_EQ(Output("unzip -Z1 " + Zip()), "prt/muster.prt.DXF\n") << c.label;
+    for (const char* name : {"prt/muster.DXF", "prt/muster.prt.DXF", "prt/projekt.zip"}) fs::remove(work() / name);
+  }
+}
+
+// A conversion the wizard wrote and recorded, changed by the user since (its bytes, its size kept or not), is the
+// user's: the next run converting its drawing asks before replacing it, and Enter keeps it byte for byte.
+TEST_F(BundrelTest, AConversionChangedSinceItWasWrittenIsTheUsers) {
+  const std::vector<std::string> plan = {"C:\\\\QUORVIS\\\\prt\\\\plan.prt"};
+  for (const bool sizeKept : {true, false}) {
+    RunWizard(kConvertDxf, plan);
+    std::string bytes = ReadWorkFile("prt/plan.DXF");
+    ASSERT_GT(bytes.size(), 40u);
+    if (sizeKept) {
+      bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'x' ? 'y' : 'x';
+    } else {
+      bytes += "999\nthe user's note\n";
+    }
+    WriteWorkFile("prt/plan.DXF", bytes);
+
+    ClearMessageBoxes();
+    fs::remove(work() / "prt" / "projekt.zip");
+    RunWizard(kConvertDxf, plan);
+    ASSERT_FALSE(Messages().empty()) << sizeKept;
+    EXPECT_EQ(Messages()[0], std::string(kUsersFileQuestionHead) + "\nC:\\QUORVIS\\prt\\plan.DXF\n\n" +
+                                 kUsersFileQuestionTail)
+        << sizeKept;
+    EXPECT_EQ(ReadWorkFile("prt/plan.DXF"), bytes) << sizeKept;
+    for (const char* name : {"prt/plan.DXF", "prt/plan.prt.DXF", "prt/projekt.zip"}) fs::remove(work() / name);
+    ClearMessageBoxes();
   }
 }
 

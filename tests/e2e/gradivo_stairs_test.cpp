@@ -80,6 +80,7 @@ class GradivoStairs : public qv::test::E2eHostTest {
   }
 };
 
+// The stair program's list, made anew where an earlier one stood, keeps that one's mode.
 TEST_F(GradivoStairs, AMeasuredAndATypedValueMakeTheFirstProject) {
   Prototype("100", "[Dateiinfo]\r\nClient=0\r\nVersion=3.3.1\r\n[Geb\xE4udedaten]\r\ngh=2750\r\n[Wandma\xDF" "e]\r\nbo=3090\r\n"
                    "[Stufen]\r\nsb=850\r\n[Typen]\r\nStufenTyp=1\r\n[Eigenes]\r\nFarbe=RAL 7016\r\n");
@@ -89,8 +90,15 @@ TEST_F(GradivoStairs, AMeasuredAndATypedValueMakeTheFirstProject) {
       {"point": [0, 0]}, {"point": [2800.4, 0]},
       {"dialog": 15000, "actions": [{"expect": 15001, "text": "2800.4"}, {"set": 15002, "text": "3090.6"},
                                     {"ok": true}]}]})");
+  // The stair program's list of an earlier stair, which the office keeps to its owner (mode 0600).
+  const std::filesystem::path listFile = work() / "Gradivo/InOut/quorvis_dxf.inf";
+  WriteWorkFile("Gradivo/InOut/quorvis_dxf.inf", "[Dateien]\r\nAnz=0\r\n");
+  std::filesystem::permissions(listFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(Run("100"), 0);
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_EQ(std::filesystem::status(listFile).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the list made anew in the mode it had";
   EXPECT_EQ(Project(1, "Geb\xE4udedaten", "gh"), "2800");
   EXPECT_EQ(Project(1, "Wandma\xDF" "e", "bo"), "3091");
   EXPECT_EQ(Project(1, "Stufen", "sb"), "850");

@@ -125,9 +125,15 @@ class KelvrinPartList : public qv::test::E2eHostTest {
   }
 };
 
+// The list's work file "STCK.INI", which the office keeps to its owner (mode 0600), is made anew in that mode.
 TEST_F(KelvrinPartList, CsvOfTheBalloonsInPositionOrder) {
+  const std::filesystem::path list = work() / "kelvrin" / "STCK.INI";
+  WriteWorkFile("kelvrin/STCK.INI", "[1]\r\nPOS=99\r\n");
+  std::filesystem::permissions(list, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})").c_str());
   EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(std::filesystem::status(list).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string csv = ReadWorkFile("prt/liste.csv");
   ASSERT_FALSE(csv.empty());
   EXPECT_EQ(CheckCsv("liste.csv", "['1','2','10']"), 0) << csv;
@@ -500,6 +506,33 @@ TEST_F(KelvrinPartList, ACsvImportReadsAQuotedFieldOverItsLineEndsWhole) {
     EXPECT_EQ(rows[2][kCsvDesignation], "Mutter") << c.file;
     for (const auto& row : rows) EXPECT_EQ(row.size(), 15u) << c.file;
   }
+}
+
+// A list of more positions than a 16-bit count holds, read from a CSV file in no order: the CSV output sorted by
+// position writes every one of them, in order.
+TEST_F(KelvrinPartList, AListOfMorePositionsThanSixteenBitsHoldIsReadAndWrittenWhole) {
+  constexpr int kPositions = 40000;
+  std::string imported = "Pos;Bezeichnung\r\n";
+  std::string expected =
+      "Pos;Einheit;Bezeichnung;Norm;Sachnummer / Norm - Kurzbezeichnung;Gewicht;Werkstoff;Bemerkung;Zeichnung;"
+      "DreiD;St\xFC" "ckliste;Ebene;Typ;Anzahl;\r\n";
+  for (int k = 0; k < kPositions; ++k) {
+    // A step prime to the count scrambles the positions 1 ... kPositions.
+    const std::string n = std::to_string(static_cast<long long>(k) * 7919 % kPositions + 1);
+    imported += n + ";Teil " + n + "\r\n";
+    const std::string m = std::to_string(k + 1);
+    expected += "\"" + m + "\";\"\";\"Teil " + m + "\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\r\n";
+  }
+  WriteWorkFile("prt/maschine.csv", imported);
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1014) +
+          R"(, {"file": "C:\\QUORVIS\\prt\\maschine.csv"}, {"file": "C:\\QUORVIS\\prt\\liste.csv"}]})")
+             .c_str());
+  EXPECT_EQ(Run114(), 0);
+  const std::string written = ReadWorkFile("prt/liste.csv");
+  // The whole file compared; its lines counted for the message.
+  EXPECT_TRUE(written == expected) << std::count(written.begin(), written.end(), '\n')
+                                   << " lines, not the header and " << kPositions << " positions in order";
+  EXPECT_TRUE(qv::MessageBoxes().empty());
 }
 
 TEST_F(KelvrinPartList, NothingFoundIsSaidAndNothingWritten) {

@@ -32,10 +32,10 @@ using qv::test::ReadBytes;
 using qv::test::WriteBytes;
 
 // What a command leaves of the suite's own making that is no result: a new file beside the file it was to become
-// (".Strevo.ini~<pid>-<n>"), the lock file of a claim (".TMP.BMP.claim", qv::FileClaim), the zip library's
+// (".Strevo.ini~<system>-<pid>-<n>"), the lock file of a claim (".TMP.BMP.claim", qv::FileClaim), the zip library's
 // temporary beside an archive ("projekt.zip.Ab12Cd").
 bool IsLeftover(const std::string& path) {
-  static const std::regex newFile(R"((^|/)\.[^/]*~[0-9]+-[0-9]+$)");
+  static const std::regex newFile(R"((^|/)\.[^/]*~[0-9a-f]{16}-[0-9]+-[0-9]+$)");
   static const std::regex claim(R"((^|/)\.[^/]*\.claim$)");
   static const std::regex zipTemporary(R"(\.zip\.[A-Za-z0-9]{6}$)");
   return std::regex_search(path, newFile) || std::regex_search(path, claim) || std::regex_search(path, zipTemporary);
@@ -54,9 +54,9 @@ bool MadeWholeByTheNextRun(const std::string& path) {
 }
 
 // Whether a step ("rename <path>") writes one of the files (paths from the work folder), or a new file beside one of
-// them (".<name>~<pid>-<n>", or one beside that).
+// them (".<name>~<system>-<pid>-<n>", or one beside that).
 bool Concerns(const std::string& step, const fs::path& work, const std::vector<std::string>& files) {
-  static const std::regex newFile(R"(^\.(.*)~[0-9]+-[0-9]+$)");
+  static const std::regex newFile(R"(^\.(.*)~[0-9a-f]{16}-[0-9]+-[0-9]+$)");
   fs::path path = fs::path(step.substr(step.find(' ') + 1)).lexically_relative(work);
   std::string name = path.filename().string();
   for (std::smatch match; std::regex_match(name, match, newFile);) name = match[1].str();

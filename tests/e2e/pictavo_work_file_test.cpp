@@ -5,7 +5,11 @@
 // crashes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -132,6 +136,47 @@ TEST_F(PictavoWorkFile, AWorkFolderThatIsNotThereIsAFailedSave) {
   fs::remove_all(work() / "pictavo");
   EXPECT_EQ(Export(), std::vector<std::string>{"[Pictavo] Fehler beim Speichern"});
   EXPECT_FALSE(Made());
+}
+
+// A host ended while the raster converter runs (it cut its picture of the picked "plan.prt" short) leaves the work
+// bitmap "prt\plan.BMP", the torn picture "prt\plan.PNG" and the claims of their names. The same export again
+// removes what the ended run left, the bitmap it recorded and the picture torn in its form; a picture the user put
+// there since, whole, is his and stays byte for byte. The export makes its image either way, and leaves no claim.
+TEST_F(PictavoWorkFile, WhatAKilledExportLeftGoesAndTheUsersPictureStays) {
+  const std::string picture = std::string("\x89PNG\r\n\x1A\n\0\0\0\0IEND\xAE\x42\x60\x82", 20);
+  const fs::path script = work().parent_path() / "user.json";
+  const char* const pick = R"({"steps": [{"file": "C:\\QUORVIS\\prt\\plan.prt"}]})";
+  WriteBytes(script, pick);
+  WriteWorkFile("Pictavo.ini", Settings("4"));
+  for (const bool usersOwn : {false, true}) {
+    const std::string command = std::string("QV_RESULT_FAULT=hostkilled '") + QV_QVHOST_PATH + "' --workdir '" +
+                                work().string() + "' --user '" + script.string() +
+                                "' --quiet -EXEC:\"PrtLoad C:\\QUORVIS\\prt\\muster.prt\" "
+                                "-EXEC:\"CallDll C:\\QUORVIS\\Pictavo.dll Quelle\" > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL) << status;
+    ASSERT_TRUE(fs::exists(work() / "prt" / "plan.BMP")) << usersOwn;
+    ASSERT_FALSE(ReadWorkFile("prt/plan.PNG").ends_with("IEND\xAE\x42\x60\x82")) << "a torn picture";
+    if (usersOwn) WriteWorkFile("prt/plan.PNG", picture);
+
+    ClearMessageBoxes();
+    Script(pick);
+    ASSERT_EQ(host().Execute("PrtLoad C:\\QUORVIS\\prt\\muster.prt"), 1);
+    EXPECT_EQ(host().Execute("CallDll C:\\QUORVIS\\Pictavo.dll Quelle"), 0);
+    EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text;
+    EXPECT_TRUE(ReadWorkFile("prt/muster.PNG").starts_with("\x89PNG")) << usersOwn;
+    EXPECT_FALSE(fs::exists(work() / "prt" / "plan.BMP")) << usersOwn;
+    EXPECT_EQ(fs::exists(work() / "prt" / "plan.PNG"), usersOwn);
+    if (usersOwn) {
+      EXPECT_EQ(ReadWorkFile("prt/plan.PNG"), picture);
+    }
+    for (const auto& entry : fs::directory_iterator(work() / "prt")) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name[0] != '.' && !name.starts_with("plan.prt.")) << name << " stays";
+    }
+    fs::remove(work() / "prt" / "muster.PNG");
+    fs::remove(work() / "prt" / "plan.PNG");
+  }
 }
 
 class PictavoTwoHosts : public ::testing::Test {

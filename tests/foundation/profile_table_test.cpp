@@ -140,6 +140,7 @@ TEST_F(ProfileTable, NoRecordsWithoutCount) {
   EXPECT_EQ(qv::ReadProfileRecordLine(kTable, 1), "Profil");
 }
 
+// A damaged count is read up to the largest table, and the cut is noted for the command to say.
 TEST_F(ProfileTable, DamagedCountMakesNoMoreThanTheLargestTable) {
   WriteTable("2000000000", {"A;B;1;2;3;4;X;5;6;7;N;H"});
   EXPECT_EQ(qv::ReadProfileCount(kTable, 1), qv::kMaxProfileRecords);
@@ -147,6 +148,8 @@ TEST_F(ProfileTable, DamagedCountMakesNoMoreThanTheLargestTable) {
   ASSERT_EQ(table.GetSize(), qv::kMaxProfileRecords);
   EXPECT_STREQ(Record(0).matchcode, "A");
   EXPECT_STREQ(Record(qv::kMaxProfileRecords - 1).hersteller, "Profil");
+  EXPECT_EQ(qv::TakeCutOnReadingText(), "Die Datei \"C:\\QUORVIS\\Profile.dat\" wurde nur gek\xFCrzt gelesen:\n"
+                                        "Die Zahl der Datens\xE4tze ist zu gro\xDF: 2000000000, erlaubt sind 100000.");
   qv::DeleteProfileTable(&table);
   WriteTable("-5", {"A;B;1;2;3;4;X;5;6;7;N;H"});
   EXPECT_EQ(LoadProfileTable(kTable, &table), -5);

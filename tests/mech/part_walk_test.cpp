@@ -126,10 +126,9 @@ TEST_F(PartWalk, PositionWalkTakesBalloonsPartsOrBoth) {
     WritePrivateProfileStringA("Partlist", "PosNum", c.posNum, kProfile);
     WritePrivateProfileStringA("Partlist", "Bauteil", c.bauteil, kProfile);
     std::filesystem::remove(work() / "kelvrin" / "STCK.INI");
-    kelvrin::EntryCount = 0;
-    HostForEachElementFrom(-1, -1, 0, &kelvrin::ListPositionCallback, &kelvrin::WalkRecord(),
-                           kelvrin::WalkInfoBuffer(), 0, kelvrin::kWalkInfoBytes);
+    kelvrin::ListAllPositions();
     EXPECT_EQ(ReadWorkFile("kelvrin/STCK.INI"), c.expected) << (c.posNum ? c.posNum : "-");
+    EXPECT_FALSE(kelvrin::ListPositionsLost);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "patterns/dadodaridi/hole_table.h"
+#include "platform/message_box.h"
 #include "tests/foundation/ui_fixture.h"
 
 namespace {
@@ -83,14 +84,23 @@ TEST_F(HoleTable, DiametersByTypeIndex) {
   }
 }
 
-TEST_F(HoleTable, ADamagedCountIsReadUpToTheLimit) {
-  WriteWorkFile("Tabelle.ini", "[Dadodaridi_Typ]\r\nAnz=2000000000\r\n1=Bohrung\r\n[A-B]\r\nAnz=2000000000\r\n");
+// A section of 1,500 records is read whole; a damaged count beyond what every reader of the table takes is refused
+// with one message naming the file, the section and the bound, and nothing of that section is listed.
+TEST_F(HoleTable, ALongSectionIsReadWholeAndADamagedCountIsRefused) {
+  std::string table = "[Dadodaridi_Typ]\r\nAnz=1500\r\n";
+  for (int k = 1; k <= 1500; ++k) table += std::to_string(k) + "=Typ " + std::to_string(k) + "\r\n";
+  table += "[A-B]\r\nAnz=2000000000\r\n1=M8;6.8;8\r\n";
+  WriteWorkFile("Tabelle.ini", table);
   const std::vector<std::string> types = ReadTableNames(kFixture, kHoleTypesSection);
-  ASSERT_EQ(types.size(), static_cast<std::size_t>(kMaxTableRecords));
-  EXPECT_EQ(types[0], "Bohrung");
-  EXPECT_EQ(types[1], "Fehler");
+  ASSERT_EQ(types.size(), 1500u);
+  EXPECT_EQ(types.back(), "Typ 1500");
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+
   EXPECT_TRUE(ReadSizeNames(kFixture, "A-B", kTypeDrilling).empty());
-  EXPECT_FALSE(LookUpHoleSize(kFixture, "A-B", kTypeTapped, "M8").found);
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_NE(qv::MessageBoxes()[0].text.find("[A-B] \"Anz\" = 2000000000 liegt \xFC" "ber der Grenze 10000"),
+            std::string::npos)
+      << qv::MessageBoxes()[0].text;
 }
 
 TEST_F(HoleTable, SizeListSkipsRecordsThatDoNotSplit) {

@@ -1,8 +1,11 @@
-// A replaced file reaches the disk before its name does: the new file is flushed before the rename, its folder
-// after it, once per replacement. The test program stands in for the C library's fsync and rename (the platform's
-// library takes them from the program first) and notes each call while a test listens.
+// A replaced file reaches the disk before its name does: the new file is flushed before the rename, whole (every byte
+// the writer gave, none still held in a stream's buffer), its folder after it, once per replacement. The test program
+// stands in for the C library's fsync and rename (the platform's library takes them from the program first) and notes
+// each call while a test listens, with what the file held at its flush.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,7 +21,7 @@ namespace file_flush_test {
 namespace {
 
 // What the file system was asked, in order, while a test listens: "flush <name>" (the file or folder's last
-// name), "rename <from> <to>".
+// name) and, for a file, " [<what it held>]", "rename <from> <to>".
 std::vector<std::string>* listened = nullptr;
 
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -32,8 +35,20 @@ extern "C" int fsync(int descriptor) {
     char target[4096] = {};
     const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
     const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
-    file_flush_test::listened->push_back("flush " +
-                                         file_flush_test::NameOf(std::string(target, length > 0 ? length : 0)));
+    // What the file holds on the disk's side of every buffer, read through a descriptor of its own (the writer's may
+    // not read); a folder holds no bytes.
+    std::string held;
+    if (const int reading = ::open(link.c_str(), O_RDONLY | O_CLOEXEC); reading >= 0) {
+      char bytes[256];
+      for (ssize_t count; (count = ::read(reading, bytes, sizeof bytes)) > 0;) {
+        held.append(bytes, static_cast<std::size_t>(count));
+      }
+      ::close(reading);
+    }
+    const std::string name = file_flush_test::NameOf(std::string(target, length > 0 ? length : 0));
+    struct stat info {};
+    const bool file = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    file_flush_test::listened->push_back("flush " + name + (file ? " [" + held + "]" : std::string()));
   }
   return real(descriptor);
 }
@@ -58,8 +73,11 @@ class FileFlushTest : public ::testing::Test {
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
     for (std::string call : calls_) {
-      const std::size_t hidden = call.find(" .");
-      if (hidden != std::string::npos) call.replace(hidden + 1, call.find(' ', hidden + 1) - hidden - 1, "<new>");
+      for (std::size_t hidden = call.find(" ."); hidden != std::string::npos; hidden = call.find(" .", hidden + 1)) {
+        std::size_t end = call.find(' ', hidden + 1);
+        if (end == std::string::npos) end = call.size();
+        call.replace(hidden + 1, end - hidden - 1, "<new>");
+      }
       calls.push_back(call);
     }
     return calls;
@@ -76,10 +94,8 @@ TEST_F(FileFlushTest, TheNewFileIsOnTheDiskBeforeItsNameAndTheFolderAfterIt) {
   ASSERT_NE(text.Stream(), nullptr);
   std::fputs("zwei\n", text.Stream());
   ASSERT_TRUE(text.Commit());
-  const std::vector<std::string> once = {"flush <new>", "rename <new> Liste.txt", "flush " + folder};
-  std::vector<std::string> twice = once;
-  twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(Calls(), twice);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"flush <new> [eins\r\n]", "rename <new> Liste.txt", "flush " + folder,
+                                               "flush <new> [zwei\r\n]", "rename <new> Liste.txt", "flush " + folder}));
   EXPECT_EQ(qv::test::ReadBytes(drive_.work() / "Liste.txt"), "zwei\r\n");
 }
 
@@ -90,8 +106,8 @@ TEST_F(FileFlushTest, ABatchOfSettingsIsOneFlushAndOneRename) {
     EXPECT_TRUE(calls_.empty());
     EXPECT_TRUE(batch.Commit());
   }
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"flush <new>", "rename <new> Strevo.ini",
-                                               "flush " + drive_.work().filename().string()}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"flush <new> [[Tor_Typ1]\r\nLaenge=12\r\nHoehe=12\r\nStabzahl=12\r\n]",
+                                               "rename <new> Strevo.ini", "flush " + drive_.work().filename().string()}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/file_copy.h"
 #include "platform/file_replace.h"
 #include "platform/new_file_beside.h"
+#include "platform/process_owner.h"
 #include "platform/profile.h"
 #include "tests/platform/windows_drive.h"
 
@@ -38,19 +39,28 @@ class NewFileBesideTest : public ::testing::Test {
   qv::test::WindowsDrive drive_;
 };
 
+// Beside the file, what an ended process of this system left under the suite's name goes (a new file of the file, and
+// a new file of one of its new files); a live process's, this process's, another file's, and a name of any other form
+// stay: an older version's name without its system, a name of another workstation or namespace (its process id is
+// one that does not run here, which says nothing of the process that made it there), a folder or link of the name.
 TEST_F(NewFileBesideTest, WhatADeadRunLeftBesideTheFileGoesAndNothingElse) {
-  const std::string dead = std::to_string(EndedProcess());
-  const std::string live = std::to_string(getppid());
-  const std::string own = std::to_string(getpid());
+  const std::string here = qv::SystemTag();
+  const std::string elsewhere = here == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
+  const std::string dead = here + "-" + std::to_string(EndedProcess());
+  const std::string live = here + "-" + std::to_string(getppid());
+  const std::string own = here + "-" + std::to_string(getpid());
+  const std::string deadPid = std::to_string(EndedProcess());
   const fs::path work = drive_.work();
   WriteBytes(work / "Strevo.ini", "[A]\r\nx=1\r\n");
   const std::vector<std::string> names = {
       ".Strevo.ini~" + dead + "-1", "..Strevo.ini~" + dead + "-2~" + dead + "-3",
       // another process's, one of this process, another file's
       ".Strevo.ini~" + live + "-4", ".Strevo.ini~" + own + "-5", ".Kelvrin.ini~" + dead + "-6",
+      // an older version's, another workstation's
+      ".Strevo.ini~" + deadPid + "-12", ".Strevo.ini~" + elsewhere + "-" + deadPid + "-13",
       // names of other forms
       ".Strevo.ini~", ".Strevo.ini~" + dead, ".Strevo.ini~" + dead + "-x", "Strevo.ini~" + dead + "-7",
-      ".Strevo.ini~" + dead + "-8.bak", "Strevo.ini.bak"};
+      ".Strevo.ini~" + dead + "-8.bak", ".Strevo.ini~" + here.substr(1) + "-" + deadPid + "-14", "Strevo.ini.bak"};
   for (const std::string& name : names) WriteBytes(work / name, "x");
   fs::create_directory(work / (".Strevo.ini~" + dead + "-9"));
   fs::create_symlink(work / "Strevo.ini", work / (".Strevo.ini~" + dead + "-10"));

@@ -4,9 +4,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "tests/support/coarse_file_times.h"
 #include "tests/support/temp_folder.h"
@@ -161,6 +165,37 @@ TEST_F(PathsTest, SameFileComparesTheFilesNamed) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(qv::SameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
+  }
+}
+
+// A list told apart by the set keeps exactly what a comparison of each path with every path kept before it keeps,
+// in any order of the list: one file under its spellings (case, "..", a link), a file not made yet under two, a
+// pipe (which the file system compares with nothing), a folder, a link to nothing and paths on no drive.
+TEST_F(PathsTest, ADistinctFileSetKeepsWhatSameFileTellsApart) {
+  fs::create_symlink(Work() / "Kelvrin" / "Warenkorb.INI", Work() / "link.ini");
+  fs::create_symlink(Work() / "nirgends.ini", Work() / "ins-leere.ini");
+  ASSERT_EQ(mkfifo((Work() / "rohr").c_str(), 0600), 0);
+  std::vector<std::string> paths = {
+      "C:\\QUORVIS\\Kelvrin\\Warenkorb.INI", "C:\\quorvis\\kelvrin\\warenkorb.ini",
+      "C:\\QUORVIS\\Gr\xF6\xDF" "e\\..\\Kelvrin\\Warenkorb.INI", "C:\\QUORVIS\\link.ini",
+      "C:\\QUORVIS\\Neu.prt", "c:\\quorvis\\NEU.PRT", "C:\\QUORVIS\\Kelvrin\\Neu.ini",
+      "C:\\QUORVIS\\rohr", "C:\\QUORVIS\\ROHR", "C:\\QUORVIS\\Kelvrin", "C:\\QUORVIS\\KELVRIN\\.",
+      "C:\\QUORVIS\\ins-leere.ini", "C:\\QUORVIS\\nirgends.ini", "E:\\Neu.prt", "E:\\Neu.prt"};
+  for (int order = 0; order < 2; ++order) {
+    if (order == 1) std::reverse(paths.begin(), paths.end());
+    std::vector<std::string> compared;
+    for (const std::string& path : paths) {
+      const bool seen = std::any_of(compared.begin(), compared.end(),
+                                    [&](const std::string& kept) { return qv::SameFile(path, kept); });
+      if (!seen) compared.push_back(path);
+    }
+    std::vector<std::string> set;
+    qv::DistinctFileSet distinct;
+    for (const std::string& path : paths) {
+      if (distinct.Insert(path)) set.push_back(path);
+    }
+    EXPECT_EQ(set, compared) << "order " << order;
+    EXPECT_EQ(compared.size(), 10u) << "order " << order;
   }
 }
 

@@ -11,7 +11,14 @@
 // QV_KILL_AT=n ends the process at step n; without it (or 0) nothing ends and the steps are only counted. Each step
 // taken is appended as a line "<n> <step> <path>" to the file QV_KILL_STEPS names, when set. The process's
 // children run without the preload: only the host is ended.
+//
+// The preload also holds a process just before a rename, as a host held there by the system (another workstation's
+// save, a slow disk) while another host runs: QV_HOLD_RENAME_TO names the file (an absolute path) and QV_HOLD_PIPES
+// two descriptors the process inherits, "<told>,<release>". At the first rename to that file the process writes one
+// byte to <told>, then waits for one byte (or the end) on <release>, then renames. Without the variables nothing is
+// held.
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
@@ -32,6 +39,9 @@ std::size_t g_folderLength = 0;
 long g_killAt = 0;
 char g_stepsFile[4096];
 std::atomic<long> g_steps{0};
+char g_holdAt[4096];
+int g_holdTold = -1;
+int g_holdRelease = -1;
 // The descriptors of files below the folder opened for writing, with their paths.
 char* g_paths[kMaxDescriptors];
 
@@ -51,8 +61,18 @@ __attribute__((constructor)) void Start() {
   if (const char* steps = getenv("QV_KILL_STEPS"); steps != nullptr && strlen(steps) < sizeof g_stepsFile) {
     strcpy(g_stepsFile, steps);
   }
+  if (const char* hold = getenv("QV_HOLD_RENAME_TO"); hold != nullptr && strlen(hold) < sizeof g_holdAt) {
+    strcpy(g_holdAt, hold);
+  }
+  if (const char* pipes = getenv("QV_HOLD_PIPES")) {
+    char* end = nullptr;
+    g_holdTold = static_cast<int>(strtol(pipes, &end, 10));
+    g_holdRelease = end != nullptr && *end == ',' ? static_cast<int>(strtol(end + 1, nullptr, 10)) : -1;
+  }
   // The programs the host starts are not ended: they run as they would.
   unsetenv("LD_PRELOAD");
+  unsetenv("QV_HOLD_RENAME_TO");
+  unsetenv("QV_HOLD_PIPES");
   unsetenv("QV_KILL_FOLDER");
   unsetenv("QV_KILL_AT");
   unsetenv("QV_KILL_STEPS");
@@ -290,8 +310,24 @@ int close(int descriptor) {
   return next(descriptor);
 }
 
+// Holds the process before its first rename to the file named, until the test releases it.
+void HoldBeforeRenameTo(const char* to) {
+  if (g_holdAt[0] == '\0' || g_holdTold < 0 || g_holdRelease < 0 || to == nullptr) return;
+  char absolute[4096];
+  Absolute(to, absolute, sizeof absolute);
+  if (strcmp(absolute, g_holdAt) != 0) return;
+  g_holdAt[0] = '\0';
+  static auto* write = Next<ssize_t(int, const void*, size_t)>("write");
+  const char told = 'h';
+  write(g_holdTold, &told, 1);
+  char released = 0;
+  while (read(g_holdRelease, &released, 1) < 0 && errno == EINTR) {
+  }
+}
+
 int rename(const char* from, const char* to) {
   static auto* next = Next<int(const char*, const char*)>("rename");
+  HoldBeforeRenameTo(to);
   if ((Below(from) || Below(to)) && Step("rename", to)) End();
   return next(from, to);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_arguments.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;
@@ -70,12 +71,8 @@ inline HostRun RunQvhost(const std::filesystem::path& work, const std::vector<st
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  std::vector<char*> argv = NullEnded(args);
+  std::vector<char*> envp = NullEnded(variables);
   HostRun run;
   pid_t child = 0;
   const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
