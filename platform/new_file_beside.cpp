@@ -33,14 +33,6 @@ Split SplitPath(const std::string& path) {
   return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-bool AllDigits(const std::string& text) {
-  if (text.empty() || text.size() > 18) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // A new file's name ".<base>~<system>-<pid>-<n>" taken apart: the base and the process that made it. An older
 // version named its new files ".<base>~<pid>-<n>", without the system: such a name is taken apart too (a new file of
 // one may lie beside it), but its owner is none that can be asked. Nothing for any other name.
@@ -56,7 +48,7 @@ std::optional<NewFileName> ParseNewFileName(const std::string& name) {
   if (tilde == std::string::npos || tilde < 2) return std::nullopt;
   const std::string owner = name.substr(tilde + 1);
   const std::size_t lastDash = owner.rfind('-');
-  if (lastDash == std::string::npos || !AllDigits(owner.substr(lastDash + 1))) return std::nullopt;
+  if (lastDash == std::string::npos || !ProcessIdText(owner.substr(lastDash + 1))) return std::nullopt;
   const std::string head = owner.substr(0, lastDash);  // "<system>-<pid>", or "<pid>" in an older name
   NewFileName parsed{name.substr(1, tilde - 1), {}, 0};
   const std::size_t dash = head.find('-');
@@ -65,8 +57,9 @@ std::optional<NewFileName> ParseNewFileName(const std::string& name) {
     parsed.system = head.substr(0, dash);
     if (!IsSystemTag(parsed.system)) return std::nullopt;
   }
-  if (!AllDigits(process)) return std::nullopt;
-  parsed.process = std::stoll(process);
+  const std::optional<long long> id = ProcessIdText(process);
+  if (!id) return std::nullopt;
+  parsed.process = *id;
   return parsed;
 }
 

@@ -52,13 +52,6 @@ std::string MakeTag() {
   return Hex(value);
 }
 
-bool AllDigits(const std::string& text) {
-  if (text.empty() || text.size() > 18) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -81,6 +74,14 @@ bool OwnerEnded(const std::string& tag, long long process) {
   return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
+std::optional<long long> ProcessIdText(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return std::stoll(text);
+}
+
 std::string OwnerText() { return SystemTag() + " " + std::to_string(::getpid()); }
 
 bool OwnerTextEnded(const std::string& text) {
@@ -88,7 +89,8 @@ bool OwnerTextEnded(const std::string& text) {
   if (blank == std::string::npos) return false;
   const std::string tag = text.substr(0, blank);
   const std::string process = text.substr(blank + 1);
-  return IsSystemTag(tag) && AllDigits(process) && OwnerEnded(tag, std::stoll(process));
+  const std::optional<long long> id = ProcessIdText(process);
+  return IsSystemTag(tag) && id && OwnerEnded(tag, *id);
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 // takes another's file for a dead run's leftover only when the owner named is provably ended.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform_api.h"
@@ -24,6 +25,10 @@ QV_PLATFORM_API bool IsSystemTag(const std::string& text);
 // here what it meant there, and no process of that id runs. A process of another system or namespace, this process
 // itself and an id that cannot be asked are never taken as ended.
 QV_PLATFORM_API bool OwnerEnded(const std::string& tag, long long process);
+
+// The process id a file's name or record gives as text: decimal digits only, no more than a process id can have;
+// no value for any other text.
+QV_PLATFORM_API std::optional<long long> ProcessIdText(const std::string& text);
 
 // This process's owner text, "<tag> <process id>", as a file records it.
 QV_PLATFORM_API std::string OwnerText();
