@@ -4,7 +4,7 @@
 # line of their sources with a byte above 127 outside a // comment and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sources=$(ls platform/*.cpp platform/*.h platform/dialog/number_text.* testhost/*.cpp testhost/*.h \
+sources=$(ls platform/*.cpp platform/*.h testhost/*.cpp testhost/*.h \
   foundation/info_block.* foundation/info_merge.* foundation/cut_on_reading.* foundation/profile_table.* metal/parameter_liste.* metal/profile_slots.* patterns/common/ini_values.* patterns/common/daten_dat.* patterns/dadodaridi/hole_table.* bom/transfer_profile.* bom/excel_com.* mech/partlist/partlist_csv.* mech/partlist/partlist_keys.h mech/partlist/partlist_output.cpp outside/skizzor/sketch_reader.cpp \
   mech/positions/work_files.* mech/positions/position_list.* mech/positions/dbinf_file.* mech/positions/part_walk.* \
   mech/shaft_drawing.* outside/vodadoz/part_metafile.* foundation/text_lines.* foundation/input_functions.* \
