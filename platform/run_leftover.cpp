@@ -16,13 +16,13 @@ std::optional<struct stat> RegularFileAt(const std::string& path) {
   return info;
 }
 
-std::string RecordOf(const struct stat& info) {
+std::string StatusRecord(const struct stat& info) {
   return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
 }
 
 // The record's identity part, "<device>:<inode>:".
-std::string IdentityOf(const std::string& record) {
+std::string RecordIdentity(const std::string& record) {
   const std::size_t first = record.find(':');
   const std::size_t second = first == std::string::npos ? first : record.find(':', first + 1);
   return second == std::string::npos ? std::string() : record.substr(0, second + 1);
@@ -66,7 +66,7 @@ bool BeginsInForm(const std::string& bytes, const ResultForm& form) {
 
 std::string LeftFileRecord(const std::string& path) {
   const std::optional<struct stat> info = RegularFileAt(path);
-  return info ? RecordOf(*info) : std::string();
+  return info ? StatusRecord(*info) : std::string();
 }
 
 bool TornInForm(const std::string& path, const ResultForm& form) {
@@ -79,10 +79,11 @@ bool TornInForm(const std::string& path, const ResultForm& form) {
 bool LeftByTheRun(const std::string& path, const std::string& record, const ResultForm& form) {
   const std::optional<struct stat> info = RegularFileAt(path);
   if (!info) return false;
-  const std::string now = RecordOf(*info);
+  const std::string now = StatusRecord(*info);
   if (!record.empty()) {
     if (now == record) return true;
-    if (IdentityOf(now) == IdentityOf(record) && !IdentityOf(record).empty() && info->st_size == 0) return true;
+    const std::string identity = RecordIdentity(record);
+    if (!identity.empty() && RecordIdentity(now) == identity && info->st_size == 0) return true;
   }
   return TornInForm(path, form);
 }
