@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 
 #include "platform/codepage.h"
+#include "platform/fnv_hash.h"
 #include "platform/paths.h"
 #include "platform/process_owner.h"
 #include "platform/run_leftover.h"
@@ -31,11 +30,7 @@ std::string ClaimLockPath(const std::string& windowsPath, const std::string& pat
   const std::size_t separator = windowsPath.find_last_of("\\/:");
   std::string name = AnsiUpper(separator == std::string::npos ? windowsPath : windowsPath.substr(separator + 1));
   if (name.size() > kClaimNameChars) {
-    uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    name = name.substr(0, kClaimNameChars / 2) + "~" + hex;
+    name = name.substr(0, kClaimNameChars / 2) + "~" + FnvHashText(FnvHash(name));
   }
   name = AnsiToUtf8(name);
   return folder + "/." + name + ".claim";

@@ -7,27 +7,15 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <random>
+
+#include "platform/fnv_hash.h"
 
 namespace qv {
 namespace {
 
 constexpr std::size_t kTagDigits = 16;
-
-// FNV-1a, 64 bits.
-std::uint64_t Hash(const std::string& text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return hash;
-}
-
-std::string Hex(std::uint64_t value) {
-  char text[kTagDigits + 1];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
 
 // The system's identity: the boot's random id, which no other machine and no other boot of this one shares, and the
 // process-id namespace this process runs in (the namespace's own file, which /proc shows whatever namespace /proc was
@@ -43,15 +31,14 @@ std::string SystemIdentity() {
 
 std::string MakeTag() {
   const std::string identity = SystemIdentity();
-  if (!identity.empty()) return Hex(Hash(identity));
+  if (!identity.empty()) return FnvHashText(FnvHash(identity));
   // A system that cannot be told: a tag no other process has, so that nothing of this one is ever taken as ended
   // elsewhere, nor anything of another here.
   std::random_device random;
   const std::uint64_t value = (static_cast<std::uint64_t>(random()) << 32) ^ random() ^
                               (static_cast<std::uint64_t>(::getpid()) << 16);
-  return Hex(value);
+  return FnvHashText(value);
 }
-
 
 }  // namespace
 

@@ -6,16 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "platform/codepage.h"
 #include "platform/file_claim.h"
 #include "platform/file_extension.h"
+#include "platform/fnv_hash.h"
 #include "platform/paths.h"
 #include "platform/process_owner.h"
 #include "platform/profile.h"
@@ -55,28 +56,10 @@ std::string PosixPath(const std::string& windowsPath) {
   return error ? posix : absolute.lexically_normal().string();
 }
 
-// FNV-1a, 64 bits.
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-std::uint64_t Fnv(std::uint64_t hash, const char* bytes, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    hash ^= static_cast<unsigned char>(bytes[i]);
-    hash *= kFnvPrime;
-  }
-  return hash;
-}
-
-std::string HexOf(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
 // The entry's key: one file has one key however its path is spelled.
 std::string KeyOf(const std::string& windowsPath) {
   const std::string full = qv::AnsiUpper(qv::ToWindowsPath(PosixPath(windowsPath)));
-  return HexOf(Fnv(kFnvOffset, full.data(), full.size()));
+  return qv::FnvHashText(qv::FnvHash(full));
 }
 
 bool IsRegularFile(const std::string& windowsPath) {
@@ -96,17 +79,17 @@ std::optional<std::pair<std::string, std::string>> Fingerprint(const std::string
   if (!IsRegularFile(windowsPath)) return std::nullopt;
   std::ifstream file(PosixPath(windowsPath), std::ios::binary);
   if (!file) return std::nullopt;
-  std::uint64_t hash = kFnvOffset;
+  std::uint64_t hash = qv::kFnvHashStart;
   std::uint64_t size = 0;
   char buffer[65536];
   while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
     const auto count = static_cast<std::size_t>(file.gcount());
-    hash = Fnv(hash, buffer, count);
+    hash = qv::FnvHash(std::string_view(buffer, count), hash);
     size += count;
     if (!file) break;
   }
   if (file.bad()) return std::nullopt;
-  return std::make_pair(std::to_string(size), HexOf(hash));
+  return std::make_pair(std::to_string(size), qv::FnvHashText(hash));
 }
 
 std::string EntryValue(const Entry& e) {
