@@ -3,7 +3,6 @@
 
 #include "mech/features/feature_dialog.h"
 #include "platform/dialog/framework.h"
-#include "platform/list_count.h"
 #include "platform/profile.h"
 
 std::string HoleTablePath(const char* builtIn) {
@@ -19,15 +18,10 @@ std::string HoleTypeName(const std::string& table, const char* key, const char* 
   return name;
 }
 
-int TableRecordCount(const std::string& table, const std::string& section, int count) {
-  if (count <= kMaxTableRecords) return count;
-  return qv::ListCountFits(table, section, "Anz", kMaxTableRecords) ? count : 0;
-}
-
 std::vector<std::string> ReadTableList(const std::string& table, const std::string& section, int defaultCount,
                                        const char* defaultEntry, int bytes) {
   std::vector<std::string> entries;
-  const int count = TableRecordCount(
+  const int count = CDatenDat::CountWithinBound(
       table, section, static_cast<int>(GetPrivateProfileIntA(section.c_str(), "Anz", defaultCount, table.c_str())));
   std::vector<char> text(static_cast<std::size_t>(bytes));
   for (int i = 1; i <= count; ++i) {
@@ -42,7 +36,7 @@ std::vector<std::string> ReadRecordSizes(const std::string& table, const std::st
   std::vector<std::string> sizes;
   CDatenDat reader;
   reader.SetFileName(table.c_str());
-  const int count = TableRecordCount(table, section, reader.ReadCount(section.c_str()));
+  const int count = reader.ReadCountWithinBound(section.c_str());
   for (int i = 1; i <= count; ++i) {
     const int16_t result = reader.ReadEntry(i, section.c_str(), "");
     if (result == CDatenDat::kSplit) sizes.emplace_back(reader.Field(0));
@@ -54,7 +48,7 @@ std::vector<std::string> ReadRecordSizes(const std::string& table, const std::st
 bool FindSizeRecord(CDatenDat& reader, const std::string& table, const std::string& section,
                     const std::string& size) {
   reader.SetFileName(table.c_str());
-  const int count = TableRecordCount(table, section, reader.ReadCount(section.c_str()));
+  const int count = reader.ReadCountWithinBound(section.c_str());
   for (int i = 1; i <= count; ++i) {
     if (reader.ReadEntry(i, section.c_str(), "") == CDatenDat::kSplit && size == reader.Field(0)) return true;
   }

@@ -7,13 +7,6 @@
 
 #include "patterns/common/daten_dat.h"
 
-// A section of the features' data tables lists at most as many records as every reader of the hole table takes; a
-// damaged "Anz" beyond it is refused with a word to the user, so that no table makes a dialog loop for long.
-constexpr int kMaxTableRecords = CDatenDat::kMaxRecords;
-
-// The section's record count as read, or 0 when it lies beyond kMaxTableRecords (the user is told).
-int TableRecordCount(const std::string& table, const std::string& section, int count);
-
 class CComboBox;
 
 // [Standards] "Bohrungen" of the profile, with the built-in name.
@@ -21,7 +14,8 @@ std::string HoleTablePath(const char* builtIn);
 // [Dadodaridi_Typ] of the table: the name of the hole type under the key.
 std::string HoleTypeName(const std::string& table, const char* key, const char* builtIn);
 // The entries "1".."Anz" of the section ("Anz" defaulting to defaultCount, a missing entry to defaultEntry),
-// each of at most bytes - 1 characters.
+// each of at most bytes - 1 characters. A section's "Anz" beyond CDatenDat::kMaxRecords is refused with a word to
+// the user, here and in every reader below, so that no table makes a dialog loop for long.
 std::vector<std::string> ReadTableList(const std::string& table, const std::string& section, int defaultCount,
                                        const char* defaultEntry, int bytes);
 // Field 0 of every record "1".."Anz" of the section (a record without separator as its whole text; empty

@@ -35,7 +35,7 @@ KeywayLookup FindKeywayDimensions(const std::string& table, const std::string& t
                                   KeywayDimensions& found) {
   CDatenDat reader;
   reader.SetFileName(table.c_str());
-  const int count = TableRecordCount(table, type, reader.ReadCount(type.c_str()));
+  const int count = reader.ReadCountWithinBound(type.c_str());
   if (count <= 0) return KeywayLookup::kNoRecords;
   for (int i = 1; i <= count; ++i) {
     if (reader.ReadEntry(i, type.c_str(), "") != CDatenDat::kSplit) continue;
@@ -55,7 +55,7 @@ ShaftDiameters ReadShaftDiameters(const std::string& table, const std::string& t
   ShaftDiameters diameters;
   CDatenDat reader;
   reader.SetFileName(table.c_str());
-  const int count = TableRecordCount(table, kShaftEnds, reader.ReadCount(kShaftEnds));
+  const int count = reader.ReadCountWithinBound(kShaftEnds);
   for (int i = 1; i <= count; ++i) {
     if (reader.ReadEntry(i, kShaftEnds, "") != CDatenDat::kSplit) continue;
     const double d = reader.GetDouble(0);

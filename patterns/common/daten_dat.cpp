@@ -43,9 +43,12 @@ int CDatenDat::ReadCount(const char* section) {
 }
 
 int CDatenDat::ReadCountWithinBound(const char* section) {
-  const int count = ReadCount(section);
+  recordCount = CountWithinBound(file, section, ReadCount(section));
+  return recordCount;
+}
+
+int CDatenDat::CountWithinBound(const std::string& file, const std::string& section, int count) {
   if (count <= kMaxRecords || qv::ListCountFits(file, section, "Anz", kMaxRecords)) return count;
-  recordCount = 0;
   return 0;
 }
 

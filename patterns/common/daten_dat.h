@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class CDatenDat {
@@ -32,8 +33,12 @@ class CDatenDat {
   // The integer "Anz" of the section (0 when missing), kept as the record count and returned.
   int ReadCount(const char* section);
   // ReadCount where it is at most kMaxRecords; beyond it 0 (the record count too), after a message naming the file,
-  // the section and the bound.
+  // the section and the bound (CountWithinBound).
   int ReadCountWithinBound(const char* section);
+  // The one bound of every reader of these tables: a section's count as read where it is at most kMaxRecords, else
+  // 0 after a message naming the file, the section and the bound (qv::ListCountFits). For a reader that reads the
+  // count itself (with a default of its own).
+  static int CountWithinBound(const std::string& file, const std::string& section, int count);
   // Reads key "<index>" of the section (the default text when the key is missing) into the line and splits it
   // (SplitLine).
   int16_t ReadEntry(int index, const char* section, const char* defaultText);

@@ -1,7 +1,6 @@
 // Reading the hole table: names of types, standards and executions, size names and a hole's diameters.
 #include "patterns/dadodaridi/hole_table.h"
 
-
 #include "hostapi/host_functions.h"
 #include "patterns/common/daten_dat.h"
 
