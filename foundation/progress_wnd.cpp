@@ -17,6 +17,7 @@
 #include "platform/dialog/window_class.h"
 #include "platform/dialog/window_functions.h"
 #include "platform/message_queue.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 
 namespace {
@@ -194,7 +195,8 @@ void CProgressWnd::SetText(const char* format, ...) {
   char text[kTextBufferChars];
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
+  // Its numbers as every text of the suite writes them, whatever the process's locale holds.
+  qv::VPrintfInto(text, sizeof text, format, arguments);
   va_end(arguments);
   m_text.SetWindowText(text);
 }

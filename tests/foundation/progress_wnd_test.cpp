@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "foundation/module_app.h"
 #include "platform/dialog/popup_window.h"
 #include "platform/dialog/system_metrics.h"
@@ -12,6 +14,7 @@
 #include "platform/message_queue.h"
 #include "platform/profile.h"
 #include "platform/user_script.h"
+#include "tests/support/host_locale.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -82,6 +85,19 @@ TEST_F(ProgressWnd, WithoutAWindowOnlyTheStoredValuesAnswer) {
   EXPECT_EQ(progress.SetPosition(40), 0);
   progress.SetText("%s", "nothing");
   EXPECT_FALSE(::IsWindow(progress.GetSafeHwnd()));
+}
+
+// The text's numbers are the suite's, whatever the host's locale: a point, no grouping, the text cut to its buffer.
+TEST_F(ProgressWnd, TextIsFormattedWithAPointUnderAHostsLocale) {
+  CProgressWnd progress(nullptr, "Export", FALSE);
+  for (const char* locale : qv::test::kHostLocales) {
+    const qv::test::ScopedHostLocale host(locale);
+    progress.SetText("%i /%i :\n%.1f mm", 1234, 5678, 2.5);
+    EXPECT_EQ(Title(*progress.GetDlgItem(CProgressWnd::kTextId)), "1234 /5678 :\n2.5 mm") << locale;
+  }
+  progress.SetText("%s", std::string(CProgressWnd::kTextBufferChars + 10, 'x').c_str());
+  EXPECT_EQ(Title(*progress.GetDlgItem(CProgressWnd::kTextId)),
+            std::string(CProgressWnd::kTextBufferChars - 1, 'x'));
 }
 
 TEST_F(ProgressWnd, CancelLabelComesFromTheLanguageFileOrIsTheBuiltInOne) {
