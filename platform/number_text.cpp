@@ -161,25 +161,25 @@ Conversion ReadConversion(const char* format, std::size_t& at, va_list& argument
 }
 
 // The conversion written back as a format of its own, its '*' replaced by the numbers taken.
-std::string SpecOf(const Conversion& c) {
-  std::string spec = "%";
-  if (c.left) spec += '-';
-  if (c.plus) spec += '+';
-  if (c.space) spec += ' ';
-  if (c.alternate) spec += '#';
-  if (c.zero) spec += '0';
-  if (c.width > 0) spec += std::to_string(c.width);
-  if (c.precision >= 0) spec += "." + std::to_string(c.precision);
-  return spec + c.length + c.kind;
+std::string FormatOfConversion(const Conversion& c) {
+  std::string format = "%";
+  if (c.left) format += '-';
+  if (c.plus) format += '+';
+  if (c.space) format += ' ';
+  if (c.alternate) format += '#';
+  if (c.zero) format += '0';
+  if (c.width > 0) format += std::to_string(c.width);
+  if (c.precision >= 0) format += "." + std::to_string(c.precision);
+  return format + c.length + c.kind;
 }
 
 // A conversion that writes no floating number (integers, characters, texts, pointers) does not depend on the
 // locale's numbers: the C library writes it.
 template <class T>
 void AppendByLibrary(std::string& out, const Conversion& c, T value) {
-  const std::string spec = SpecOf(c);
+  const std::string format = FormatOfConversion(c);
   char buffer[128];
-  const int length = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+  const int length = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
   if (length < 0) return;
   if (static_cast<std::size_t>(length) < sizeof buffer) {
     out.append(buffer, static_cast<std::size_t>(length));
@@ -187,7 +187,7 @@ void AppendByLibrary(std::string& out, const Conversion& c, T value) {
   }
   const std::size_t start = out.size();
   out.resize(start + static_cast<std::size_t>(length) + 1);
-  std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, spec.c_str(), value);
+  std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, format.c_str(), value);
   out.resize(start + static_cast<std::size_t>(length));
 }
 
