@@ -12,23 +12,13 @@
 #include <memory>
 #include <utility>
 
+#include "platform/disk_flush.h"
 #include "platform/new_file_beside.h"
 #include "platform/paths.h"
 #include "platform/settings_cache.h"
 #include "platform/text_stream.h"
 
 namespace {
-
-// The folder's entries on the disk, so that a name just given survives a power cut. A file system that cannot
-// flush a folder has it on the disk another way (or not at all): the file is in place all the same.
-void FlushFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : path.substr(0, slash);
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
 
 qv::FileReplacedRecorder& Recorder() {
   static qv::FileReplacedRecorder recorder;
@@ -150,7 +140,7 @@ bool FileReplacement::Commit() {
       lost_ = error == ENOENT;
     } else {
       temporary_.clear();
-      FlushFolderOf(target_);
+      qv::FlushFolderOf(target_);
     }
   }
   if (ok && Recorder()) Recorder()(target_);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/disk_flush.h"
 #include "platform/paths.h"
 #include "platform/process_owner.h"
 #include "platform/settings_cache.h"
@@ -143,7 +144,10 @@ bool NewFileBeside::Name() {
     if (errno == 0) errno = ENOENT;
     return false;
   }
+  // The bytes reach the disk before the name does, as in a replacement (file_replace.h), and the name after it.
+  if (!FlushFileAt(path_)) return false;
   if (std::rename(path_.c_str(), target_.c_str()) != 0) return false;
+  FlushFolderOf(target_);
   // What the profile functions parsed of either name is no longer what the files hold.
   SettingsCache::Instance().Forget(path_);
   SettingsCache::Instance().Forget(target_);

@@ -1,5 +1,6 @@
-// A replaced file reaches the disk before its name does: the new file is flushed before the rename, whole (every byte
-// the writer gave, none still held in a stream's buffer), its folder after it, once per replacement. The test program
+// A replaced file, and a file made of several writes beside its name, reaches the disk before its name does: the new
+// file is flushed before the rename, whole (every byte the writer gave, none still held in a stream's buffer), its
+// folder after it, once per replacement. The test program
 // stands in for the C library's fsync and rename (the platform's library takes them from the program first) and notes
 // each call while a test listens, with what the file held at its flush.
 #include <dlfcn.h>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "platform/file_replace.h"
+#include "platform/new_file_beside.h"
 #include "platform/profile.h"
+#include "platform/text_file.h"
 #include "tests/platform/windows_drive.h"
 
 namespace file_flush_test {
@@ -108,6 +111,18 @@ TEST_F(FileFlushTest, ABatchOfSettingsIsOneFlushAndOneRename) {
   }
   EXPECT_EQ(Calls(), (std::vector<std::string>{"flush <new> [[Tor_Typ1]\r\nLaenge=12\r\nHoehe=12\r\nStabzahl=12\r\n]",
                                                "rename <new> Strevo.ini", "flush " + drive_.work().filename().string()}));
+}
+
+TEST_F(FileFlushTest, AFileMadeOfSeveralWritesIsOnTheDiskBeforeItIsNamed) {
+  qv::NewFileBeside project(".\\1.trc");
+  ASSERT_FALSE(project.Path().empty());
+  std::FILE* file = qv::OpenFile(project.Path(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("[Projekt]\r\n", file);
+  ASSERT_EQ(std::fclose(file), 0);
+  ASSERT_TRUE(project.Name());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"flush <new> [[Projekt]\r\n]", "rename <new> 1.trc",
+                                               "flush " + drive_.work().filename().string()}));
 }
 
 }  // namespace
