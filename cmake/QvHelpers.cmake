@@ -124,11 +124,25 @@ function(qv_add_test name)
   set_property(TARGET ${program} APPEND PROPERTY QV_TEST_PARTS ${name})
 endfunction()
 
+# A test folder's sources compile in batches of at most QV_TEST_BATCH_SIZE files (the top level's CMakeLists.txt),
+# as few batches as that allows, of even size.
+function(qv_batch_test_sources objects)
+  get_target_property(sources ${objects} SOURCES)
+  list(LENGTH sources count)
+  if(count EQUAL 0 OR QV_TEST_BATCH_SIZE LESS 1)
+    return()
+  endif()
+  math(EXPR batches "(${count} + ${QV_TEST_BATCH_SIZE} - 1) / ${QV_TEST_BATCH_SIZE}")
+  math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+  set_target_properties(${objects} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+endfunction()
+
 # At the folder's end: the program's sources take their parts' libraries, definitions, include folders and
 # options, the program the libraries and dependencies (a definition given to one part reaches the folder's other
 # sources too).
 function(qv_take_test_parts program)
   set(objects ${program}_objects)
+  qv_batch_test_sources(${objects})
   get_target_property(parts ${program} QV_TEST_PARTS)
   foreach(part ${parts})
     foreach(property LINK_LIBRARIES COMPILE_DEFINITIONS INCLUDE_DIRECTORIES COMPILE_OPTIONS
