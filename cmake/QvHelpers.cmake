@@ -33,6 +33,37 @@ function(qv_demo_takes_the_plugin_folder)
   endwhile()
 endfunction()
 
+# Gives every target compiled in batches (unity build) batches of even size, at most CMAKE_UNITY_BUILD_BATCH_SIZE
+# sources each and as few as that allows: 106 sources make three batches of 36, not two of 40 and one of 26. Called
+# once every folder has added its targets and sources.
+function(qv_even_unity_batches)
+  if(NOT CMAKE_UNITY_BUILD OR CMAKE_UNITY_BUILD_BATCH_SIZE LESS 1)
+    return()
+  endif()
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(unity ${target} UNITY_BUILD)
+      get_target_property(sources ${target} SOURCES)
+      if(NOT unity OR NOT sources)
+        continue()
+      endif()
+      list(FILTER sources INCLUDE REGEX "\\.cpp$")
+      list(LENGTH sources count)
+      if(count LESS_EQUAL CMAKE_UNITY_BUILD_BATCH_SIZE)
+        continue()
+      endif()
+      math(EXPR batches "(${count} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+      math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+      set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+    endforeach()
+  endwhile()
+endfunction()
+
 # Code linked statically into every plug-in library: hidden, so that each loaded library keeps its own copy
 # of the binding, the buffers and the statics.
 function(qv_add_static_library name)

@@ -26,7 +26,7 @@ namespace qv {
 
 namespace {
 
-constexpr double kDefaultTextHeight = 2.5;
+constexpr double kDxfDefaultTextHeight = 2.5;
 // Block elements looked at by the inserts of one read, placed or not: a file of many inserts of a large block
 // that cannot be placed is read in bounded time.
 constexpr std::size_t kMaxDxfPlacementWork = 10 * kMaxDxfElements;
@@ -84,7 +84,7 @@ class ElementSink : public DL_CreationAdapter {
     auto& t = e.As<TextData>();
     t.x = d.ipx;
     t.y = d.ipy;
-    t.height = d.height > 0 ? d.height : kDefaultTextHeight;
+    t.height = d.height > 0 ? d.height : kDxfDefaultTextHeight;
     t.angle1 = t.angle2 = d.angle;  // dxflib reads a text's angle in degrees and hands it in radians
     // DXF texts stand in the file's code page (1252); the host keeps them in OEM.
     e.text = AnsiToOem(d.text.substr(0, kMaxDxfTextBytes));

@@ -12,10 +12,24 @@
 # It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
 # output goes to build-logs/ (one file a step). A failing step prints what failed (the compiler's errors, the
 # failing tests' output, the fuzz lane's faulty targets), names its log and ends the run.
-# A compiler cache (ccache) serves the builds of a later run. QV_JOBS sets the parallel jobs (default: all cores).
+# A compiler cache (ccache) serves the builds of a later run. QV_JOBS sets the parallel jobs of the builds (default:
+# all cores); twice as many tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${QV_JOBS:-$(nproc)}
+# Tests wait in part: on the programs they start, on a lock another process holds, on their files reaching the disk
+# (where TMPDIR lies on one, see below). Twice as many tests as processors keep the processors busy meanwhile.
+test_jobs=$((jobs * 2))
+
+# The tests write their work folders into TMPDIR, and the code they run flushes each file it replaces, and its
+# folder, to the disk. In memory (/dev/shm), where there is room and TMPDIR names no other place, a flush costs
+# nothing: the code takes the same steps, and no test could tell a disk's flush from none.
+test_env=()
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+    [ "$(df -Pm /dev/shm | awk 'NR == 2 {print $4}')" -ge 1024 ]; then
+  test_env=(TMPDIR=/dev/shm)
+fi
+
 started=$(date +%s)
 logs=build-logs
 rm -rf "$logs"
@@ -88,12 +102,16 @@ wait_beside() {
   if [ "$failed" -ne 0 ]; then exit 1; fi
 }
 
+# The packages of the builds first; those that only the later stages need (the cross compiler, the PostgreSQL
+# server, clang, ...: more than half of what a fresh machine downloads and unpacks) install beside the sanitizer
+# build, which waits for them before its tests.
 stage "installing packages"
-step other setup bash tools/setup.sh
+step other setup bash tools/setup.sh build
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
-stage "sanitizer build"
+stage "sanitizer build (beside it: the later stages' packages)"
+step_beside other setup-rest bash tools/setup.sh rest
 # The plain build is configured beside the sanitizer build (configuring runs on one core).
 step_beside build configure-plain \
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
@@ -102,19 +120,19 @@ step build configure-sanitize \
 step build build-sanitize cmake --build build-sanitize -j"$jobs"
 wait_beside
 stage "every test under the sanitizers"
-step ctest tests-sanitize env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize -j"$jobs"
+step ctest tests-sanitize env "${test_env[@]}" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize -j"$test_jobs"
 
 # The PostgreSQL run mostly waits on its server and runs its tests one at a time, the 32-bit check is short: both
 # run beside the plain build.
 stage "plain build of what ships, the end-to-end and host API tests and the benchmarks (beside it: PostgreSQL, 32-bit)"
-step_beside other tests-postgres env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+step_beside other tests-postgres env "${test_env[@]}" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   bash tools/test_postgres.sh build-sanitize
 step_beside other layout-32bit bash tools/check_32bit_layout.sh
 step build build-plain cmake --build build -j"$jobs" --target qv_e2e_tests qv_hostapi_tests qv_benchmarks
 wait_beside
 stage "end-to-end and host API tests of the plain build"
-step ctest tests-plain ctest --test-dir build -j"$jobs" -L '^(e2e|hostapi)$'
+step ctest tests-plain env "${test_env[@]}" ctest --test-dir build -j"$test_jobs" -L '^(e2e|hostapi)$'
 
 stage "fuzz lane"
 step fuzz fuzz-lane bash tools/fuzz_ci.sh

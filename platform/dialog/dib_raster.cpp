@@ -27,10 +27,20 @@ void Plot(const DibPixels& pixels, int x, int y, RgbColour colour) {
   at[2] = colour.red;
 }
 
+// The pixels of a row from x1 to x2, those within the bitmap: one address for the row, then pixel after pixel (a
+// rectangle's fill is most of a raster's pixels).
 void Span(const DibPixels& pixels, int y, int x1, int x2, RgbColour colour) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, pixels.width - 1);
-  for (int x = x1; x <= x2; ++x) Plot(pixels, x, y, colour);
+  if (x1 > x2) return;
+  BYTE* at = PixelAddress(pixels, x1, y);
+  if (at == nullptr) return;
+  const std::size_t bytesPerPixel = static_cast<std::size_t>(pixels.bitCount / 8);
+  for (int x = x1; x <= x2; ++x, at += bytesPerPixel) {
+    at[0] = colour.blue;
+    at[1] = colour.green;
+    at[2] = colour.red;
+  }
 }
 
 // Clips the segment to the bitmap widened by one pixel (Liang-Barsky), so that the pixels stepped through stay

@@ -1,6 +1,7 @@
 // The shipped component database held locked by another program while the grid dialog opens the decorative-bar
 // picker: the picker gives up after the data source's busy timeout with the driver's message and an empty list,
-// and the grid dialog goes on.
+// and the grid dialog goes on. The data source waits 0.1 s here rather than the shipped 3 s: the driver waits it out
+// twice (its connection, the picker's query), and the test would wait six seconds for nothing.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "platform/event_log.h"
+#include "platform/profile.h"
 #include "platform/user_script.h"
+#include "testhost/odbc_setup.h"
 #include "tests/support/e2e_host.h"
 
 namespace locked_catalogue_test {
@@ -58,6 +61,8 @@ class LockHolder {
 class LockedCatalogue : public qv::test::E2eHostTest {};
 
 TEST_F(LockedCatalogue, ThePickerGivesUpWhileTheLockIsHeldAndTheGridDialogGoesOn) {
+  ASSERT_TRUE(WritePrivateProfileStringA("Quor_Ruvarodazizoru", "Timeout", "100", "C:\\QUORVIS\\odbc\\odbc.ini"));
+  qv::ConfigureOdbcSources(work().string());
   // Held far longer than the data source waits, far shorter than the driver's own default wait of 100 seconds:
   // a picker that waited for the lock's end would list the articles.
   LockHolder holder((work() / "kelvrin" / "Ruvarodazizoru.db").string(), 30);

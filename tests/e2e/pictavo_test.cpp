@@ -59,25 +59,40 @@ uint32_t Be32(const std::string& bytes, std::size_t at) {
   return value;
 }
 
-// A 24-bit bottom-up BMP file as this test reads it, independent of the code that wrote it.
+// A 24-bit bottom-up BMP file as this test reads it, independent of the code that wrote it. The header's fields
+// that place a pixel are read once: a raster's millions of pixels each read through them took seconds under the
+// sanitizers.
 struct Bmp {
-  explicit Bmp(std::string file) : bytes(std::move(file)) {}
+  explicit Bmp(std::string file) : bytes(std::move(file)) {
+    if (!Valid()) return;
+    bitsOffset_ = Le32(bytes, 10);
+    width_ = static_cast<int>(Le32(bytes, 18));
+    height_ = static_cast<int>(Le32(bytes, 22));
+    stride_ = (static_cast<std::size_t>(width_) * 3 + 3) / 4 * 4;
+  }
   bool Valid() const { return bytes.size() >= 54 && bytes.compare(0, 2, "BM") == 0; }
   uint32_t FileSize() const { return Le32(bytes, 2); }
-  uint32_t BitsOffset() const { return Le32(bytes, 10); }
-  int Width() const { return static_cast<int>(Le32(bytes, 18)); }
-  int Height() const { return static_cast<int>(Le32(bytes, 22)); }
+  uint32_t BitsOffset() const { return bitsOffset_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   int BitCount() const { return static_cast<uint8_t>(bytes[28]) | static_cast<uint8_t>(bytes[29]) << 8; }
   uint32_t XPixelsPerMetre() const { return Le32(bytes, 38); }
   uint32_t YPixelsPerMetre() const { return Le32(bytes, 42); }
-  std::size_t Stride() const { return (static_cast<std::size_t>(Width()) * 3 + 3) / 4 * 4; }
+  std::size_t Stride() const { return stride_; }
   // 0 black ... 765 white: the sum of the pixel's three bytes, y from the top.
   int Brightness(int x, int y) const {
-    const std::size_t row = static_cast<std::size_t>(Height() - 1 - y);
-    const std::size_t at = BitsOffset() + row * Stride() + 3 * static_cast<std::size_t>(x);
-    return static_cast<uint8_t>(bytes[at]) + static_cast<uint8_t>(bytes[at + 1]) + static_cast<uint8_t>(bytes[at + 2]);
+    const std::size_t row = static_cast<std::size_t>(height_ - 1 - y);
+    const auto* pixel = reinterpret_cast<const uint8_t*>(bytes.data()) + bitsOffset_ + row * stride_ +
+                        3 * static_cast<std::size_t>(x);
+    return pixel[0] + pixel[1] + pixel[2];
   }
   std::string bytes;
+
+ private:
+  uint32_t bitsOffset_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t stride_ = 0;
 };
 
 // The checks of the A4 raster at 200 dpi with margins of 10 mm: black border, white between the border and the
