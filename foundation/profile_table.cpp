@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "foundation/cut_on_reading.h"
@@ -159,6 +160,21 @@ void ParseProfileRecord(std::string_view line, CQuorProfilliste* record, const s
   ParseRecordInto(line, record, &origin);
 }
 
+void CopyProfileFields(const CQuorProfilliste& from, CQuorProfilliste* to) {
+  std::memcpy(to->matchcode, from.matchcode, sizeof to->matchcode);
+  std::memcpy(to->typ, from.typ, sizeof to->typ);
+  to->breite = from.breite;
+  to->hoehe = from.hoehe;
+  to->wandstaerke = from.wandstaerke;
+  to->gewichtProMeter = from.gewichtProMeter;
+  std::memcpy(to->artikelnummer, from.artikelnummer, sizeof to->artikelnummer);
+  to->ra = from.ra;
+  to->ri = from.ri;
+  std::memcpy(to->norm, from.norm, sizeof to->norm);
+  to->preisProKg = from.preisProKg;
+  std::memcpy(to->hersteller, from.hersteller, sizeof to->hersteller);
+}
+
 void DeleteProfileTable(CProfilTabelle* table) {
   for (INT_PTR i = 0; i < table->GetSize(); ++i) delete table->GetAt(i);
   table->RemoveAll();
@@ -171,9 +187,18 @@ int LoadProfileTable(const char* file, CProfilTabelle* table) {
   const std::string path = file != nullptr ? file : "";
   const int count = qv::ReadProfileCount(path, 0);
   const qv::RecordLines lines(path);
+  // A record the file lacks is the default record, whatever its number: parsed once (a damaged count asks for up
+  // to the largest table of them, each field of each an evaluation by the host).
+  std::optional<CQuorProfilliste> missing;  // records are not copyable (CObject): their fields are
   for (int number = 1; number <= count; ++number) {
     auto* record = new CQuorProfilliste();
-    qv::ParseProfileRecord(lines.Line(number), record, path, number);
+    const std::string line = lines.Line(number);
+    if (line != qv::kMissingProfileRecord) {
+      qv::ParseProfileRecord(line, record, path, number);
+    } else {
+      if (!missing) qv::ParseProfileRecord(line, &missing.emplace(), path, number);
+      qv::CopyProfileFields(*missing, record);
+    }
     table->Add(record);
   }
   return count;

@@ -123,6 +123,8 @@ void ParseProfileRecord(std::string_view line, CQuorProfilliste* record);
 // The same for the line of record `number` of `file`, noting each text cut to its field for the running command
 // ("Datensatz <number>, Feld "<name>"", qv::NoteCutOnReading). Every reader of the file takes this one.
 void ParseProfileRecord(std::string_view line, CQuorProfilliste* record, const std::string& file, int number);
+// Gives `to` every field of `from` (a record, a CObject, cannot be copied whole).
+void CopyProfileFields(const CQuorProfilliste& from, CQuorProfilliste* to);
 
 // Deletes every record of the table and empties it.
 void DeleteProfileTable(CProfilTabelle* table);
