@@ -22,7 +22,6 @@ namespace {
 
 // Default texts of the host's messages, in the OEM code page 850 as the host shows them (0x94 is "ö").
 constexpr const char* kTempFileMessage = "Konnte Temp-Datei nicht \x94" "ffnen";
-constexpr const char* kStckFileMessage = "Fehler: Konnte Temp-Datei nicht \x94" "ffnen!";
 
 // Command 121 reads a group's lines back in a buffer that holds a whole information block.
 constexpr int32_t kConvertedLinesBytes = static_cast<int32_t>(kInfoBlockBytes);
@@ -163,8 +162,8 @@ int32_t ListPositionCallback(void* data) {
   ShowCountPrompt(g_positionWalk.prompt, EntryCount + 1);
   FILE* file = g_positionWalk.file;
   if (file == nullptr) {
-    ShowHostError(PositionHostText("114", "26", "Fehler"), PositionHostText("114", "27", kStckFileMessage));
-    return 0;
+    ListPositionsLost = true;
+    return 2;
   }
   ++EntryCount;
   std::fprintf(file, "[%i]\n", EntryCount);
@@ -287,6 +286,11 @@ void ListAllPositions() {
   EntryCount = 0;
   ListPositionsLost = false;
   g_positionWalk.file = qv::OpenFile(WorkFilePath(kStckFile), "a");
+  if (g_positionWalk.file == nullptr) {
+    // No position is walked into a list that cannot be written; the command says so once.
+    ListPositionsLost = true;
+    return;
+  }
   g_positionWalk.posNum = ProfileInt("Partlist", "PosNum", 1);
   g_positionWalk.bauteil = ProfileInt("Partlist", "Bauteil", 0);
   g_positionWalk.prompt = PositionHostText("114", "25", "Lese");

@@ -18,8 +18,8 @@ bool IsSkippedPartName(const char* name);
 // opened).
 int32_t ListPartCallback(void* record);
 // Appends one section of "STCK.INI" per group that [Partlist] "PosNum" and "Bauteil" select, into the file
-// ListAllPositions holds open for its walk (without it, the file is reported as not opened); a section the file did
-// not take sets `ListPositionsLost` and stops the walk.
+// ListAllPositions holds open for its walk; without that file, or when a section did not reach it, the walk stops
+// with `ListPositionsLost` set.
 int32_t ListPositionCallback(void* record);
 // Command 121's walk: removes one leading '?' from each attribute line of a group and writes the lines back.
 int32_t ConvertAttributeLinesCallback(void* record);
@@ -42,7 +42,7 @@ bool ListAllParts(const char* macrosPath, std::optional<qv::ProfileWriteBatch>* 
 
 // Command 114's position walk over the whole drawing, appending to "STCK.INI", which stays open for the whole walk;
 // the choice of balloons or parts and the prompt are read once. `EntryCount` = 0 first; `ListPositionsLost` when the
-// file did not take every section.
+// file cannot be opened (no position is walked) or did not take every section: the command says it once.
 void ListAllPositions();
 
 // Command 121: converts the attribute lines of all groups and says so.

@@ -268,6 +268,19 @@ TEST_F(KelvrinPartList, APositionWalkTheDiskDoesNotTakeIsSaidAndNoListMade) {
   EXPECT_FALSE(std::filesystem::exists(work() / "prt" / "liste.csv"));
 }
 
+// "STCK.INI" cannot be opened (a folder of that name stands there): no position is walked into it, the user is told
+// once, whatever the number of positions, and no list is made.
+TEST_F(KelvrinPartList, APositionListThatCannotBeOpenedIsSaidOnce) {
+  std::filesystem::create_directories(work() / "kelvrin" / "STCK.INI" / "alt");
+  Script(("{\"steps\": [" + Dialog(1007, 1012, 1013) + R"(, {"message": "ok"}]})").c_str());
+  EXPECT_EQ(Run114(), 0);
+  EXPECT_EQ(ArgsOf(7), std::vector<std::string>{"caption=Fehler text=Fehler: Konnte Temp-Datei nicht \xF6" "ffnen!"});
+  EXPECT_TRUE(qv::MessageBoxes().empty());
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  EXPECT_TRUE(std::filesystem::exists(work() / "kelvrin" / "STCK.INI" / "alt"));
+  EXPECT_FALSE(std::filesystem::exists(work() / "prt" / "liste.csv"));
+}
+
 // An earlier command chose the parts ([Partlist] "PosNum" 0, "Bauteil" 1); this one the user chooses the balloons,
 // and the profile cannot be written from OK on. The walk would list the parts: the user learns once that the file
 // could not be written, and no list is made. With room on the disk the list holds the balloons.
