@@ -122,8 +122,8 @@ bool WriteWorkbook(const qv::SpreadsheetBookView& book, const std::string& path)
       worksheet_hide(worksheet);
     }
     for (const auto& [at, cell] : sheet->cells) {
-      std::string text = qv::AnsiToUtf8(cell.text);
-      if (text.size() > kMaxCellChars) text.resize(kMaxCellChars);
+      // Cut in characters, before each becomes one to three bytes in the file.
+      const std::string text = qv::AnsiToUtf8(cell.text.substr(0, kMaxCellChars));
       written = worksheet_write_string(worksheet, static_cast<lxw_row_t>(at.first - 1),
                                        static_cast<lxw_col_t>(at.second - 1), text.c_str(),
                                        formatOf(cell.format)) == LXW_NO_ERROR && written;

@@ -169,6 +169,20 @@ TEST_F(Spreadsheet, CellsLoggedAsWrittenAndSavedAsXlsxWithFormatsNamesAndSheets)
                   "name\tSumme\t'Tabelle1'!$AB$7\n");
 }
 
+// A cell holds 32,767 characters: a longer text keeps that many, whole, however many bytes each takes in the file.
+TEST_F(Spreadsheet, ALongCellKeepsItsFirst32767CharactersWhole) {
+  COleDispatchDriver sheets = NewSheets();
+  COleDispatchDriver sheet(sheets.GetObject("Item", {Variant::Of(1)}));
+  COleDispatchDriver a1(sheet.GetObject("Range", {Variant::Of("A1")}));
+  a1.SetProperty("Value2", Variant::Of(std::string(40000, '\xE4')));
+  qv::test::TempFolder folder;
+  const auto written = qv::SaveOpenWorkbooks(folder.path().string());
+  ASSERT_EQ(written.size(), 1u);
+  std::string umlauts;
+  for (int i = 0; i < 32767; ++i) umlauts += "\xC3\xA4";
+  EXPECT_TRUE(qv::test::ReadXlsx(written[0]).starts_with("sheet\tTabelle1\tvisible\nTabelle1!A1\t" + umlauts + "\t\n"));
+}
+
 // The writer sorts the defined names by their text in lower case; names alike but for case, a sheet-local name or
 // a reserved one it takes in the workbook's order, refusing the ones it cannot place.
 TEST_F(Spreadsheet, DefinedNamesAreSavedInTheWritersOrder) {
