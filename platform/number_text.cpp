@@ -15,12 +15,13 @@
 #include <cwchar>
 #include <sys/types.h>
 
+#include "platform/codepage.h"
+
 namespace qv {
 
 namespace {
 
 bool IsNumberBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {
   while (at < text.size() && IsNumberBlank(text[at])) ++at;
@@ -28,7 +29,7 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
 }
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) ++at;
+  while (at < text.size() && IsAsciiDigit(text[at])) ++at;
   return at;
 }
 
@@ -133,7 +134,7 @@ Conversion ReadConversion(const char* format, std::size_t& at, va_list& argument
       c.width = width;
     }
   } else {
-    while (IsDigit(format[at])) c.width = std::min(c.width * 10 + (format[at++] - '0'), INT_MAX / 10);
+    while (IsAsciiDigit(format[at])) c.width = std::min(c.width * 10 + (format[at++] - '0'), INT_MAX / 10);
   }
   if (format[at] == '.') {
     ++at;
@@ -143,7 +144,7 @@ Conversion ReadConversion(const char* format, std::size_t& at, va_list& argument
       c.precision = precision < 0 ? -1 : precision;
     } else {
       c.precision = 0;
-      while (IsDigit(format[at])) c.precision = std::min(c.precision * 10 + (format[at++] - '0'), INT_MAX / 10);
+      while (IsAsciiDigit(format[at])) c.precision = std::min(c.precision * 10 + (format[at++] - '0'), INT_MAX / 10);
     }
   }
   static constexpr const char* kLengths[] = {"hh", "ll", "h", "l", "L", "j", "z", "t", "q"};

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/codepage.h"
 #include "platform/fnv_hash.h"
 
 namespace qv {
@@ -50,7 +51,7 @@ const std::string& SystemTag() {
 bool IsSystemTag(const std::string& text) {
   if (text.size() != kTagDigits) return false;
   for (const char c : text) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    if (!(IsAsciiDigit(c) || (c >= 'a' && c <= 'f'))) return false;
   }
   return true;
 }
@@ -64,7 +65,7 @@ bool OwnerEnded(const std::string& tag, long long process) {
 std::optional<long long> ProcessIdText(const std::string& text) {
   if (text.empty() || text.size() > 18) return std::nullopt;
   for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!IsAsciiDigit(c)) return std::nullopt;
   }
   return std::stoll(text);
 }
