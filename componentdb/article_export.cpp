@@ -16,6 +16,7 @@
 #include "hostapi/host_functions.h"
 #include "platform/app.h"
 #include "platform/codepage.h"
+#include "platform/database.h"
 #include "platform/dialog/popup_window.h"
 #include "platform/file_replace.h"
 #include "platform/message_box.h"
@@ -27,18 +28,16 @@ namespace {
 
 constexpr const char* kFilterManufacturer = "Hersteller = '%s' ";
 constexpr const char* kExportProgressTitle = "Export läuft\n";
+// A record whose value the article file cannot take: its article number, its designation, the column, the length
+// and the most the file takes.
+constexpr const char* kValueTooLongText =
+    "Der Artikel \"%s\" (%s) kann nicht exportiert werden: der Wert \"%s\" hat %zu Zeichen, eine Artikeldatei "
+    "nimmt höchstens %zu.\nEs wurde nichts geschrieben.";
 
-std::string Formatted(const char* format, double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, format, value);
-  return text;
-}
+// A number's text whole, however long ("%f" of 1e64 has 72 characters).
+std::string Formatted(const char* format, double value) { return qv::Printf(format, value); }
 
-std::string Formatted(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
+std::string Formatted(const char* format, int value) { return qv::Printf(format, value); }
 
 ArticleValues ValuesOf(const CDatenbank_RuvaroDazizoru& set) {
   return {set.m_Herstellerartikelnummer,
@@ -96,11 +95,32 @@ bool CopyOldArticles(const std::string& path, FILE* into) {
   return std::ferror(old.get()) == 0;
 }
 
-// The records from the current one on, written with the progress shown, until the user cancels.
-void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
+// The text that refuses the record when one of its values is longer than the article file's import reads back
+// whole (a number's text can be: "%f" of 1e300 has 308 characters); "" when every value fits.
+std::string ValueTooLong(const CDatenbank_RuvaroDazizoru& set) {
+  const ArticleValues values = ValuesOf(set);
+  for (std::size_t column = 0; column < values.size(); ++column) {
+    if (values[column].size() <= kArticleValueChars) continue;
+    return qv::Printf(kValueTooLongText, set.m_Herstellerartikelnummer.c_str(), set.m_Bezeichnung.c_str(),
+                      kArticleHeaderNames[column], values[column].size(), kArticleValueChars);
+  }
+  return {};
+}
+
+// The records from the current one on, written with the progress shown, until the user cancels. False when a
+// record holds a value the file cannot take, which is said before anything is written.
+bool WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
   CProgressWnd progress(AfxGetMainWnd(), kExportProgressTitle, TRUE);
   int count = 0;
-  for (; !set.IsEOF(); set.MoveNext()) ++count;
+  for (; !set.IsEOF(); set.MoveNext()) {
+    if (const std::string refused = ValueTooLong(set); !refused.empty()) {
+      set.Close();
+      progress.DestroyWindow();
+      AfxMessageBox(refused.c_str());
+      return false;
+    }
+    ++count;
+  }
   MoveFirstIgnoringErrors(set);
   BeginArticleProgress(progress, kExportProgressTitle, count);
 
@@ -109,11 +129,17 @@ void WriteArticles(CDatenbank_RuvaroDazizoru& set, FILE* file) {
     progress.Step();
     progress.SetText("%i /%i :\nArtikel: %s\nBezeichnung: %s", number, count, set.m_Herstellerartikelnummer.c_str(),
                      set.m_Bezeichnung.c_str());
-    if (ArticleProgressCancelled(progress, "Export abgebrochen!")) break;
+    if (ArticleProgressCancelled(progress)) {
+      // The rest of the result is not read: the walk ends before the user is told.
+      set.Close();
+      AfxMessageBox("Export abgebrochen!");
+      break;
+    }
     set.MoveNext();
   }
   progress.Clear();
   progress.DestroyWindow();
+  return true;
 }
 
 }  // namespace
@@ -122,11 +148,11 @@ void ExportArticles(CWnd* parent) {
   CHerstellerWahlExport choice(parent);
   if (choice.DoModal() != IDOK) return;
   try {
-    CDatenbank_RuvaroDazizoru set;
-    SetFilter(set, BuildFilter(kFilterManufacturer, {choice.m_Hersteller}));
-    set.m_strSort = StoredListSort();
-    set.Open();
-    MoveFirstIgnoringErrors(set);
+    // The data source is reached before the file is asked for, so that one that refuses is said first; its articles
+    // are read once the file is there: nothing of the data source is held while the user chooses or reads a message,
+    // and the lines written are the table's as the export runs.
+    CDatabase database;
+    database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
 
     const std::string path = ChooseArticlePath();
     if (path.empty()) return;
@@ -139,7 +165,14 @@ void ExportArticles(CWnd* parent) {
       return;
     }
     if (!choice.m_Anhaengen) PutArticleLine(ArticleHeaderLine(), file.Stream());
-    WriteArticles(set, file.Stream());
+
+    CDatenbank_RuvaroDazizoru set(&database);
+    SetFilter(set, BuildFilter(kFilterManufacturer, {choice.m_Hersteller}));
+    set.m_strSort = StoredListSort();
+    set.Open();
+    MoveFirstIgnoringErrors(set);
+    // A refused export leaves the file as it was.
+    if (!WriteArticles(set, file.Stream())) return;
     if (!file.Commit()) {
       ShowArticleFileError(kArticleFileNotWritten);
       return;

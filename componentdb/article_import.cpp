@@ -84,7 +84,9 @@ void SetColumns(CDatenbank_RuvaroDazizoru& set, const ArticleValues& v, BOOL wit
 
 // The line's article: the record of its manufacturer and article number changed, or a new one. False when the
 // line could not be stored (the query, the change or the saving refused); the import goes on with the next line.
-bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers) {
+// Where the user is to be told why, `said` gets the text: the import says it once the line's transaction has ended.
+bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, BOOL withArticleNumbers,
+                  const char** said) {
   SetFilter(set, BuildFilter(kFilterMakerAndArticleNumber, {values[kHersteller], values[kHerstellerartikelnummer]}));
   bool queried = false;
   try {
@@ -93,7 +95,7 @@ bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
     e->Delete();
   }
   if (!queried) {
-    AfxMessageBox("Requery Fehler");
+    *said = "Requery Fehler";
     return false;
   }
   // An empty result has no first record: the article is new.
@@ -106,7 +108,7 @@ bool StoreArticle(CDatenbank_RuvaroDazizoru& set, const ArticleValues& values, B
     }
     SetColumns(set, values, withArticleNumbers);
     if (!set.CanUpdate()) {
-      AfxMessageBox("Update nicht möglich");
+      *said = "Update nicht möglich";
       return false;
     }
     set.Update();
@@ -198,7 +200,9 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
       met.SetAtGrow(met.GetSize(), v[kHersteller] + "\t" + v[kKlasse] + "\t" + v[kKlasse2] + "\t");
       if (!v[kHerstellerartikelnummer].empty()) {
         ++count.articles;
-        transaction.StoreLine([&] { return StoreArticle(set, v, withArticleNumbers); });
+        const char* said = nullptr;
+        transaction.StoreLine([&] { return StoreArticle(set, v, withArticleNumbers, &said); });
+        if (said != nullptr) transaction.Tell(said);
       }
       if (steps > kBarSteps) {
         progress.SetPosition(0);
@@ -212,8 +216,11 @@ ImportCount ReadArticles(FILE* file, BOOL withArticleNumbers, CSortStringArray& 
       if (reader.Feed(static_cast<char>(c))) importLine();
       progress.SetText(kProgressText, count.lines, last[kHerstellerartikelnummer].c_str(),
                        last[kBezeichnung].c_str());
-      cancelled = ArticleProgressCancelled(progress, "Import abgebrochen!");
-      if (cancelled) break;
+      cancelled = ArticleProgressCancelled(progress);
+      if (cancelled) {
+        transaction.Tell("Import abgebrochen!");
+        break;
+      }
     }
     // A last line without a line feed ends with the file.
     if (!cancelled && reader.Finish()) importLine();

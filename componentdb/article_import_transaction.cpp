@@ -2,6 +2,7 @@
 #include "componentdb/article_import_transaction.h"
 
 #include "platform/database.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr const char* kRollbackToSavepoint = "ROLLBACK TO SAVEPOINT Artikelzeile
 
 ArticleImportTransaction::ArticleImportTransaction(CDatabase& database, StandingLines& standing)
     : database_(database), standing_(standing) {
+  Begin();
+}
+
+void ArticleImportTransaction::Begin() {
   try {
     open_ = database_.BeginTrans() != FALSE;
   } catch (CException* e) {
@@ -75,4 +80,12 @@ void ArticleImportTransaction::Commit() {
     throw;
   }
   standing_.count += lines;
+}
+
+void ArticleImportTransaction::Tell(const char* text) {
+  const bool wasOpen = open_;
+  Commit();
+  AfxMessageBox(text);
+  // A transaction the data source ended stays ended: the import stores nothing more.
+  if (wasOpen && !standing_.ended) Begin();
 }

@@ -35,7 +35,15 @@ class ArticleImportTransaction {
   // as not stored. Without a commit, closing the database rolls them back.
   void Commit();
 
+  // Tells the user the text (a message box) with no transaction open, so that the other workstations store while
+  // the user reads it: the lines stored so far are committed first (a refusal thrown as by Commit), and the lines
+  // after go into a transaction of their own.
+  void Tell(const char* text);
+
  private:
+  // Begins a transaction on the database; where the data source has none to give, each record is committed as it
+  // is stored.
+  void Begin();
   // Runs a statement of the transaction's own; false when the data source refused it.
   bool Run(const char* statement);
   // The data source ended the transaction: what it held is gone, and the connection leaves it.

@@ -2,7 +2,6 @@
 #include "componentdb/article_progress.h"
 
 #include "foundation/progress_wnd.h"
-#include "platform/message_box.h"
 
 void BeginArticleProgress(CProgressWnd& progress, const char* title, int upper) {
   progress.SetRange(0, upper, 1);
@@ -12,10 +11,8 @@ void BeginArticleProgress(CProgressWnd& progress, const char* title, int upper) 
   progress.SetForegroundWindow();
 }
 
-bool ArticleProgressCancelled(CProgressWnd& progress, const char* cancelledText) {
+bool ArticleProgressCancelled(CProgressWnd& progress) {
   progress.PumpMessages(TRUE);
   progress.UpdateWindow();
-  if (!progress.m_cancelled) return false;
-  AfxMessageBox(cancelledText);
-  return true;
+  return progress.m_cancelled;
 }

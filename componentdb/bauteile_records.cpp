@@ -116,38 +116,39 @@ void CBauteileDialog::SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool
 // takes the copy back with it, so the record is never there twice. The copy is then the record shown and chosen.
 // A copy whose identifier the data source does not give back is taken back as well: without it the browser could
 // neither give the copy the old record's further columns nor show it, and the old record stays.
+std::optional<long> CBauteileDialog::StoreAsChangedRecord(const std::string& idText) {
+  CDatabase database;
+  database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
+  CDatenbank_RuvaroDazizoru set(&database);
+  // Opened before the transaction that adds the record begins: see OpenForAdding.
+  OpenForAdding(set);
+  database.BeginTrans();
+  set.AddNew();
+  SetRecordFromControls(set, false);
+  if (!set.Update()) return std::nullopt;  // the database object rolls back
+  set.Close();
+  const long oldId = IdentifierOf(idText);
+  const std::optional<long> newId = qv::LastAddedId(database, "Baugruppen");
+  if (!newId) return std::nullopt;  // the database object rolls back
+  // The old record's further columns go over to the new one.
+  const std::string copy = FurtherColumnsCopy(database, oldId, *newId);
+  if (!copy.empty()) database.ExecuteSQL(copy.c_str());
+  RemoveRecord(oldId, &database);
+  database.CommitTrans();
+  return newId;
+}
+
 void CBauteileDialog::OnSpeichern() {
   const std::string idText = ControlText(kID);
   if (idText.empty()) {
     AfxMessageBox(kNotStoredYet);
     return;
   }
-  std::optional<long> newId;
-  {
-    CDatabase database;
-    database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
-    CDatenbank_RuvaroDazizoru set(&database);
-    // Opened before the transaction that adds the record begins: see OpenForAdding.
-    OpenForAdding(set);
-    database.BeginTrans();
-    set.AddNew();
-    SetRecordFromControls(set, false);
-    if (!set.Update()) {
-      AfxMessageBox(kStoreFailed);
-      return;  // the database object rolls back
-    }
-    set.Close();
-    const long oldId = IdentifierOf(idText);
-    newId = qv::LastAddedId(database, "Baugruppen");
-    if (!newId) {
-      AfxMessageBox(kStoreFailed);
-      return;  // the database object rolls back
-    }
-    // The old record's further columns go over to the new one.
-    const std::string copy = FurtherColumnsCopy(database, oldId, *newId);
-    if (!copy.empty()) database.ExecuteSQL(copy.c_str());
-    RemoveRecord(oldId, &database);
-    database.CommitTrans();
+  // Said once the database object has rolled back what the transaction held: the user decides with nothing held.
+  const std::optional<long> newId = StoreAsChangedRecord(idText);
+  if (!newId) {
+    AfxMessageBox(kStoreFailed);
+    return;
   }
   FillList(BuildFilter(kFilterClassAndMaker, {ControlText(kKlasse), m_Hersteller}), StoredListSort(), FillRules{});
   ShowRecord(*newId);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "hostapi/binding.h"
+#include "platform/held_while_working.h"
 #include "platform/paths.h"
 
 namespace {
@@ -20,6 +22,9 @@ std::string HelpFileOfThisModule(bool htmlHelp) {
   if (dot != std::string::npos && path[dot] == '.') path.erase(dot);
   return path + (htmlHelp ? ".chm" : ".hlp");
 }
+// Before the host waits for the user, the library lets go of what others would wait on meanwhile.
+void LetGoBeforeHostWaits(int32_t code) { qv::LetGoBeforeAsking("host function " + std::to_string(code)); }
+
 }  // namespace
 
 CWinApp* ModuleApp() { return g_moduleApp; }
@@ -27,6 +32,7 @@ void SetModuleApp(CWinApp* app) { g_moduleApp = app; }
 
 ModuleLifetime::ModuleLifetime(CWinApp& app) : app_(app) {
   SetModuleApp(&app);
+  SetBeforeUserWaitsHandler(&LetGoBeforeHostWaits);
   app.helpFilePath = HelpFileOfThisModule(app.HtmlHelpEnabled());
   AfxModuleScope scope(&app);
   app.InitInstance();

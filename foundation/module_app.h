@@ -9,7 +9,8 @@ CWinApp* ModuleApp();
 void SetModuleApp(CWinApp* app);
 
 // Runs the application object's InitInstance when the library is loaded and its ExitInstance when the library
-// is unloaded, as the framework does for a library on the host's platform. Define one, right after the
+// is unloaded, as the framework does for a library on the host's platform. From the load on, the library lets go of
+// what it holds before each host function that waits for the user (platform/held_while_working.h). Define one, right after the
 // application object, in the library's own source.
 class ModuleLifetime {
  public:

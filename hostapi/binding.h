@@ -13,4 +13,13 @@ int32_t QV_STDCALL NullHostCallback(void* argBlock, intptr_t context, int32_t co
 void BindHost(HostCallback callback, intptr_t context);
 
 // Calls the bound callback with the block, the bound context and the code; returns the host's result unchanged.
+// Before a host function that waits for the user it calls the library's handler (SetBeforeUserWaitsHandler).
 int32_t CallHost(void* block, int32_t code);
+
+// Whether the host function of the code waits for the user: a point, a pick, a selection, a file, a text, an answer,
+// a group the user places, or a host command, which may ask in turn.
+bool WaitsForUser(int32_t code);
+
+// The library's handler run before each host function that waits for the user, with its code: the library lets
+// go there of what others would wait on while the user decides. None until the library sets one.
+void SetBeforeUserWaitsHandler(void (*handler)(int32_t code));

@@ -45,31 +45,31 @@ BOOL CDatabase::IsOpen() const { return session_ ? TRUE : FALSE; }
 void CDatabase::Close() {
   if (!session_) return;
   // What was not committed is rolled back; a failure here has nothing left to report to.
-  if (inTransaction_) session_->EndTransaction(false);
-  inTransaction_ = false;
+  if (transaction_) session_->EndTransaction(false);
+  transaction_.reset();
   session_.reset();
 }
 
 BOOL CDatabase::BeginTrans() {
-  if (!session_ || inTransaction_) return FALSE;
+  if (!session_ || transaction_) return FALSE;
   const std::string error = session_->SetAutoCommit(false);
   if (!error.empty()) ThrowDatabaseError(error);
-  inTransaction_ = true;
+  transaction_.emplace();
   return TRUE;
 }
 
 BOOL CDatabase::CommitTrans() {
-  if (!session_ || !inTransaction_) return FALSE;
+  if (!session_ || !transaction_) return FALSE;
   const std::string error = session_->EndTransaction(true);
   if (!error.empty()) ThrowDatabaseError(error);
-  inTransaction_ = false;
+  transaction_.reset();
   session_->SetAutoCommit(true);
   return TRUE;
 }
 
 BOOL CDatabase::Rollback() {
-  if (!session_ || !inTransaction_) return FALSE;
-  inTransaction_ = false;
+  if (!session_ || !transaction_) return FALSE;
+  transaction_.reset();
   const std::string error = session_->EndTransaction(false);
   session_->SetAutoCommit(true);
   if (!error.empty()) ThrowDatabaseError(error);

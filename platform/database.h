@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/held_while_working.h"
 #include "platform/object.h"
 #include "platform/recordset.h"
 #include "platform/win_types.h"
@@ -51,7 +52,7 @@ class QV_PLATFORM_API CDatabase : public CObject {
  private:
   CString m_strConnect;
   std::unique_ptr<qv::detail::OdbcSession> session_;
-  bool inTransaction_ = false;
+  std::optional<qv::OpenTransaction> transaction_;  // while a transaction is open
 };
 
 namespace qv {

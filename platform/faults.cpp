@@ -14,9 +14,13 @@ std::vector<std::string>& TheFaults() {
 }
 }  // namespace
 
-void ThrowFault(const std::string& what) {
+void RecordFault(const std::string& what) {
   TheFaults().push_back(what);
   Events().Add("fault", Utf8ToAnsi(what));
+}
+
+void ThrowFault(const std::string& what) {
+  RecordFault(what);
   throw std::runtime_error(what);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/faults.h"
+#include "platform/held_while_working.h"
 #include "platform/user_script.h"
 
 namespace {
@@ -70,6 +71,7 @@ int MessageBoxAnswer(const std::string& text, UINT type) {
 }
 
 int Show(const std::string& caption, const std::string& text, UINT type) {
+  qv::LetGoBeforeAsking("message box");
   const int answer = MessageBoxAnswer(text, type);
   MessageBoxRecords().push_back({caption, text, type, answer});
   qv::Events().Add("message box", "[" + caption + "] " + text + " -> " + qv::ButtonName(answer));

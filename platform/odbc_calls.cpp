@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -459,6 +460,31 @@ void OdbcSession::NoteInsertedKey(std::string key) { impl_->insertedKey = std::m
 
 const std::string& OdbcSession::InsertedKey() const { return impl_->insertedKey; }
 
+// A walk's query is read in one of two ways. A result walked as the data source hands it over holds the data source
+// until its end: SQLite's read keeps other connections from writing, PostgreSQL's cursor keeps its session in a
+// transaction. On SQLite, a query with values costs a statement more and a look-up of each value besides, as its
+// driver steps only through a statement without markers (the table of query values, query_values.h). Yet most
+// walks are look-ups of a record (a line of the import, a group of the update) with a short result. So a query is
+// run first with its values bound and its result limited to one row more than a short result holds, and read whole
+// at once: its statement ends there, and nothing of the data source is held while the short result is walked. Where
+// the result is longer, those rows are dropped and the query runs again as a walk from its first row. A query found
+// long is run as a walk straight away when it runs again with the same values (a move back to the first record).
+constexpr std::size_t kShortResultRows = 100;
+
+// The data sources whose queries take a LIMIT clause at their end.
+bool ReadsShortResultsWhole(const std::string& dbms) { return dbms == "SQLite" || dbms == "PostgreSQL"; }
+
+// The text of a query and its values, to know it again.
+std::string QueryKey(const std::string& sql, const std::vector<OdbcParameter>& values) {
+  std::string key = sql;
+  for (const OdbcParameter& value : values) {
+    key += '\0';
+    key += std::to_string(static_cast<int>(value.kind)) + ':' + value.text + ':' + std::to_string(value.integer) + ':' +
+           std::to_string(value.real);
+  }
+  return key;
+}
+
 struct OdbcCursor::Impl {
   Impl(OdbcSession& owner, long walkNumber) : session(&owner), walk(walkNumber) {}
   OdbcSession* session;  // null once the connection is gone
@@ -467,11 +493,56 @@ struct OdbcCursor::Impl {
   std::unique_ptr<BoundValues> bound;  // kept until the result is closed: a driver may read them while it fetches
   SQLSMALLINT columns = 0;
   bool open = false;
+  // The short result of a query with values on SQLite, read whole, and the query last found long.
+  PreparedQuery shortQuery;
+  bool fromShort = false;
+  std::deque<std::vector<std::string>> shortRows;
+  std::string longQuery;
 
   void Finish(bool atEnd) {
-    query.Done(atEnd);
-    bound.reset();
+    if (fromShort) {
+      fromShort = false;
+      shortRows.clear();
+    } else {
+      query.Done(atEnd);
+      bound.reset();
+    }
     open = false;
+  }
+
+  enum class Short { Whole, Long, Failed };
+
+  // Runs the query limited to one row more than a short result, its values bound, and reads what it gives.
+  Short RunShort(const Connection& connection, const std::string& sql, const std::vector<OdbcParameter>& values,
+                 std::string* error) {
+    const SQLHSTMT statement =
+        shortQuery.For(connection, sql + " LIMIT " + std::to_string(kShortResultRows + 1), error);
+    if (statement == SQL_NULL_HANDLE) return Short::Failed;
+    BoundValues boundValues(values);
+    if (!ExecutePrepared(statement, boundValues, error)) {
+      shortQuery.Done(false);
+      return Short::Failed;
+    }
+    SQLSMALLINT count = 0;
+    SQLNumResultCols(statement, &count);
+    std::deque<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    for (;;) {
+      const Fetched fetched = FetchRow(statement, count, &row, error);
+      if (fetched == Fetched::Failed) {
+        shortQuery.Done(false);
+        return Short::Failed;
+      }
+      if (fetched == Fetched::End) break;
+      rows.push_back(std::move(row));
+    }
+    shortQuery.Done(true);
+    if (rows.size() > kShortResultRows) return Short::Long;
+    columns = count;
+    shortRows = std::move(rows);
+    fromShort = true;
+    open = true;
+    return Short::Whole;
   }
 };
 
@@ -479,6 +550,7 @@ OdbcSession::Impl::~Impl() {
   for (OdbcCursor::Impl* cursor : cursors) {
     cursor->Finish(false);
     cursor->query = PreparedQuery();
+    cursor->shortQuery = PreparedQuery();
     cursor->session = nullptr;
   }
 }
@@ -492,7 +564,7 @@ OdbcCursor::~OdbcCursor() {
   if (impl_->session != nullptr) std::erase(impl_->session->impl_->cursors, impl_.get());
 }
 
-std::string OdbcCursor::Run(const std::string& sql, const std::vector<OdbcParameter>& parameters) {
+std::string OdbcCursor::Run(const std::string& sql, const std::vector<OdbcParameter>& parameters, bool takesLimit) {
   Impl& cursor = *impl_;
   if (cursor.session == nullptr) return "The connection is closed.";
   OdbcSession::Impl& session = *cursor.session->impl_;
@@ -500,10 +572,24 @@ std::string OdbcCursor::Run(const std::string& sql, const std::vector<OdbcParame
   std::string error;
   std::string text = sql;
   std::vector<OdbcParameter> values = parameters;
+  // A query read in two runs (a short one found long) counts once.
+  bool counted = true;
+  const std::string& dbms = cursor.session->DbmsName();
+  if (takesLimit && ReadsShortResultsWhole(dbms)) {
+    const std::string key = QueryKey(sql, values);
+    if (key != cursor.longQuery) {
+      switch (cursor.RunShort(session.connection, sql, values, &error)) {
+        case Impl::Short::Whole: return {};
+        case Impl::Short::Failed: return error;
+        case Impl::Short::Long: break;
+      }
+      cursor.longQuery = key;
+      counted = false;
+    }
+  }
   // Where the connection cannot keep the values (no room for its temporary table), they stay bound to the markers:
   // the driver then reads the result whole, as it would.
-  if (!values.empty() && session.PassesValuesThroughTable(cursor.session->DbmsName()) &&
-      session.StoreQueryValues(cursor.walk, values, &error)) {
+  if (!values.empty() && session.PassesValuesThroughTable(dbms) && session.StoreQueryValues(cursor.walk, values, &error)) {
     text = MarkersAsValueLookups(sql, cursor.walk);
     values.clear();
   }
@@ -511,7 +597,7 @@ std::string OdbcCursor::Run(const std::string& sql, const std::vector<OdbcParame
   const SQLHSTMT statement = cursor.query.For(session.connection, text, &error);
   if (statement == SQL_NULL_HANDLE) return error;
   cursor.bound = std::make_unique<BoundValues>(values);
-  if (!ExecutePrepared(statement, *cursor.bound, &error)) {
+  if (!ExecutePrepared(statement, *cursor.bound, &error, counted)) {
     cursor.Finish(false);
     return error;
   }
@@ -521,13 +607,24 @@ std::string OdbcCursor::Run(const std::string& sql, const std::vector<OdbcParame
 }
 
 std::vector<std::string> OdbcCursor::Columns() {
-  const SQLHSTMT statement = impl_->query.Handle();
+  const SQLHSTMT statement = impl_->fromShort ? impl_->shortQuery.Handle() : impl_->query.Handle();
   return statement != SQL_NULL_HANDLE ? ColumnNames(statement) : std::vector<std::string>();
 }
+
+bool OdbcCursor::IsOpen() const { return impl_->open && !impl_->fromShort; }
 
 bool OdbcCursor::Next(std::vector<std::string>* cells, std::string* error) {
   Impl& cursor = *impl_;
   if (!cursor.open) return false;
+  if (cursor.fromShort) {
+    if (cursor.shortRows.empty()) {
+      cursor.Finish(true);
+      return false;
+    }
+    *cells = std::move(cursor.shortRows.front());
+    cursor.shortRows.pop_front();
+    return true;
+  }
   const Fetched fetched = FetchRow(cursor.query.Handle(), cursor.columns, cells, error);
   if (fetched == Fetched::Row) return true;
   // At the end the result closes at once: on SQLite an open one would keep other connections from writing.

@@ -82,8 +82,11 @@ class OdbcCursor {
 
   // Runs the query, its values bound to the markers, and stands before its first row; "" when it ran, else the
   // message. The result of the run before is closed first. Run again with the same text, a query is not prepared
-  // anew.
-  std::string Run(const std::string& sql, const std::vector<OdbcParameter>& parameters);
+  // anew. `takesLimit`: the query is a SELECT to whose end a LIMIT clause may be added, which lets a query with
+  // values on SQLite be read as cheaply as its driver reads a bound one where its result is short (see Impl).
+  std::string Run(const std::string& sql, const std::vector<OdbcParameter>& parameters, bool takesLimit = false);
+  // Whether a result is open with rows still to be read from the data source.
+  bool IsOpen() const;
   // The result's column names, as the data source reports them.
   std::vector<std::string> Columns();
   // The next row's cells (NULL reads as ""): true with a row; false at the end of the result, where the cursor

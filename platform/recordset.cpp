@@ -6,11 +6,13 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <optional>
 
 #include "platform/codepage.h"
 #include "platform/database.h"
+#include "platform/held_while_working.h"
 #include "platform/number_text.h"
 #include "platform/odbc.h"
 #include "platform/odbc_calls.h"
@@ -171,7 +173,12 @@ void ResetRecordRowsHeldPeak() { rowsHeldPeak = rowsHeld.load(); }
 
 namespace detail {
 
-struct RecordsetState {
+// A record set's state; while its walk has rows still to read from the data source, the data source holds the
+// query's result for it (on SQLite a read that keeps other connections from writing, on PostgreSQL a cursor in a
+// transaction). Before the user is asked, the walk lets go: the rows still to come are read at once and the result
+// closed, and the walk goes on through them afterwards, as a snapshot of the result would. The callers' walks that
+// meet a question are short ones (a look-up), so that the rows so kept are few.
+struct RecordsetState final : HeldWhileWorking {
   std::unique_ptr<CDatabase> ownDatabase;  // without a database object
   OdbcSession* session = nullptr;
   std::unique_ptr<OdbcCursor> cursor;  // after the database it runs on, so that it goes first
@@ -185,6 +192,11 @@ struct RecordsetState {
   std::vector<std::string> current;
   std::optional<std::vector<std::string>> ahead;
   std::string aheadError;  // the data source's message where reading the next row failed; said by the move onto it
+  // After letting go: the rows the walk has still to come to, and the data source's message where reading them
+  // failed, said by the move past the last of them.
+  bool letGo = false;
+  std::deque<std::vector<std::string>> rest;
+  std::string restError;
   long position = 0;       // the number of the current record from 0; at the end, the number after the last
   bool atEnd = true;
   bool empty = true;  // the result had no record
@@ -215,19 +227,44 @@ struct RecordsetState {
     }
   }
 
-  void CountHeld() { held.Set((atEnd ? 0 : 1) + (ahead ? 1 : 0)); }
+  void CountHeld() {
+    held.Set((atEnd ? 0 : 1) + (ahead ? 1 : 0) + static_cast<long>(rest.size()));
+  }
+
+  // The next row of the result (in 1252), from the data source or from the rows kept when the walk let go; none at
+  // the end, and none with the message where reading failed.
+  std::optional<std::vector<std::string>> NextRow(std::string* error) {
+    if (letGo) {
+      if (rest.empty()) {
+        *error = restError;
+        return std::nullopt;
+      }
+      std::vector<std::string> row = std::move(rest.front());
+      rest.pop_front();
+      return row;
+    }
+    std::vector<std::string> cells;
+    if (!cursor->Next(&cells, error)) return std::nullopt;
+    for (std::string& cell : cells) cell = Utf8ToAnsi(cell);
+    return cells;
+  }
 
   // Reads the row after the current one; a failure is kept for the move that needs that row.
   void ReadAhead() {
-    ahead.reset();
-    std::vector<std::string> cells;
+    ahead = NextRow(&aheadError);
+  }
+
+  void LetGo() override {
+    if (letGo || !cursor->IsOpen()) return;
     std::string error;
-    if (cursor->Next(&cells, &error)) {
+    for (std::vector<std::string> cells; cursor->Next(&cells, &error);) {
       for (std::string& cell : cells) cell = Utf8ToAnsi(cell);
-      ahead = std::move(cells);
-    } else {
-      aheadError = error;
+      rest.push_back(std::move(cells));
     }
+    cursor->Close();
+    restError = error;
+    letGo = true;
+    CountHeld();
   }
 
   // Runs the query and stands on its first record, or at the end of an empty result; throws when the data source
@@ -237,12 +274,15 @@ struct RecordsetState {
     DropPseudoNulls();
     ahead.reset();
     aheadError.clear();
+    letGo = false;
+    rest.clear();
+    restError.clear();
     current.clear();
     position = 0;
     atEnd = true;
     empty = true;
     CountHeld();
-    std::string error = cursor->Run(AnsiToUtf8(sql), values);
+    std::string error = cursor->Run(AnsiToUtf8(sql), values, true);
     if (error.empty()) {
       ReadAhead();
       error = aheadError;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/message_queue.h"
 
@@ -131,7 +132,12 @@ std::optional<nlohmann::json> UserScript::Peek(std::string_view kind) const {
   return std::nullopt;
 }
 
+void UserScript::SetQuestionWatcher(std::function<void(std::string_view kind)> watcher) {
+  watcher_ = std::move(watcher);
+}
+
 std::optional<nlohmann::json> UserScript::Take(std::string_view kind) {
+  if (watcher_) watcher_(kind);
   const std::string key(kind);
   for (std::deque<nlohmann::json>* list : {local_.empty() ? nullptr : local_.back(), &steps_}) {
     if (list == nullptr || list->empty()) continue;

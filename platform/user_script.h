@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,10 @@ class QV_PLATFORM_API UserScript {
   // next step is of another kind or none is left: the step list is then left as it was.
   // Steps of the innermost LocalSteps list are offered first (see below).
   std::optional<nlohmann::json> Take(std::string_view kind);
+  // A look at each question as it is asked, before the script answers it, with the kind Take is asked for: a test
+  // runs there what another program or workstation does while the user decides. None by default; Reset and Load
+  // keep it.
+  void SetQuestionWatcher(std::function<void(std::string_view kind)> watcher);
   // As Take, without removing the step.
   std::optional<nlohmann::json> Peek(std::string_view kind) const;
   // Steps left in the global list.
@@ -82,6 +87,7 @@ class QV_PLATFORM_API UserScript {
   std::vector<std::string> unanswered_;
   std::vector<std::deque<nlohmann::json>*> local_;
   std::set<std::string> seenDialogs_;
+  std::function<void(std::string_view kind)> watcher_;
 };
 
 }  // namespace qv

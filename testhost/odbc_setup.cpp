@@ -32,10 +32,21 @@ std::string EffectiveText(const std::string& shipped, Resolve resolve) {
   for (const std::string& section : ProfileSections(shipped)) {
     text += "[" + AnsiToUtf8(section) + "]\n";
     for (const std::string& key : ProfileKeys(shipped, section)) {
-      text += AnsiToUtf8(key) + "=" + resolve(key, ReadProfileString(shipped, section, key, "")) + "\n";
+      text += AnsiToUtf8(key) + "=" + resolve(section, key, ReadProfileString(shipped, section, key, "")) + "\n";
     }
   }
   return text;
+}
+
+// Whether the data source's driver is SQLite's, which keeps the tables in the file "Database" names; any other
+// driver's "Database" is a name its server knows. The driver is named by a section of the drivers' file or by its
+// own file.
+bool KeepsTablesInAFile(const std::string& dataSource) {
+  std::string driver = ReadProfileString(kShippedDataSources, dataSource, "Driver", "");
+  const std::string file = ReadProfileString(kShippedDrivers, driver, "Driver", "");
+  if (!file.empty()) driver = file;
+  for (char& c : driver) c = AnsiToLower(c);
+  return driver.find("sqlite") != std::string::npos;
 }
 
 // Hosts started at the same moment in one folder write the same files, and each reads them back through
@@ -59,15 +70,16 @@ void ConfigureOdbcSources(const std::string& workFolder) {
   fs::create_directories(folder, error);
   const fs::path driverFolder = fs::path(QV_SQLITE_ODBC_DRIVER).parent_path();
 
-  const auto drivers = [&](const std::string& key, const std::string& value) {
+  const auto drivers = [&](const std::string&, const std::string& key, const std::string& value) {
     const bool driverFile = AnsiEqualNoCase(key, "Driver") || AnsiEqualNoCase(key, "Setup");
     if (driverFile && value.find('/') == std::string::npos && !driverFolder.empty()) {
       return (driverFolder / value).string();
     }
     return AnsiToUtf8(value);
   };
-  const auto dataSources = [](const std::string& key, const std::string& value) {
-    return AnsiEqualNoCase(key, "Database") ? MapToFileSystem(value) : AnsiToUtf8(value);
+  const auto dataSources = [](const std::string& section, const std::string& key, const std::string& value) {
+    const bool file = AnsiEqualNoCase(key, "Database") && KeepsTablesInAFile(section);
+    return file ? MapToFileSystem(value) : AnsiToUtf8(value);
   };
   PutEffective(folder / "odbcinst.ini", EffectiveText(kShippedDrivers, drivers));
   PutEffective(folder / "odbc.ini", EffectiveText(kShippedDataSources, dataSources));

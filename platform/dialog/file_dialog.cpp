@@ -9,6 +9,7 @@
 #include "platform/event_log.h"
 #include "platform/faults.h"
 #include "platform/file_extension.h"
+#include "platform/held_while_working.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/user_script.h"
@@ -78,6 +79,7 @@ INT_PTR CFileDialog::DoModal() {
   const std::string initialFolder = m_ofn.lpstrInitialDir != nullptr ? m_ofn.lpstrInitialDir : "";
   const std::size_t maxChars = std::min<std::size_t>(kMaxPathChars, m_ofn.nMaxFile > 0 ? m_ofn.nMaxFile - 1 : 0);
   for (;;) {
+    qv::LetGoBeforeAsking("file dialog");
     const std::optional<nlohmann::json> step = qv::UserScript::Instance().Take("file");
     if (!step) {
       FileDialogRecords().push_back({open_, filter_, {}, title, initialFolder});

@@ -23,6 +23,7 @@
 #include "platform/dialog/tree_list_ctrl.h"
 #include "platform/dialog/window_state.h"
 #include "platform/faults.h"
+#include "platform/held_while_working.h"
 #include "platform/user_script.h"
 
 namespace qv::detail {
@@ -707,6 +708,8 @@ std::deque<json> ActionsOf(const CDialog& dialog, const json& step) {
 void RunUser(CDialog& dialog) {
   UserScript& user = UserScript::Instance();
   const DialogTemplate& t = dialog.GetTemplate();
+  // The dialog waits for the user now, and again between the user's actions.
+  LetGoBeforeAsking("dialog");
   DialogUser person(dialog);
   if (!user.IsScripted()) {
     // Libraries number their templates each on its own: the same id in two libraries is two dialogs.
@@ -734,6 +737,7 @@ void RunUser(CDialog& dialog) {
       }
       const json action = std::move(actions.front());
       actions.pop_front();
+      LetGoBeforeAsking("dialog");
       Events().Add("user", Utf8ToAnsi(action.dump()));
       MSG message;
       message.hwnd = dialog.m_hWnd;

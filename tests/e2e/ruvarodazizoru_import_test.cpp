@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/profile.h"
 #include "tests/e2e/ruvarodazizoru_database.h"
 
@@ -199,6 +200,30 @@ if values != want:
   EXPECT_EQ(Prompts(), std::vector<std::string>{"Anzahl: 2"});
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Hersteller", "Anz", ""), "1") << "no maker but X";
   EXPECT_EQ(ReadProfileString(kSettingsFile, "Klassen_X", "Anz", ""), "1") << "no class but A";
+}
+
+// A number goes out whole, however long its text: a depth of 1e64 ("%f" writes 72 characters) is exported and
+// imported back as 1e64. One whose text the import could not read back whole (1e300: 308 characters) refuses the
+// export, naming its article and the column, and the file stays as it was.
+TEST_P(RuvarodazizoruImport, ALargeNumberIsExportedWholeAndComesBackOrRefusesTheExportNamingItsArticle) {
+  Run({"UPDATE Baugruppen SET Tiefe = 1e64"});
+  Export();
+  const std::string file = ReadWorkFile("Export.adb");
+  EXPECT_NE(file.find("\t" + Printf("%f", 1e64) + "\t"), std::string::npos) << file;
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fertig!"});
+  ClearMessageBoxes();
+  Run({"UPDATE Baugruppen SET Tiefe = 0"});
+  Import(file);
+  EXPECT_EQ(Rows("SELECT Herstellerartikelnummer FROM Baugruppen WHERE Tiefe = 1e64"), (Rows2{{"x-1"}}));
+  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+
+  Run({"UPDATE Baugruppen SET Tiefe = 1e300"});
+  Export();
+  EXPECT_EQ(ReadWorkFile("Export.adb"), file);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Der Artikel \"x-1\" (Winkel) kann nicht exportiert werden: der Wert \"Tiefe\" "
+                                     "hat 308 Zeichen, eine Artikeldatei nimmt höchstens 255.\nEs wurde nichts "
+                                     "geschrieben."});
 }
 
 // A maker whose name holds "]" cannot name the section of its classes ("[Klassen_Stahl]Bau]" reads back as

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/faults.h"
+#include "platform/held_while_working.h"
 #include "platform/paths.h"
 #include "tests/support/catalogue_backends.h"
 
@@ -406,6 +408,172 @@ TEST_P(RecordsetTest, DatabaseFileIsTheFileTheConnectionOpened) {
   }
   database.Close();
   EXPECT_NE(Failure([&] { DatabaseFile(database); }), "");
+}
+
+// A number other than the key set to 0 after AddNew is stored as 0: 0 is a value like any other, and only a field
+// left alone stays NULL.
+TEST_P(RecordsetTest, ALongFieldSetToZeroAfterAddNewIsStoredAsZero) {
+  class Zahlen : public CRecordset {
+   public:
+    explicit Zahlen(std::string connection) : connection_(std::move(connection)) { m_nFields = 3; }
+    CString GetDefaultConnect() override { return "ODBC;" + connection_; }
+    CString GetDefaultSQL() override { return "[Baugruppen]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override {
+      RFX_Long(pFX, "[ID]", id);
+      RFX_Text(pFX, "[Bezeichnung]", bezeichnung);
+      RFX_Long(pFX, "[gesperrt_seit]", seit);
+    }
+    LONG id = 0;
+    CString bezeichnung;
+    LONG seit = 0;
+
+   private:
+    std::string connection_;
+  };
+  Zahlen set(connection_);
+  set.m_strFilter = "1 = 0";
+  set.Open();
+  for (const char* name : {"Null gesetzt", "Nicht gesetzt"}) {
+    set.AddNew();
+    set.bezeichnung = name;
+    if (std::string(name) == "Null gesetzt") set.seit = 0;
+    ASSERT_TRUE(set.Update()) << name;
+  }
+  const OdbcTable stored = OdbcQuery(
+      connection_, "SELECT Bezeichnung, COALESCE(CAST(gesperrt_seit AS VARCHAR(20)), 'NULL') FROM Baugruppen "
+                   "ORDER BY ID");
+  ASSERT_TRUE(stored.ok) << stored.error;
+  EXPECT_EQ(stored.rows, (std::vector<std::vector<std::string>>{{"Null gesetzt", "0"}, {"Nicht gesetzt", "NULL"}}));
+}
+
+// Two filtered walks on one connection, each through a result longer than a look-up's, walked in turn, moved back to
+// their first records and queried again with other values: each keeps its own values throughout.
+TEST_P(RecordsetTest, TwoFilteredWalksOnOneConnectionKeepTheirOwnValues) {
+  std::string rows;
+  for (int i = 0; i < 600; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "T%03d", i);
+    rows += std::string(i == 0 ? "" : ", ") + "('" + name + "', '" + "ABC"[i % 3] + "')";
+  }
+  ASSERT_EQ(OdbcExecute(connection_, {"INSERT INTO Baugruppen (Bezeichnung, Klasse) VALUES " + rows}), "");
+  CDatabase database;
+  database.OpenEx(connection_.c_str());
+  auto open = [&](const char* klasse) {
+    auto set = std::make_unique<Teile>(connection_, &database);
+    set->m_strFilter = "Klasse = ?";
+    set->m_filterValues = {klasse};
+    set->m_strSort = "Bezeichnung";
+    set->Open();
+    return set;
+  };
+  // The classes of the records a walk passes, and how many.
+  auto walk = [](Teile& set, int records) {
+    std::string classes;
+    for (int i = 0; i < records && !set.IsEOF(); ++i) {
+      if (classes.find(set.klasse) == std::string::npos) classes += set.klasse;
+      set.MoveNext();
+    }
+    return classes;
+  };
+  auto a = open("A");
+  auto b = open("B");
+  EXPECT_EQ(walk(*a, 50), "A");
+  EXPECT_EQ(walk(*b, 50), "B");
+  a->MoveFirst();
+  EXPECT_EQ(a->bezeichnung, "T000");
+  EXPECT_EQ(walk(*b, 50), "B");
+  b->m_filterValues = {"C"};
+  b->Requery();
+  EXPECT_EQ(walk(*a, 300), "A");
+  EXPECT_TRUE(a->IsEOF());
+  EXPECT_EQ(a->GetRecordCount(), 200);
+  b->MoveFirst();
+  EXPECT_EQ(b->bezeichnung, "T002");
+  EXPECT_EQ(walk(*b, 300), "C");
+  EXPECT_EQ(b->GetRecordCount(), 200);
+}
+
+// Before the user is asked, a walk lets go of the data source: the rows still to come are read at once, so that
+// another connection stores at once while the question is open, and the walk goes on through the rows as they were
+// when it ran. A look-up's short result holds nothing once it has run. A transaction still open when the user is
+// asked is named a fault of the suite's.
+TEST_P(RecordsetTest, AWalkLetsGoOfTheDataSourceBeforeTheUserIsAsked) {
+  std::string rows;
+  for (int i = 0; i < 300; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "T%03d", i);
+    rows += std::string(i == 0 ? "" : ", ") + "('" + name + "', 'A')";
+  }
+  ASSERT_EQ(OdbcExecute(connection_, {"INSERT INTO Baugruppen (Bezeichnung, Klasse) VALUES " + rows}), "");
+  // Another workstation's connection, which gives up at once where the database is held.
+  const std::string other = GetParam() == Backend::Sqlite ? connection_ + ";Timeout=100" : connection_;
+  auto stores = [&](const std::string& name) {
+    return OdbcExecute(other, {"INSERT INTO Baugruppen (Bezeichnung, Klasse) VALUES ('" + name + "', 'A')"});
+  };
+  // PostgreSQL: the sessions of this database other than the asking one that are inside a transaction.
+  auto inTransaction = [&] {
+    const OdbcTable sessions = OdbcQuery(connection_, "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                                      "current_database() AND pid <> pg_backend_pid() AND state "
+                                                      "LIKE 'idle in transaction%'");
+    return sessions.ok ? sessions.rows.at(0).at(0) : sessions.error;
+  };
+
+  for (const char* filter : {"Klasse = ?", "Klasse = ? AND Bezeichnung >= ?"}) {
+    auto set = std::make_unique<Teile>(connection_);
+    set->m_strFilter = filter;
+    set->m_filterValues = {"A", "T000"};
+    set->m_filterValues.resize(std::string(filter).find("AND") == std::string::npos ? 1 : 2);
+    set->m_strSort = "Bezeichnung";
+    set->Open();
+    for (int i = 0; i < 5; ++i) set->MoveNext();
+    if (GetParam() == Backend::Postgres) {
+      EXPECT_EQ(inTransaction(), "1") << "the walk holds its cursor";
+    } else {
+      EXPECT_NE(stores("Gesperrt"), "") << "the walk holds its read";
+    }
+    ResetRecordRowsHeldPeak();
+    LetGoBeforeAsking("test");
+    EXPECT_EQ(stores(std::string("Neu ") + filter), "") << filter;
+    if (GetParam() == Backend::Postgres) {
+      EXPECT_EQ(inTransaction(), "0");
+    }
+    EXPECT_GE(RecordRowsHeldPeak(), 290) << "the rows to come";
+    std::vector<std::string> seen;
+    for (; !set->IsEOF(); set->MoveNext()) seen.push_back(set->bezeichnung);
+    ASSERT_EQ(seen.size(), 295u) << filter;
+    EXPECT_EQ(seen.front(), "T005");
+    EXPECT_EQ(seen.back(), "T299") << "the rows as the walk ran, none added since";
+    set->MoveFirst();
+    const bool fromT000 = std::string(filter).find("AND") != std::string::npos;
+    EXPECT_EQ(set->bezeichnung, fromT000 ? "T000" : "Neu Klasse = ?") << "a move back runs the query anew";
+  }
+
+  // A look-up: its result read whole when it runs; nothing is held while it is walked.
+  auto lookUp = std::make_unique<Teile>(connection_);
+  lookUp->m_strFilter = "Klasse = ? AND Bezeichnung < ?";
+  lookUp->m_filterValues = {"A", "T050"};
+  lookUp->m_strSort = "Bezeichnung";
+  lookUp->Open();
+  lookUp->MoveNext();
+  EXPECT_EQ(stores("Nachgeschlagen"), "");
+  if (GetParam() == Backend::Postgres) {
+    EXPECT_EQ(inTransaction(), "0");
+  }
+  long count = 1;
+  for (; !lookUp->IsEOF(); lookUp->MoveNext()) ++count;
+  EXPECT_EQ(count, 52) << "T000 to T049, and the two stored before it ran";
+
+  ClearFaults();
+  CDatabase database;
+  database.OpenEx(connection_.c_str());
+  ASSERT_TRUE(database.BeginTrans());
+  LetGoBeforeAsking("Frage");
+  ASSERT_EQ(Faults().size(), 1u);
+  EXPECT_EQ(Faults()[0], "a transaction is open on the data source while the user is asked (Frage)");
+  ASSERT_TRUE(database.CommitTrans());
+  LetGoBeforeAsking("Frage");
+  EXPECT_EQ(Faults().size(), 1u) << "no transaction open any more";
+  ClearFaults();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
