@@ -4,7 +4,9 @@
 // columns with their members (DoFieldExchange, one RFX_ call per column in the order of the select list).
 // Whatever the open type, the record set walks its result forward as an ODBC cursor does: a row is fetched when the
 // walk reaches it (one ahead, so that the cursor closes as the walk reaches the last record), and only the current
-// record stays; a move back to the first record runs the query again. It adds, changes and deletes records with
+// record stays; a move back to the first record runs the query again. A short result (a look-up) is read whole as
+// the query runs, so that nothing of the data source is held while it is walked (platform/odbc_calls.h); before the
+// user is asked anything, a longer walk reads the rest of its result and lets go (platform/held_while_working.h). It adds, changes and deletes records with
 // statements whose values are bound parameters. Every failure of the data source is thrown as a `CDBException*`
 // carrying the driver's message.
 #pragma once
