@@ -160,6 +160,9 @@ class CBauteileDialog : public CDialog {
   // The record's columns from the controls (the file name relative to the part folder, in lower case when asked);
   // an empty scale field becomes "1", in the record and in the field.
   void SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool lowerCaseFile);
+  // Connects the database, opens the record set on it for adding, begins the transaction and adds a record of the
+  // values shown (SetRecordFromControls), which Update then stores.
+  void BeginAddingShownRecord(CDatabase& database, CDatenbank_RuvaroDazizoru& set, bool lowerCaseFile);
   // "Speichern": the values shown stored as a new record in place of the record `idText` names, in one transaction
   // that ends before the caller says anything. The new record's identifier; none when nothing was stored.
   std::optional<long> StoreAsChangedRecord(const std::string& idText);

@@ -116,15 +116,20 @@ void CBauteileDialog::SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool
 // takes the copy back with it, so the record is never there twice. The copy is then the record shown and chosen.
 // A copy whose identifier the data source does not give back is taken back as well: without it the browser could
 // neither give the copy the old record's further columns nor show it, and the old record stays.
-std::optional<long> CBauteileDialog::StoreAsChangedRecord(const std::string& idText) {
-  CDatabase database;
+void CBauteileDialog::BeginAddingShownRecord(CDatabase& database, CDatenbank_RuvaroDazizoru& set,
+                                             bool lowerCaseFile) {
   database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
-  CDatenbank_RuvaroDazizoru set(&database);
   // Opened before the transaction that adds the record begins: see OpenForAdding.
   OpenForAdding(set);
   database.BeginTrans();
   set.AddNew();
-  SetRecordFromControls(set, false);
+  SetRecordFromControls(set, lowerCaseFile);
+}
+
+std::optional<long> CBauteileDialog::StoreAsChangedRecord(const std::string& idText) {
+  CDatabase database;
+  CDatenbank_RuvaroDazizoru set(&database);
+  BeginAddingShownRecord(database, set, false);
   if (!set.Update()) return std::nullopt;  // the database object rolls back
   set.Close();
   const long oldId = IdentifierOf(idText);
@@ -162,13 +167,8 @@ void CBauteileDialog::OnSpeichernNeu() {
   std::optional<long> newId;
   {
     CDatabase database;
-    database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
     CDatenbank_RuvaroDazizoru set(&database);
-    // Opened before the transaction that adds the record begins: see OpenForAdding.
-    OpenForAdding(set);
-    database.BeginTrans();
-    set.AddNew();
-    SetRecordFromControls(set, true);
+    BeginAddingShownRecord(database, set, true);
     const bool stored = set.Update();
     set.Close();
     if (stored) newId = qv::LastAddedId(database, "Baugruppen");
