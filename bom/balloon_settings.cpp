@@ -94,11 +94,7 @@ bool WriteBalloonOptions(const BalloonOptionValues& values, int footCircle, bool
     WriteBalloonKey(BalloonKey(suffix, "Style").c_str(), std::to_string(a.style));
     WriteBalloonKey(BalloonKey(suffix, "Color").c_str(), std::to_string(a.colour));
   };
-  const auto real = [](double value) {
-    char buffer[400];  // "%f" of the largest double has 317 characters
-    qv::PrintfInto(buffer, sizeof buffer, "%f", value);
-    return std::string(buffer);
-  };
+  const auto real = [](double value) { return qv::Printf("%f", value); };
   writeSet("2", values.text);
   writeSet("", values.line);
   WriteBalloonKey("PosiKreisRadius", real(values.circleRadius));

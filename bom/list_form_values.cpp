@@ -35,12 +35,6 @@ std::string NoDecimals(double value) {
   return std::string(text, end);
 }
 
-std::string Fixed(double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%f", value);
-  return text;
-}
-
 bool Passes(const CMyStkListe& entry, const OutputFilter& filter) {
   if (entry.locked == "1") return false;
   return !(filter.onlyLevel1 && entry.level > 1);
@@ -166,7 +160,7 @@ std::string OutputFileHeader(char separator) {
 
 std::string OutputFileLine(const CMyStkListe& entry, char separator) {
   // The first part: with the semicolon its points become decimal commas, the unit's included.
-  std::string first[] = {Fixed(entry.position), Fixed(entry.quantity), entry.unit};
+  std::string first[] = {qv::Printf("%f", entry.position), qv::Printf("%f", entry.quantity), entry.unit};
   std::string line;
   for (std::string& value : first) {
     if (separator == ';') std::replace(value.begin(), value.end(), '.', ',');

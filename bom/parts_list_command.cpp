@@ -137,8 +137,7 @@ int RunOnePass() {
   const int lastGroup = bom::OrderAndNumberEntries(collected, start, step);
   // A number given past them (from a start or a greatest position near the end) is refused alike.
   if (const CMyStkListe* inexact = bom::FirstInexactPosition(collected)) {
-    char number[400];
-    qv::PrintfInto(number, sizeof number, "%.0f", inexact->position);
+    const std::string number = qv::Printf("%.0f", inexact->position);
     const std::string part = inexact->designation;
     DeleteEntries(collected);
     SayInexactPosition(part, number);
@@ -148,9 +147,8 @@ int RunOnePass() {
   CStuecklistenDlg dialog;
   for (INT_PTR i = 0; i < collected.GetSize(); ++i) {
     CMyStkListe* entry = collected[i];
-    char prompt[400];
-    qv::PrintfInto(prompt, sizeof prompt, "Pos: %.1f Bez: %s Ebene:%i", entry->position,
-                  entry->designation.c_str(), entry->level);
+    const std::string prompt =
+        qv::Printf("Pos: %.1f Bez: %s Ebene:%i", entry->position, entry->designation.c_str(), entry->level);
     HostShowPrompt(qv::AnsiToOem(prompt).c_str());
     dialog.entries.Add(entry);
   }

@@ -165,8 +165,7 @@ const CMyStkListe* FirstInexactPosition(const CStkListeArray& entries) {
 }
 
 std::string InexactPositionText(const std::string& number, const std::string& part) {
-  char largest[32];
-  qv::PrintfInto(largest, sizeof largest, "%.0f", kLargestExactPosition);
+  const std::string largest = qv::Printf("%.0f", kLargestExactPosition);
   return "Die Positionsnummer " + number + (part.empty() ? std::string() : " von \"" + part + "\"") +
          " kann die Stückliste nicht genau halten: ihre Positionsnummern reichen bis " + largest + ".";
 }

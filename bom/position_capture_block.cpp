@@ -31,11 +31,7 @@ std::string ValueOf(const CQuorInfo& source, const std::string& name) {
   return value;
 }
 
-std::string Decimal(double value, int decimals) {
-  char buffer[400];  // "%.*f" of any double (309 digits before the point) with up to 20 decimals
-  qv::PrintfInto(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 20), value);
-  return buffer;
-}
+std::string Decimal(double value, int decimals) { return qv::Printf("%.*f", std::clamp(decimals, 0, 20), value); }
 
 }  // namespace
 

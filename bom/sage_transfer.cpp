@@ -13,11 +13,7 @@ namespace {
 
 constexpr const char* kSection = "Sage";
 
-std::string Whole(double value) {
-  char buffer[64];
-  qv::PrintfInto(buffer, sizeof buffer, "%.0f", value);
-  return buffer;
-}
+std::string Whole(double value) { return qv::Printf("%.0f", value); }
 
 std::string WithDecimalCommas(std::string text) {
   for (char& c : text) {

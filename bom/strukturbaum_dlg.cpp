@@ -78,17 +78,11 @@ const qv::MenuTemplate kMenu{15029, {
 // The icons of the hidden tree's pictures 0 to 9.
 constexpr int kPictureIcons[] = {15013, 15010, 15011, 15012, 15014, 15014, 15019, 15020, 15021, 15022};
 
-std::string Formatted(const char* format, double value) {
-  char buffer[64];
-  qv::PrintfInto(buffer, sizeof buffer, format, 0, value);
-  return buffer;
-}
-
 // The text of an entry's field as the tree shows it.
 std::string FieldText(const CMyStkListe& entry, int field) {
   switch (field) {
-    case bom::kFieldPosition: return Formatted("%.*f", entry.position);
-    case bom::kFieldQuantity: return Formatted("%.*f", entry.quantity);
+    case bom::kFieldPosition: return qv::Printf("%.*f", 0, entry.position);
+    case bom::kFieldQuantity: return qv::Printf("%.*f", 0, entry.quantity);
     case bom::kFieldUnit: return entry.unit;
     case bom::kFieldLevel: return std::to_string(entry.level);
     case bom::kFieldType: return entry.type;

@@ -89,12 +89,6 @@ constexpr ErpItem kErpItems[] = {
     {40023, "Sage"}, {40037, "Inform"}, {40038, "Komet"}, {40039, "Moser"}, {40040, "Lexware"},
 };
 
-std::string FormatCellNumber(const char* format, int decimals, double value) {
-  char buffer[64];
-  qv::PrintfInto(buffer, sizeof buffer, format, decimals, value);
-  return buffer;
-}
-
 // A part's values under the names, as the collection reads them from its block.
 std::vector<std::string> ReadPartValues(const CMyStkListe& entry, const std::vector<std::string>& names) {
   CQuorInfo info;
@@ -323,10 +317,10 @@ void CStuecklistenDlg::SetUpMenu() {
 
 std::string CStuecklistenDlg::CellText(const CMyStkListe& entry, int field) const {
   switch (field) {
-    case bom::kFieldPosition: return FormatCellNumber("%.*f", posDecimals, entry.position);
+    case bom::kFieldPosition: return qv::Printf("%.*f", posDecimals, entry.position);
     case bom::kFieldQuantity:
       if (autoQuantity == 1) return std::to_string(entry.equalCount);
-      return FormatCellNumber("%.*f", qtyDecimals, entry.quantity);
+      return qv::Printf("%.*f", qtyDecimals, entry.quantity);
     case bom::kFieldEqualCount: return std::to_string(entry.equalCount);
     case bom::kFieldUnit: return entry.unit;
     case bom::kFieldLevel: return std::to_string(entry.level);

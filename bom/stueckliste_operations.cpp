@@ -53,12 +53,6 @@ void WalkFrom(int32_t start, PluginCallback callback) {
 // The step of the numbering must lie above 0: a step of 0 or less would never reach a free number.
 constexpr const char* kStepRefused = "Die Schrittweite muß eine Zahl größer als 0 sein.";
 
-std::string FormatPositionNumber(const char* format, int decimals, double value) {
-  char buffer[64];
-  qv::PrintfInto(buffer, sizeof buffer, format, decimals, value);
-  return buffer;
-}
-
 }  // namespace
 
 int32_t CStuecklistenDlg::CollectGroupElementsCallback(void* data) {
@@ -212,9 +206,7 @@ void CStuecklistenDlg::OnNummerierungNeu() {
   // The last row's number must be one the list holds exactly, or rows would share numbers.
   const double last = start + static_cast<double>(std::max(grid.GetRowCount() - 1, 0L)) * step;
   if (!bom::HeldExactly(start) || !bom::HeldExactly(last)) {
-    char number[400];
-    qv::PrintfInto(number, sizeof number, "%.0f", bom::HeldExactly(start) ? last : start);
-    AfxMessageBox(bom::InexactPositionText(number, ""), MB_OK);
+    AfxMessageBox(bom::InexactPositionText(qv::Printf("%.0f", bom::HeldExactly(start) ? last : start), ""), MB_OK);
     return;
   }
   grid.SetProperty(127, "0");  // redrawing off
@@ -224,7 +216,7 @@ void CStuecklistenDlg::OnNummerierungNeu() {
       if (!entry->IsLocked()) entry->position = k;
     }
     if (positionColumn >= 0) {
-      grid.SetCellText(r, static_cast<short>(positionColumn), FormatPositionNumber("%.*f", posDecimals, k));
+      grid.SetCellText(r, static_cast<short>(positionColumn), qv::Printf("%.*f", posDecimals, k));
     }
     k += step;
   }

@@ -1,6 +1,5 @@
 // The parts-list dialog's OK: the view settings, the position balloons renumbered and re-centred, and every
 // entry's fields written back into the DB-Info of its group.
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,18 +25,8 @@ namespace {
 
 namespace bom = qv::bom;
 
-// The number written into one balloon; it stays with the balloon's text element until that is written.
-constexpr std::size_t kBalloonNumberBytes = 20;
-using BalloonNumber = std::array<char, kBalloonNumberBytes>;
-
 // The buffer of the balloon being written, for the element callback.
 char* g_balloonNumber = nullptr;
-
-std::string FormatStoredNumber(int decimals, double value) {
-  char buffer[64];
-  qv::PrintfInto(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
 
 void ShowPrompt(const char* format, int number) {
   char text[64];
@@ -105,16 +94,13 @@ void CStuecklistenDlg::OnOK() {
 
   CDialog::OnOK();
 
-  // Balloons: each written balloon keeps its own number buffer until the command ends.
-  std::deque<BalloonNumber> numbers;
+  // Balloons: each written balloon keeps its own number, whole, until the command ends.
+  std::deque<std::string> numbers;
   for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
     CMyStkListe* entry = entries[i];
     ShowPrompt("Editiere Pos-Nr. %i", static_cast<int>(i) + 1);
     if (entry->isBalloon != 1) continue;
-    BalloonNumber& number = numbers.emplace_back();
-    number.fill('\0');
-    qv::PrintfInto(number.data(), number.size(), "%.*f", posDecimals, entry->position);
-    g_balloonNumber = number.data();
+    g_balloonNumber = numbers.emplace_back(qv::Printf("%.*f", posDecimals, entry->position)).data();
     ElementRecord record{};
     char info[4] = {};
     HostForEachElementFrom(-1, -1, entry->elementHandle, &UpdateBalloonNumberCallback, &record, info, 0, 4);
@@ -133,8 +119,8 @@ void CStuecklistenDlg::OnOK() {
       auto put = [&](const char* name, const std::string& value) {
         if (dbNew == 1 || info.SetValue(name, value.c_str()) == 0) info.AddEntry(name, value.c_str());
       };
-      const std::string quantity = FormatStoredNumber(qtyDecimals, entry.quantity);
-      const std::string position = FormatStoredNumber(posDecimals, entry.position);
+      const std::string quantity = qv::Printf("%.*f", qtyDecimals, entry.quantity);
+      const std::string position = qv::Printf("%.*f", posDecimals, entry.position);
       put("POS", position);
       put("Anzahl", quantity);
       if (gain) {

@@ -165,10 +165,8 @@ void CXMLDocument::RenderTag(std::size_t index, int depth, const std::vector<std
 }
 
 std::string CXMLDocument::Render() {
-  char declaration[160];
-  qv::PrintfInto(declaration, sizeof declaration, "<?xml version = \"%.1f\" encoding = \"%s\" standalone = \"%s\"?>\r\n",
-                static_cast<double>(version_), encoding_.c_str(), "yes");
-  std::string out = declaration;
+  std::string out = qv::Printf("<?xml version = \"%.1f\" encoding = \"%s\" standalone = \"%s\"?>\r\n",
+                                static_cast<double>(version_), encoding_.c_str(), "yes");
   // The children of each element in the order of the list; ids are the places in the list.
   std::vector<std::vector<std::size_t>> children(tags_.size());
   for (std::size_t i = 0; i < tags_.size(); ++i) {

@@ -65,10 +65,7 @@ bool MeasureWall(const char* promptKey, const char* promptDefault, double factor
 }  // namespace
 
 std::string PlaneText(double wallS, double wallM) {
-  char text[96];
-  qv::PrintfInto(text, sizeof text, wallM == 0.0 ? "    1,%5.1f,%5.1f,   -1" : "    2,%5.1f,%5.1f,   -1", wallS,
-                wallM);
-  return text;
+  return qv::Printf(wallM == 0.0 ? "    1,%5.1f,%5.1f,   -1" : "    2,%5.1f,%5.1f,   -1", wallS, wallM);
 }
 
 CVodadozPartCon::CVodadozPartCon(CWnd* parent) : CDialog(kPartConTemplate, parent) {
@@ -135,9 +132,7 @@ void CVodadozPartCon::OnPickM() {
 void CVodadozPartCon::OnSackloch() {
   m_WallM = 0.0;
   m_HoleKind = kBlindHole;
-  char text[32];
-  qv::PrintfInto(text, sizeof text, "%.0f", m_WallM);
-  SetDlgItemText(kWallM, text);
+  SetDlgItemText(kWallM, qv::Printf("%.0f", m_WallM));
 }
 
 void CVodadozPartCon::OnDurchgang() { m_HoleKind = kThroughHole; }

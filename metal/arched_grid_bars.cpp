@@ -61,9 +61,7 @@ CQuorInfo& AddMemberInfo(InfoBlocks& blocks, const CString& profile, const GridV
 }
 
 void FillGateName(CQuorInfo& info, const GridValues& v) {
-  char name[600];
-  qv::PrintfInto(name, sizeof name, "Tor %.0fx%.0f", v.laenge, v.hoehe);
-  info.AddEntry("Bezeichnung", name);
+  info.AddEntry("Bezeichnung", qv::Printf("Tor %.0fx%.0f", v.laenge, v.hoehe).c_str());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "foundation/drawing_scale.h"
 #include "metal/double_gate_geometry.h"
 #include "metal/double_gate_settings.h"
+#include "metal/parameter_liste.h"
 #include "platform/app.h"
 #include "platform/message_box.h"
 
@@ -42,7 +43,13 @@ bool AcceptDoubleGate(const DoubleGateValues& v, DoubleGateKind kind) {
     AfxMessageBox(kZeroRiseMessage, MB_OK);
     return false;
   }
-  return true;
+  // A value the parameter block and the settings could keep only cut; the swept arch writes its keys whole.
+  if (kind == DoubleGateKind::kSweptArch) return true;
+  CParameterListe list;
+  FillDoubleGateParameters(kind, v, &list);
+  const std::string cut = list.CutValueText();
+  if (!cut.empty()) AfxMessageBox(cut, MB_OK);
+  return cut.empty();
 }
 
 GateAttributes ReadGateAttributes(const std::string& file) {

@@ -24,7 +24,8 @@ std::string SettingsFileName();
 bool ShowDoubleGateDialog(CDoppelTorDialog& dialog);
 
 // Values the generators cannot build, refused with a message after OK: a typed bar count above the limit, and for
-// the arched gates a rise of 0 (no arch has it). True when the gate can be built.
+// the arched gates a rise of 0 (no arch has it), and for the gates with a parameter block a value whose "%f" text
+// its list holds only cut (CParameterListe::CutValueText). True when the gate can be built.
 bool AcceptDoubleGate(const DoubleGateValues& v, DoubleGateKind kind);
 
 // The attribute sets the gates draw with.

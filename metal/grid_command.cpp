@@ -22,9 +22,17 @@ bool RunGridDialog(GridKind kind, CGridDialog& dialog) {
   dialog.values = ReadGridValues(kind, GridSettingsFile());
   for (;;) {
     if (dialog.DoModal() != IDOK) return false;
-    if (dialog.values.stabzahlGewaehlt <= kMaxGridBars) return true;
     // Shown again with the values just entered.
-    AfxMessageBox(kTooManyBarsMessage, MB_OK);
+    if (dialog.values.stabzahlGewaehlt > kMaxGridBars) {
+      AfxMessageBox(kTooManyBarsMessage, MB_OK);
+      continue;
+    }
+    // A value the parameter block and the settings could keep only cut is refused before anything is drawn.
+    CParameterListe list;
+    FillGridParameters(kind, dialog.values, &list);
+    const std::string cut = list.CutValueText();
+    if (cut.empty()) return true;
+    AfxMessageBox(cut, MB_OK);
   }
 }
 

@@ -20,7 +20,9 @@ inline constexpr const char* kTooManyBarsMessage =
 // The settings file in effect.
 std::string GridSettingsFile();
 
-// Fills the dialog from the command's section and shows it until Cancel or a count of at most 50 bars.
+// Fills the dialog from the command's section and shows it until Cancel, or until a count of at most 50 bars and
+// values whose "%f" texts the parameter list holds whole (CParameterListe::CutValueText says the first that it
+// does not).
 // Returns true when the dialog was accepted; false at once, after the message of foundation/drawing_scale.h,
 // when the drawing's scale cannot scale the grid.
 bool RunGridDialog(GridKind kind, CGridDialog& dialog);

@@ -53,17 +53,9 @@ std::string FieldText(const CWnd& dialog, int id) {
 
 namespace qv {
 
-std::string FormatF(double value) {
-  char text[512];  // "%f" of the largest double fits
-  qv::PrintfInto(text, sizeof text, "%f", value);
-  return text;
-}
+std::string FormatF(double value) { return qv::Printf("%f", value); }
 
-std::string Format1(double value) {
-  char text[512];
-  qv::PrintfInto(text, sizeof text, "%.1f", value);
-  return text;
-}
+std::string Format1(double value) { return qv::Printf("%.1f", value); }
 
 std::string FormatI(int value) { return std::to_string(value); }
 

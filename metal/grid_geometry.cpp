@@ -160,9 +160,7 @@ std::optional<double> LimitedRise(double h, double L) {
   double shown = h;
   if (2.0 * shown > L) {
     // The half length as the field shows it.
-    char text[512];  // "%f" of the largest double fits
-    qv::PrintfInto(text, sizeof text, "%f", L / 2.0);
-    shown = qv::Strtod(text, nullptr);
+    shown = qv::Strtod(qv::Printf("%f", L / 2.0).c_str(), nullptr);
   }
   if (shown == 0.0) shown = kMinimumRise;
   if (shown == h) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "foundation/settings_save.h"
 #include "hostapi/host_functions.h"
+#include "hostapi/host_limits.h"
 #include "platform/number_text.h"
 #include "platform/profile.h"
 
@@ -26,6 +27,11 @@ void CopyToSlot(char (&slot)[kParameterSlotChars], const char* text) {
 
 int CParameterListe::AddString(const char* key, const char* value) {
   if (count >= kMaxParameterPairs) return kParameterListFull;
+  const std::size_t length = std::strlen(value);
+  if (cutKey_.empty() && !qv::KeptWhole(length, kParameterTextChars)) {
+    cutKey_ = key;
+    cutLength_ = length;
+  }
   CopyToSlot(keys[count], key);
   CopyToSlot(values[count], value);
   ++count;
@@ -40,11 +46,11 @@ int CParameterListe::AddInt(const char* key, int32_t value) {
   return AddString(key, text);
 }
 
-int CParameterListe::AddDouble(const char* key, double value) {
-  // "%f" of a large number runs to hundreds of digits; the slot keeps what fits.
-  char text[512];
-  qv::PrintfInto(text, sizeof text, "%f", value);
-  return AddString(key, text);
+int CParameterListe::AddDouble(const char* key, double value) { return AddString(key, qv::Printf("%f", value)); }
+
+std::string CParameterListe::CutValueText() const {
+  if (cutKey_.empty()) return {};
+  return qv::TooLongText("Der Wert von \"" + cutKey_ + "\"", cutLength_, kParameterTextChars);
 }
 
 int CParameterListe::WriteToIni(const char* section, const char* file) const {

@@ -23,11 +23,16 @@ class CParameterListe {
   CParameterListe() = default;
 
   // Each stores one pair after the others and returns 0, or kParameterListFull. A key or value longer than
-  // its slot is cut to the slot.
+  // its slot is cut to the slot, and the first such value noted for CutValueText.
   int AddString(const char* key, const char* value);
   int AddString(const char* key, const std::string& value);
   int AddInt(const char* key, int32_t value);     // "%i"
   int AddDouble(const char* key, double value);  // "%f"
+
+  // "Der Wert von "<key>" ist zu lang: <n> Zeichen, erlaubt sind 59." for the first value added that its slot
+  // could not hold whole (the "%f" of a number of 53 digits or more), "" when each fitted: a user fills a list
+  // with the dialog's values and refuses them with this before anything is drawn, sent or written.
+  std::string CutValueText() const;
 
   // Writes every pair, in order, into the section of the settings file, in one write of the file. Returns 0.
   int WriteToIni(const char* section, const char* file) const;
@@ -40,4 +45,8 @@ class CParameterListe {
   uint16_t count = 0;
   char values[kMaxParameterPairs][kParameterSlotChars] = {};
   char keys[kMaxParameterPairs][kParameterSlotChars] = {};
+
+ private:
+  std::string cutKey_;
+  std::size_t cutLength_ = 0;
 };

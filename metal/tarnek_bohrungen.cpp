@@ -22,12 +22,6 @@ namespace {
 // The recipe's rule line: "//", 95 "#" and one blank.
 std::string RuleLine() { return "//" + std::string(95, '#') + " "; }
 
-std::string Format(const char* format, double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, format, value);
-  return text;
-}
-
 // The date line's time: UTC in the asctime form ("Thu Dec 10 23:47:00 2026"), without asctime's line break.
 std::string AsctimeUtc(std::time_t now) {
   std::tm utc{};
@@ -110,13 +104,13 @@ int32_t CTarnekBohrungen::WriteRecipeCsv(const char* path) {
     line("               .Datensatz[" + std::to_string(i) + "];STRUCTURE;");
     line(field + ".Index;USINT;" + std::to_string(record.m_number));
     line(field + ".Funktion;STRING;" + record.m_function);
-    line(field + ".Position;DINT;" + Format("%.2f", record.m_position * 10.0));
-    line(field + ".Rohrwinkel;DINT;" + Format("%.2f", record.m_tubeAngle));
-    line(field + ".Arbeitswinkel;INT;" + Format("%.2f", record.m_workAngle));
+    line(field + ".Position;DINT;" + qv::Printf("%.2f", record.m_position * 10.0));
+    line(field + ".Rohrwinkel;DINT;" + qv::Printf("%.2f", record.m_tubeAngle));
+    line(field + ".Arbeitswinkel;INT;" + qv::Printf("%.2f", record.m_workAngle));
     line(field + ".Anzahl;USINT;" + std::to_string(record.m_count) + ".0");
     line(field + ".Bemerkung;STRING;" + record.m_remark);
   }
-  line("         .Rohrlaenge;DINT;" + Format("%.2f", m_tubeLength * 10.0));
+  line("         .Rohrlaenge;DINT;" + qv::Printf("%.2f", m_tubeLength * 10.0));
   std::fwrite(text.data(), 1, text.size(), file.Stream());
   if (!file.Commit()) {
     // A recipe cut short is no recipe: the drilling manager must not be started on it.

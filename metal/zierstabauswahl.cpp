@@ -170,9 +170,7 @@ void CZierstabauswahl::WriteHandOver(long row) {
     if (entry.column == kFileColumn) {
       value = folder + value;  // no separator: the folder ends where the file name begins
     } else if (entry.column == kOffsetYColumn && qv::Atof(value.c_str()) == 0.0) {
-      char half[64];
-      qv::PrintfInto(half, sizeof half, "%f", qv::Atof(OneLine(m_grid.GetCellText(row, kBarLengthColumn)).c_str()) / 2);
-      value = half;
+      value = qv::Printf("%f", qv::Atof(OneLine(m_grid.GetCellText(row, kBarLengthColumn)).c_str()) / 2);
     }
     WritePrivateProfileStringA(kHandOverArticle, entry.key, value.c_str(), kHandOverFile);
   }

@@ -62,12 +62,7 @@ StairValues ReadPrototypeValues(const std::string& prototypeFile, const StairTyp
   return values;
 }
 
-std::string ProjectNumberText(double value) {
-  // A double's whole part has at most 309 digits.
-  char text[400];
-  qv::PrintfInto(text, sizeof text, "%.0f", value);
-  return text;
-}
+std::string ProjectNumberText(double value) { return qv::Printf("%.0f", value); }
 
 bool WriteProjectEntries(const std::string& projectFile, const StairType& type, const StairValues& values,
                          int projectNumber, const std::string& date) {

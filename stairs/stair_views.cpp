@@ -38,9 +38,7 @@ void InsertChosenViews(CInsertView& dialog) {
       ShowRefusedPath(dialog.macroPath);
       continue;
     }
-    char factorText[64];
-    qv::PrintfInto(factorText, sizeof factorText, "%f", *unitScale);
-    const std::string command = "MacIns " + qv::QuotedPath(dialog.macroPath) + ",0," + factorText;
+    const std::string command = "MacIns " + qv::QuotedPath(dialog.macroPath) + ",0," + qv::Printf("%f", *unitScale);
     HostExecuteCommand(command.c_str());
   }
 }

@@ -34,9 +34,7 @@ constexpr double kDimensionSettingSize32 = 0.5;
 
 // "%.2f" without trailing zeros and point: 100, 12.5, 0.33.
 std::string DimensionValueText(double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%.2f", value);
-  std::string out = text;
+  std::string out = qv::Printf("%.2f", value);
   if (out.find('.') != std::string::npos) {
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();

@@ -88,9 +88,8 @@ std::string UnquoteText(std::string_view content, CodePage codePage) {
 
 std::string FormatNumber(double value) {
   if (value == 0.0) return "0";
-  char text[40];
-  qv::PrintfInto(text, sizeof text, "%.10g", value);
-  if (std::string_view(text) == "-0") return "0";
+  std::string text = qv::Printf("%.10g", value);
+  if (text == "-0") return "0";
   return text;
 }
 

@@ -36,10 +36,6 @@ void WriteGraphikInt(const char* key, int value) {
   WriteGraphik(key, text);
 }
 
-void WriteGraphikMillimetres(const char* key, double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%.2f", value);
-  WriteGraphik(key, text);
-}
+void WriteGraphikMillimetres(const char* key, double value) { WriteGraphik(key, qv::Printf("%.2f", value)); }
 
 }  // namespace pictavo

@@ -18,14 +18,7 @@ std::string NumberFieldValue(std::string value) {
   for (char& c : value) {
     if (c == ',') c = '.';
   }
-  char text[512];
-  const double number = qv::Atof(value.c_str());
-  const int length = qv::PrintfInto(text, sizeof text, "%f", number);
-  // A number too large for the buffer keeps its scientific form rather than being cut.
-  if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) {
-    qv::PrintfInto(text, sizeof text, "%g", number);
-  }
-  return text;
+  return qv::Printf("%f", qv::Atof(value.c_str()));
 }
 
 std::string LimitCharacters(const std::string& value, const std::string& limit) {

@@ -102,9 +102,7 @@ void CFeatureDialog::WriteString(const char* section, const char* key, const std
 }
 
 void CFeatureDialog::WriteDouble(const char* section, const char* key, double value) const {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%f", value);
-  WritePrivateProfileStringA(section, key, text, Profile().c_str());
+  WritePrivateProfileStringA(section, key, qv::Printf("%f", value).c_str(), Profile().c_str());
 }
 
 void CFeatureDialog::OnOptions() {

@@ -191,9 +191,7 @@ int16_t RunFreistichDin76Command() {
   const std::optional<ThreadUndercut> row = ThreadUndercutFor(nominal);
   if (!row) {
     // Nothing to propose and nothing drawn: the user measures again.
-    char message[160];
-    qv::PrintfInto(message, sizeof message, kNoThreadUndercutRow, nominal);
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(qv::Printf(kNoThreadUndercutRow, nominal), MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   double r = row->r;

@@ -123,9 +123,7 @@ void CGewindeBohrung::FillThreadSizes() {
 void CGewindeBohrung::UpdateRunOutLength() {
   CDatenDat reader;
   if (!FindSizeRecord(reader, table_, ThreadSection(ControlText(kThreadType)), ControlText(kSize))) return;
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%f", reader.GetDouble(3));
-  SetDlgItemText(kRunOut, text);
+  SetDlgItemText(kRunOut, qv::Printf("%f", reader.GetDouble(3)));
 }
 
 void CGewindeBohrung::OnOK() {

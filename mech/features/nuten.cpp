@@ -67,12 +67,6 @@ std::vector<FeatureText> NutenTexts() {
           {1037, "5", ""},                 {1040, "6", ""},               {1039, "7", ""}};
 }
 
-std::string Formatted(double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%f", value);
-  return text;
-}
-
 double HostNumber(const std::string& text) {
   double value = 0.0;
   HostEvaluateNumber(text.c_str(), &value);
@@ -180,9 +174,9 @@ void CNuten::LookupKeywayDimensions(double d, const char* message) {
     AfxMessageBox(message, MB_OK);
     return;
   }
-  SetDlgItemText(kWidth, Formatted(found.width).c_str());
-  SetDlgItemText(kHeight, Formatted(found.height).c_str());
-  SetDlgItemText(kDepth, Formatted(found.depth).c_str());
+  SetDlgItemText(kWidth, qv::Printf("%f", found.width).c_str());
+  SetDlgItemText(kHeight, qv::Printf("%f", found.height).c_str());
+  SetDlgItemText(kDepth, qv::Printf("%f", found.depth).c_str());
 }
 
 void CNuten::ChangeKeywayType() {

@@ -205,9 +205,7 @@ void CSymbolOptionsDialog::OpenListFile(const char* standardsKey) const {
 }
 
 void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, double value) const {
-  char text[kOptionsTextBytes] = {};
-  qv::PrintfInto(text, sizeof text, format, value);
-  WritePrivateProfileStringA(layout_.section, key.c_str(), text, SymbolProfile().c_str());
+  WritePrivateProfileStringA(layout_.section, key.c_str(), qv::Printf(format, value).c_str(), SymbolProfile().c_str());
 }
 
 void CSymbolOptionsDialog::WriteValue(const std::string& key, const char* format, int value) const {

@@ -35,11 +35,7 @@ bool GivesEntry(const std::string& fit) {
   return !fit.empty() && static_cast<signed char>(fit[0]) >= kFirstFitCharacter;
 }
 
-std::string DeviationText(double value) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%.3f", value);
-  return text;
-}
+std::string DeviationText(double value) { return qv::Printf("%.3f", value); }
 
 }  // namespace
 

@@ -59,17 +59,14 @@ void SplitFit(const std::string& fit, CString& letters, CString& grade) {
 // The zone's deviations and limits into the dialog's members.
 void LookUpSide(double nominal, const CString& zone, CString& maximum, CString& minimum, CString& upper,
                 CString& lower) {
-  char upperText[kDeviationTextBytes] = {};
-  char lowerText[kDeviationTextBytes] = {};
+  std::string upperText;
+  std::string lowerText;
   CToleranzsuche search;
   search.LookupDeviations(nominal, zone.c_str(), upperText, lowerText);
   upper = upperText;
   lower = lowerText;
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%.4f", nominal + qv::Atof(upperText));
-  maximum = text;
-  qv::PrintfInto(text, sizeof text, "%.4f", nominal + qv::Atof(lowerText));
-  minimum = text;
+  maximum = qv::Printf("%.4f", nominal + qv::Atof(upperText.c_str()));
+  minimum = qv::Printf("%.4f", nominal + qv::Atof(lowerText.c_str()));
 }
 
 void WriteBack(Picked& picked, const ToleranzberechnungsDLG& dialog) {
@@ -190,9 +187,7 @@ int16_t RunToleranzberechnungCommand() {
   d.text = picked->strings;
 
   auto dialog = std::make_unique<ToleranzberechnungsDLG>(nullptr);
-  char nominal[64];
-  qv::PrintfInto(nominal, sizeof nominal, "%f", d.value);
-  dialog->m_Nominal = nominal;
+  dialog->m_Nominal = qv::Printf("%f", d.value);
   dialog->m_Prefix = PickedDimensionString(*picked, 0).substr(0, d.prefixLength);
   SplitFit(PickedDimensionString(*picked, 1), dialog->m_HoleLetters, dialog->m_HoleGrade);
   SplitFit(PickedDimensionString(*picked, 2), dialog->m_ShaftLetters, dialog->m_ShaftGrade);

@@ -113,10 +113,8 @@ std::string ProfileCaption() {
 // The text as a number, as the C library reads it.
 double ParsedNumber(const CString& text) { return qv::Atof(text.c_str()); }
 
-std::string Limit(double nominal, const char* deviation) {
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%.4f", nominal + qv::Atof(deviation));
-  return text;
+std::string Limit(double nominal, const std::string& deviation) {
+  return qv::Printf("%.4f", nominal + qv::Atof(deviation.c_str()));
 }
 
 }  // namespace
@@ -232,8 +230,8 @@ void ToleranzberechnungsDLG::Refresh(const Side& side, int changed) {
   CString nominalText;
   GetDlgItemText(kNominal, nominalText);
   const double nominal = ParsedNumber(nominalText);
-  char upper[kDeviationTextBytes] = {};
-  char lower[kDeviationTextBytes] = {};
+  std::string upper;
+  std::string lower;
   CToleranzsuche search;
   search.LookupDeviations(nominal, zone.c_str(), upper, lower);
   SetDlgItemText(side.maximum, Limit(nominal, upper));
@@ -241,7 +239,7 @@ void ToleranzberechnungsDLG::Refresh(const Side& side, int changed) {
   SetDlgItemText(side.upper, upper);
   SetDlgItemText(side.lower, lower);
   CheckDlgButton(side.enter, BST_CHECKED);
-  if (upper[0] != '\0' && lower[0] != '\0') {
+  if (!upper.empty() && !lower.empty()) {
     Calculate();
   } else {
     BlankSide(side);
@@ -270,11 +268,8 @@ void ToleranzberechnungsDLG::Calculate() {
     SetDlgItemText(kMinimumClearance, " ");
     return;
   }
-  char text[64];
-  qv::PrintfInto(text, sizeof text, "%f", values[0] - values[3]);
-  SetDlgItemText(kMaximumClearance, text);
-  qv::PrintfInto(text, sizeof text, "%f", values[1] - values[2]);
-  SetDlgItemText(kMinimumClearance, text);
+  SetDlgItemText(kMaximumClearance, qv::Printf("%f", values[0] - values[3]));
+  SetDlgItemText(kMinimumClearance, qv::Printf("%f", values[1] - values[2]));
 }
 
 // One "Einfügen" box at most: ticking one clears the other three.

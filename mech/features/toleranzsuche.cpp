@@ -100,20 +100,19 @@ ZoneLookup ScanToleranceFile(FILE* file, const std::string& zone, double size) {
   return lookup;
 }
 
-void FormatDeviation(double deviation, char* text) {
-  qv::PrintfInto(text, kDeviationTextBytes, deviation > 0.0 ? "+%.4f" : "%.4f", deviation);
-}
+std::string FormatDeviation(double deviation) { return qv::Printf(deviation > 0.0 ? "+%.4f" : "%.4f", deviation); }
 
-int CToleranzsuche::LookupDeviations(double nominalSize, const char* zone, char* upperText, char* lowerText) {
+int CToleranzsuche::LookupDeviations(double nominalSize, const char* zone, std::string& upperText,
+                                     std::string& lowerText) {
   FileCloser file{OpenToleranceFile()};
   if (file.file == nullptr) return 0;
   const ZoneLookup lookup = ScanToleranceFile(file.file, zone, nominalSize);
   if (lookup.found) {
-    FormatDeviation(lookup.upper, upperText);
-    FormatDeviation(lookup.lower, lowerText);
+    upperText = FormatDeviation(lookup.upper);
+    lowerText = FormatDeviation(lookup.lower);
   } else if (lookup.zoneSeen) {
-    std::strcpy(upperText, " ");
-    std::strcpy(lowerText, " ");
+    upperText = " ";
+    lowerText = " ";
   }
   return 0;
 }

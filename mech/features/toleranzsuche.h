@@ -9,9 +9,6 @@
 #include <cstdio>
 #include <string>
 
-// Room of the caller's buffers for a deviation text, the NUL included.
-constexpr int kDeviationTextBytes = 12;
-
 // One record of the tolerance file.
 struct ToleranceRecord {
   std::string zone;  // without its comma
@@ -47,16 +44,16 @@ struct ZoneLookup {
 // Scans the records behind the header for the zone (compared case-sensitively and whole) at the size.
 ZoneLookup ScanToleranceFile(FILE* file, const std::string& zone, double size);
 
-// The deviation as the fit dialogs show it: "%.4f", with a plus sign above zero; cut to the buffer's room.
-void FormatDeviation(double deviation, char* text);
+// The deviation as the fit dialogs show it: "%.4f", with a plus sign above zero, whole.
+std::string FormatDeviation(double deviation);
 
 class CToleranzsuche {
  public:
   virtual ~CToleranzsuche() = default;
-  // Writes the zone's deviations at the size into the two buffers (kDeviationTextBytes each): the first record
-  // whose range holds the size wins; a zone found only with other ranges writes " " into both; a zone the file
-  // does not hold leaves them. A file that cannot be opened shows the fixed strings' message. Returns 0.
-  int LookupDeviations(double nominalSize, const char* zone, char* upperText, char* lowerText);
+  // Sets the zone's deviations at the size as the two texts (FormatDeviation): the first record whose range holds
+  // the size wins; a zone found only with other ranges sets " " for both; a zone the file does not hold leaves
+  // them. A file that cannot be opened shows the fixed strings' message. Returns 0.
+  int LookupDeviations(double nominalSize, const char* zone, std::string& upperText, std::string& lowerText);
 };
 
 // Fills the deviations of the tolerance list's entry from the first record of its zone whose range holds its

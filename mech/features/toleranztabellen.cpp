@@ -69,9 +69,7 @@ std::string ProfileText(const char* key, const char* defaultText) {
   return qv::ReadProfileString(Profile(), kToleranceTableSection, key, defaultText);
 }
 void WriteProfile(const char* key, const char* format, double value) {
-  char text[kTableTextBytes];
-  qv::PrintfInto(text, sizeof text, format, value);
-  WritePrivateProfileStringA(kToleranceTableSection, key, text, Profile().c_str());
+  WritePrivateProfileStringA(kToleranceTableSection, key, qv::Printf(format, value).c_str(), Profile().c_str());
 }
 void WriteProfileInt(const char* key, int value) {
   WritePrivateProfileStringA(kToleranceTableSection, key, std::to_string(value).c_str(), Profile().c_str());

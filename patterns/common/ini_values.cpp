@@ -8,9 +8,7 @@
 #include "platform/profile.h"
 
 int WriteIniDouble(double value, const char* section, const char* key, const char* file) {
-  char text[kIniNumberChars + 1];
-  qv::PrintfInto(text, sizeof text, "%f", value);
-  WritePrivateProfileStringA(section, key, text, file);
+  WritePrivateProfileStringA(section, key, qv::Printf("%f", value).c_str(), file);
   return 0;
 }
 
@@ -22,10 +20,8 @@ int WriteIniInt(int value, const char* section, const char* key, const char* fil
 }
 
 double ReadIniDouble(double def, const char* section, const char* key, const char* file) {
-  char defText[kIniNumberChars + 1];
-  qv::PrintfInto(defText, sizeof defText, "%f", def);
   char text[kIniNumberChars + 1];
-  GetPrivateProfileStringA(section, key, defText, text, sizeof text, file);
+  GetPrivateProfileStringA(section, key, qv::Printf("%f", def).c_str(), text, sizeof text, file);
   // The host leaves the value untouched for a text it cannot evaluate: that keeps the default.
   double value = def;
   HostEvaluateNumber(text, &value);

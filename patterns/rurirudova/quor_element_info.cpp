@@ -36,9 +36,7 @@ int CQuorElementInfo::AddSection(const char* name) {
 }
 
 int CQuorElementInfo::AddDouble(const char* name, double value) {
-  char line[kLineBytes];
-  qv::PrintfInto(line, sizeof line, "%s=%f", name, value);
-  return AddLine(line);
+  return AddLine(qv::Printf("%s=%f", name, value).c_str());
 }
 
 int CQuorElementInfo::AddInt(const char* name, int value) {

@@ -8,7 +8,8 @@
 
 class CQuorElementInfo {
  public:
-  // One line is formatted into a buffer of this many bytes (longer lines are cut).
+  // A section's or a count's line is formatted into a buffer of this many bytes (longer lines are cut); a number's
+  // line is whole however long its "%f" text.
   static constexpr int kLineBytes = 248;
   // Result of an adder whose line no longer fits the texts: nothing is added.
   static constexpr int kLineRefused = -1;

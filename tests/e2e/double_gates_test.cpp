@@ -409,7 +409,7 @@ TEST_F(DoubleGates, SweptArchIsDrawnInLinesAndArcsAndWrittenKeyByKey) {
   }
 }
 
-TEST_F(DoubleGates, RiseOfZeroAndTooManyBarsAreRefused) {
+TEST_F(DoubleGates, RiseOfZeroTooManyBarsAndValuesTheSlotsCutAreRefused) {
   const std::string before = ReadWorkFile("Strevo.ini");
   struct Case {
     const char* number;
@@ -420,6 +420,9 @@ TEST_F(DoubleGates, RiseOfZeroAndTooManyBarsAreRefused) {
       {"201", 4007, R"({"set": 4053, "text": "0"})", "Eine Stichh\xF6he von 0 ergibt keinen Bogen."},
       {"202", 4008, R"({"set": 4053, "text": "0"})", "Eine Stichh\xF6he von 0 ergibt keinen Bogen."},
       {"200", 4006, R"({"set": 4034, "text": "10001"})", "Zu viele St\xE4" "be: h\xF6" "chstens 10000 je Fl\xFC" "gel."},
+      // The parameter list's slot holds 59 characters of a value's "%f" text; 1e64 has 72.
+      {"201", 4007, R"({"set": 4040, "text": "1e64"})",
+       "Der Wert von \"UeberStandOben\" ist zu lang: 72 Zeichen, erlaubt sind 59."},
   };
   for (const Case& c : cases) {
     qv::ClearMessageBoxes();

@@ -289,6 +289,23 @@ TEST_F(GradivoViews, InsertionInsertsTheChosenViewsMacroScaledToTheDrawingUnit) 
   EXPECT_TRUE(qv::MessageBoxes().empty());
 }
 
+// The factor goes into the host's command as its whole "%f" text, however long: 72 characters at a scale of 1e64.
+TEST_F(GradivoViews, InsertionAtAGreatScaleHandsTheWholeFactorOver) {
+  WriteList(kTwoViews);
+  WriteBytes(Drive("Stair/View2.mac"), kView2);
+  host().SetDrawingUnit(1e64, 1);
+  Script(R"({"steps": [{"dialog": 15018, "actions": [{"select": 15008, "row": 1}, {"ok": true}]},
+                       {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+  host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 109)");
+  EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
+  std::vector<std::string> inserts;
+  for (const std::string& command : host().Commands()) {
+    if (command.rfind("MacIns", 0) == 0) inserts.push_back(command);
+  }
+  const std::string factor = "10000000000000000213204190094543968723012578712679649467743338496.000000";
+  EXPECT_EQ(inserts, (std::vector<std::string>{R"(MacIns "C:\Stair\View2.mac",0,)" + factor}));
+}
+
 // "Einfügen" before a view was chosen inserts nothing, not even a file named as the preset in the work folder; the
 // dialog comes again, and the view chosen then is inserted.
 TEST_F(GradivoViews, InsertionBeforeAViewWasChosenInsertsNothing) {

@@ -234,6 +234,22 @@ TEST_F(GridCommands, ATextItsParameterSlotWouldCutIsRefused) {
   }
 }
 
+// A number goes into the parameter list as its "%f" text: one of 1e64 has 72 characters, more than the slot's 59,
+// and is refused after OK naming its key, the dialog shown again with the values typed, nothing drawn or stored;
+// 2e51, 59 characters, passes and reaches the settings whole.
+TEST_F(GridCommands, ANumberItsParameterSlotWouldCutIsRefused) {
+  const std::string before = ReadWorkFile("Strevo.ini");
+  Script(R"({"steps": [{"dialog": 4000, "actions": [{"set": 4040, "text": "1e64"}, {"ok": true}]},
+      {"message": "ok"}, {"dialog": 4000, "actions": [{"set": 4040, "text": "2e51"}, {"ok": true}]}]})");
+  host().Execute("CallDll C:\\QUORVIS\\Strevo.dll 100");
+  ExpectNoErrors();
+  ASSERT_EQ(qv::MessageBoxes().size(), 1u);
+  EXPECT_EQ(qv::MessageBoxes()[0].text, "Der Wert von \"UeberStandOben\" ist zu lang: 72 Zeichen, erlaubt sind 59.");
+  EXPECT_EQ(Groups(0, "Gitterfeld").size(), 1u) << "drawn once, with the second value";
+  EXPECT_EQ(Setting("Tor_Typ1", "UeberStandOben"), "1999999999999999986441897348723255952923416883888128.000000");
+  EXPECT_NE(ReadWorkFile("Strevo.ini"), before);
+}
+
 // A record of the profile table longer than the 254 characters the readers take (another program's table) is read as
 // far as they take it, as before, and said once at the command's end, naming the file, the record and the limit,
 // though the dialog reads the table at each of its two openings; 254 characters pass without a word. The record's

@@ -93,6 +93,21 @@ TEST_F(KelvrinToleranzberechnung, FitsOfTheDimensionAndATypedSizeGiveAnInterfere
   EXPECT_NE(host().Dump(false).find("fixed=1"), std::string::npos) << "40 is not the measured 25";
 }
 
+// The dimension's value comes into the nominal size field as its "%f" text, 72 characters for 1e64, and goes back
+// unchanged: the dimension keeps 1e64 as its value and stays the measured length.
+TEST_F(KelvrinToleranzberechnung, ALargeNominalSizeGoesBackWhole) {
+  Dimension("1e64");
+  Script(R"({"steps": [{"pick": {"handle": 1}}, {"dialog": "Toleranzberechnung", "actions": [
+      {"expect": 1001, "text": "10000000000000000213204190094543968723012578712679649467743338496.000000"},
+      {"ok": true}]}]})");
+  Run();
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_TRUE(host().Called(18, "value=1e+64")) << LastCall(18);
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find("value=1e+64"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("fixed=1"), std::string::npos) << "the value is the measured length: " << dump;
+}
+
 // A nominal size typed over the dimension's value is taken whole or refused: "25,5" never becomes 25, nor "abc" or
 // "" the value 0 and the text "0", nor "1e400" "inf". A text the host cannot evaluate stays as typed when the field
 // is left, "Zuweisen" refuses it, and the dimension keeps its value and text.

@@ -289,6 +289,21 @@ TEST_F(PartsList, NamesAndValuesOutsideAsciiCrossIntoTheBlockOnce) {
   }
 }
 
+// A position is written back with its decimals ("%.*f") whole however many they are: with 50, one of 10^15 has 67
+// characters, in the part's block and in its balloon.
+TEST_F(PartsList, APositionIsWrittenBackWithAllItsDecimals) {
+  SetDbIni("Pos", "PosNachkomma", "50");
+  Load();
+  const std::string number = "1000000000000000." + std::string(50, '0');
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"grid": 15034, "edit": [0, 0], "text": "1000000000000000"},
+      {"ok": true}]}]})");
+  host().Execute(kRun);
+  EXPECT_TRUE(host().Errors().empty()) << host().Errors().front();
+  EXPECT_NE(BlockOf("A").find("\"POS:" + number + "\""), std::string::npos) << BlockOf("A");
+  const std::string dump = host().Dump(false);
+  EXPECT_NE(dump.find(" \"" + number + "\"\n"), std::string::npos) << "the balloon's text\n" << dump;
+}
+
 TEST_F(PartsList, ANextFreeNumberIsFoundBeyondTheSinglePrecisionSteps) {
   // From 2^24 on a single-precision sum of steps of 1 stops growing; a step of 0.0000001 stops at 2.
   struct Case {

@@ -248,6 +248,14 @@ TEST_F(PictavoTest, ChoosingA0LowersTheResolutionAndOkStoresTheChoices) {
   EXPECT_EQ(bmp.Height(), 662);
 }
 
+// A margin is stored as its whole "%.2f" text, however long.
+TEST_F(PictavoTest, ALargeMarginIsStoredWhole) {
+  Script(R"({"steps": [{"dialog": 15000, "actions": [{"type": 15015, "text": "20"}, {"type": 15026, "text": "1e64"},
+      {"ok": true}]}]})");
+  Run("Auto=0\r\n");
+  EXPECT_EQ(Graphik("RandOben"), "10000000000000000213204190094543968723012578712679649467743338496.00");
+}
+
 // A resolution that is no whole number of dots is neither cut to its leading digits nor put down to the format's
 // limit when a format is chosen: it stays as typed, and OK refuses it.
 TEST_F(PictavoTest, ATypedResolutionThatIsNoWholeNumberStaysUntilOkRefusesIt) {

@@ -1,9 +1,8 @@
 // Fuzz target of the tolerance file: the input is a tolerance file. Its records are read; for the first of them
 // the zone is looked up at sizes in, on and beside the record's range, and the scan must give the first record
-// of the zone whose range holds the size; the text lookup writes that record's deviations, " " or nothing, and
-// never past its buffers; the table entries take the same numbers.
+// of the zone whose range holds the size; the text lookup gives that record's deviations whole, " " or nothing; the
+// table entries take the same numbers.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@ namespace {
 constexpr std::size_t kMaxRecords = 256;
 constexpr std::size_t kMaxLookedUp = 6;
 constexpr const char* kProfile = "C:\\QUORVIS\\Kelvrin.ini";
-// A guard behind each output buffer, which no lookup may touch.
-constexpr char kGuard = '\x5A';
 
 const ToleranceRecord* FirstMatch(const std::vector<ToleranceRecord>& records, const std::string& zone,
                                   double size, bool& seen) {
@@ -32,12 +29,6 @@ const ToleranceRecord* FirstMatch(const std::vector<ToleranceRecord>& records, c
     if (r.above < size && size <= r.upTo) return &r;
   }
   return nullptr;
-}
-
-std::string Formatted(double value) {
-  char text[kDeviationTextBytes];
-  FormatDeviation(value, text);
-  return text;
 }
 
 }  // namespace
@@ -78,18 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       QV_FUZZ_EXPECT(scanned.zoneSeen == seen);
       QV_FUZZ_EXPECT(scanned.found == (expected != nullptr));
 
-      char upper[kDeviationTextBytes + 1];
-      char lower[kDeviationTextBytes + 1];
-      std::strcpy(upper, "was");
-      std::strcpy(lower, "was");
-      upper[kDeviationTextBytes] = lower[kDeviationTextBytes] = kGuard;
+      std::string upper = "was";
+      std::string lower = "was";
       CToleranzsuche search;
       QV_FUZZ_EXPECT(search.LookupDeviations(at, zone.c_str(), upper, lower) == 0);
-      QV_FUZZ_EXPECT(upper[kDeviationTextBytes] == kGuard && lower[kDeviationTextBytes] == kGuard);
       if (expected != nullptr) {
-        QV_FUZZ_EXPECT(upper == Formatted(expected->upper) && lower == Formatted(expected->lower));
+        QV_FUZZ_EXPECT(upper == FormatDeviation(expected->upper) && lower == FormatDeviation(expected->lower));
       } else {
-        QV_FUZZ_EXPECT(std::string(upper) == (seen ? " " : "was") && std::string(lower) == upper);
+        QV_FUZZ_EXPECT(upper == (seen ? " " : "was") && lower == upper);
       }
 
       list.assign(1, ToleranceListEntry{"1", zone, at, 7.0, 7.0});

@@ -2,6 +2,7 @@
 // and where the texts go on the A4 forms and on the stacked list.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,33 @@ TEST(PartListSort, PositionOrderIsNumericAndStable) {
   EXPECT_EQ(kelvrin::PositionOrder({10, 2, 1}), (O{2, 1, 0}));
   EXPECT_EQ(kelvrin::PositionOrder({3, 1, 3, 1}), (O{1, 3, 0, 2}));
   EXPECT_EQ(kelvrin::PositionOrder({}), O{});
+}
+
+// Up to 16 entries the standard library's sort is an insertion sort and keeps equal values in order by itself; the
+// lists here are longer, so an unstable sort would show.
+TEST(PartListSort, LongListsKeepEqualTextsInTheOrderTheyCame) {
+  const char* const texts[] = {"N", "K", "T"};
+  std::vector<std::string> values;
+  for (int i = 0; i < 40; ++i) values.push_back(texts[(i * 7 + i / 5) % 3]);
+  std::vector<int> expected;
+  for (const char* text : {"K", "N", "T"}) {
+    for (int i = 0; i < 40; ++i) {
+      if (values[static_cast<std::size_t>(i)] == text) expected.push_back(i);
+    }
+  }
+  EXPECT_EQ(kelvrin::TextOrder(values), expected);
+}
+
+// A position that is no number (NaN) keeps its place and nothing passes it: the 13 positions before it and the 26
+// after it are each sorted on their own, equal ones in the order they came, though the later ones are smaller.
+TEST(PartListSort, APositionThatIsNoNumberSplitsTheListIntoStretchesSortedApart) {
+  std::vector<double> values;
+  for (int i = 0; i < 13; ++i) values.push_back(110 - i / 2);  // 110 110 109 109 ... 104
+  values.push_back(std::numeric_limits<double>::quiet_NaN());
+  for (int i = 0; i < 26; ++i) values.push_back(40 - i / 2);  // 40 40 39 39 ... 28 28
+  const std::vector<int> expected = {12, 10, 11, 8,  9,  6,  7,  4,  5,  2,  3,  0,  1,  13, 38, 39, 36, 37, 34, 35,
+                                     32, 33, 30, 31, 28, 29, 26, 27, 24, 25, 22, 23, 20, 21, 18, 19, 16, 17, 14, 15};
+  EXPECT_EQ(kelvrin::PositionOrder(values), expected);
 }
 
 class WorkList : public ::testing::Test {

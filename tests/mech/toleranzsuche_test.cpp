@@ -32,8 +32,8 @@ class Toleranzsuche : public qv::test::E2eHostTest {
   }
   // The text lookup with both outputs starting as "was".
   std::pair<std::string, std::string> Lookup(double size, const char* zone) {
-    char upper[kDeviationTextBytes] = "was";
-    char lower[kDeviationTextBytes] = "was";
+    std::string upper = "was";
+    std::string lower = "was";
     CToleranzsuche search;
     EXPECT_EQ(search.LookupDeviations(size, zone, upper, lower), 0);
     return {upper, lower};
@@ -80,9 +80,10 @@ TEST_F(Toleranzsuche, IncompleteLastRecordAndEmptyFile) {
   EXPECT_EQ(Lookup(12, "H7"), (Texts{"was", "was"}));
   File("H7, 18, 10, +0.018, 0\n");  // the first line is the header, whatever it holds
   EXPECT_EQ(Lookup(12, "H7"), (Texts{"was", "was"}));
-  // A field of any length is read whole.
-  File("h\n" + std::string(300, 'Z') + "9, 18, 10, 0.000000000000000000000000000001, -1e300\n");
-  EXPECT_EQ(Lookup(12, (std::string(300, 'Z') + "9").c_str()), (Texts{"+0.0000", "-1000000000"}));
+  // A field of any length is read whole, and a deviation is given whole however long its text.
+  File("h\n" + std::string(300, 'Z') + "9, 18, 10, 0.000000000000000000000000000001, -1e64\n");
+  EXPECT_EQ(Lookup(12, (std::string(300, 'Z') + "9").c_str()),
+            (Texts{"+0.0000", "-10000000000000000213204190094543968723012578712679649467743338496.0000"}));
 }
 
 TEST_F(Toleranzsuche, FileThatCannotBeOpenedShowsTheMessageOncePerLookup) {

@@ -174,6 +174,19 @@ TEST_F(DrillingRecipe, TheGridStepsWriteTheRecipeFromTheDialogAndItsSettings) {
   EXPECT_EQ(setting("Bohrmaschine"), "mach.2");
 }
 
+// The recipe's numbers are written with "%.2f" whole however long: a tube of 1e63 millimetres is 1e64 tenths, 68
+// characters, as is its first hole.
+TEST_F(DrillingRecipe, LargeNumbersAreWrittenWhole) {
+  WriteWorkFile("Test.ini", "[Tor_Typ1]\r\nCNCName=.\\gitter.csv\r\n");
+  Script(R"({"steps": [{"dialog": 4024, "actions": [{"ok": true}]}]})");
+  CTarnekBohrungen recipe;
+  ASSERT_TRUE(PrepareDrillingRecipe(recipe, {1e63, 120.0, 2, 1e63}));
+  const std::string tenths = "10000000000000000213204190094543968723012578712679649467743338496.00";
+  const std::string file = ReadWorkFile("gitter.csv");
+  EXPECT_NE(file.find("                    .Position;DINT;" + tenths + "\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("         .Rohrlaenge;DINT;" + tenths + "\r\n"), std::string::npos) << file;
+}
+
 TEST_F(DrillingRecipe, CancelInTheDialogWritesNothingAndStartsNothing) {
   Script(R"({"steps": [{"dialog": 4024, "actions": [{"cancel": true}]}]})");
   CTarnekBohrungen recipe;

@@ -33,6 +33,8 @@ class ZierstabPicker : public qv::test::CatalogueFixture {
     // Row 1: offset given, a line break in its designation.
     AddArticle({{"Bezeichnung", "'zwei' || char(13) || char(10) || 'Zeilen'"}, {"Datei", "'zier2.mac'"},
                 {"Typ", "1"}, {"Stablaenge", "'600'"}, {"StabDY", "'35'"}});
+    // Row 2: a bar so long that the half of it, "%f", has 72 characters.
+    AddArticle({{"Bezeichnung", "'lang'"}, {"Typ", "1"}, {"Stablaenge", "'2e64'"}, {"StabDY", "'0'"}});
     WriteWorkFile("kelvrin/Ruvarodazizoru.ini", "[Standards]\r\nPfad=D:\\Makros\\\r\n");
   }
 
@@ -92,6 +94,12 @@ TEST_F(ZierstabPicker, OffsetGivenKeepsItAndLineBreaksInCellsAreDropped) {
   EXPECT_EQ(HandOver("Uebergabe", "StabDY"), "35");
   EXPECT_EQ(HandOver("Uebergabe", "Bezeichnung"), "zweiZeilen");
   EXPECT_EQ(qv::ProfileKeys(kHandOver, "Uebergabe").size(), 28u) << "no key of a broken line";
+}
+
+TEST_F(ZierstabPicker, TheHalfOfALongBarIsHandedOverWhole) {
+  Pick(R"([{"select": 4057, "row": 2}, {"ok": true}])");
+  EXPECT_EQ(HandOver("Uebergabe", "StabDY"),
+            "10000000000000000213204190094543968723012578712679649467743338496.000000");
 }
 
 TEST_F(ZierstabPicker, WithoutPfadTheFolderDefaultIsPrefixedWithoutSeparator) {

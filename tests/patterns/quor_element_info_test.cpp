@@ -24,11 +24,20 @@ TEST(QuorElementInfo, LinesGoIntoTheBlockAndItsCopy) {
   EXPECT_EQ(info.AddDouble("Blechbreite", 500), 0);
   EXPECT_EQ(info.AddInt("Anzahlx", -2), 0);
   EXPECT_EQ(info.AddDouble("Rand", 0.1234567), 0);
+  // A number's line is whole: the "%f" text of -1e300 has 309 characters.
+  EXPECT_EQ(info.AddDouble("Gross", -1e300), 0);
   const std::vector<std::string> expected = {"[LB100]", "Blechbreite=500.000000", "Anzahlx=-2", "Rand=0.123457"};
-  EXPECT_EQ(info.Block()->lineCount, 4);
+  EXPECT_EQ(info.Block()->lineCount, 5);
   EXPECT_EQ(info.Block()->reserved, 0);
-  EXPECT_EQ(Lines(info.Block()->text, 4), expected);
-  EXPECT_EQ(Lines(info.InfoText(), 4), expected);
+  for (const char* text : {static_cast<const char*>(info.Block()->text), info.InfoText()}) {
+    std::vector<std::string> lines = Lines(text, 5);
+    const std::string great = lines.back();
+    lines.pop_back();
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(great.size(), 6u + 309u) << great;
+    EXPECT_EQ(great.substr(0, 26), "Gross=-1000000000000000052") << great;
+    EXPECT_EQ(great.substr(great.size() - 7), ".000000") << great;
+  }
 }
 
 TEST(QuorElementInfo, ALineThatNoLongerFitsIsRefused) {
