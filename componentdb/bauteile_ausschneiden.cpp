@@ -43,6 +43,11 @@ constexpr const char* kSaved = "Baugruppe gespeichert!";
 // Said after it when the macro file's block refused a value; the file follows.
 constexpr const char* kValuesRefused = "Informationsblock: Eintrag zu lang, Werte nicht übernommen bei:";
 constexpr const char* kMacroNotSaved = "Fehler beim Speichern der Baugruppe\n";
+// The drawing's unit factor, which the record keeps as its scale, has a text longer than the record's field: the
+// component's designation, the text's length and the field's most.
+constexpr const char* kFactorTooLong =
+    "Die Baugruppe \"%s\" kann nicht gespeichert werden: der Maßstabsfaktor der Zeichnung hat %zu Zeichen, das Feld "
+    "\"Massstabsfaktor\" nimmt höchstens %d.\nDer Befehl endet, ohne etwas zu ändern.";
 // Texts for the host in the OEM code page (850): "ü" is 0x81, "ä" is 0x84.
 constexpr const char* kSelectPrompt = "Elemente Ausschneiden";
 constexpr const char* kReferencePrompt = "Baugruppe ausschneiden";
@@ -85,6 +90,12 @@ void CBauteileDialog::OnAusschneiden() {
   // before it asks for anything, and the browser stays.
   const std::optional<double> unitScale = UsableDrawingUnitScale();
   if (!unitScale) return;
+  // The record keeps the factor's whole text as its scale: one its field cannot hold ends the cut-out here too.
+  const std::string factorText = qv::Printf("%f", *unitScale);
+  if (factorText.size() > static_cast<std::size_t>(kTextChars)) {
+    AfxMessageBox(qv::Printf(kFactorTooLong, ControlText(kBezeichnung).c_str(), factorText.size(), kTextChars).c_str());
+    return;
+  }
   CDatenbank_RuvaroDazizoru set;
   // Only adds: no read holds the data source while the user selects and places.
   OpenForAdding(set);
@@ -174,9 +185,7 @@ void CBauteileDialog::OnAusschneiden() {
   set.m_Preis = m_Preis;
   set.m_Waehrungseinheit = m_Waehrung;
   set.m_Ansicht = m_Ansicht;
-  char factor[64];
-  qv::PrintfInto(factor, sizeof factor, "%f", unitFactor);
-  set.m_Massstabsfaktor = factor;
+  set.m_Massstabsfaktor = factorText;
   set.m_Datei = PartFileName(m_Datei, m_Teileordner);
   if (!set.Update()) AfxMessageBox(kStoreFailed);
   set.Close();

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
+#include "platform/number_text.h"
 #include "platform/odbc.h"
 #include "platform/profile.h"
 #include "testhost/drawing_text.h"
@@ -410,6 +411,28 @@ TEST_F(RuvarodazizoruCutOut, AnEmptyScaleFieldReadsOneAndTheCutOutGoesOn) {
   EXPECT_TRUE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
   ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
   EXPECT_EQ(MessageBoxes()[0].text, "Baugruppe gespeichert!");
+}
+
+// The record keeps the drawing's unit factor as its scale with the whole "%f" text: 1e64 (72 characters) whole, and
+// a factor whose text the field cannot hold (1e300: 308 characters) ends the cut-out before it asks for anything.
+TEST_F(RuvarodazizoruCutOut, TheDrawingsUnitFactorIsStoredWholeOrRefusedBeforeAnythingIsAsked) {
+  host().SetDrawingUnit(1e64, kUnitMillimetre);
+  CutOut(R"({"point": [10, 20]})");
+  EXPECT_EQ(Value("SELECT Massstabsfaktor FROM Baugruppen WHERE Bezeichnung = 'Gitter'"), Printf("%f", 1e64));
+
+  Run({"DELETE FROM Baugruppen WHERE Bezeichnung = 'Gitter'"});
+  std::filesystem::remove(work() / "Mac" / "Neu.mac");
+  ClearMessageBoxes();
+  host().ClearCalls();
+  host().SetDrawingUnit(1e300, kUnitMillimetre);
+  Browse(Set(15002, "Gitter") + "," + Set(15022, kMacro) + "," + Item(5));
+  ASSERT_EQ(MessageBoxes().size(), 1u) << Events().ToUtf8Text();
+  EXPECT_EQ(MessageBoxes()[0].text,
+            "Die Baugruppe \"Gitter\" kann nicht gespeichert werden: der Maßstabsfaktor der Zeichnung hat 308 Zeichen, "
+            "das Feld \"Massstabsfaktor\" nimmt höchstens 255.\nDer Befehl endet, ohne etwas zu ändern.");
+  EXPECT_FALSE(host().Called(kCodeSelectElementsEx));
+  EXPECT_FALSE(std::filesystem::exists(work() / "Mac" / "Neu.mac"));
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Baugruppen WHERE Bezeichnung = 'Gitter'"), "0");
 }
 
 // The macro file cannot be written (a folder stands where it goes, which holds as root too): the user is told, the
