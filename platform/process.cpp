@@ -1,21 +1,20 @@
 // Starting programs: the stand-ins of outside/ as POSIX processes in their working folder, with the path world in
-// their environment; every request recorded and logged.
+// their environment, each a fresh process watched until it ends (platform/program_watcher.h); every request recorded
+// and logged.
 #include "platform/process.h"
 
-#include <spawn.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
+#include "platform/program_watcher.h"
 
 extern char** environ;
 
@@ -27,6 +26,8 @@ namespace {
 struct Programs {
   std::vector<std::string> folders;
   std::vector<StartedProgram> started;
+  // Beside each record of `started`: the program while it is held, until its end is known (null otherwise).
+  std::vector<std::unique_ptr<WatchedProgram>> watched;
 };
 
 Programs& ProgramTable() {
@@ -57,27 +58,33 @@ std::string PathWorldText(const std::string& workFolder) {
   return world.dump();
 }
 
-void Reap(StartedProgram& program) {
-  if (!program.started || program.waited) return;
-  int status = 0;
-  pid_t result;
-  do {
-    result = waitpid(program.processId, &status, 0);
-  } while (result < 0 && errno == EINTR);
-  program.waited = true;
-  program.exitCode = result > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+void Record(StartedProgram record, std::unique_ptr<WatchedProgram> watched = nullptr) {
+  ProgramTable().started.push_back(std::move(record));
+  ProgramTable().watched.push_back(std::move(watched));
 }
 
-StartedProgram* RecordOf(int processId) {
-  for (auto it = ProgramTable().started.rbegin(); it != ProgramTable().started.rend(); ++it) {
-    if (it->started && it->processId == processId) return &*it;
+// The index of the latest record of a started program of that process id; -1 for none.
+int RecordOf(int processId) {
+  const std::vector<StartedProgram>& started = ProgramTable().started;
+  for (std::size_t i = started.size(); i-- > 0;) {
+    if (started[i].started && started[i].processId == processId) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
 }
 
-void Ended(StartedProgram& program, int status) {
+// Waits up to `milliseconds` (less than 0: without limit) for the program of the record to end, and records how.
+std::optional<int> WaitForRecord(std::size_t index, int milliseconds) {
+  StartedProgram& program = ProgramTable().started[index];
+  std::unique_ptr<WatchedProgram>& watched = ProgramTable().watched[index];
+  if (!program.started || program.waited || watched == nullptr) {
+    return program.waited ? std::optional<int>(program.exitCode) : std::nullopt;
+  }
+  const std::optional<int> exitCode = watched->WaitForEnd(milliseconds);
+  if (!exitCode) return std::nullopt;
   program.waited = true;
-  program.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  program.exitCode = *exitCode;
+  watched.reset();
+  return exitCode;
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ int LaunchProgram(const ProgramLaunch& launch) {
   const bool folderThere = !folder.empty() && fs::is_directory(folder, error);
   if (posix.empty() || !Allowed(posix) || !folderThere) {
     Events().Add("program", std::string(folderThere ? "not started (no stand-in here): " : "not started (no such folder): ") + line);
-    ProgramTable().started.push_back(std::move(record));
+    Record(std::move(record));
     return 0;
   }
 
@@ -122,54 +129,39 @@ int LaunchProgram(const ProgramLaunch& launch) {
   for (std::string& text : environment) envp.push_back(text.data());
   envp.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  if (launch.newSession) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, posix.c_str(), &actions, &attributes, argv.data(), envp.data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) {
+  ProgramStart start;
+  start.path = posix.c_str();
+  start.arguments = argv.data();
+  start.environment = envp.data();
+  start.folder = folder.c_str();
+  start.newSession = launch.newSession;
+  auto watched = std::make_unique<WatchedProgram>(start);
+  if (watched->ProcessId() == 0) {
     Events().Add("program", "cannot start " + line);
-    ProgramTable().started.push_back(std::move(record));
+    Record(std::move(record));
     return 0;
   }
   record.started = true;
-  record.processId = pid;
+  record.processId = watched->ProcessId();
   Events().Add("program", "started " + line);
-  ProgramTable().started.push_back(std::move(record));
-  return pid;
+  Record(std::move(record), std::move(watched));
+  return ProgramTable().started.back().processId;
 }
 
 std::optional<int> WaitForProgram(int processId, int milliseconds) {
-  StartedProgram* program = RecordOf(processId);
-  if (program == nullptr) return std::nullopt;
-  if (program->waited) return program->exitCode;
-  for (int waitedMs = 0;; ++waitedMs) {
-    int status = 0;
-    const pid_t result = waitpid(processId, &status, milliseconds < 0 ? 0 : WNOHANG);
-    if (result == processId) {
-      Ended(*program, status);
-      return program->exitCode;
-    }
-    if (result < 0 && errno != EINTR) {
-      program->waited = true;  // reaped elsewhere: its status is lost
-      return program->exitCode;
-    }
-    if (milliseconds >= 0 && waitedMs >= milliseconds) return std::nullopt;
-    if (result == 0) usleep(1000);
-  }
+  const int index = RecordOf(processId);
+  if (index < 0) return std::nullopt;
+  return WaitForRecord(static_cast<std::size_t>(index), milliseconds);
 }
 
 bool KillProgram(int processId) {
-  StartedProgram* program = RecordOf(processId);
-  if (program == nullptr || program->waited) return false;
-  kill(processId, SIGKILL);
-  WaitForProgram(processId, -1);
-  return true;
+  const int index = RecordOf(processId);
+  if (index < 0) return false;
+  const std::size_t at = static_cast<std::size_t>(index);
+  const bool killed = ProgramTable().watched[at] != nullptr && ProgramTable().watched[at]->Kill();
+  // Records how it ended: by the kill, or by itself just before.
+  WaitForRecord(at, -1);
+  return killed;
 }
 
 bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments, bool wait) {
@@ -180,25 +172,16 @@ bool StartProgram(const std::string& windowsPath, const std::vector<std::string>
 }
 
 void WaitForPrograms() {
-  for (StartedProgram& program : ProgramTable().started) Reap(program);
+  for (std::size_t i = 0; i < ProgramTable().started.size(); ++i) WaitForRecord(i, -1);
 }
 
 bool SettleStartedPrograms(int milliseconds) {
   bool ended = false;
-  for (StartedProgram& program : ProgramTable().started) {
+  for (std::size_t i = 0; i < ProgramTable().started.size(); ++i) {
+    StartedProgram& program = ProgramTable().started[i];
     if (!program.started || program.waited || program.settled) continue;
     program.settled = true;
-    for (int waitedMs = 0; waitedMs <= milliseconds; ++waitedMs) {
-      int status = 0;
-      const pid_t result = waitpid(program.processId, &status, WNOHANG);
-      if (result == program.processId) {
-        Ended(program, status);
-        ended = true;
-        break;
-      }
-      if (result < 0 && errno != EINTR) break;
-      usleep(1000);
-    }
+    ended = WaitForRecord(i, milliseconds).has_value() || ended;
   }
   return ended;
 }
@@ -208,6 +191,7 @@ const std::vector<StartedProgram>& StartedPrograms() { return ProgramTable().sta
 void ClearStartedPrograms() {
   WaitForPrograms();
   ProgramTable().started.clear();
+  ProgramTable().watched.clear();
 }
 
 bool ConfigurePathsFromEnvironment() {

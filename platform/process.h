@@ -42,8 +42,11 @@ QV_PLATFORM_API void SetProgramFolders(std::vector<std::string> posixFolders);
 QV_PLATFORM_API bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments,
                                   bool wait);
 // The start every other start goes through: a program inside the program folders runs in its working folder,
-// which is also the work folder of the path world it is handed. Returns its process id, 0 when it was not
-// started (no stand-in here, no such folder); recorded and logged either way.
+// which is also the work folder of the path world it is handed, as a fresh process whatever the host holds: its
+// signals at their default actions and none blocked, no descriptor of the host's but standard input, output and
+// error, and its end known also where the host's own children are reaped for it (platform/program_watcher.h).
+// Returns its process id, 0 when it was not started (no stand-in here, no such folder); recorded and logged either
+// way.
 QV_PLATFORM_API int LaunchProgram(const ProgramLaunch& launch);
 // Waits up to `milliseconds` (less than 0: without limit) for a started program to end; its exit status once it
 // has ended (-1 when ended by a signal), nothing while it still runs.

@@ -2,7 +2,10 @@
 // "C:\QUORVIS\..." out of the box.
 #include "testhost/work_folder.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/disk_flush.h"
+#include "platform/new_file_beside.h"
 
 namespace qv {
 namespace fs = std::filesystem;
@@ -27,20 +32,117 @@ fs::path FindNoCase(const fs::path& folder, const std::string& name) {
   return {};
 }
 
+// Calls a system function again while a signal interrupts it (EINTR): a host's own timer signal set up without
+// SA_RESTART interrupts whatever call it meets.
+template <class Call>
+auto Uninterrupted(Call call) {
+  while (true) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
+// Copies one file whole: its bytes go to a new file beside the target, which is given the target's name only once
+// all of them are there and on the disk; so a name of the work folder holds a whole copy or nothing, also after a
+// power cut. "" when copied, else why not.
+std::string CopyWhole(const fs::path& from, const fs::path& to) {
+  const int in = Uninterrupted([&] { return ::open(from.c_str(), O_RDONLY | O_CLOEXEC); });
+  if (in < 0) return std::strerror(errno);
+  struct stat info {};
+  const std::string beside = NewFileNameBeside(to.string());
+  int out = -1;
+  if (::fstat(in, &info) == 0) {
+    out = Uninterrupted([&] { return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+  }
+  bool copied = out >= 0;
+  char buffer[65536];
+  while (copied) {
+    const ssize_t count = Uninterrupted([&] { return ::read(in, buffer, sizeof buffer); });
+    if (count <= 0) {
+      copied = count == 0;
+      break;
+    }
+    for (ssize_t written = 0; copied && written < count;) {
+      const ssize_t part = Uninterrupted([&] {
+        return ::write(out, buffer + written, static_cast<std::size_t>(count - written));
+      });
+      copied = part > 0;
+      written += part;
+    }
+  }
+  copied = copied && Uninterrupted([&] { return ::fchmod(out, info.st_mode & 07777); }) == 0;
+  // A file system that cannot flush a file (EINVAL) has it on the disk another way.
+  copied = copied && (Uninterrupted([&] { return ::fsync(out); }) == 0 || errno == EINVAL);
+  const int error = errno;
+  ::close(in);
+  // A close interrupted has closed the descriptor all the same; a write it could not finish is an error.
+  if (out >= 0 && ::close(out) != 0 && errno != EINTR) copied = false;
+  if (copied && Uninterrupted([&] { return ::rename(beside.c_str(), to.c_str()); }) == 0) return {};
+  const int failed = copied ? errno : error;
+  if (out >= 0) ::unlink(beside.c_str());
+  return std::strerror(failed != 0 ? failed : EIO);
+}
+
+// Copies into the target folder what it lacks of the source folder and of its folders, file by file; a file already
+// there under its name is whole (CopyWhole). Each folder's new names are on the disk before it is left. "" when
+// nothing failed, else the first failure. Each folder is read whole before anything of it is copied, so that only
+// one folder and one file are open at a time.
+std::string CopyMissing(const fs::path& from, const fs::path& to) {
+  std::vector<fs::directory_entry> entries;
+  std::error_code error;
+  do {
+    entries.clear();
+    error.clear();
+    for (auto it = fs::directory_iterator(from, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+      entries.push_back(*it);
+    }
+  } while (error == std::errc::interrupted);
+  if (error) return from.string() + ": " + error.message();
+  std::string copiedOne;
+  for (const fs::directory_entry& entry : entries) {
+    const fs::path target = to / entry.path().filename();
+    if (entry.is_directory(error)) {
+      do {
+        error.clear();
+        fs::create_directory(target, entry.path(), error);
+      } while (error == std::errc::interrupted);
+      if (error && !fs::is_directory(target)) return target.string() + ": " + error.message();
+      if (std::string why = CopyMissing(entry.path(), target); !why.empty()) return why;
+      continue;
+    }
+    const fs::file_status there = fs::symlink_status(target, error);
+    if (fs::is_regular_file(there) || fs::is_symlink(there)) continue;
+    if (fs::exists(there)) return target.string() + ": " + std::strerror(EISDIR);
+    if (std::string why = CopyWhole(entry.path(), target); !why.empty()) return target.string() + ": " + why;
+    copiedOne = target.string();
+  }
+  if (!copiedOne.empty()) FlushFolderOf(copiedOne);
+  return {};
+}
+
 }  // namespace
 
 bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder, std::string* fault) {
   if (fault != nullptr) fault->clear();
   std::error_code error;
+  const fs::path mark = fs::path(workFolder) / kSeedingMark;
   const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
+  const bool unfinished = !isNew && fs::exists(fs::symlink_status(mark, error));
   fs::create_directories(workFolder, error);
-  if (!isNew) return false;
-  if (!dataFolder.empty() && fs::is_directory(dataFolder, error)) {
-    fs::copy(dataFolder, workFolder, fs::copy_options::recursive | fs::copy_options::skip_existing, error);
-    if (error && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + error.message();
-  } else if (fault != nullptr) {
-    *fault = "the shipped data folder " + dataFolder + " is not there";
+  if (!isNew && !unfinished) return false;
+  if (dataFolder.empty() || !fs::is_directory(dataFolder, error)) {
+    if (fault != nullptr) *fault = "the shipped data folder " + dataFolder + " is not there";
+    return true;
   }
+  // The mark stands from before the first copy until after the last.
+  const int marked = Uninterrupted([&] { return ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); });
+  std::string why = marked < 0 ? mark.string() + ": " + std::strerror(errno) : std::string();
+  if (marked >= 0) ::close(marked);
+  if (why.empty()) why = CopyMissing(dataFolder, workFolder);
+  if (why.empty() && Uninterrupted([&] { return ::unlink(mark.c_str()); }) != 0) {
+    why = mark.string() + ": " + std::strerror(errno);
+  }
+  if (!why.empty() && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + why;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,19 @@ void WriteResult(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// The host that started this program: the parent of the platform's watcher, which is this program's parent
+// (platform/program_watcher.h). 0 when it cannot be told.
+pid_t StartingHost() {
+  std::ifstream stat("/proc/" + std::to_string(getppid()) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // "<pid> (<name>) <state> <parent> ...": the name may hold blanks and parentheses, the last ")" ends it.
+  const std::size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return 0;
+  char state = 0;
+  int parent = 0;
+  return std::sscanf(text.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 ? parent : 0;
+}
+
 }  // namespace
 
 int LeaveResult(const std::string& path, int exitCode, const std::string& part) {
@@ -36,7 +50,10 @@ int LeaveResult(const std::string& path, int exitCode, const std::string& part) 
   } else if (fault == "half" || fault == "killed" || fault == "hostkilled") {
     const std::string bytes = ReadResult(path);
     WriteResult(path, bytes.substr(0, bytes.size() / 2));
-    if (fault == "hostkilled") kill(getppid(), SIGKILL);
+    if (fault == "hostkilled") {
+      const pid_t host = StartingHost();
+      if (host > 1) kill(host, SIGKILL);
+    }
     if (fault != "half") raise(SIGKILL);
   } else if (fault == "headless") {
     const std::string bytes = ReadResult(path);

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/reaping_host.h"
 #include "tests/support/result_fault.h"
 
 namespace gradivo_stairs_test {
@@ -313,6 +314,59 @@ TEST_F(GradivoStairs, ABrokenListOfViewsIsSaidAndNothingIsInserted) {
     for (const std::string& command : host().Commands()) EXPECT_NE(command.rfind("MacIns", 0), 0u) << command;
     EXPECT_EQ(host().Dump(false), drawing) << c.fault;
     EXPECT_EQ(Profile("Last", "Nr"), "0") << c.fault;
+  }
+}
+
+// A host whose children are reaped for it (SIGCHLD ignored, or SA_NOCLDWAIT) gets the stair program's views as a plain
+// host does: offered, the one chosen inserted, the project number counted up. A stair program that ends with an
+// error code or is killed is refused there in the same words, and nothing is inserted.
+TEST_F(GradivoStairs, AHostWhoseChildrenAreReapedForItGetsTheViews) {
+  const std::string failed = "Das Programm \"C:\\QUORVIS\\Gradivo\\Gradivo.exe\" wurde mit einem Fehler beendet."
+                             "\nEs werden keine Ansichten eingef\xFCgt, die Zeichnung bleibt, wie sie war.";
+  const auto inserted = [this] {
+    std::size_t n = 0;
+    for (const std::string& command : host().Commands()) n += command.rfind("MacIns", 0) == 0;
+    return n;
+  };
+  // The result and both refusals with SIGCHLD ignored, the result with SA_NOCLDWAIT.
+  struct Case {
+    qv::test::ChildReaping reaping;
+    const char* fault;  // "" for none
+  } cases[] = {
+      {qv::test::ChildReaping::kIgnored, ""},
+      {qv::test::ChildReaping::kIgnored, "fails"},
+      {qv::test::ChildReaping::kIgnored, "killed"},
+      {qv::test::ChildReaping::kNoChildWait, ""},
+  };
+  for (const Case& c : cases) {
+    const qv::test::ReapingHost reapingHost(c.reaping);
+    const std::string label = std::string(qv::test::ReapingName(c.reaping)) + " " + c.fault;
+    SetProfile("Last", "Nr", "0");
+    std::filesystem::remove(work() / "Gradivokop/Projekte/1.trc");
+    qv::ClearMessageBoxes();
+    const std::string drawing = host().Dump(false);
+    const std::size_t insertedBefore = inserted();
+    Script(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+                         {"dialog": 15018, "actions": [{"select": 15008, "row": 0}, {"ok": true}]},
+                         {"dialog": 15018, "actions": [{"cancel": true}]}]})");
+    {
+      const qv::test::ResultFaultAsked asked(c.fault);
+      Run("100");
+    }
+    if (*c.fault == '\0') {
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << label << ": " << qv::MessageBoxes().front().text;
+      EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u) << label;
+      EXPECT_EQ(inserted(), insertedBefore + 1) << label;
+      EXPECT_NE(host().Dump(false), drawing) << label << ": the view is in the drawing";
+      EXPECT_EQ(Profile("Last", "Nr"), "1") << label;
+    } else {
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u) << label;
+      EXPECT_EQ(qv::MessageBoxes()[0].text, failed) << label;
+      EXPECT_EQ(qv::UserScript::Instance().Remaining(), 2u) << label << ": no views dialog";
+      EXPECT_EQ(inserted(), insertedBefore) << label;
+      EXPECT_EQ(host().Dump(false), drawing) << label;
+      EXPECT_EQ(Profile("Last", "Nr"), "0") << label;
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/reaping_host.h"
 #include "tests/support/result_fault.h"
 
 namespace kelvrin_catalogue_test {
@@ -162,6 +163,51 @@ TEST_F(KelvrinCatalogue, ABrokenMetafileIsSaidAndNothingIsImported) {
   }
   Run("109");
   EXPECT_TRUE(HasCommand("CallDll \".\\kelvrin\\vodadoz.dll\"")) << "the whole part is imported";
+}
+
+// A host whose children are reaped for it (SIGCHLD ignored, or SA_NOCLDWAIT) gets the catalogue's part as a plain host
+// does: the import plug-in places it. A catalogue program that ends with an error code or is killed is refused there
+// in the same words, and nothing is imported.
+TEST_F(KelvrinCatalogue, AHostWhoseChildrenAreReapedForItGetsThePart) {
+  const std::string failed = std::string("Das Programm \"") + kPstart + "\" wurde mit einem Fehler beendet." +
+                             "\nEs wird kein Bauteil eingef\xFCgt, die Zeichnung bleibt, wie sie war.";
+  const auto imports = [this] {
+    int n = 0;
+    for (const std::string& command : host().Commands()) n += command == "CallDll \".\\kelvrin\\vodadoz.dll\"";
+    return n;
+  };
+  CatalogueAnswers("metav2\r\nname=Schraube.mac\r\nvalue=ID-ANZ=1\r\nvalue=ID_1=A\r\nLINE 0,0,10,0\r\n");
+  // The result and both refusals with SIGCHLD ignored, the result with SA_NOCLDWAIT.
+  struct Case {
+    qv::test::ChildReaping reaping;
+    const char* fault;  // "" for none
+  } cases[] = {
+      {qv::test::ChildReaping::kIgnored, "fails"},
+      {qv::test::ChildReaping::kIgnored, "killed"},
+      {qv::test::ChildReaping::kIgnored, ""},
+      {qv::test::ChildReaping::kNoChildWait, ""},
+  };
+  for (const Case& c : cases) {
+    const qv::test::ReapingHost reapingHost(c.reaping);
+    const std::string label = std::string(qv::test::ReapingName(c.reaping)) + " " + c.fault;
+    qv::ClearMessageBoxes();
+    const std::string drawing = host().Dump(false);
+    const int importsBefore = imports();
+    {
+      const qv::test::ResultFaultAsked asked(c.fault);
+      Run("109");
+    }
+    if (*c.fault == '\0') {
+      EXPECT_TRUE(qv::MessageBoxes().empty()) << label << ": " << qv::MessageBoxes().front().text;
+      EXPECT_EQ(imports(), importsBefore + 1) << label;
+      EXPECT_NE(host().Dump(false), drawing) << label << ": the part is in the drawing";
+    } else {
+      ASSERT_EQ(qv::MessageBoxes().size(), 1u) << label;
+      EXPECT_EQ(qv::MessageBoxes()[0].text, failed) << label;
+      EXPECT_EQ(imports(), importsBefore) << label;
+      EXPECT_EQ(host().Dump(false), drawing) << label;
+    }
+  }
 }
 
 TEST_F(KelvrinCatalogue, AssemblyAndShaftPartTexts) {

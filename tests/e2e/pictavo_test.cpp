@@ -18,6 +18,7 @@
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/reaping_host.h"
 #include "tests/support/result_fault.h"
 
 namespace qv::test {
@@ -528,6 +529,48 @@ TEST_F(PictavoTest, ABrokenConversionIsNotDeliveredAndTheUsersPictureStays) {
   const std::string delivered = ReadWorkFile("prt/muster.PNG");
   EXPECT_NE(delivered, picture);
   EXPECT_EQ(delivered.substr(0, 8), picture.substr(0, 8));
+}
+
+// A host whose children are reaped for it (SIGCHLD ignored, or SA_NOCLDWAIT) gets the converter's PNG as a plain host
+// does. A converter that ends with an error code or is killed is refused there in the same words, and the user's
+// picture stays.
+TEST_F(PictavoTest, AHostWhoseChildrenAreReapedForItGetsThePng) {
+  const std::string picture = std::string("\x89PNG\r\n\x1A\n", 8) + "the user's older picture";
+  const std::string failed =
+      "Das Programm \".\\pictavo\\Rastrivo2008.exe\" wurde mit einem Fehler beendet.\nDas Bild wurde nicht abgelegt, "
+      "unverändert bleibt\nC:\\QUORVIS\\prt\\muster.PNG";
+  // The result and both refusals with SIGCHLD ignored, the result with SA_NOCLDWAIT.
+  struct Case {
+    ChildReaping reaping;
+    const char* fault;  // "" for none
+  } cases[] = {
+      {ChildReaping::kIgnored, ""},
+      {ChildReaping::kIgnored, "fails"},
+      {ChildReaping::kIgnored, "killed"},
+      {ChildReaping::kNoChildWait, ""},
+  };
+  for (const Case& c : cases) {
+    const ReapingHost reapingHost(c.reaping);
+    const std::string label = std::string(ReapingName(c.reaping)) + " " + c.fault;
+    ClearMessageBoxes();
+    WriteWorkFile("prt/muster.PNG", picture);
+    {
+      const ResultFaultAsked asked(c.fault);
+      Run("Auto=1\r\nFormat=4\r\nDPI=20\r\nTyp=4\r\n");
+    }
+    const std::string there = ReadWorkFile("prt/muster.PNG");
+    if (*c.fault == '\0') {
+      EXPECT_TRUE(MessageBoxes().empty()) << label << ": " << MessageBoxes().front().text;
+      EXPECT_NE(there, picture) << label;
+      EXPECT_EQ(there.substr(0, 8), picture.substr(0, 8)) << label;
+    } else {
+      ASSERT_EQ(MessageBoxes().size(), 1u) << label;
+      EXPECT_EQ(MessageBoxes()[0].text, failed) << label;
+      EXPECT_TRUE(there == picture) << label << ": the picture stays byte for byte";
+    }
+    EXPECT_FALSE(Exists("pictavo/tmp.PNG")) << label;
+    EXPECT_FALSE(Exists("pictavo/tmp.BMP")) << label;
+  }
 }
 
 TEST_F(PictavoTest, AFailedCopyToTheTargetIsSaidAndTheResultStays) {

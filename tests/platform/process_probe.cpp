@@ -1,12 +1,47 @@
 // A program for the tests of the process functions: appends one line per argument to "probe.txt" in its working
-// folder (after a line "run"), then "--sleep N" sleeps N milliseconds and "--exit N" ends with that status.
+// folder (after a line "run"), then "--sleep N" sleeps N milliseconds and "--exit N" ends with that status;
+// "--state" appends what it began with, as it reads it itself: its blocked and ignored signals (the lines "SigBlk"
+// and "SigIgn" of /proc/self/status) and its open descriptors ("descriptors: 0 1 2").
+#include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::string State() {
+  std::string state;
+  {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("SigBlk:", 0) == 0 || line.rfind("SigIgn:", 0) == 0) state += line + "\n";
+    }
+  }
+  std::vector<int> open;
+  if (DIR* folder = opendir("/proc/self/fd")) {
+    while (const dirent* entry = readdir(folder)) {
+      const int descriptor = std::atoi(entry->d_name);
+      if (entry->d_name[0] != '.' && descriptor != dirfd(folder)) open.push_back(descriptor);
+    }
+    closedir(folder);
+  }
+  std::sort(open.begin(), open.end());
+  state += "descriptors:";
+  for (const int descriptor : open) state += " " + std::to_string(descriptor);
+  return state + "\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // Read before anything of its own is opened.
+  bool stateAsked = false;
+  for (int i = 1; i < argc; ++i) stateAsked = stateAsked || std::string(argv[i]) == "--state";
+  const std::string state = stateAsked ? State() : std::string();
   int sleepMs = 0;
   int status = 0;
   {
@@ -18,6 +53,7 @@ int main(int argc, char** argv) {
       if (argument == "--sleep" && i + 1 < argc) sleepMs = std::atoi(argv[i + 1]);
       if (argument == "--exit" && i + 1 < argc) status = std::atoi(argv[i + 1]);
     }
+    log << state;
   }
   if (sleepMs > 0) usleep(static_cast<useconds_t>(sleepMs) * 1000);
   return status;

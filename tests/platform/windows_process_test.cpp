@@ -1,13 +1,20 @@
 // The Windows process functions on the program starter: start in a folder, wait, exit codes, termination, handles.
 #include "platform/windows_process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/short_path.h"
+#include "tests/support/reaping_host.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -103,6 +110,91 @@ TEST_F(WindowsProcess, ATimedOutWaitLeavesItRunningUntilTerminated) {
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
   EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_FAILED);
+}
+
+// Wherever the host has its children reaped for it (the system, for SIGCHLD ignored or SA_NOCLDWAIT, or a handler of
+// its own), a started program's end is known as in a plain host: the code it ended with, and a program ended at once
+// when terminated, with the code given.
+TEST_F(WindowsProcess, AProgramsEndIsKnownHoweverTheHostsChildrenAreReaped) {
+  const std::optional<qv::test::ChildReaping> hosts[] = {std::nullopt, qv::test::ChildReaping::kIgnored,
+                                                         qv::test::ChildReaping::kNoChildWait,
+                                                         qv::test::ChildReaping::kHandlerReapsAll};
+  struct Case {
+    const char* arguments;
+    bool terminated;
+    DWORD code;
+  } cases[] = {{"--exit 0", false, 0}, {"--exit 2", false, 2}, {"--sleep 20000", true, 7}};
+  for (const std::optional<qv::test::ChildReaping>& host : hosts) {
+    const char* name = host ? qv::test::ReapingName(*host) : "a plain host";
+    std::optional<qv::test::ReapingHost> reaping;
+    if (host) reaping.emplace(*host);
+    for (const Case& c : cases) {
+      PROCESS_INFORMATION info;
+      ASSERT_TRUE(Start(std::string(R"(C:\Q\probe.exe )") + c.arguments, nullptr, info)) << name;
+      if (c.terminated) {
+        EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_TIMEOUT) << name;
+        EXPECT_TRUE(TerminateProcess(info.hProcess, c.code)) << name;
+      }
+      EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0) << name;
+      DWORD code = STILL_ACTIVE;
+      ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code)) << name;
+      EXPECT_EQ(code, c.code) << name << ": " << c.arguments;
+      EXPECT_EQ(qv::StartedPrograms().back().exitCode, c.terminated ? -1 : static_cast<int>(c.code))
+          << name << ": " << c.arguments;
+      CloseHandle(info.hThread);
+      CloseHandle(info.hProcess);
+    }
+  }
+}
+
+// A host whose thread blocks signals (to take them in another thread), that ignores some and keeps many files open
+// without close-on-exec: the program it starts begins as a fresh process, with no signal blocked or ignored and none
+// of the host's descriptors, as it reads itself; the host's state stays as it was.
+TEST_F(WindowsProcess, AStartedProgramBeginsFreshWhateverTheHostHolds) {
+  constexpr int kHostFiles = 1100;
+  struct rlimit limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_cur < kHostFiles + 64) {
+    if (limit.rlim_max < kHostFiles + 64) GTEST_SKIP() << "the host may not open " << kHostFiles << " files here";
+    struct rlimit raised = limit;
+    raised.rlim_cur = kHostFiles + 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+  }
+  std::vector<int> files;
+  for (int i = 0; i < kHostFiles; ++i) files.push_back(open("/dev/null", O_RDONLY));
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  for (const int signal : {SIGCHLD, SIGTERM, SIGALRM}) sigaddset(&blocked, signal);
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &before), 0);
+  struct sigaction ignore {}, hupBefore {}, usr1Before {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &hupBefore);
+  sigaction(SIGUSR1, &ignore, &usr1Before);
+
+  PROCESS_INFORMATION info;
+  const bool started = Start(R"(C:\Q\probe.exe --state)", nullptr, info);
+  const DWORD ended = started ? WaitForSingleObject(info.hProcess, INFINITE) : WAIT_FAILED;
+
+  sigset_t after;
+  pthread_sigmask(SIG_SETMASK, &before, &after);
+  struct sigaction hup {};
+  sigaction(SIGHUP, &hupBefore, &hup);
+  sigaction(SIGUSR1, &usr1Before, nullptr);
+  for (const int file : files) close(file);
+  setrlimit(RLIMIT_NOFILE, &limit);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(ended, WAIT_OBJECT_0);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+
+  std::string standard;
+  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) != -1) standard += " " + std::to_string(descriptor);
+  }
+  EXPECT_EQ(ReadBytes(drive_.root() / "probe.txt"),
+            "run\n--state\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\ndescriptors:" + standard + "\n");
+  EXPECT_EQ(sigismember(&after, SIGTERM), 1) << "the host's own mask is its own";
+  EXPECT_EQ(hup.sa_handler, SIG_IGN) << "the host's own dispositions are its own";
 }
 
 TEST(ShortPath, IsThePathAsItIs) {

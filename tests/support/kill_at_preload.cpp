@@ -11,6 +11,9 @@
 // QV_KILL_AT=n ends the process at step n; without it (or 0) nothing ends and the steps are only counted. Each step
 // taken is appended as a line "<n> <step> <path>" to the file QV_KILL_STEPS names, when set. The process's
 // children run without the preload: only the host is ended.
+// QV_INTERRUPT_AT=n makes step n, an open or a write, fail as a signal interrupts a call (EINTR) before anything of it
+// is done, as a host's timer signal without SA_RESTART does; the process goes on, and the call made again is the
+// next step ("<n> open interrupted <path>" is noted for the step).
 //
 // The preload also holds a process just before a rename, as a host held there by the system (another workstation's
 // save, a slow disk) while another host runs: QV_HOLD_RENAME_TO names the file (an absolute path) and QV_HOLD_PIPES
@@ -37,6 +40,7 @@ constexpr int kMaxDescriptors = 4096;
 char g_folder[4096];
 std::size_t g_folderLength = 0;
 long g_killAt = 0;
+long g_interruptAt = 0;
 char g_stepsFile[4096];
 std::atomic<long> g_steps{0};
 char g_holdAt[4096];
@@ -58,6 +62,7 @@ __attribute__((constructor)) void Start() {
     while (g_folderLength > 1 && g_folder[g_folderLength - 1] == '/') g_folder[--g_folderLength] = '\0';
   }
   if (const char* at = getenv("QV_KILL_AT")) g_killAt = strtol(at, nullptr, 10);
+  if (const char* at = getenv("QV_INTERRUPT_AT")) g_interruptAt = strtol(at, nullptr, 10);
   if (const char* steps = getenv("QV_KILL_STEPS"); steps != nullptr && strlen(steps) < sizeof g_stepsFile) {
     strcpy(g_stepsFile, steps);
   }
@@ -76,6 +81,7 @@ __attribute__((constructor)) void Start() {
   unsetenv("QV_KILL_FOLDER");
   unsetenv("QV_KILL_AT");
   unsetenv("QV_KILL_STEPS");
+  unsetenv("QV_INTERRUPT_AT");
 }
 
 // The path as an absolute one (relative paths start at the current folder), or "" when too long.
@@ -120,6 +126,17 @@ bool Step(const char* kind, const char* path) {
   const long step = ++g_steps;
   Note(step, kind, path);
   return g_killAt > 0 && step == g_killAt;
+}
+
+// Counts a step when it is the one to interrupt: true, with errno EINTR, and the call is not made.
+bool Interrupts(const char* kind, const char* path) {
+  if (g_interruptAt <= 0 || g_steps + 1 != g_interruptAt) return false;
+  const long step = ++g_steps;
+  char interrupted[64];
+  snprintf(interrupted, sizeof interrupted, "%s interrupted", kind);
+  Note(step, interrupted, path);
+  errno = EINTR;
+  return true;
 }
 
 [[noreturn]] void End() {
@@ -179,6 +196,7 @@ int open(const char* path, int flags, ...) {
   va_start(arguments, flags);
   const int mode = ModeOf(arguments, flags);
   va_end(arguments);
+  if (Writes(flags) && Below(path) && Interrupts("open", path)) return -1;
   return Opened(next(path, flags, mode), path, Writes(flags));
 }
 
@@ -188,6 +206,7 @@ int open64(const char* path, int flags, ...) {
   va_start(arguments, flags);
   const int mode = ModeOf(arguments, flags);
   va_end(arguments);
+  if (Writes(flags) && Below(path) && Interrupts("open", path)) return -1;
   return Opened(next(path, flags, mode), path, Writes(flags));
 }
 
@@ -197,6 +216,7 @@ int openat(int folder, const char* path, int flags, ...) {
   va_start(arguments, flags);
   const int mode = ModeOf(arguments, flags);
   va_end(arguments);
+  if ((folder == AT_FDCWD || path[0] == '/') && Writes(flags) && Below(path) && Interrupts("open", path)) return -1;
   const int descriptor = next(folder, path, flags, mode);
   return folder == AT_FDCWD || path[0] == '/' ? Opened(descriptor, path, Writes(flags))
                                                       : descriptor;
@@ -208,6 +228,7 @@ int openat64(int folder, const char* path, int flags, ...) {
   va_start(arguments, flags);
   const int mode = ModeOf(arguments, flags);
   va_end(arguments);
+  if ((folder == AT_FDCWD || path[0] == '/') && Writes(flags) && Below(path) && Interrupts("open", path)) return -1;
   const int descriptor = next(folder, path, flags, mode);
   return folder == AT_FDCWD || path[0] == '/' ? Opened(descriptor, path, Writes(flags))
                                                       : descriptor;
@@ -239,6 +260,7 @@ FILE* fopen64(const char* path, const char* mode) {
 
 ssize_t write(int descriptor, const void* bytes, size_t count) {
   static auto* next = Next<ssize_t(int, const void*, size_t)>("write");
+  if (const char* path = Tracked(descriptor); path != nullptr && count > 0 && Interrupts("write", path)) return -1;
   if (const char* path = Tracked(descriptor); path != nullptr && count > 0 && Step("write", path)) {
     next(descriptor, bytes, count / 2);
     End();
@@ -248,6 +270,7 @@ ssize_t write(int descriptor, const void* bytes, size_t count) {
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
   static auto* next = Next<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+  if (const char* path = Tracked(descriptor); path != nullptr && count > 0 && Interrupts("write", path)) return -1;
   if (const char* path = Tracked(descriptor); path != nullptr && count > 0 && Step("write", path)) {
     next(descriptor, bytes, count / 2, offset);
     End();
@@ -257,6 +280,7 @@ ssize_t pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t count, off_t offset) {
   static auto* next = Next<ssize_t(int, const void*, size_t, off_t)>("pwrite64");
+  if (const char* path = Tracked(descriptor); path != nullptr && count > 0 && Interrupts("write", path)) return -1;
   if (const char* path = Tracked(descriptor); path != nullptr && count > 0 && Step("write", path)) {
     next(descriptor, bytes, count / 2, offset);
     End();

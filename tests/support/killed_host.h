@@ -29,12 +29,15 @@ struct HostRun {
   int exitCode = -1;               // when it ended by itself
   std::string output;              // what it printed (standard output and error)
   std::vector<std::string> steps;  // the steps taken: "open <path>", "write <path>", "close <path>", "rename <to>"
+                                   // ("open interrupted <path>" for the step interrupted)
 };
 
 // Runs qvhost on the work folder with the arguments (after --workdir). killAt < 0 runs it without the preload,
-// 0 counts the steps, n > 0 ends the host at step n. `scratch` is a folder outside the work folder for its output.
+// 0 counts the steps, n > 0 ends the host at step n; interruptAt n > 0 (with killAt 0) makes step n fail as
+// interrupted by a signal instead (EINTR), and the host goes on. `scratch` is a folder outside the work folder for
+// its output.
 inline HostRun RunQvhost(const std::filesystem::path& work, const std::vector<std::string>& arguments, long killAt,
-                         const std::filesystem::path& scratch) {
+                         const std::filesystem::path& scratch, long interruptAt = 0) {
   const std::string output = (scratch / "output.txt").string();
   const std::string stepsFile = (scratch / "steps.txt").string();
   std::filesystem::remove(stepsFile);
@@ -59,6 +62,7 @@ inline HostRun RunQvhost(const std::filesystem::path& work, const std::vector<st
     variables.push_back("QV_KILL_FOLDER=" + std::filesystem::weakly_canonical(work).string());
     variables.push_back("QV_KILL_AT=" + std::to_string(killAt));
     variables.push_back("QV_KILL_STEPS=" + stepsFile);
+    variables.push_back("QV_INTERRUPT_AT=" + std::to_string(interruptAt));
 #ifdef __SANITIZE_ADDRESS__
     // The address sanitizer's runtime asks to be the first library of a program; the preload comes before it.
     sanitizerOptions += std::string(sanitizerOptions.empty() ? "" : ":") + "verify_asan_link_order=0";

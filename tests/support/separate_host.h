@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/other_user.h"
 #include "tests/support/program_arguments.h"
 
 extern char** environ;
@@ -45,26 +46,6 @@ inline std::string WhyNoPidNamespace() {
              ? std::string()
              : "the system does not let this test make a process-id namespace (unshare(CLONE_NEWPID) needs root or "
                "a user namespace)";
-}
-
-// Why this machine cannot run a host as the user of that id with those groups, nor give a file of `folder` that user
-// and group; "" when it can.
-inline std::string WhyNoOtherUser(uid_t user, gid_t group, const std::string& folder) {
-  if (geteuid() != 0) return "only root may run a host as another user, and the test does not run as root";
-  // A user namespace maps only some ids: root there may not give others.
-  const std::string probe = folder + "/.owner-probe";
-  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const bool given = file >= 0 && fchown(file, user, group) == 0;
-  if (file >= 0) close(file);
-  unlink(probe.c_str());
-  if (!given) return "the system does not let the test give a file to user " + std::to_string(user);
-  const pid_t child = fork();
-  if (child == 0) _exit(setgroups(1, &group) == 0 && setgid(group) == 0 && setuid(user) == 0 ? 0 : 1);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0
-             ? std::string()
-             : "the system does not let the test run as user " + std::to_string(user);
 }
 
 namespace separate_host_detail {

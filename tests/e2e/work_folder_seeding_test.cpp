@@ -1,0 +1,116 @@
+// qvhost's first run in a new work folder seeds it with the shipped files of data/ while a signal interrupts its calls,
+// or while it is ended half way (tests/support/killed_host.h): an interrupted call is made again, and a seeding that
+// did not finish is finished by the next run, or said while it cannot be, and never taken as whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "testhost/work_folder.h"
+#include "tests/support/killed_host.h"
+#include "tests/support/temp_folder.h"
+
+namespace work_folder_seeding_test {
+namespace {
+
+namespace fs = std::filesystem;
+using qv::test::FilesBelow;
+using qv::test::HostRun;
+using qv::test::RunQvhost;
+
+const std::vector<std::string> kCommand = {R"(-EXEC:CallDll C:\QUORVIS\Strevo.dll)"};
+
+class WorkFolderSeeding : public ::testing::Test {
+ protected:
+  fs::path Work(const char* name) const { return folder_.path() / name; }
+  fs::path Scratch() const {
+    fs::create_directories(folder_.path() / "scratch");
+    return folder_.path() / "scratch";
+  }
+  // The step number (from 1) of the first step of the run that starts so, 0 for none.
+  static long StepOf(const HostRun& run, const std::string& start, std::size_t after = 0) {
+    for (std::size_t i = after; i < run.steps.size(); ++i) {
+      if (run.steps[i].starts_with(start)) return static_cast<long>(i) + 1;
+    }
+    return 0;
+  }
+  // The shipped files the work folder lacks or holds otherwise, and what of the seeding's own it still holds: the
+  // mark, a new file beside a file (".<name>~<system>-<pid>-<n>").
+  static std::vector<std::string> NotAsShipped(const fs::path& work) {
+    static const std::regex newFile(R"((^|/)\.[^/]*~[0-9a-f]{16}-[0-9]+-[0-9]+$)");
+    const std::map<std::string, std::string> there = FilesBelow(work);
+    std::vector<std::string> faults;
+    for (const auto& [path, bytes] : FilesBelow(fs::path(QV_TEST_SOURCE_DIR) / "data")) {
+      const auto found = there.find(path);
+      if (found == there.end() || found->second != bytes) faults.push_back(path);
+    }
+    for (const auto& [path, bytes] : there) {
+      if (path == qv::kSeedingMark || std::regex_search(path, newFile)) faults.push_back(path + " stays");
+    }
+    return faults;
+  }
+
+  qv::test::TempFolder folder_;
+};
+
+// A signal that interrupts the seeding's open of a copy or its write (a host's timer signal without SA_RESTART) does
+// not end the seeding: the call is made again, and the run seeds the whole folder and runs its command.
+TEST_F(WorkFolderSeeding, AnInterruptedCallIsMadeAgain) {
+  const HostRun counted = RunQvhost(Work("counted"), kCommand, 0, Scratch());
+  ASSERT_EQ(counted.exitCode, 0) << counted.output;
+  const long firstWrite = StepOf(counted, "write ");
+  ASSERT_GT(firstWrite, 1) << "the seeding writes its copies";
+  ASSERT_TRUE(counted.steps[static_cast<std::size_t>(firstWrite) - 2].starts_with("open ")) << "the copy's open";
+  for (const long step : {firstWrite - 1, firstWrite}) {
+    const fs::path work = Work(("interrupted at " + std::to_string(step)).c_str());
+    const HostRun run = RunQvhost(work, kCommand, 0, Scratch(), step);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_GE(run.steps.size(), static_cast<std::size_t>(step));
+    EXPECT_NE(run.steps[static_cast<std::size_t>(step) - 1].find(" interrupted "), std::string::npos)
+        << run.steps[static_cast<std::size_t>(step) - 1];
+    EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{}) << step;
+  }
+}
+
+// The host ended while it seeds, as it opens a copy half way through, leaves the folder half seeded. The next run
+// cannot finish the seeding (a folder stands where a shipped file goes): it says so, runs no command and leaves the
+// seeding unfinished; the run after it finishes the seeding, every shipped file whole and nothing of the seeding's own
+// left, and runs its command.
+TEST_F(WorkFolderSeeding, ASeedingEndedHalfWayIsFinishedOrSaidByTheNextRun) {
+  const HostRun counted = RunQvhost(Work("counted"), kCommand, 0, Scratch());
+  ASSERT_EQ(counted.exitCode, 0) << counted.output;
+  std::vector<long> opens;
+  for (long step = StepOf(counted, "open "); step != 0; step = StepOf(counted, "open ", step)) opens.push_back(step);
+  ASSERT_GT(opens.size(), 40u) << "the seeding opens each copy";
+  const fs::path work = Work("work");
+  const HostRun killed = RunQvhost(work, kCommand, opens[opens.size() / 2], Scratch());
+  ASSERT_TRUE(killed.killed) << killed.output;
+  const std::vector<std::string> missing = NotAsShipped(work);
+  ASSERT_GT(missing.size(), 10u) << "ended half way";
+
+  std::string blocked;
+  for (const std::string& path : missing) {
+    const fs::path file = work / path;
+    if (!path.ends_with(" stays") && !fs::exists(file) && fs::is_directory(file.parent_path())) blocked = path;
+  }
+  ASSERT_FALSE(blocked.empty());
+  fs::create_directory(work / blocked);
+  const HostRun said = RunQvhost(work, kCommand, -1, Scratch());
+  EXPECT_EQ(said.exitCode, 1);
+  const std::string seeding = "qvhost: cannot seed the work folder " + work.string() + ": cannot copy " +
+                              QV_TEST_SOURCE_DIR + "/data: " + (work / blocked).string() + ": ";
+  EXPECT_EQ(said.output.rfind(seeding, 0), 0u) << said.output;
+  EXPECT_EQ(said.output.find("host command:"), std::string::npos) << "no command ran: " << said.output;
+  EXPECT_TRUE(fs::exists(work / qv::kSeedingMark));
+
+  fs::remove(work / blocked);
+  const HostRun finished = RunQvhost(work, kCommand, -1, Scratch());
+  EXPECT_EQ(finished.exitCode, 0) << finished.output;
+  EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace work_folder_seeding_test
