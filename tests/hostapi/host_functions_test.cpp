@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "hostapi/binding.h"
 #include "hostapi/host_codes.h"
 #include "tests/hostapi/host_function_table.h"
 #include "tests/hostapi/recording_host.h"
@@ -40,6 +42,30 @@ TEST(HostFunctions, ReturnTheHostsResultUnchanged) {
     EXPECT_EQ(row.call(), 0x7abc0000 | row.code) << row.name;
   host.answer = [](const RecordedCall&) { return -5; };
   EXPECT_EQ(HostInsertElementGroup(nullptr, nullptr, 0, nullptr, 0, 0), -5);
+}
+
+// Before each function that waits for the user, and before no other, the library's handler runs with its code: the
+// library lets go there of what others would wait on while the user decides.
+TEST(HostFunctions, TheLibrarysHandlerRunsBeforeEachFunctionThatWaitsForTheUser) {
+  RecordingHost host;
+  static std::vector<int32_t> handled;
+  handled.clear();
+  SetBeforeUserWaitsHandler([](int32_t code) { handled.push_back(code); });
+  std::vector<int32_t> waiting;
+  for (const auto& row : hostapi_test::AllHostFunctions()) {
+    row.call();
+    if (WaitsForUser(row.code)) waiting.push_back(row.code);
+  }
+  SetBeforeUserWaitsHandler(nullptr);
+  EXPECT_EQ(handled, waiting);
+  for (const int32_t code : {kCodeSelectFile, kCodeMessageBox, kCodeInputPoint, kCodeSelectElementsEx,
+                             kCodeInputText, kCodeInsertElementGroup, kCodeExecuteCommand, kCodePickContour}) {
+    EXPECT_TRUE(WaitsForUser(code)) << code;
+  }
+  for (const int32_t code : {kCodeShowPrompt, kCodeReadElement, kCodeCreateElement, kCodeEvaluateNumber,
+                             kCodeForEachElementFrom, kCodeGetDrawingSettings}) {
+    EXPECT_FALSE(WaitsForUser(code)) << code;
+  }
 }
 
 TEST(HostFunctions, InputPointWithPreviewPacksPointerFlagCallbackData) {
