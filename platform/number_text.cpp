@@ -338,11 +338,51 @@ locale_t CLocale() {
   return c;
 }
 
+// Whether the C library writes the whole format as the "C" locale would in any locale: no conversion of a floating
+// number and no flag asking for the locale's grouping or digits ("'", "I"). A progress text formatted after every
+// character read takes this way.
+bool WrittenWholeByLibrary(const char* format) {
+  for (const char* at = std::strchr(format, '%'); at != nullptr; at = std::strchr(at, '%')) {
+    ++at;
+    for (;; ++at) {
+      switch (*at) {
+        case '\'': case 'I':
+          return false;
+        case '-': case '+': case ' ': case '#': case '*': case '.': case 'h': case 'l': case 'L': case 'j': case 'z':
+        case 't': case 'q': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
+        case '9':
+          continue;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+          return false;
+        default:
+          break;
+      }
+      break;
+    }
+    if (*at != '\0') ++at;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string VPrintf(const char* format, va_list arguments) {
   std::string out;
   va_list own;
+  if (WrittenWholeByLibrary(format)) {
+    char buffer[512];
+    va_copy(own, arguments);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, own);
+    va_end(own);
+    if (length < 0) return out;
+    if (static_cast<std::size_t>(length) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(length));
+    out.resize(static_cast<std::size_t>(length) + 1);
+    va_copy(own, arguments);
+    std::vsnprintf(out.data(), out.size(), format, own);
+    va_end(own);
+    out.resize(static_cast<std::size_t>(length));
+    return out;
+  }
   va_copy(own, arguments);
   for (std::size_t at = 0; format[at] != '\0';) {
     if (format[at] != '%') {
@@ -369,6 +409,13 @@ std::string Printf(const char* format, ...) {
 }
 
 int VPrintfInto(char* buffer, std::size_t size, const char* format, va_list arguments) {
+  if (WrittenWholeByLibrary(format)) {
+    va_list own;
+    va_copy(own, arguments);
+    const int length = std::vsnprintf(buffer, size, format, own);
+    va_end(own);
+    return length;
+  }
   const std::string text = VPrintf(format, arguments);
   if (size > 0) {
     const std::size_t kept = std::min(text.size(), size - 1);

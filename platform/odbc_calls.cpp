@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -354,6 +355,27 @@ struct OdbcSession::Impl {
   explicit Impl(const std::string& text) : connection(text) {}
   Connection connection;
   PreparedQuery query;                  // Query's
+  // The statements Execute ran, each prepared once and run again while its text stays the same (an import's insert
+  // and its savepoints, line after line), the one run last first; the one run longest ago goes when a new one needs
+  // the room.
+  static constexpr std::size_t kExecutedStatements = 8;
+  std::list<std::pair<std::string, PreparedQuery>> executed;
+
+  // The statement of `sql` from the ones Execute ran, prepared when it is new; null with the message when the data
+  // source refused to prepare it.
+  PreparedQuery* ExecutedStatement(const std::string& sql, std::string* error) {
+    auto found = std::find_if(executed.begin(), executed.end(), [&](const auto& entry) { return entry.first == sql; });
+    if (found != executed.end()) {
+      executed.splice(executed.begin(), executed, found);
+    } else {
+      if (executed.size() >= kExecutedStatements) executed.pop_back();
+      executed.emplace_front(sql, PreparedQuery());
+    }
+    PreparedQuery& statement = executed.front().second;
+    if (statement.For(connection, sql, error) != SQL_NULL_HANDLE) return &statement;
+    executed.pop_front();
+    return nullptr;
+  }
   std::optional<std::string> dbmsName;  // asked when first needed
   std::string insertedKey;
   bool autoCommit = true;
@@ -414,16 +436,37 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
                                  long long* rows, OdbcTable* returned) {
   *rows = 0;
   std::string error;
-  Statement statement = NewStatement(impl_->connection, &error);
-  if (!statement) return error;
-  BoundValues bound(parameters);
-  if (!bound.Bind(statement.get(), &error) || !Run(statement.get(), sql, &error)) return error;
-  SQLLEN changed = 0;
-  if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &changed))) *rows = changed;
-  if (returned != nullptr) {
-    ReadResult(statement.get(), returned);
-    if (!returned->ok) return returned->error;
+  // On PostgreSQL a statement without values runs as given: its driver keeps no savepoint that a prepared statement
+  // made (it ends its own around each prepared one).
+  if (parameters.empty() && DbmsName() == "PostgreSQL") {
+    Statement statement = NewStatement(impl_->connection, &error);
+    if (!statement || !Run(statement.get(), sql, &error)) return error;
+    SQLLEN changed = 0;
+    if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &changed))) *rows = changed;
+    if (returned != nullptr) {
+      ReadResult(statement.get(), returned);
+      if (!returned->ok) return returned->error;
+    }
+    return {};
   }
+  PreparedQuery* prepared = impl_->ExecutedStatement(sql, &error);
+  if (prepared == nullptr) return error;
+  const SQLHSTMT statement = prepared->Handle();
+  BoundValues bound(parameters);
+  if (!ExecutePrepared(statement, bound, &error)) {
+    prepared->Done(false);
+    return error;
+  }
+  SQLLEN changed = 0;
+  if (SQL_SUCCEEDED(SQLRowCount(statement, &changed))) *rows = changed;
+  if (returned != nullptr) {
+    ReadResult(statement, returned);
+    prepared->Done(returned->ok);
+    if (!returned->ok) return returned->error;
+    return {};
+  }
+  // Its result closed and its values unbound before they go out of scope; run again as it is next time.
+  prepared->Done(true);
   return {};
 }
 

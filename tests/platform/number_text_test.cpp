@@ -133,6 +133,13 @@ TEST(NumberText, TheSameUnderAHostsLocale) {
     }
     EXPECT_EQ(qv::FormatDialogDouble(1234.5) + " " + qv::FormatDialogFloat(0.25f) + " " + qv::FormatDialogInt(1000001),
               dialog);
+    // Formats without a floating number (a progress text's), with and without the flag that asks for grouping.
+    EXPECT_EQ(qv::Printf("%i /%i :\nArtikel: %s|%5d|%-4x|%c|%%|%'d|%'.2f", 1234567, 7, "Öse", 42, 255u, 'Q', 1234567,
+                         1234.5),
+              "1234567 /7 :\nArtikel: Öse|   42|ff  |Q|%|1234567|1234.50");
+    char cut[4];
+    EXPECT_EQ(qv::PrintfInto(cut, sizeof cut, "%s-%d", "ab", 12345), 8);
+    EXPECT_STREQ(cut, "ab-");
     EXPECT_EQ(qv::ParsePlainDouble(" 1234.5 "), 1234.5);
     EXPECT_EQ(qv::ParsePlainDouble("1234,5"), std::nullopt);
     EXPECT_EQ(qv::ParseLeadingDouble("2.5*4"), 2.5);
