@@ -77,6 +77,15 @@ class GradivoViews : public qv::test::E2eHostTest {
 
   void WriteList(const std::string& entries) { WriteBytes(Drive("Stair/quorvis_dxf.inf"), "[Dateien]\r\n" + entries); }
 
+  // The host's "MacIns" commands so far, in order.
+  std::vector<std::string> MacroInserts() {
+    std::vector<std::string> inserts;
+    for (const std::string& command : host().Commands()) {
+      if (command.rfind("MacIns", 0) == 0) inserts.push_back(command);
+    }
+    return inserts;
+  }
+
   // The elements of a macro file, in file order.
   std::vector<qv::Element> MacroElements(const std::string& windowsPath) {
     std::vector<qv::Element> elements;
@@ -277,10 +286,7 @@ TEST_F(GradivoViews, InsertionInsertsTheChosenViewsMacroScaledToTheDrawingUnit) 
       {"dialog": 15018, "actions": [{"expect": 15001, "text": "Draufsicht"}, {"cancel": true}]}]})");
   host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 109)");
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
-  std::vector<std::string> inserts;
-  for (const std::string& command : host().Commands()) {
-    if (command.rfind("MacIns", 0) == 0) inserts.push_back(command);
-  }
+  const std::vector<std::string> inserts = MacroInserts();
   EXPECT_EQ(inserts, (std::vector<std::string>{R"(MacIns "C:\Stair\View2.mac",0,0.100000)"}));
   const std::vector<int32_t> handles = host().drawing().Handles();
   ASSERT_EQ(handles.size(), 5u) << "the macro's group: header, three elements, end";
@@ -298,10 +304,7 @@ TEST_F(GradivoViews, InsertionAtAGreatScaleHandsTheWholeFactorOver) {
                        {"dialog": 15018, "actions": [{"cancel": true}]}]})");
   host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 109)");
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
-  std::vector<std::string> inserts;
-  for (const std::string& command : host().Commands()) {
-    if (command.rfind("MacIns", 0) == 0) inserts.push_back(command);
-  }
+  const std::vector<std::string> inserts = MacroInserts();
   const std::string factor = "10000000000000000213204190094543968723012578712679649467743338496.000000";
   EXPECT_EQ(inserts, (std::vector<std::string>{R"(MacIns "C:\Stair\View2.mac",0,)" + factor}));
 }
@@ -317,10 +320,7 @@ TEST_F(GradivoViews, InsertionBeforeAViewWasChosenInsertsNothing) {
                        {"dialog": 15018, "actions": [{"cancel": true}]}]})");
   host().Execute(R"(CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 109)");
   EXPECT_EQ(qv::UserScript::Instance().Remaining(), 0u);
-  std::vector<std::string> inserts;
-  for (const std::string& command : host().Commands()) {
-    if (command.rfind("MacIns", 0) == 0) inserts.push_back(command);
-  }
+  const std::vector<std::string> inserts = MacroInserts();
   EXPECT_EQ(inserts, (std::vector<std::string>{R"(MacIns "C:\Stair\View2.mac",0,1.000000)"}));
   EXPECT_EQ(host().drawing().Size(), 5u) << "the chosen view's group only";
 }
