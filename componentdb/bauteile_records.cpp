@@ -112,10 +112,6 @@ void CBauteileDialog::SetRecordFromControls(CDatenbank_RuvaroDazizoru& set, bool
   set.m_gesperrt = IsDlgButtonChecked(kGesperrt) == BST_CHECKED ? TRUE : FALSE;
 }
 
-// The new copy and the removal of the old record are one transaction on one connection: a removal that fails
-// takes the copy back with it, so the record is never there twice. The copy is then the record shown and chosen.
-// A copy whose identifier the data source does not give back is taken back as well: without it the browser could
-// neither give the copy the old record's further columns nor show it, and the old record stays.
 void CBauteileDialog::BeginAddingShownRecord(CDatabase& database, CDatenbank_RuvaroDazizoru& set,
                                              bool lowerCaseFile) {
   database.OpenEx(CDatenbank_RuvaroDazizoru().GetDefaultConnect().c_str());
@@ -126,6 +122,10 @@ void CBauteileDialog::BeginAddingShownRecord(CDatabase& database, CDatenbank_Ruv
   SetRecordFromControls(set, lowerCaseFile);
 }
 
+// The new copy and the removal of the old record are one transaction on one connection: a removal that fails
+// takes the copy back with it, so the record is never there twice. The copy is then the record shown and chosen.
+// A copy whose identifier the data source does not give back is taken back as well: without it the browser could
+// neither give the copy the old record's further columns nor show it, and the old record stays.
 std::optional<long> CBauteileDialog::StoreAsChangedRecord(const std::string& idText) {
   CDatabase database;
   CDatenbank_RuvaroDazizoru set(&database);

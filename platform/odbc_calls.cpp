@@ -267,6 +267,16 @@ void ReadResult(SQLHSTMT statement, OdbcTable* table) {
   table->ok = true;
 }
 
+// The count of rows a statement that has run changed, and its result read into `returned` where one is asked for;
+// "" when read, else the data source's message.
+std::string ExecutedResult(SQLHSTMT statement, long long* rows, OdbcTable* returned) {
+  SQLLEN changed = 0;
+  if (SQL_SUCCEEDED(SQLRowCount(statement, &changed))) *rows = changed;
+  if (returned == nullptr) return {};
+  ReadResult(statement, returned);
+  return returned->ok ? std::string() : returned->error;
+}
+
 // A query prepared once and run again as long as its text stays the same: a lookup per line or per element runs
 // the same statement again rather than having the data source read its text anew each time. SQLite's driver takes a
 // statement it was stepping through up where it stood when the statement is run again after its result was closed
@@ -441,33 +451,19 @@ std::string OdbcSession::Execute(const std::string& sql, const std::vector<OdbcP
   if (parameters.empty() && DbmsName() == "PostgreSQL") {
     Statement statement = NewStatement(impl_->connection, &error);
     if (!statement || !Run(statement.get(), sql, &error)) return error;
-    SQLLEN changed = 0;
-    if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &changed))) *rows = changed;
-    if (returned != nullptr) {
-      ReadResult(statement.get(), returned);
-      if (!returned->ok) return returned->error;
-    }
-    return {};
+    return ExecutedResult(statement.get(), rows, returned);
   }
   PreparedQuery* prepared = impl_->ExecutedStatement(sql, &error);
   if (prepared == nullptr) return error;
-  const SQLHSTMT statement = prepared->Handle();
   BoundValues bound(parameters);
-  if (!ExecutePrepared(statement, bound, &error)) {
+  if (!ExecutePrepared(prepared->Handle(), bound, &error)) {
     prepared->Done(false);
     return error;
   }
-  SQLLEN changed = 0;
-  if (SQL_SUCCEEDED(SQLRowCount(statement, &changed))) *rows = changed;
-  if (returned != nullptr) {
-    ReadResult(statement, returned);
-    prepared->Done(returned->ok);
-    if (!returned->ok) return returned->error;
-    return {};
-  }
+  error = ExecutedResult(prepared->Handle(), rows, returned);
   // Its result closed and its values unbound before they go out of scope; run again as it is next time.
-  prepared->Done(true);
-  return {};
+  prepared->Done(returned == nullptr || returned->ok);
+  return error;
 }
 
 std::string OdbcSession::SetAutoCommit(bool on) {

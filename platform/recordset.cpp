@@ -256,13 +256,8 @@ struct RecordsetState final : HeldWhileWorking {
 
   void LetGo() override {
     if (letGo || !cursor->IsOpen()) return;
-    std::string error;
-    for (std::vector<std::string> cells; cursor->Next(&cells, &error);) {
-      for (std::string& cell : cells) cell = Utf8ToAnsi(cell);
-      rest.push_back(std::move(cells));
-    }
+    while (std::optional<std::vector<std::string>> row = NextRow(&restError)) rest.push_back(std::move(*row));
     cursor->Close();
-    restError = error;
     letGo = true;
     CountHeld();
   }
