@@ -1,6 +1,6 @@
 // Starting programs: the stand-ins of outside/ as POSIX processes in their working folder, with the path world in
 // their environment, each a fresh process watched until it ends (platform/program_watcher.h); every request recorded
-// and logged.
+// and logged, and what a program writes handed to the log.
 #include "platform/process.h"
 
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "platform/codepage.h"
@@ -28,6 +29,7 @@ struct Programs {
   std::vector<StartedProgram> started;
   // Beside each record of `started`: the program while it is held, until its end is known (null otherwise).
   std::vector<std::unique_ptr<WatchedProgram>> watched;
+  int lastStartNumber = 0;
 };
 
 Programs& ProgramTable() {
@@ -63,16 +65,39 @@ void Record(StartedProgram record, std::unique_ptr<WatchedProgram> watched = nul
   ProgramTable().watched.push_back(std::move(watched));
 }
 
-// The index of the latest record of a started program of that process id; -1 for none.
-int RecordOf(int processId) {
+// The index of the latest record of a started program that `is`; -1 for none.
+template <class Is>
+int LatestRecord(Is is) {
   const std::vector<StartedProgram>& started = ProgramTable().started;
   for (std::size_t i = started.size(); i-- > 0;) {
-    if (started[i].started && started[i].processId == processId) return static_cast<int>(i);
+    if (started[i].started && is(started[i])) return static_cast<int>(i);
   }
   return -1;
 }
+int RecordOf(int processId) {
+  return LatestRecord([processId](const StartedProgram& program) { return program.processId == processId; });
+}
+int RecordNumbered(int startNumber) {
+  return LatestRecord([startNumber](const StartedProgram& program) { return program.startNumber == startNumber; });
+}
 
-// Waits up to `milliseconds` (less than 0: without limit) for the program of the record to end, and records how.
+// What the program of the record wrote on its standard output and error so far, into the log: one event a line,
+// named after the program's file.
+void HandOverOutput(const StartedProgram& program, WatchedProgram& watched) {
+  const std::string output = watched.TakeOutput();
+  const std::string name = program.program.substr(program.program.find_last_of("\\/:") + 1);
+  for (std::size_t at = 0; at < output.size();) {
+    std::size_t end = output.find('\n', at);
+    if (end == std::string::npos) end = output.size();
+    std::string_view line(output.data() + at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    Events().Add(name, Utf8ToAnsi(line));
+    at = end + 1;
+  }
+}
+
+// Waits up to `milliseconds` (less than 0: without limit) for the program of the record to end, and records how;
+// what it wrote meanwhile goes to the log.
 std::optional<int> WaitForRecord(std::size_t index, int milliseconds) {
   StartedProgram& program = ProgramTable().started[index];
   std::unique_ptr<WatchedProgram>& watched = ProgramTable().watched[index];
@@ -80,6 +105,7 @@ std::optional<int> WaitForRecord(std::size_t index, int milliseconds) {
     return program.waited ? std::optional<int>(program.exitCode) : std::nullopt;
   }
   const std::optional<int> exitCode = watched->WaitForEnd(milliseconds);
+  HandOverOutput(program, *watched);
   if (!exitCode) return std::nullopt;
   program.waited = true;
   program.exitCode = *exitCode;
@@ -87,11 +113,17 @@ std::optional<int> WaitForRecord(std::size_t index, int milliseconds) {
   return exitCode;
 }
 
+// Records the end of every program that has ended, and hands over what each program wrote so far.
+void CollectOutputAndEnds() {
+  for (std::size_t i = 0; i < ProgramTable().started.size(); ++i) WaitForRecord(i, 0);
+}
+
 }  // namespace
 
 void SetProgramFolders(std::vector<std::string> posixFolders) { ProgramTable().folders = std::move(posixFolders); }
 
 int LaunchProgram(const ProgramLaunch& launch) {
+  CollectOutputAndEnds();
   StartedProgram record;
   record.program = launch.program;
   record.arguments = launch.arguments;
@@ -143,26 +175,43 @@ int LaunchProgram(const ProgramLaunch& launch) {
   }
   record.started = true;
   record.processId = watched->ProcessId();
+  record.startNumber = ++ProgramTable().lastStartNumber;
   Events().Add("program", "started " + line);
   Record(std::move(record), std::move(watched));
   return ProgramTable().started.back().processId;
 }
 
-std::optional<int> WaitForProgram(int processId, int milliseconds) {
-  const int index = RecordOf(processId);
+namespace {
+
+std::optional<int> WaitForRecordAt(int index, int milliseconds) {
   if (index < 0) return std::nullopt;
-  return WaitForRecord(static_cast<std::size_t>(index), milliseconds);
+  const std::optional<int> exitCode = WaitForRecord(static_cast<std::size_t>(index), milliseconds);
+  CollectOutputAndEnds();
+  return exitCode;
 }
 
-bool KillProgram(int processId) {
-  const int index = RecordOf(processId);
+bool KillRecordAt(int index) {
   if (index < 0) return false;
   const std::size_t at = static_cast<std::size_t>(index);
   const bool killed = ProgramTable().watched[at] != nullptr && ProgramTable().watched[at]->Kill();
   // Records how it ended: by the kill, or by itself just before.
-  WaitForRecord(at, -1);
+  WaitForRecordAt(index, -1);
   return killed;
 }
+
+}  // namespace
+
+std::optional<int> WaitForProgram(int processId, int milliseconds) {
+  return WaitForRecordAt(RecordOf(processId), milliseconds);
+}
+
+std::optional<int> WaitForStart(int startNumber, int milliseconds) {
+  return WaitForRecordAt(RecordNumbered(startNumber), milliseconds);
+}
+
+bool KillProgram(int processId) { return KillRecordAt(RecordOf(processId)); }
+
+bool KillStart(int startNumber) { return KillRecordAt(RecordNumbered(startNumber)); }
 
 bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments, bool wait) {
   const int pid = LaunchProgram({windowsPath, arguments, {}, false, {}, -1});

@@ -17,6 +17,8 @@ struct QV_PLATFORM_API StartedProgram {
   bool waited = false;                 // the program has ended and was reaped
   int exitCode = -1;                   // when waited: its exit status (-1: ended by a signal)
   int processId = 0;
+  int startNumber = 0;                 // of a started program: unique in this process, as its process id is not
+                                       // once it has ended (a later program may get it)
   bool settled = false;                // SettleStartedPrograms gave it its time
   std::string folder;                  // the working folder (Windows path)
   int showMode = -1;                   // the show mode asked for (CreateProcessA), -1 none
@@ -42,17 +44,21 @@ QV_PLATFORM_API void SetProgramFolders(std::vector<std::string> posixFolders);
 QV_PLATFORM_API bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments,
                                   bool wait);
 // The start every other start goes through: a program inside the program folders runs in its working folder,
-// which is also the work folder of the path world it is handed, as a fresh process whatever the host holds: its
-// signals at their default actions and none blocked, no descriptor of the host's but standard input, output and
-// error, and its end known also where the host's own children are reaped for it (platform/program_watcher.h).
-// Returns its process id, 0 when it was not started (no stand-in here, no such folder); recorded and logged either
-// way.
+// which is also the work folder of the path world it is handed, as a fresh process that shares nothing with the
+// host: its signals at their default actions and none blocked, none of the host's descriptors (its standard input
+// empty; what it writes on its standard output and error goes into the event log, as events of the program's file
+// name, line by line, whenever the host next starts, waits for or asks after a program), and its end known also
+// where the host's own children are reaped for it (platform/program_watcher.h). Returns its process id, 0 when it
+// was not started (no stand-in here, no such folder); recorded and logged either way.
 QV_PLATFORM_API int LaunchProgram(const ProgramLaunch& launch);
 // Waits up to `milliseconds` (less than 0: without limit) for a started program to end; its exit status once it
-// has ended (-1 when ended by a signal), nothing while it still runs.
+// has ended (-1 when ended by a signal), nothing while it still runs. By process id: the latest program started
+// with it; by start number (StartedProgram::startNumber): that start, however long after its end.
 QV_PLATFORM_API std::optional<int> WaitForProgram(int processId, int milliseconds);
+QV_PLATFORM_API std::optional<int> WaitForStart(int startNumber, int milliseconds);
 // Ends a started program that still runs at once (SIGKILL) and reaps it; false when it had ended already.
 QV_PLATFORM_API bool KillProgram(int processId);
+QV_PLATFORM_API bool KillStart(int startNumber);
 // Waits for every program started and not yet ended; a host calls it before it exits.
 QV_PLATFORM_API void WaitForPrograms();
 // Gives each program started without waiting that still runs up to `milliseconds` to end, once in its life: a

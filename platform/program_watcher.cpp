@@ -1,236 +1,305 @@
-// Programs started as fresh processes through a watcher of the platform's own, which tells how they ended.
+// Programs started as fresh processes through the platform's starter, each watched by a thread of the platform's own
+// until it ends.
 #include "platform/program_watcher.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "platform/fresh_process.h"
+#include "platform/program_start_channel.h"
 
 namespace qv {
+
+using namespace program_start;
+
+struct WatchedProgram::Watch {
+  std::mutex mutex;
+  std::condition_variable endedSignal;
+  // Open until the program has ended and its starter is reaped; only the watching thread closes them, under the
+  // mutex.
+  int starter = -1;  // the starter's process descriptor
+  int channel = -1;  // to the starter
+  int output = -1;   // the read end of the program's standard output and error
+  bool ended = false;
+  int exitCode = -1;
+  std::string kept;         // output not yet taken
+  std::size_t dropped = 0;  // bytes read past kOutputKept; everything after the first is dropped
+};
+
 namespace {
 
-// What the watcher tells the host, one message each: the program runs (its process id) or could not be started (the
-// reason), then how it ended.
-struct WatcherReport {
-  int kind = 0;
-  int value = 0;
-};
-constexpr int kProgramRuns = 1;
-constexpr int kProgramNotStarted = 2;  // value: the error
-constexpr int kProgramExited = 3;      // value: its exit code
-constexpr int kProgramSignalled = 4;   // value: the signal that ended it
-
+// The C library's headers name no constant for waiting on a process descriptor (the kernel's P_PIDFD).
+constexpr idtype_t kByProcessDescriptor = static_cast<idtype_t>(3);
 // Where no limit of descriptors can be asked, the descriptors closed one by one go up to this.
 constexpr int kDescriptorsWithoutLimit = 1 << 20;
+// The starter's file, beside the platform's library.
+constexpr const char* kStarterName = "qvprogramstart";
 
-// From here on, until the watcher ends or the program's file replaces the copy, only calls that a signal handler may
-// make: the copy of the host holds every lock as the host's other threads held it at the fork.
+// The starter's path: beside the file this code was loaded from.
+const std::string& StarterPath() {
+  static const std::string path = [] {
+    Dl_info library{};
+    if (::dladdr(reinterpret_cast<void*>(&StarterPath), &library) == 0 || library.dli_fname == nullptr) {
+      return std::string(kStarterName);
+    }
+    const std::string file = library.dli_fname;
+    return file.substr(0, file.rfind('/') + 1) + kStarterName;
+  }();
+  return path;
+}
 
-bool SendBytes(int descriptor, const void* data, std::size_t size) {
-  const char* at = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t count = ::write(descriptor, at, size);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    at += count;
-    size -= static_cast<std::size_t>(count);
+// What the new process is handed, in the host's memory, which it shares until the starter's file runs.
+struct NewProcess {
+  const char* file = nullptr;
+  char* const* arguments = nullptr;
+  char* const* environment = nullptr;
+  int input = -1;    // the empty standard input
+  int output = -1;   // the pipe's write end
+  int channel = -1;  // the starter's end of the channel
+  int closeUpTo = kDescriptorsWithoutLimit;
+  int error = 0;  // set by the new process when the starter's file could not be run
+};
+
+// The new process, until the starter runs: system calls only (platform/fresh_process.h).
+__attribute__((no_sanitize("address", "undefined"))) int BecomeStarter(void* argument) {
+  NewProcess* process = static_cast<NewProcess*>(argument);
+  fresh_process::SetDefaultSignals();
+  // Every descriptor handed over lies above kStarterChannel, so that none is covered before it is moved.
+  if (syscall(SYS_dup3, process->input, 0, 0) == 0 && syscall(SYS_dup3, process->output, 1, 0) == 1 &&
+      syscall(SYS_dup3, process->output, 2, 0) == 2 &&
+      syscall(SYS_dup3, process->channel, kStarterChannel, 0) == kStarterChannel) {
+    if (syscall(SYS_close_range, kStarterChannel + 1U, ~0U, 0U) != 0) {
+      for (int descriptor = kStarterChannel + 1; descriptor < process->closeUpTo; ++descriptor) {
+        syscall(SYS_close, descriptor);
+      }
+    }
+    fresh_process::UnblockAndRun(process->file, process->arguments, process->environment);
   }
+  process->error = errno;
+  fresh_process::EndUnrun();
+}
+
+// A descriptor moved above the ones the starter is handed (a host with a standard descriptor closed hands out 0 to 2
+// anew), close-on-exec.
+int AboveStarterChannel(int descriptor) {
+  if (descriptor < 0 || descriptor > kStarterChannel) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, kStarterChannel + 1);
+  ::close(descriptor);
+  return moved;
+}
+
+void CloseIfOpen(int& descriptor) {
+  if (descriptor >= 0) ::close(descriptor);
+  descriptor = -1;
+}
+
+// Reaps the starter once it has ended. Where the host has its children reaped for it (the system, a handler of its
+// own), it is gone already and there is nothing to reap: its exit code tells nothing the channel has not told.
+void ReapStarter(int starter) {
+  siginfo_t ended{};
+  while (::waitid(kByProcessDescriptor, static_cast<id_t>(starter), &ended, WEXITED | __WALL) != 0 && errno == EINTR) {
+  }
+}
+
+// The starter's report of the program's end: its exit code, -1 when a signal ended it or the starter ended without
+// telling (killed by someone).
+int EndReported(int channel) {
+  Report report;
+  if (ReceiveBytes(channel, &report, sizeof report) != sizeof report) return -1;
+  return report.kind == kProgramExited ? report.value : -1;
+}
+
+// Reads what is there of the program's output into the watch; false at its end (or, without blocking, when nothing
+// more is there).
+bool ReadOutput(WatchedProgram::Watch& watch, int output) {
+  char buffer[16384];
+  const ssize_t count = ::read(output, buffer, sizeof buffer);
+  if (count < 0) return errno == EINTR;
+  if (count == 0) return false;
+  std::lock_guard<std::mutex> lock(watch.mutex);
+  const std::size_t kept = std::min(watch.kept.size(), WatchedProgram::kOutputKept);
+  const std::size_t room = watch.dropped > 0 ? 0 : WatchedProgram::kOutputKept - kept;
+  const std::size_t taken = std::min(room, static_cast<std::size_t>(count));
+  watch.kept.append(buffer, taken);
+  watch.dropped += static_cast<std::size_t>(count) - taken;
   return true;
 }
 
-// The bytes read: all asked for, fewer at the end of the stream or on an error.
-std::size_t ReceiveBytes(int descriptor, void* data, std::size_t size) {
-  char* at = static_cast<char*>(data);
-  std::size_t read = 0;
-  while (read < size) {
-    const ssize_t count = ::read(descriptor, at + read, size - read);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    read += static_cast<std::size_t>(count);
+// The program's thread: takes its output as it comes; at its end, told by the starter, reaps the starter, keeps the
+// exit code and closes every descriptor of it. What the program left in the pipe is read then; a process of its own
+// that still holds the pipe is not waited for.
+void WatchUntilEnd(std::shared_ptr<WatchedProgram::Watch> watch) {
+  pollfd watched[2] = {{watch->channel, POLLIN, 0}, {watch->output, POLLIN, 0}};
+  while (true) {
+    const int ready = ::poll(watched, 2, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) break;  // then only the end is waited for
+    // A negative descriptor is passed over by poll.
+    if (watched[1].revents != 0 && !ReadOutput(*watch, watched[1].fd)) watched[1].fd = -1;
+    if (watched[0].revents != 0) break;
   }
-  return read;
-}
-
-void SetDefaultAction(int signal) {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(signal, &action, nullptr);
-}
-
-void CloseDescriptors(int first, int last) {
-  if (first > last) return;
-  if (::close_range(static_cast<unsigned>(first), static_cast<unsigned>(last), 0) == 0) return;
-  // A system without close_range: one by one, up to the limit of descriptors.
-  struct rlimit limit {};
-  int end = kDescriptorsWithoutLimit;
-  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    end = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kDescriptorsWithoutLimit));
-  }
-  for (int descriptor = first; descriptor <= last && descriptor < end; ++descriptor) ::close(descriptor);
-}
-
-void ReapChild(pid_t child) {
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-}
-
-// The program's process, from the watcher's copy on: the signals at their default actions, then none blocked, as
-// the program's file begins. An error of the start goes to the watcher through `errorPipe`.
-[[noreturn]] void BecomeProgram(const ProgramStart& start, int errorPipe) {
-  // SIGKILL, SIGSTOP and the C library's own signals refuse; the program's file resets a handler anyway, only an
-  // ignored signal would stay ignored.
-  for (int signal = 1; signal < NSIG; ++signal) SetDefaultAction(signal);
-  if (start.newSession) ::setsid();
-  if (::chdir(start.folder) == 0) {
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execve(start.path, start.arguments, start.environment);
-  }
-  const int error = errno;
-  SendBytes(errorPipe, &error, sizeof error);
-  ::_exit(127);
-}
-
-// The watcher: a copy of the host's calling thread with every signal blocked, holding none of the host's descriptors
-// but the channel. It starts the program as its child, tells the host whether it runs, waits for its end and tells
-// how it ended. It leaves the ended program unreaped until the host lets go (closes the channel), so that the host
-// may end the program by its process id until then, and no other process can have taken that id meanwhile.
-[[noreturn]] void Watch(const ProgramStart& start, int channel) {
-  CloseDescriptors(3, channel - 1);
-  CloseDescriptors(std::max(3, channel + 1), ~0U >> 1);
-  // The program's end leaves its status with its parent, whatever the host set for its own children.
-  SetDefaultAction(SIGCHLD);
-  WatcherReport report{kProgramNotStarted, 0};
-  pid_t program = -1;
-  int errorPipe[2];
-  if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
-    report.value = errno;
-  } else {
-    program = ::_Fork();
-    if (program == 0) {
-      ::close(errorPipe[0]);
-      BecomeProgram(start, errorPipe[1]);
+  const int exitCode = EndReported(watch->channel);
+  ReapStarter(watch->starter);
+  if (watched[1].fd >= 0 && ::fcntl(watched[1].fd, F_SETFL, O_NONBLOCK) == 0) {
+    while (ReadOutput(*watch, watched[1].fd)) {
     }
-    report.value = errno;
-    ::close(errorPipe[1]);
-    // The pipe closes without a word when the program's file has replaced the copy.
-    int error = 0;
-    if (program > 0 && ReceiveBytes(errorPipe[0], &error, sizeof error) != sizeof error) {
-      report = {kProgramRuns, program};
-    } else if (program > 0) {
-      report.value = error;
-      ReapChild(program);
-      program = -1;
-    }
-    ::close(errorPipe[0]);
   }
-  SendBytes(channel, &report, sizeof report);
-  if (program > 0) {
-    siginfo_t ended {};
-    while (::waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
-    }
-    report = ended.si_code == CLD_EXITED ? WatcherReport{kProgramExited, ended.si_status}
-                                         : WatcherReport{kProgramSignalled, ended.si_status};
-    SendBytes(channel, &report, sizeof report);
-  }
-  char nothing = 0;
-  while (ReceiveBytes(channel, &nothing, 1) == 1) {
-  }
-  if (program > 0) ReapChild(program);
-  ::_exit(0);
+  std::lock_guard<std::mutex> lock(watch->mutex);
+  CloseIfOpen(watch->starter);
+  CloseIfOpen(watch->channel);
+  CloseIfOpen(watch->output);
+  watch->exitCode = exitCode;
+  watch->ended = true;
+  watch->endedSignal.notify_all();
+}
+
+// Runs `call` with every signal blocked in the calling thread: the new process or thread it makes begins so.
+template <class Call>
+void WithSignalsBlocked(Call call) {
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  call();
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace
 
 WatchedProgram::WatchedProgram(const ProgramStart& start) {
-  int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+  auto watch = std::make_shared<Watch>();
+  // The starter's arguments: FOLDER SESSION FILE ARGUMENT0 [ARGUMENTS...].
+  std::vector<char*> arguments = {const_cast<char*>(StarterPath().c_str()), const_cast<char*>(start.folder),
+                                  const_cast<char*>(start.newSession ? "1" : "0"), const_cast<char*>(start.path)};
+  for (char* const* argument = start.arguments; *argument != nullptr; ++argument) arguments.push_back(*argument);
+  arguments.push_back(nullptr);
+
+  int channel[2], output[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) {
     error_ = errno;
     return;
   }
-  // No handler of the host's runs in the watcher: it begins with every signal blocked.
-  sigset_t all, before;
-  sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &before);
-  // Without the host's fork handlers: the watcher is no copy of the host that goes on as the host.
-  const pid_t watcher = ::_Fork();
-  if (watcher == 0) {
-    ::close(ends[0]);
-    Watch(start, ends[1]);
-  }
-  const int forkError = errno;
-  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  ::close(ends[1]);
-  if (watcher < 0) {
-    ::close(ends[0]);
-    error_ = forkError;
+  if (::pipe2(output, O_CLOEXEC) != 0) {
+    error_ = errno;
+    ::close(channel[0]);
+    ::close(channel[1]);
     return;
   }
-  watcherId_ = watcher;
-  channel_ = ends[0];
-  WatcherReport report;
-  if (ReceiveBytes(channel_, &report, sizeof report) == sizeof report && report.kind == kProgramRuns) {
-    processId_ = report.value;
+  NewProcess process;
+  process.file = arguments[0];
+  process.arguments = arguments.data();
+  process.environment = start.environment;
+  process.channel = AboveStarterChannel(channel[1]);
+  process.output = AboveStarterChannel(output[1]);
+  process.input = AboveStarterChannel(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+  int startError = process.channel < 0 || process.output < 0 || process.input < 0 ? errno : 0;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    process.closeUpTo = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kDescriptorsWithoutLimit));
+  }
+  // The new process shares the host's memory until the starter runs: nothing of the host is copied.
+  int starter = -1;
+  pid_t starterId = -1;
+  if (startError == 0) {
+    starterId = fresh_process::StartSharingMemory(&BecomeStarter, &process, &starter);
+    startError = starterId < 0 ? errno : process.error;
+  }
+  CloseIfOpen(process.input);
+  CloseIfOpen(process.output);
+  CloseIfOpen(process.channel);
+
+  Report report{kProgramNotStarted, startError};
+  if (startError == 0 && ReceiveBytes(channel[0], &report, sizeof report) != sizeof report) {
+    report = {kProgramNotStarted, ECHILD};
+  }
+  if (report.kind == kProgramRuns) {
+    watch->starter = starter;
+    watch->channel = channel[0];
+    watch->output = output[0];
+    // The watching thread keeps every signal blocked: the host's signals are taken by the host's own threads.
+    WithSignalsBlocked([&] {
+      try {
+        std::thread(WatchUntilEnd, watch).detach();
+      } catch (const std::system_error& fault) {
+        // Nothing would watch it: the program is ended before it is known to run.
+        report = {kProgramNotStarted, fault.code().value() != 0 ? fault.code().value() : EAGAIN};
+        SendBytes(channel[0], &kEndRequest, 1);
+        EndReported(channel[0]);
+      }
+    });
+  }
+  if (report.kind != kProgramRuns) {
+    if (starterId > 0) {
+      ReapStarter(starter);
+      ::close(starter);
+    }
+    ::close(channel[0]);
+    ::close(output[0]);
+    error_ = report.value != 0 ? report.value : ECHILD;
     return;
   }
-  error_ = report.kind == kProgramNotStarted ? report.value : ECHILD;
-  LetGo();
+  watch_ = std::move(watch);
+  processId_ = report.value;
 }
 
-WatchedProgram::~WatchedProgram() {
-  // A program that still runs is not waited for: its watcher ends with it, and finds the channel closed.
-  if (channel_ >= 0) ::close(channel_);
-}
+WatchedProgram::~WatchedProgram() = default;
 
 std::optional<int> WatchedProgram::WaitForEnd(int milliseconds) {
-  if (channel_ < 0 || processId_ == 0) return exitCode_;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
-  while (true) {
-    int timeout = -1;
-    if (milliseconds >= 0) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      timeout = static_cast<int>(std::max<decltype(left)>(left, 0));
-    }
-    pollfd told{channel_, POLLIN, 0};
-    const int ready = ::poll(&told, 1, timeout);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0) return std::nullopt;
-    break;
+  if (watch_ == nullptr) return std::nullopt;
+  std::unique_lock<std::mutex> lock(watch_->mutex);
+  const auto ended = [this] { return watch_->ended; };
+  if (milliseconds < 0) {
+    watch_->endedSignal.wait(lock, ended);
+  } else if (!watch_->endedSignal.wait_for(lock, std::chrono::milliseconds(milliseconds), ended)) {
+    return std::nullopt;
   }
-  // A watcher ended before it told (killed by someone) leaves the end unknown: taken as ended by a signal.
-  WatcherReport report;
-  const bool told = ReceiveBytes(channel_, &report, sizeof report) == sizeof report && report.kind == kProgramExited;
-  exitCode_ = told ? report.value : -1;
-  LetGo();
-  return exitCode_;
+  return watch_->exitCode;
 }
 
 bool WatchedProgram::Kill() {
-  if (processId_ == 0 || WaitForEnd(0)) return false;
-  // Held unreaped by the watcher until the host lets go: the id is still the program's.
-  ::kill(processId_, SIGKILL);
+  if (watch_ == nullptr) return false;
+  {
+    std::lock_guard<std::mutex> lock(watch_->mutex);
+    // The starter ends the program unless it has ended meanwhile; a starter that has gone ends nothing.
+    if (watch_->ended || !SendBytes(watch_->channel, &kEndRequest, 1)) return false;
+  }
   WaitForEnd(-1);
   return true;
 }
 
-void WatchedProgram::LetGo() {
-  if (channel_ < 0) return;
-  ::close(channel_);
-  channel_ = -1;
-  // The watcher reaps the program and ends once it finds the channel closed. Where the system or a handler of the
-  // host reaps the host's children, it is gone already, and this finds no child.
-  ReapChild(watcherId_);
+std::string WatchedProgram::TakeOutput() {
+  if (watch_ == nullptr) return {};
+  std::lock_guard<std::mutex> lock(watch_->mutex);
+  std::string taken;
+  if (watch_->ended) {
+    taken.swap(watch_->kept);
+    if (watch_->dropped > 0) {
+      if (!taken.empty() && taken.back() != '\n') taken += '\n';
+      taken += "(" + std::to_string(watch_->dropped) + " bytes more were not kept)\n";
+      watch_->dropped = 0;
+    }
+    return taken;
+  }
+  const std::size_t lineEnd = watch_->kept.rfind('\n');
+  if (lineEnd == std::string::npos) return {};
+  taken = watch_->kept.substr(0, lineEnd + 1);
+  watch_->kept.erase(0, lineEnd + 1);
+  return taken;
 }
 
 }  // namespace qv

@@ -1,13 +1,19 @@
 // A program started as a fresh process, and how it ended, whatever the host process has set or holds open. The
 // program begins as a process the system starts on its own: every signal at its default action, none blocked, and
-// no descriptor of the host's but standard input, output and error. Its end is told by a watcher, a small process of
-// the platform's own between the host and the program: a host that ignores SIGCHLD or sets SA_NOCLDWAIT has its own
-// children reaped by the system without a status, and one that reaps every child in its handler takes their statuses
-// itself, but the program is the watcher's child, and the watcher hands its status over. The host's own signal
-// dispositions are never changed.
+// none of the host's descriptors, its standard streams included (as a Windows program started without inherited
+// handles, it shares no console with the host): its standard input is empty, and what it writes on its standard
+// output and error is kept for the host (TakeOutput). Starting it copies nothing of the host: the new process
+// shares the host's memory only until it runs its own file, while the starting thread waits.
+// Its end is the platform's own: the program ends without a signal to the host, so that a host that ignores
+// SIGCHLD, sets SA_NOCLDWAIT or reaps every child in its handler neither reaps it nor hears of it. A thread of the
+// platform's waits for its end on a process descriptor, reaps it, keeps its exit code and closes everything of it;
+// once the program has ended, nothing of it is left but the exit code in memory. The host's own signal
+// dispositions and mask are never changed.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace qv {
 
@@ -24,7 +30,7 @@ class WatchedProgram {
  public:
   // Starts the program and returns once it runs (or could not be started: ProcessId() 0, Error() the reason).
   explicit WatchedProgram(const ProgramStart& start);
-  // Lets go of a program that still runs: it runs on, and its watcher with it, until it ends.
+  // Lets go of the program: one that still runs runs on, and is reaped when it ends.
   ~WatchedProgram();
   WatchedProgram(const WatchedProgram&) = delete;
   WatchedProgram& operator=(const WatchedProgram&) = delete;
@@ -34,17 +40,22 @@ class WatchedProgram {
   // Waits up to `milliseconds` (less than 0: without limit) for the program to end; its exit code once it has
   // ended (-1 when a signal ended it), nothing while it runs.
   std::optional<int> WaitForEnd(int milliseconds);
-  // Ends the program at once (SIGKILL) and waits for it; false when it had ended already.
+  // Ends the program at once (SIGKILL) and waits for it; false when it had ended already. Only this program can be
+  // met: the signal goes through its process descriptor, never by a process id another process may have taken.
   bool Kill();
+  // What the program wrote on its standard output and error and was not yet taken: the whole lines while it runs,
+  // everything once it has ended. Of a program that writes without end, the first kOutputKept bytes not yet taken
+  // are kept and the rest is read and dropped (its count ends the text), so that it never waits on the host.
+  std::string TakeOutput();
+
+  static constexpr std::size_t kOutputKept = 1 << 20;
+
+  struct Watch;  // what the program's thread and the host share
 
  private:
-  void LetGo();
-
+  std::shared_ptr<Watch> watch_;
   int processId_ = 0;
-  int watcherId_ = 0;
-  int channel_ = -1;  // to the watcher, open while the program is held
   int error_ = 0;
-  std::optional<int> exitCode_;
 };
 
 }  // namespace qv

@@ -13,11 +13,12 @@
 
 namespace {
 
-// A process handle and a thread handle stand for one started program.
+// A process handle and a thread handle stand for one started program: its start, not its process id, which another
+// program may have once it has ended.
 class ProcessObject : public qv::KernelObject {
  public:
-  explicit ProcessObject(int processId) : processId(processId) {}
-  const int processId;
+  explicit ProcessObject(int startNumber) : startNumber(startNumber) {}
+  const int startNumber;
   std::optional<DWORD> terminatedWith;  // the code TerminateProcess gave
 };
 class ThreadObject : public qv::KernelObject {
@@ -67,7 +68,7 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, SECURITY_ATTRIBUT
                         : SW_SHOWDEFAULT;
   const int pid = qv::LaunchProgram(launch);
   if (pid == 0) return FALSE;
-  auto process = std::make_shared<ProcessObject>(pid);
+  auto process = std::make_shared<ProcessObject>(qv::StartedPrograms().back().startNumber);
   processInformation->hProcess = qv::OpenHandle(process);
   processInformation->hThread = qv::OpenHandle(std::make_shared<ThreadObject>(process));
   processInformation->dwProcessId = static_cast<DWORD>(pid);
@@ -79,13 +80,13 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   const std::shared_ptr<ProcessObject> process = ProcessOf(handle);
   if (process == nullptr) return WAIT_FAILED;
   const int limit = milliseconds == INFINITE ? -1 : static_cast<int>(std::min<DWORD>(milliseconds, 0x7FFFFFFF));
-  return qv::WaitForProgram(process->processId, limit) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+  return qv::WaitForStart(process->startNumber, limit) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }
 
 BOOL GetExitCodeProcess(HANDLE handle, DWORD* exitCode) {
   const std::shared_ptr<ProcessObject> process = qv::HandleObjectOf<ProcessObject>(handle);
   if (process == nullptr || exitCode == nullptr) return FALSE;
-  const std::optional<int> status = qv::WaitForProgram(process->processId, 0);
+  const std::optional<int> status = qv::WaitForStart(process->startNumber, 0);
   if (!status) {
     *exitCode = STILL_ACTIVE;
   } else {
@@ -96,7 +97,7 @@ BOOL GetExitCodeProcess(HANDLE handle, DWORD* exitCode) {
 
 BOOL TerminateProcess(HANDLE handle, UINT exitCode) {
   const std::shared_ptr<ProcessObject> process = qv::HandleObjectOf<ProcessObject>(handle);
-  if (process == nullptr || !qv::KillProgram(process->processId)) return FALSE;
+  if (process == nullptr || !qv::KillStart(process->startNumber)) return FALSE;
   process->terminatedWith = exitCode;
   return TRUE;
 }

@@ -95,7 +95,8 @@ std::string CallersWorkFolder() {
   return qv::MapToFileSystem("C:\\QUORVIS");
 }
 
-// The transcript of a second instance on the output it inherits, each line marked as the second host's.
+// The transcript of a second instance on its standard output, which the host that started it takes into its own log,
+// each line marked as the second host's.
 void ShowAsSecondInstance(const std::string& text) {
   std::string marked;
   bool lineStart = true;

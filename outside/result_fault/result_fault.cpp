@@ -23,7 +23,7 @@ void WriteResult(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-// The host that started this program: the parent of the platform's watcher, which is this program's parent
+// The host that started this program: the parent of the platform's starter, which is this program's parent
 // (platform/program_watcher.h). 0 when it cannot be told.
 pid_t StartingHost() {
   std::ifstream stat("/proc/" + std::to_string(getppid()) + "/stat");

@@ -1,7 +1,7 @@
 // The conversion start of the stair coupling: ConvertAndInsertViews starts the second host instance with its command
 // line, hidden or maximised, waits for it and lets the user insert the views it converted. The second instance is
 // qvhost started through the program starter with only "-EXEC:": it works in its caller's folder and marks its
-// transcript "[2] ".
+// transcript "[2] ", which the first host takes into its log.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -45,6 +45,15 @@ class SecondInstance : public qv::test::E2eHostTest {
   void Convert() {
     AfxModuleScope scope(&app_);
     gradivo::ConvertAndInsertViews();
+  }
+
+  // What the second host wrote on its output, as the log took it: the lines of the program "qvhost.exe".
+  static std::string SecondHostsOutput() {
+    std::string output;
+    for (const qv::Event& event : qv::Events().All()) {
+      if (event.kind == "qvhost.exe") output += event.text + "\n";
+    }
+    return output;
   }
 
  private:
@@ -91,9 +100,8 @@ TEST_F(SecondInstance, AHostInAFolderWithBlanksAndParenthesesIsStarted) {
   SetProfile("Quorvis", R"(C:\QUORVIS\Quorvis 2 (x86)\qvhost.exe)");
   WriteBytes(Drive("Stair/quorvis_dxf.inf"), "[Dateien]\r\nAnz=0\r\n");
   Script(R"({"steps": [{"dialog": 15018, "actions": [{"cancel": true}]}]})");
-  ::testing::internal::CaptureStdout();
   Convert();
-  const std::string output = ::testing::internal::GetCapturedStdout();
+  const std::string output = SecondHostsOutput();
   ASSERT_EQ(qv::StartedPrograms().size(), 1u);
   const qv::StartedProgram& started = qv::StartedPrograms()[0];
   EXPECT_EQ(started.program, R"(C:\QUORVIS\Quorvis 2 (x86)\qvhost.exe)");
@@ -115,8 +123,8 @@ TEST_F(SecondInstance, AHostPathWithAQuoteIsRefusedAndNothingStarts) {
   EXPECT_EQ(qv::MessageBoxes()[0].text.rfind("Der Pfad", 0), 0u);
 }
 
-// The whole way: qvhost.exe as the second instance converts the views in this work folder, marked "[2] " on the
-// output it inherits, without a temporary folder of its own; then the first view is inserted.
+// The whole way: qvhost.exe as the second instance converts the views in this work folder, its lines marked "[2] "
+// in the first one's log, without a temporary folder of its own; then the first view is inserted.
 TEST_F(SecondInstance, QvhostConvertsTheViewsInTheCallersFolderAndTheyAreInserted) {
   WriteBytes(Drive("Stair/v1.prt"), "quorvis-drawing 1\nelements\nline a=1,0,1,1,0,0 x1=0 y1=0 x2=10 y2=0\n");
   ASSERT_EQ(host().Execute(R"(PrtLoad C:\Stair\v1.prt)"), 1);
@@ -130,9 +138,8 @@ TEST_F(SecondInstance, QvhostConvertsTheViewsInTheCallersFolderAndTheyAreInserte
   setenv("TMPDIR", temporary.c_str(), 1);
   Script(R"({"steps": [{"dialog": 15018, "actions": [{"select": 15008, "row": 0}, {"ok": true}]},
                        {"dialog": 15018, "actions": [{"cancel": true}]}]})");
-  ::testing::internal::CaptureStdout();
   Convert();
-  const std::string output = ::testing::internal::GetCapturedStdout();
+  const std::string output = SecondHostsOutput();
   if (before != nullptr) setenv("TMPDIR", saved.c_str(), 1); else unsetenv("TMPDIR");
 
   ASSERT_EQ(qv::StartedPrograms().size(), 1u);

@@ -1,11 +1,13 @@
 // A program for the tests of the process functions: appends one line per argument to "probe.txt" in its working
 // folder (after a line "run"), then "--sleep N" sleeps N milliseconds and "--exit N" ends with that status;
 // "--state" appends what it began with, as it reads it itself: its blocked and ignored signals (the lines "SigBlk"
-// and "SigIgn" of /proc/self/status) and its open descriptors ("descriptors: 0 1 2").
+// and "SigIgn" of /proc/self/status) and its open descriptors ("descriptors: 0 1 2"); "--say TEXT" writes the text and
+// a line break on its standard output, "--flood N" N bytes in lines of 100.
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -55,6 +57,15 @@ int main(int argc, char** argv) {
     }
     log << state;
   }
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--say") std::printf("%s\n", argv[i + 1]);
+    if (std::string(argv[i]) == "--flood") {
+      for (long left = std::atol(argv[i + 1]); left > 0; left -= 100) {
+        std::printf("%.*s\n", static_cast<int>(std::min(left, 100L) - 1), std::string(99, 'x').c_str());
+      }
+    }
+  }
+  std::fflush(stdout);
   if (sleepMs > 0) usleep(static_cast<useconds_t>(sleepMs) * 1000);
   return status;
 }

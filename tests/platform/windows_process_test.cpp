@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/event_log.h"
 #include "platform/process.h"
 #include "platform/short_path.h"
+#include "tests/support/process_leftovers.h"
 #include "tests/support/reaping_host.h"
 #include "tests/support/temp_drive.h"
 
@@ -147,9 +149,72 @@ TEST_F(WindowsProcess, AProgramsEndIsKnownHoweverTheHostsChildrenAreReaped) {
   }
 }
 
+// A day of programs started and never waited for, in a plain host and in hosts that have their children reaped for
+// them: once the programs have ended, nothing of them is left in the host (no process, descriptor or thread), and
+// each one's exit code is still given long after its end; a program ended long ago is not terminated.
+TEST_F(WindowsProcess, EndedProgramsLeaveNothingButTheirExitCodes) {
+  const std::optional<qv::test::ChildReaping> hosts[] = {std::nullopt, qv::test::ChildReaping::kIgnored,
+                                                         qv::test::ChildReaping::kNoChildWait,
+                                                         qv::test::ChildReaping::kHandlerReapsAll};
+  constexpr int kStartsPerHost = 10;
+  const qv::test::ProcessHoldings before = qv::test::Holdings();
+  for (const std::optional<qv::test::ChildReaping>& host : hosts) {
+    const char* name = host ? qv::test::ReapingName(*host) : "a plain host";
+    std::optional<qv::test::ReapingHost> reaping;
+    if (host) reaping.emplace(*host);
+    std::vector<PROCESS_INFORMATION> started(kStartsPerHost);
+    for (int i = 0; i < kStartsPerHost; ++i) {
+      ASSERT_TRUE(Start(R"(C:\Q\probe.exe --exit )" + std::to_string(i % 7), nullptr, started[i])) << name;
+    }
+    const qv::test::ProcessHoldings after = qv::test::HoldingsSettledTo(before);
+    EXPECT_EQ(after, before) << name << ": " << qv::test::Described(after) << " against "
+                             << qv::test::Described(before);
+    for (int i = 0; i < kStartsPerHost; ++i) {
+      DWORD code = STILL_ACTIVE;
+      ASSERT_TRUE(GetExitCodeProcess(started[i].hProcess, &code)) << name;
+      EXPECT_EQ(code, static_cast<DWORD>(i % 7)) << name << ": start " << i;
+      EXPECT_FALSE(TerminateProcess(started[i].hProcess, 9)) << name << ": start " << i;
+      CloseHandle(started[i].hThread);
+      CloseHandle(started[i].hProcess);
+    }
+  }
+}
+
+// What a program writes on its standard output goes into the log, a line an event under the program's name, its
+// UTF-8 read as the suite's text. A program that writes without end does not wait on the host: it ends, the first
+// MiB of it is kept and the rest is counted.
+TEST_F(WindowsProcess, WhatAProgramWritesGoesIntoTheLog) {
+  qv::Events().Clear();
+  PROCESS_INFORMATION said, flood;
+  ASSERT_TRUE(Start("C:\\Q\\probe.exe --say gr\xC3\xBC\xC3\x9F --say \"two words\"", nullptr, said));
+  EXPECT_EQ(WaitForSingleObject(said.hProcess, INFINITE), WAIT_OBJECT_0);
+  ASSERT_EQ(qv::Events().All().size(), 3u) << qv::Events().ToUtf8Text();
+  EXPECT_EQ(qv::Events().All()[1].kind, "probe.exe");
+  EXPECT_EQ(qv::Events().All()[1].text, "gr\xFC\xDF");
+  EXPECT_EQ(qv::Events().All()[2].text, "two words");
+
+  constexpr long kFlood = 3000000;
+  qv::Events().Clear();
+  ASSERT_TRUE(Start("C:\\Q\\probe.exe --flood " + std::to_string(kFlood), nullptr, flood));
+  EXPECT_EQ(WaitForSingleObject(flood.hProcess, INFINITE), WAIT_OBJECT_0);
+  std::size_t kept = 0;
+  for (const qv::Event& event : qv::Events().All()) kept += event.kind == "probe.exe" ? event.text.size() + 1 : 0;
+  ASSERT_FALSE(qv::Events().All().empty());
+  const qv::Event& last = qv::Events().All().back();
+  EXPECT_EQ(last.text, "(" + std::to_string(kFlood - (1 << 20)) + " bytes more were not kept)");
+  // The first MiB, where a line cut there ends as a line of its own.
+  kept -= last.text.size() + 1;
+  EXPECT_GE(kept, static_cast<std::size_t>(1 << 20));
+  EXPECT_LE(kept, static_cast<std::size_t>(1 << 20) + 1);
+  for (PROCESS_INFORMATION* info : {&said, &flood}) {
+    CloseHandle(info->hThread);
+    CloseHandle(info->hProcess);
+  }
+}
+
 // A host whose thread blocks signals (to take them in another thread), that ignores some and keeps many files open
 // without close-on-exec: the program it starts begins as a fresh process, with no signal blocked or ignored and none
-// of the host's descriptors, as it reads itself; the host's state stays as it was.
+// of the host's descriptors, its standard streams included, as it reads itself; the host's state stays as it was.
 TEST_F(WindowsProcess, AStartedProgramBeginsFreshWhateverTheHostHolds) {
   constexpr int kHostFiles = 1100;
   struct rlimit limit {};
@@ -187,12 +252,9 @@ TEST_F(WindowsProcess, AStartedProgramBeginsFreshWhateverTheHostHolds) {
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
 
-  std::string standard;
-  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-    if (fcntl(descriptor, F_GETFD) != -1) standard += " " + std::to_string(descriptor);
-  }
+  // Its own standard streams, whatever the host's are: an empty input, and an output the host takes.
   EXPECT_EQ(ReadBytes(drive_.root() / "probe.txt"),
-            "run\n--state\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\ndescriptors:" + standard + "\n");
+            "run\n--state\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\ndescriptors: 0 1 2\n");
   EXPECT_EQ(sigismember(&after, SIGTERM), 1) << "the host's own mask is its own";
   EXPECT_EQ(hup.sa_handler, SIG_IGN) << "the host's own dispositions are its own";
 }

@@ -1,0 +1,64 @@
+// A new process that shares its parent's memory until it runs a file of its own: how the platform starts its
+// starter and the starter its program (platform/program_watcher.h), copying nothing of the parent however large it
+// is. The new process runs on a stack of its own, from the parent's memory and thread-local storage, while the
+// parent's starting thread waits; it may make system calls only (no handler of the parent's may run in it, no lock
+// or allocation of the C library or the sanitizers may be taken), and so do the steps below.
+#pragma once
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+
+namespace qv::fresh_process {
+
+// Every signal at its default action, the C library's own among them: all zeros are SIG_DFL without flags or mask
+// in the kernel's own layout. SIGKILL and SIGSTOP refuse; a handler would be reset by the file run next anyway, an
+// ignored signal would stay ignored.
+__attribute__((no_sanitize("address", "undefined"))) inline void SetDefaultSignals() {
+  const unsigned long noAction[4] = {};
+  for (int signal = 1; signal < NSIG; ++signal) {
+    syscall(SYS_rt_sigaction, signal, noAction, nullptr, sizeof(unsigned long));
+  }
+}
+
+// No signal blocked, then the file run; returns only when it could not be run (errno says why).
+__attribute__((no_sanitize("address", "undefined"))) inline void UnblockAndRun(const char* file, char* const* arguments,
+                                                                            char* const* environment) {
+  const unsigned long noSignals = 0;
+  syscall(SYS_rt_sigprocmask, SIG_SETMASK, &noSignals, nullptr, sizeof noSignals);
+  syscall(SYS_execve, file, arguments, environment);
+}
+
+// Ends the new process that could not run its file.
+[[noreturn]] __attribute__((no_sanitize("address", "undefined"))) inline void EndUnrun() {
+  syscall(SYS_exit, 127);
+  __builtin_unreachable();
+}
+
+// The stack the new process runs on until its file replaces it.
+constexpr std::size_t kStack = 64 * 1024;
+
+// Starts `become(argument)` in a new process sharing the caller's memory, with every signal blocked in the calling
+// thread meanwhile (the new process begins so), and returns once it runs a file or has ended. Its process id, or -1
+// (errno says why); its process descriptor in `processDescriptor` (close-on-exec).
+inline pid_t StartSharingMemory(int (*become)(void*), void* argument, int* processDescriptor) {
+  void* stack = ::mmap(nullptr, kStack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED) return -1;
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  const pid_t process = ::clone(become, static_cast<char*>(stack) + kStack,
+                                CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, argument, processDescriptor);
+  const int error = errno;
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  ::munmap(stack, kStack);
+  errno = error;
+  return process;
+}
+
+}  // namespace qv::fresh_process

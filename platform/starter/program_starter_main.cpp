@@ -1,0 +1,97 @@
+// qvprogramstart: the platform's starter of one program (platform/program_watcher.h), a small program of its own so
+// that nothing of the host is copied to start a program, and the program is the starter's child, whose end the
+// starter takes, whatever the host has set for its own children.
+//   qvprogramstart FOLDER SESSION FILE ARGUMENT0 [ARGUMENTS...]
+// runs FILE with the arguments and the starter's environment in FOLDER, in a session of its own where SESSION is
+// "1". The host starts it with every signal at its default action and none blocked, the program's standard streams
+// as 0 to 2 and the channel to the host (platform/program_start_channel.h) as 3, nothing else. It tells the host
+// whether the program runs, ends it when the host asks, reaps it, tells how it ended and ends.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fresh_process.h"
+#include "platform/program_start_channel.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace qv::program_start;
+
+// What the program's new process is handed, in the starter's memory, which it shares until the program runs.
+struct NewProgram {
+  char** argv = nullptr;  // the starter's
+  int error = 0;          // set when the program's file could not be run
+};
+
+// The program's new process, until the program runs: system calls only (platform/fresh_process.h). Every signal at
+// its default action (the C library's own too) and none blocked, in its working folder, in a session of its own
+// where asked.
+__attribute__((no_sanitize("address", "undefined"))) int BecomeProgram(void* argument) {
+  NewProgram* program = static_cast<NewProgram*>(argument);
+  qv::fresh_process::SetDefaultSignals();
+  if (program->argv[2][0] == '1' && program->argv[2][1] == '\0') syscall(SYS_setsid);
+  if (syscall(SYS_chdir, program->argv[1]) == 0) {
+    qv::fresh_process::UnblockAndRun(program->argv[3], program->argv + 4, environ);
+  }
+  program->error = errno;
+  qv::fresh_process::EndUnrun();
+}
+
+// Starts the program as the starter's child, copying nothing of the starter; its process id and process
+// descriptor, or -1 with the error in `error`.
+pid_t StartProgram(char** argv, int& descriptor, int& error) {
+  NewProgram program{argv, 0};
+  const pid_t started = qv::fresh_process::StartSharingMemory(&BecomeProgram, &program, &descriptor);
+  error = started < 0 ? errno : program.error;
+  if (started > 0 && error != 0) {
+    while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    ::close(descriptor);
+    return -1;
+  }
+  return started;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5 || ::fcntl(kStarterChannel, F_SETFD, FD_CLOEXEC) != 0) return 2;
+  int error = 0;
+  int programDescriptor = -1;
+  const pid_t program = StartProgram(argv, programDescriptor, error);
+  if (program < 0) {
+    const Report notStarted{kProgramNotStarted, error};
+    SendBytes(kStarterChannel, &notStarted, sizeof notStarted);
+    return 0;
+  }
+  const Report runs{kProgramRuns, program};
+  SendBytes(kStarterChannel, &runs, sizeof runs);
+
+  // Until the program ends, the host may ask to end it: it is not reaped before, so its process id is its own.
+  pollfd watched[2] = {{programDescriptor, POLLIN, 0}, {kStarterChannel, POLLIN, 0}};
+  while (programDescriptor >= 0) {
+    const int ready = ::poll(watched, 2, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0 || watched[0].revents != 0) break;
+    if (watched[1].revents == 0) continue;
+    char request = 0;
+    // A host that has gone asks nothing more.
+    if (ReceiveBytes(kStarterChannel, &request, 1) != 1) {
+      watched[1].fd = -1;
+    } else if (request == kEndRequest) {
+      ::kill(program, SIGKILL);
+    }
+  }
+  siginfo_t ended{};
+  while (::waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED) != 0 && errno == EINTR) {
+  }
+  const Report end = ended.si_code == CLD_EXITED ? Report{kProgramExited, ended.si_status}
+                                                 : Report{kProgramSignalled, ended.si_status};
+  SendBytes(kStarterChannel, &end, sizeof end);
+  return 0;
+}
