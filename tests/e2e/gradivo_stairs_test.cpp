@@ -2,9 +2,12 @@
 // in the dialog, a measured length, the numbered project file, the stair program's stand-in started through
 // "Exec wcg", its views converted by a second qvhost and inserted, and the project number counted up; the grating
 // prototype, the refusals and the old views' macros.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -17,6 +20,7 @@
 #include "tests/support/e2e_host.h"
 #include "tests/support/reaping_host.h"
 #include "tests/support/result_fault.h"
+#include "tests/support/separate_host.h"
 
 namespace gradivo_stairs_test {
 namespace {
@@ -26,6 +30,8 @@ using qv::test::WriteBytes;
 
 constexpr const char* kProfile = R"(C:\QUORVIS\Gradivokop\Gradivo.ini)";
 constexpr const char* kProjects = R"(C:\QUORVIS\Gradivokop\Projekte)";
+// The start of each line of the second qvhost's output in the first one's log.
+constexpr const char* kSecondHostsLine = "qvhost.exe: ";
 constexpr const char* kProgramCommand =
     R"(Exec wcg,"C:\QUORVIS\Gradivo\Gradivo.exe" "C:\QUORVIS\Gradivokop\Projekte\1.trc")";
 
@@ -528,19 +534,37 @@ class GradivoStairsQvhost : public ::testing::Test {
     return qv::ReadProfileString((work() / "Gradivokop/Projekte" / (std::to_string(number) + ".trc")).string(),
                                  section, key, "?");
   }
-  // Runs "CallDll ...Gradivo.dll 100" with the user's steps; the first instance's log and the output the second
-  // instance wrote on the standard output it inherited.
-  int Run(const std::string& steps, std::string& log, std::string& output) {
+  // Where the first instance's standard output goes: a file the test reads; a file at the size limit of the host's
+  // files, with SIGXFSZ ignored; a pipe whose reader has gone.
+  enum class Output { kFile, kFullFile, kPipeWithoutReader };
+  static constexpr rlim_t kFileLimit = 64 << 20;
+
+  // Runs "CallDll ...Gradivo.dll 100" with the user's steps; the first instance's log and what was written on its
+  // standard output (where that is a file the test reads).
+  int Run(const std::string& steps, std::string& log, std::string& output, Output to = Output::kFile) {
     WriteBytes(folder_.path() / "user.json", steps);
     std::filesystem::create_directories(temporary());
-    const std::string command = "TMPDIR='" + temporary().string() + "' '" + QV_QVHOST_PATH + "' --workdir '" +
-                                work().string() + "' --user '" + (folder_.path() / "user.json").string() +
-                                "' --log '" + (folder_.path() / "log.txt").string() +
-                                R"(' -EXEC:"CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 100" > ')" +
-                                (folder_.path() / "out.txt").string() + "'";
-    const int result = std::system(command.c_str());
+    const std::filesystem::path outputFile = folder_.path() / "out.txt";
+    std::filesystem::remove(outputFile);
+    qv::test::SeparateHost host;
+    host.arguments = {"--workdir", work().string(), "--user", (folder_.path() / "user.json").string(),
+                      "--log", (folder_.path() / "log.txt").string(),
+                      R"(-EXEC:CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 100)"};
+    host.variables = {"TMPDIR=" + temporary().string()};
+    if (to == Output::kPipeWithoutReader) {
+      int ends[2];
+      if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+      close(ends[0]);
+      host.standardOutput = ends[1];
+    } else {
+      host.standardOutput = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (to == Output::kFullFile && ftruncate(host.standardOutput, kFileLimit) == 0) host.fileLimit = kFileLimit;
+    }
+    const pid_t started = qv::test::StartHost(host);
+    close(host.standardOutput);
+    const int result = started > 0 ? qv::test::WaitForHost(started) : -1;
     log = ReadBytes(folder_.path() / "log.txt");
-    output = ReadBytes(folder_.path() / "out.txt");
+    output = to == Output::kFile ? ReadBytes(outputFile) : std::string();
     return result;
   }
 
@@ -576,12 +600,20 @@ TEST_F(GradivoStairsQvhost, TheStairProgramsViewsAreConvertedAndInserted) {
     EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut" / (std::string(view) + ".mac"))) << view;
   }
   EXPECT_TRUE(std::filesystem::is_empty(temporary())) << "no fresh work folder for the second instance";
-  ASSERT_GE(output.size(), 2u) << output;
-  const std::size_t lastLine = output.rfind('\n', output.size() - 2) + 1;
-  EXPECT_EQ(output.substr(lastLine), "[2] host command: Exit\n") << output;
-  for (std::size_t at = 0; at < output.size(); at = output.find('\n', at) + 1) {
-    EXPECT_EQ(output.compare(at, 4, "[2] "), 0) << output;
-    if (output.find('\n', at) == std::string::npos) break;
+  // The second instance shares no console with the first: its transcript, each line marked as its own, is in the
+  // first's log under the program's name, and nothing of it on the first's output.
+  EXPECT_EQ(output, "");
+  std::string second;
+  for (std::size_t at = 0; at < log.size(); at = log.find('\n', at) + 1) {
+    if (log.compare(at, std::strlen(kSecondHostsLine), kSecondHostsLine) == 0) {
+      second += log.substr(at, log.find('\n', at) + 1 - at);
+    }
+    if (log.find('\n', at) == std::string::npos) break;
+  }
+  EXPECT_NE(second.find("qvhost.exe: [2] host command: "), std::string::npos) << log;
+  EXPECT_TRUE(second.ends_with("qvhost.exe: [2] host command: Exit\n")) << log;
+  for (std::size_t at = 0; at < second.size(); at = second.find('\n', at) + 1) {
+    EXPECT_EQ(second.compare(at, 16, "qvhost.exe: [2] "), 0) << second;
   }
   EXPECT_NE(log.find(R"(host command: MacIns "C:\QUORVIS\Gradivo\InOut\1_ansicht.mac",0,1.000000)"),
             std::string::npos) << log;
@@ -596,6 +628,21 @@ TEST_F(GradivoStairsQvhost, TheStairProgramsViewsAreConvertedAndInserted) {
   EXPECT_EQ(Project(2, "Projektdaten", "ProjektProjektnummer"), "2");
   EXPECT_EQ(Ini("Last", "Nr"), "2");
   EXPECT_TRUE(std::filesystem::exists(work() / "Gradivo/InOut/2_ansicht.mac"));
+}
+
+// The first instance's standard output is a file at the size limit of its files (SIGXFSZ ignored), or a pipe whose
+// reader has gone: the programs it starts share none of its streams, so the second instance converts the views as
+// for a plain host, and the chosen view is inserted.
+TEST_F(GradivoStairsQvhost, AHostsFullOrReaderlessOutputEndsNoProgram) {
+  for (const Output to : {Output::kFullFile, Output::kPipeWithoutReader}) {
+    const char* name = to == Output::kFullFile ? "a full file" : "a pipe without reader";
+    std::string log, output;
+    ASSERT_EQ(Run(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+        {"dialog": 15018, "actions": [{"expect": 15008, "rows": 2}, {"select": 15008, "row": 1}, {"ok": true}]},
+        {"dialog": 15018, "actions": [{"cancel": true}]}]})", log, output, to), 0) << name << "\n" << log;
+    EXPECT_NE(log.find(R"(host command: MacIns "C:\QUORVIS\Gradivo\InOut\)"), std::string::npos) << name << "\n" << log;
+    EXPECT_NE(log.find("qvhost.exe: [2] host command: Exit\n"), std::string::npos) << name << "\n" << log;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // raises an open basket window or starts the basket program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/outside_windows.h"
 #include "platform/process.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/process_leftovers.h"
 
 namespace qv::test {
 namespace ruvarodazizoru_dispatch_test {
@@ -54,6 +56,37 @@ TEST_F(RuvarodazizoruDispatch, BasketWithoutItsWindowIsStarted) {
   EXPECT_TRUE(StartedPrograms()[0].started);
   WaitForPrograms();
   EXPECT_EQ(ReadWorkFile("kelvrin/warenkorb.txt"), "_spawnl|two\r\n");
+}
+
+// A day of the basket program started and never waited for: once the programs have ended, nothing of them is left in
+// the host, however long it runs on: no process, no descriptor, no thread.
+TEST_F(RuvarodazizoruDispatch, ADayOfBasketStartsLeavesNothingOnceTheyHaveEnded) {
+  constexpr std::size_t kStarts = 100;
+  // The library loaded and its first start over before the count: the descriptors it keeps are the host's own. The
+  // threads are those the host had before any program.
+  const std::size_t threads = Holdings().threads;
+  host().Execute(std::string("CallDll ") + kLibrary + " 101");
+  WaitForPrograms();
+  ProcessHoldings before = Holdings();
+  before.threads = threads;
+  // Under the sanitizers, the basket program's own leak check at its end would cost more than the start; other tests
+  // check its leaks.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string sanitizerBefore = sanitizer != nullptr ? sanitizer : "";
+  setenv("ASAN_OPTIONS", (sanitizerBefore + (sanitizerBefore.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+  for (std::size_t i = 1; i < kStarts; ++i) host().Execute(std::string("CallDll ") + kLibrary + " 101");
+  const ProcessHoldings after = HoldingsSettledTo(before);
+  if (sanitizer != nullptr) {
+    setenv("ASAN_OPTIONS", sanitizerBefore.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
+  }
+  EXPECT_EQ(after, before) << Described(after) << " against " << Described(before);
+  ASSERT_EQ(StartedPrograms().size(), kStarts);
+  for (const StartedProgram& program : StartedPrograms()) EXPECT_TRUE(program.started);
+  const std::string recorded = ReadWorkFile("kelvrin/warenkorb.txt");
+  EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), static_cast<long>(kStarts)) << recorded;
+  EXPECT_TRUE(MessageBoxes().empty());
 }
 
 TEST_F(RuvarodazizoruDispatch, ABasketProgramThatCannotBeStartedIsSaid) {

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,11 @@ struct SeparateHost {
   uid_t user = 0;
   gid_t group = 0;
   std::vector<gid_t> groups;
+  // Its standard output, where not the test's: a descriptor of the test's.
+  int standardOutput = -1;
+  // Where more than 0: the most bytes a file of the host's may take, with SIGXFSZ ignored (`ulimit -f` in a shell
+  // that has set the signal aside): a write past it fails with EFBIG.
+  rlim_t fileLimit = 0;
 };
 
 // Why this machine cannot run a host in a process-id namespace of its own; "" when it can.
@@ -51,6 +58,11 @@ inline std::string WhyNoPidNamespace() {
 namespace separate_host_detail {
 
 [[noreturn]] inline void Become(const SeparateHost& host, char** argv, char** envp) {
+  if (host.standardOutput >= 0 && dup2(host.standardOutput, 1) != 1) _exit(125);
+  if (host.fileLimit > 0) {
+    const rlimit limit{host.fileLimit, host.fileLimit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(125);
+  }
   if (host.user != 0) {
     if (setgroups(host.groups.size(), host.groups.data()) != 0 || setgid(host.group) != 0 || setuid(host.user) != 0) {
       _exit(125);
