@@ -1,0 +1,74 @@
+// Starting a program and waiting for its end, from a small host and from a host of 2 GB resident: the basket
+// program's stand-in (".\kelvrin\warenkorb.exe", which writes down its arguments and ends) started 100 times each.
+// Goal: a host of any size starts a program at the cost of a small one, no more than the revision before the
+// program starter's watcher (which started programs with posix_spawn) by 20 % or 5 ms: starting copies nothing of the
+// host.
+// Prints `host_mb=M starts=N median_ms=T p90_ms=P` per host size (wall time of one start and wait).
+#include <benchmark/benchmark.h>
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bench/bench_host.h"
+#include "bench/peak_memory.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr const char* kProgram = ".\\kelvrin\\warenkorb.exe";
+constexpr int kStarts = 100;
+constexpr std::size_t kLargeHostBytes = std::size_t{2} << 30;
+
+// One start of the program and the wait for its end, in ms of wall time; a program that did not start ends the
+// benchmark, so that no figure stands for a start that did not happen.
+double StartAndWait() {
+  const auto begin = std::chrono::steady_clock::now();
+  if (!qv::StartProgram(kProgram, {"bench"}, true)) {
+    std::fprintf(stderr, "%s was not started\n", kProgram);
+    std::exit(1);
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void PrintStarts(const char* label) {
+  std::vector<double> times;
+  for (int i = 0; i < kStarts; ++i) times.push_back(StartAndWait());
+  qv::ClearStartedPrograms();
+  std::sort(times.begin(), times.end());
+  std::printf("%shost_mb=%.0f starts=%d median_ms=%.3f p90_ms=%.3f\n", label, qv::bench::StatusMegabytes("VmRSS:"),
+              kStarts, times[times.size() / 2], times[times.size() * 9 / 10]);
+  std::fflush(stdout);
+}
+
+void BM_ProgramStart(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(StartAndWait());
+  qv::ClearStartedPrograms();
+}
+BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qv::bench::HostOnTempFolder folder;
+  StartAndWait();
+  PrintStarts("small ");
+  // The host's memory, every page of it written, as a host that has worked all day holds it.
+  void* memory = mmap(nullptr, kLargeHostBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    std::fprintf(stderr, "cannot take 2 GB of memory\n");
+    return 1;
+  }
+  std::memset(memory, 1, kLargeHostBytes);
+  PrintStarts("large ");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  munmap(memory, kLargeHostBytes);
+  return 0;
+}
