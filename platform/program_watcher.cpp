@@ -16,8 +16,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -235,9 +235,9 @@ WatchedProgram::WatchedProgram(const ProgramStart& start) {
     WithSignalsBlocked([&] {
       try {
         std::thread(WatchUntilEnd, watch).detach();
-      } catch (const std::system_error& fault) {
-        // Nothing would watch it: the program is ended before it is known to run.
-        report = {kProgramNotStarted, fault.code().value() != 0 ? fault.code().value() : EAGAIN};
+      } catch (const std::exception&) {
+        // No thread could be made to watch it: the program is ended before it is known to run.
+        report = {kProgramNotStarted, EAGAIN};
         SendBytes(channel[0], &kEndRequest, 1);
         EndReported(channel[0]);
       }
