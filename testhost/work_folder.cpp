@@ -44,7 +44,8 @@ auto Uninterrupted(Call call) {
 
 // Copies one file whole: its bytes go to a new file beside the target, which is given the target's name only once
 // all of them are there and on the disk; so a name of the work folder holds a whole copy or nothing, also after a
-// power cut. "" when copied, else why not.
+// power cut. The copy is made as any new file of the user's: the umask decides its mode, and a program (a file any may
+// run) stays one. "" when copied, else why not.
 std::string CopyWhole(const fs::path& from, const fs::path& to) {
   const int in = Uninterrupted([&] { return ::open(from.c_str(), O_RDONLY | O_CLOEXEC); });
   if (in < 0) return std::strerror(errno);
@@ -52,7 +53,8 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
   const std::string beside = NewFileNameBeside(to.string());
   int out = -1;
   if (::fstat(in, &info) == 0) {
-    out = Uninterrupted([&] { return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+    const mode_t mode = (info.st_mode & 0111) != 0 ? 0777 : 0666;
+    out = Uninterrupted([&] { return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
   }
   bool copied = out >= 0;
   char buffer[65536];
@@ -70,7 +72,6 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
       written += part;
     }
   }
-  copied = copied && Uninterrupted([&] { return ::fchmod(out, info.st_mode & 07777); }) == 0;
   // A file system that cannot flush a file (EINVAL) has it on the disk another way.
   copied = copied && (Uninterrupted([&] { return ::fsync(out); }) == 0 || errno == EINVAL);
   const int error = errno;
@@ -84,7 +85,9 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
 }
 
 // Copies into the target folder what it lacks of the source folder and of its folders, file by file; a file already
-// there under its name is whole (CopyWhole). Each folder's new names are on the disk before it is left. "" when
+// there under its name is whole (CopyWhole). A folder is made as any new folder of the user's (the umask decides its
+// mode; in a folder with the set-group-id bit it takes the group and the bit). Each folder's new names are on the disk
+// before it is left. "" when
 // nothing failed, else the first failure. Each folder is read whole before anything of it is copied, so that only
 // one folder and one file are open at a time.
 std::string CopyMissing(const fs::path& from, const fs::path& to) {
@@ -104,7 +107,7 @@ std::string CopyMissing(const fs::path& from, const fs::path& to) {
     if (entry.is_directory(error)) {
       do {
         error.clear();
-        fs::create_directory(target, entry.path(), error);
+        fs::create_directory(target, error);
       } while (error == std::errc::interrupted);
       if (error && !fs::is_directory(target)) return target.string() + ": " + error.message();
       if (std::string why = CopyMissing(entry.path(), target); !why.empty()) return why;
@@ -135,7 +138,7 @@ bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder
     return true;
   }
   // The mark stands from before the first copy until after the last.
-  const int marked = Uninterrupted([&] { return ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); });
+  const int marked = Uninterrupted([&] { return ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666); });
   std::string why = marked < 0 ? mark.string() + ": " + std::strerror(errno) : std::string();
   if (marked >= 0) ::close(marked);
   if (why.empty()) why = CopyMissing(dataFolder, workFolder);

@@ -1,7 +1,10 @@
 // qvhost's first run in a new work folder seeds it with the shipped files of data/ while a signal interrupts its calls,
 // or while it is ended half way (tests/support/killed_host.h): an interrupted call is made again, and a seeding that
-// did not finish is finished by the next run, or said while it cannot be, and never taken as whole.
+// did not finish is finished by the next run, or said while it cannot be, and never taken as whole. In an office's
+// folder the files seeded are the group's to write, as the seeding user's umask lets them be.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -11,6 +14,7 @@
 
 #include "testhost/work_folder.h"
 #include "tests/support/killed_host.h"
+#include "tests/support/separate_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace work_folder_seeding_test {
@@ -22,6 +26,9 @@ using qv::test::HostRun;
 using qv::test::RunQvhost;
 
 const std::vector<std::string> kCommand = {R"(-EXEC:CallDll C:\QUORVIS\Strevo.dll)"};
+// A host command that reads a shipped drawing, and one that writes it back into its folder.
+constexpr const char* kLoadDrawing = R"(PrtLoad C:\QUORVIS\prt\muster.prt)";
+constexpr const char* kSaveDrawing = R"(PrtSave C:\QUORVIS\prt\muster.prt)";
 
 class WorkFolderSeeding : public ::testing::Test {
  protected:
@@ -110,6 +117,60 @@ TEST_F(WorkFolderSeeding, ASeedingEndedHalfWayIsFinishedOrSaidByTheNextRun) {
   const HostRun finished = RunQvhost(work, kCommand, -1, Scratch());
   EXPECT_EQ(finished.exitCode, 0) << finished.output;
   EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+// An office's folder belongs to its group, with the set-group-id bit, and its members work under umask 002. One
+// member's host seeds a new work folder in it; another member then saves the options into the settings file and a
+// drawing into prt\: both are saved, and every file and folder in the work folder is the group's to write.
+TEST_F(WorkFolderSeeding, AnotherMemberOfTheOfficeWritesWhatOneSeeded) {
+  constexpr uid_t kSeeder = 47111;
+  constexpr uid_t kMember = 47112;
+  constexpr gid_t kOffice = 47110;
+  const fs::path office = folder_.path() / "office";
+  fs::create_directory(office);
+  for (const uid_t user : {kSeeder, kMember}) {
+    if (const std::string why = qv::test::WhyNoOtherUser(user, kOffice, office.string()); !why.empty()) {
+      GTEST_SKIP() << why;
+    }
+  }
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+  ASSERT_EQ(chown(office.c_str(), 0, kOffice), 0);
+  ASSERT_EQ(chmod(office.c_str(), 02775), 0);
+  const fs::path options = Scratch() / "options.json";
+  qv::test::WriteBytes(options,
+                       R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})");
+  const fs::path work = office / "work";
+  const mode_t umaskBefore = umask(002);
+  qv::test::SeparateHost seeder;
+  seeder.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  seeder.user = kSeeder;
+  seeder.group = kSeeder;
+  seeder.groups = {kOffice};
+  EXPECT_EQ(qv::test::WaitForHost(qv::test::StartHost(seeder)), 0);
+  qv::test::SeparateHost member = seeder;
+  member.arguments = {"--workdir", work.string(), "--quiet", "--user", options.string(),
+                      "-EXEC:CallDll C:\\QUORVIS\\Strevo.dll 90", std::string("-EXEC:") + kLoadDrawing,
+                      std::string("-EXEC:") + kSaveDrawing};
+  member.user = kMember;
+  member.group = kMember;
+  EXPECT_EQ(qv::test::WaitForHost(qv::test::StartHost(member)), 0);
+  umask(umaskBefore);
+
+  // A file the member saved is the member's now (and still the group's).
+  for (const char* saved : {"Strevo.ini", "prt/muster.prt"}) {
+    struct stat info {};
+    EXPECT_TRUE(stat((work / saved).c_str(), &info) == 0 && info.st_uid == kMember) << saved << " not saved";
+  }
+  std::vector<std::string> notTheGroups;
+  for (const auto& entry : fs::recursive_directory_iterator(work)) {
+    struct stat info {};
+    if (entry.is_symlink() || lstat(entry.path().c_str(), &info) != 0) continue;
+    const mode_t needed = S_ISDIR(info.st_mode) ? S_ISGID | S_IRWXG : S_IRGRP | S_IWGRP;
+    if (info.st_gid != kOffice || (info.st_mode & needed) != needed) {
+      notTheGroups.push_back(fs::relative(entry.path(), work).string());
+    }
+  }
+  EXPECT_EQ(notTheGroups, std::vector<std::string>{});
 }
 
 }  // namespace

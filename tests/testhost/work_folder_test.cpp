@@ -2,7 +2,11 @@
 // path world pointed at it.
 #include "testhost/work_folder.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/paths.h"
 #include "test_support.h"
@@ -58,6 +62,45 @@ TEST(WorkFolder, AnEmptyFolderIsSeeded) {
   WriteBytes(fs::path(data.path()) / "Strevo.ini", "shipped\n");
   EXPECT_TRUE(SeedWorkFolder(work.path(), data.path()));
   EXPECT_EQ(ReadBytes(fs::path(work.path()) / "Strevo.ini"), "shipped\n");
+}
+
+// The seeding makes its files and folders as any new file and folder of the user's: the umask decides, whatever mode
+// the shipped ones have, and a program keeps its execute bits. In an office's folder (umask 002) the group writes
+// them; under 077 no one else reads them.
+TEST(WorkFolder, SeededFilesAndFoldersTakeTheUsersUmask) {
+  TempFolder data;
+  const fs::path shipped = data.path();
+  WriteBytes(shipped / "Strevo.ini", "[Standards]\n");
+  WriteBytes(shipped / "kelvrin" / "Bohrungen.ini", "[M8]\n");
+  WriteBytes(shipped / "kelvrin" / "warenkorb.exe", "program");
+  ASSERT_EQ(chmod((shipped / "Strevo.ini").c_str(), 0444), 0);
+  ASSERT_EQ(chmod((shipped / "kelvrin" / "warenkorb.exe").c_str(), 0700), 0);
+  ASSERT_EQ(chmod((shipped / "kelvrin").c_str(), 0750), 0);
+  // The mode in octal, as ls and chmod show it.
+  const auto modeOf = [](const fs::path& path) {
+    struct stat info {};
+    char text[8] = "none";
+    if (::stat(path.c_str(), &info) == 0) std::snprintf(text, sizeof text, "%04o", info.st_mode & 07777);
+    return std::string(text);
+  };
+  struct Case {
+    mode_t umask;
+    const char *file, *program, *folder;
+  } cases[] = {{002, "0664", "0775", "0775"}, {077, "0600", "0700", "0700"}, {022, "0644", "0755", "0755"}};
+  for (const Case& c : cases) {
+    TempFolder root;
+    const fs::path work = fs::path(root.path()) / "neu";
+    const mode_t before = ::umask(c.umask);
+    const bool seeded = SeedWorkFolder(work.string(), data.path());
+    ::umask(before);
+    ASSERT_TRUE(seeded);
+    SCOPED_TRACE(::testing::Message() << "umask 0" << std::oct << c.umask);
+    EXPECT_EQ(modeOf(work / "Strevo.ini"), c.file);
+    EXPECT_EQ(modeOf(work / "kelvrin" / "Bohrungen.ini"), c.file);
+    EXPECT_EQ(modeOf(work / "kelvrin" / "warenkorb.exe"), c.program);
+    EXPECT_EQ(modeOf(work / "kelvrin"), c.folder);
+    EXPECT_EQ(modeOf(work), c.folder);
+  }
 }
 
 // A work folder that cannot be given the shipped data or a library says so: the host keeps it as a fault before any
