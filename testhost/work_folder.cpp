@@ -17,11 +17,16 @@
 #include "platform/codepage.h"
 #include "platform/disk_flush.h"
 #include "platform/new_file_beside.h"
+#include "testhost/seeding_turn.h"
+#include "testhost/uninterrupted_call.h"
 
 namespace qv {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The rounds a host waits for the seeding's turn (SeedWorkFolder).
+constexpr int kSeedingRounds = 100;
 
 // The entry of a folder whose name equals the given one without case, or an empty path.
 fs::path FindNoCase(const fs::path& folder, const std::string& name) {
@@ -30,16 +35,6 @@ fs::path FindNoCase(const fs::path& folder, const std::string& name) {
     if (AnsiEqualNoCase(entry.path().filename().string(), name)) return entry.path();
   }
   return {};
-}
-
-// Calls a system function again while a signal interrupts it (EINTR): a host's own timer signal set up without
-// SA_RESTART interrupts whatever call it meets.
-template <class Call>
-auto Uninterrupted(Call call) {
-  while (true) {
-    const auto result = call();
-    if (result >= 0 || errno != EINTR) return result;
-  }
 }
 
 // Copies one file whole: its bytes go to a new file beside the target, which is given the target's name only once
@@ -129,24 +124,29 @@ bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder
   if (fault != nullptr) fault->clear();
   std::error_code error;
   const fs::path mark = fs::path(workFolder) / kSeedingMark;
-  const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
-  const bool unfinished = !isNew && fs::exists(fs::symlink_status(mark, error));
-  fs::create_directories(workFolder, error);
-  if (!isNew && !unfinished) return false;
-  if (dataFolder.empty() || !fs::is_directory(dataFolder, error)) {
-    if (fault != nullptr) *fault = "the shipped data folder " + dataFolder + " is not there";
+  // Each round that finds the mark it waited for gone went by a seeding that finished just then, and looks again; a
+  // file system whose files do not keep their identity (no mark ever found in place) seeds at the last round.
+  for (int round = 1;; ++round) {
+    const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
+    const bool unfinished = !isNew && fs::exists(fs::symlink_status(mark, error));
+    fs::create_directories(workFolder, error);
+    if (!isNew && !unfinished) return false;
+    if (dataFolder.empty() || !fs::is_directory(dataFolder, error)) {
+      if (fault != nullptr) *fault = "the shipped data folder " + dataFolder + " is not there";
+      return true;
+    }
+    // The mark stands from before the first copy until after the last, and the turn is held until it is gone.
+    const SeedingTurn turn(mark.string());
+    std::string why = turn.Fault();
+    if (why.empty() && !turn.Holds() && round < kSeedingRounds) continue;
+    if (why.empty()) why = CopyMissing(dataFolder, workFolder);
+    // A mark already gone was removed by a host on a file system without locks, which copied the folder whole too.
+    if (why.empty() && Uninterrupted([&] { return ::unlink(mark.c_str()); }) != 0 && errno != ENOENT) {
+      why = mark.string() + ": " + std::strerror(errno);
+    }
+    if (!why.empty() && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + why;
     return true;
   }
-  // The mark stands from before the first copy until after the last.
-  const int marked = Uninterrupted([&] { return ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666); });
-  std::string why = marked < 0 ? mark.string() + ": " + std::strerror(errno) : std::string();
-  if (marked >= 0) ::close(marked);
-  if (why.empty()) why = CopyMissing(dataFolder, workFolder);
-  if (why.empty() && Uninterrupted([&] { return ::unlink(mark.c_str()); }) != 0) {
-    why = mark.string() + ": " + std::strerror(errno);
-  }
-  if (!why.empty() && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + why;
-  return true;
 }
 
 bool MakeWorkFolder(const std::string& workFolder, std::string* error) {

@@ -1,18 +1,23 @@
 // qvhost's first run in a new work folder seeds it with the shipped files of data/ while a signal interrupts its calls,
 // or while it is ended half way (tests/support/killed_host.h): an interrupted call is made again, and a seeding that
-// did not finish is finished by the next run, or said while it cannot be, and never taken as whole. In an office's
+// did not finish is finished by the next run, or said while it cannot be, and never taken as whole. Of two hosts on one
+// new folder the second waits for the first's seeding, and both run their command on the whole folder; in an office's
 // folder the files seeded are the group's to write, as the seeding user's umask lets them be.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "testhost/work_folder.h"
+#include "tests/support/held_host.h"
 #include "tests/support/killed_host.h"
 #include "tests/support/separate_host.h"
 #include "tests/support/temp_folder.h"
@@ -116,6 +121,52 @@ TEST_F(WorkFolderSeeding, ASeedingEndedHalfWayIsFinishedOrSaidByTheNextRun) {
   fs::remove(work / blocked);
   const HostRun finished = RunQvhost(work, kCommand, -1, Scratch());
   EXPECT_EQ(finished.exitCode, 0) << finished.output;
+  EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+// Whether the process waits for the lock of a file: the system's table of locks names it behind "->".
+bool WaitsForALock(pid_t process) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, arrow, kind, advisory, access;
+    long holder = 0;
+    if (fields >> number >> arrow >> kind >> advisory >> access >> holder && arrow == "->" && holder == process) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Two workstations open the office's new work folder at the same moment. The first host's seeding is held by the
+// system half way, before it names its copy of Strevo.ini, while the second host starts on the folder: the second
+// waits for the seeding under way rather than take the half-seeded folder or copy it beside the first. Once the first
+// goes on, both run their command, which reads a shipped drawing, and the folder is whole, as shipped.
+TEST_F(WorkFolderSeeding, ASecondHostWaitsForTheSeedingUnderWay) {
+  if (!fs::exists("/proc/locks")) GTEST_SKIP() << "the system shows no table of its locks (/proc/locks)";
+  const fs::path work = Work("office");
+  qv::test::SeparateHost host;
+  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  qv::test::SeparateHost first = host;
+  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
+  const pid_t seeding = qv::test::StartHost(first);
+  ASSERT_GT(seeding, 0);
+  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  const pid_t second = qv::test::StartHost(host);
+  ASSERT_GT(second, 0);
+  int status = 0;
+  bool ended = false;
+  bool waits = false;
+  for (int look = 0; look < 20000 && !waits && !ended; ++look) {
+    waits = WaitsForALock(second);
+    ended = !waits && waitpid(second, &status, WNOHANG) == second;
+    if (!waits && !ended) usleep(1000);
+  }
+  EXPECT_TRUE(waits) << (ended ? "the second host did not wait for the seeding under way" : "the second host is stuck");
+  ASSERT_TRUE(held.Release());
+  EXPECT_EQ(qv::test::WaitForHost(seeding), 0);
+  if (!ended) status = qv::test::WaitForHost(second);
+  EXPECT_EQ(ended ? WEXITSTATUS(status) : status, 0);
   EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
 }
 

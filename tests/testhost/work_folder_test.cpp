@@ -6,7 +6,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <latch>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/paths.h"
 #include "test_support.h"
@@ -100,6 +104,37 @@ TEST(WorkFolder, SeededFilesAndFoldersTakeTheUsersUmask) {
     EXPECT_EQ(modeOf(work / "kelvrin" / "warenkorb.exe"), c.program);
     EXPECT_EQ(modeOf(work / "kelvrin"), c.folder);
     EXPECT_EQ(modeOf(work), c.folder);
+  }
+}
+
+// Two hosts seed one new work folder at the same moment (two workstations open the office's new folder), ten times
+// over: neither seeding fails, and each host, once its seeding has returned, finds every shipped file there and no
+// seeding under way, whichever of the two copied.
+TEST(WorkFolder, TwoSeedingsOfOneNewFolderAtOnceBothEndWithTheFolderWhole) {
+  const fs::path shipped = fs::path(QV_TEST_SOURCE_DIR) / "data";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), shipped));
+  }
+  for (int trial = 0; trial < 10; ++trial) {
+    TempFolder root;
+    const fs::path work = fs::path(root.path()) / "neu";
+    std::latch start(2);
+    std::string found[2];
+    const auto host = [&](std::string& said) {
+      start.arrive_and_wait();
+      SeedWorkFolder(work.string(), shipped.string(), &said);
+      if (fs::exists(work / kSeedingMark)) said += " (the seeding under way)";
+      for (const fs::path& file : files) {
+        if (!fs::exists(work / file)) said += " (" + file.string() + " missing)";
+      }
+    };
+    std::thread first(host, std::ref(found[0]));
+    std::thread second(host, std::ref(found[1]));
+    first.join();
+    second.join();
+    EXPECT_EQ(found[0], "") << "trial " << trial;
+    EXPECT_EQ(found[1], "") << "trial " << trial;
   }
 }
 
