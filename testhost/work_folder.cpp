@@ -17,11 +17,16 @@
 #include "platform/codepage.h"
 #include "platform/disk_flush.h"
 #include "platform/new_file_beside.h"
+#include "testhost/seeding_turn.h"
+#include "testhost/uninterrupted_call.h"
 
 namespace qv {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The rounds a host waits for the seeding's turn (SeedWorkFolder).
+constexpr int kSeedingRounds = 100;
 
 // The entry of a folder whose name equals the given one without case, or an empty path.
 fs::path FindNoCase(const fs::path& folder, const std::string& name) {
@@ -32,19 +37,10 @@ fs::path FindNoCase(const fs::path& folder, const std::string& name) {
   return {};
 }
 
-// Calls a system function again while a signal interrupts it (EINTR): a host's own timer signal set up without
-// SA_RESTART interrupts whatever call it meets.
-template <class Call>
-auto Uninterrupted(Call call) {
-  while (true) {
-    const auto result = call();
-    if (result >= 0 || errno != EINTR) return result;
-  }
-}
-
 // Copies one file whole: its bytes go to a new file beside the target, which is given the target's name only once
 // all of them are there and on the disk; so a name of the work folder holds a whole copy or nothing, also after a
-// power cut. "" when copied, else why not.
+// power cut. The copy is made as any new file of the user's: the umask decides its mode, and a program (a file any may
+// run) stays one. "" when copied, else why not.
 std::string CopyWhole(const fs::path& from, const fs::path& to) {
   const int in = Uninterrupted([&] { return ::open(from.c_str(), O_RDONLY | O_CLOEXEC); });
   if (in < 0) return std::strerror(errno);
@@ -52,7 +48,8 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
   const std::string beside = NewFileNameBeside(to.string());
   int out = -1;
   if (::fstat(in, &info) == 0) {
-    out = Uninterrupted([&] { return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+    const mode_t mode = (info.st_mode & 0111) != 0 ? 0777 : 0666;
+    out = Uninterrupted([&] { return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
   }
   bool copied = out >= 0;
   char buffer[65536];
@@ -70,7 +67,6 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
       written += part;
     }
   }
-  copied = copied && Uninterrupted([&] { return ::fchmod(out, info.st_mode & 07777); }) == 0;
   // A file system that cannot flush a file (EINVAL) has it on the disk another way.
   copied = copied && (Uninterrupted([&] { return ::fsync(out); }) == 0 || errno == EINVAL);
   const int error = errno;
@@ -84,7 +80,9 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
 }
 
 // Copies into the target folder what it lacks of the source folder and of its folders, file by file; a file already
-// there under its name is whole (CopyWhole). Each folder's new names are on the disk before it is left. "" when
+// there under its name is whole (CopyWhole). A folder is made as any new folder of the user's (the umask decides its
+// mode; in a folder with the set-group-id bit it takes the group and the bit). Each folder's new names are on the disk
+// before it is left. "" when
 // nothing failed, else the first failure. Each folder is read whole before anything of it is copied, so that only
 // one folder and one file are open at a time.
 std::string CopyMissing(const fs::path& from, const fs::path& to) {
@@ -104,7 +102,7 @@ std::string CopyMissing(const fs::path& from, const fs::path& to) {
     if (entry.is_directory(error)) {
       do {
         error.clear();
-        fs::create_directory(target, entry.path(), error);
+        fs::create_directory(target, error);
       } while (error == std::errc::interrupted);
       if (error && !fs::is_directory(target)) return target.string() + ": " + error.message();
       if (std::string why = CopyMissing(entry.path(), target); !why.empty()) return why;
@@ -126,24 +124,29 @@ bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder
   if (fault != nullptr) fault->clear();
   std::error_code error;
   const fs::path mark = fs::path(workFolder) / kSeedingMark;
-  const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
-  const bool unfinished = !isNew && fs::exists(fs::symlink_status(mark, error));
-  fs::create_directories(workFolder, error);
-  if (!isNew && !unfinished) return false;
-  if (dataFolder.empty() || !fs::is_directory(dataFolder, error)) {
-    if (fault != nullptr) *fault = "the shipped data folder " + dataFolder + " is not there";
+  // Each round that finds the mark it waited for gone went by a seeding that finished just then, and looks again; a
+  // file system whose files do not keep their identity (no mark ever found in place) seeds at the last round.
+  for (int round = 1;; ++round) {
+    const bool isNew = !fs::exists(workFolder, error) || fs::is_empty(workFolder, error);
+    const bool unfinished = !isNew && fs::exists(fs::symlink_status(mark, error));
+    fs::create_directories(workFolder, error);
+    if (!isNew && !unfinished) return false;
+    if (dataFolder.empty() || !fs::is_directory(dataFolder, error)) {
+      if (fault != nullptr) *fault = "the shipped data folder " + dataFolder + " is not there";
+      return true;
+    }
+    // The mark stands from before the first copy until after the last, and the turn is held until it is gone.
+    const SeedingTurn turn(mark.string());
+    std::string why = turn.Fault();
+    if (why.empty() && !turn.Holds() && round < kSeedingRounds) continue;
+    if (why.empty()) why = CopyMissing(dataFolder, workFolder);
+    // A mark already gone was removed by a host on a file system without locks, which copied the folder whole too.
+    if (why.empty() && Uninterrupted([&] { return ::unlink(mark.c_str()); }) != 0 && errno != ENOENT) {
+      why = mark.string() + ": " + std::strerror(errno);
+    }
+    if (!why.empty() && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + why;
     return true;
   }
-  // The mark stands from before the first copy until after the last.
-  const int marked = Uninterrupted([&] { return ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); });
-  std::string why = marked < 0 ? mark.string() + ": " + std::strerror(errno) : std::string();
-  if (marked >= 0) ::close(marked);
-  if (why.empty()) why = CopyMissing(dataFolder, workFolder);
-  if (why.empty() && Uninterrupted([&] { return ::unlink(mark.c_str()); }) != 0) {
-    why = mark.string() + ": " + std::strerror(errno);
-  }
-  if (!why.empty() && fault != nullptr) *fault = "cannot copy " + dataFolder + ": " + why;
-  return true;
 }
 
 bool MakeWorkFolder(const std::string& workFolder, std::string* error) {

@@ -14,8 +14,10 @@ constexpr const char* kSeedingMark = ".seeding";
 // Copies the data folder into the work folder (recursively) when the work folder does not exist or is empty, and
 // finishes a seeding begun before (kSeedingMark). Each file is given its name only once it is whole and on the disk,
 // so a seeding ended at any moment (a power cut too) leaves whole files and the mark, and the next run copies the
-// files that are missing; a call that a signal interrupts (EINTR) is made again. Returns true when it seeded. A copy
-// that fails puts its reason into *fault when given ("" otherwise) and leaves the mark.
+// files that are missing; a call that a signal interrupts (EINTR) is made again. Files and folders are made as any
+// new ones of the user's: the umask decides their modes, and a program stays one. Hosts seeding one folder at once
+// take turns (testhost/seeding_turn.h): one seeds, the others wait and find the folder whole. Returns true when it
+// seeded. A copy that fails puts its reason into *fault when given ("" otherwise) and leaves the mark.
 bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder, std::string* fault = nullptr);
 
 // Links every file below the plug-in folder into the work folder at the same relative path

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the suite and runs the straight grid of Strevo.dll (command 100) through the
+# Installs what the machine lacks, builds the suite and runs the straight grid of Strevo.dll (command 100) through the
 # stand-in host, with the user's answers from tools/demo_user.json. Prints one line per stage, then what a
 # person would have seen; writes demo/drawing.svg, demo/drawing.txt and demo/log.txt.
 set -euo pipefail
@@ -20,7 +20,7 @@ stage() {
   fi
 }
 
-stage "installing packages (tools/setup.sh)" bash tools/setup.sh
+stage "installing the packages the machine lacks (tools/setup.sh)" bash tools/setup.sh
 # Configured as tools/run_tests.sh configures its plain build (the compiler cache as launcher where installed), so
 # that the one does not recompile what the other built.
 launcher=()

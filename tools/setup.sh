@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the suite needs to build and test on a fresh Debian machine (run as root, or with sudo).
+# Installs what the suite needs to build and test on a Debian machine, as far as the machine lacks it.
 #   tools/setup.sh         everything
 #   tools/setup.sh build   what the two builds and the tests of the sanitizer build need before they start
 #   tools/setup.sh rest    the rest: the 32-bit check's cross compiler, the PostgreSQL run's server, the fuzz lane's
 #                          clang, the SVG test's renderer, the benchmark's peer (tools/run_tests.sh installs these
 #                          beside the sanitizer build, which needs none of them)
+# Each package is looked up (dpkg-query) and each locale (locale -a) first. Only what is missing is installed, by
+# apt-get and localedef, which need root: run as root, else through sudo where there is sudo. Where nothing is
+# missing it calls neither, so that an ordinary user runs tools/run_demo.sh and tools/run_tests.sh (which start with
+# it) once root has set the machine up; a user who may not install what is missing is told what it is and what root
+# runs to install it.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 build=(g++ cmake ninja-build pkg-config make mold lld
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libmuparser-dev libexpat1-dev libxml2-utils python3 libxlsxwriter-dev
@@ -17,22 +20,59 @@ build=(g++ cmake ninja-build pkg-config make mold lld
 rest=(postgresql odbc-postgresql
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   librsvg2-bin clang libclang-rt-14-dev python3-ezdxf)
-case "${1:-all}" in
+part=${1:-all}
+case $part in
   build) packages=("${build[@]}") ;;
   rest) packages=("${rest[@]}") ;;
   all) packages=("${build[@]}" "${rest[@]}") ;;
   *) echo "usage: tools/setup.sh [build|rest]" >&2; exit 2 ;;
 esac
-# The rest, installed right after the build's packages, takes the package lists they just read.
-if [ "${1:-all}" != rest ] || ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
-  $SUDO apt-get update -qq
+
+# The packages not installed: dpkg-query names those it knows with their state, "install ok installed" when they are.
+declare -A installed=()
+while read -r name; do installed[$name]=1; done < <(
+  dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '$NF == "installed" {print $1}' || true)
+missing=()
+for package in "${packages[@]}"; do
+  if [ -z "${installed[$package]:-}" ]; then missing+=("$package"); fi
+done
+# The locales the end-to-end tests run the stand-in host under (a decimal comma; Turkish case rules).
+locales=()
+if [ "$part" != rest ]; then
+  available=$(locale -a 2>/dev/null || true)
+  for name in de_DE tr_TR; do
+    if ! grep -qix "$name.utf-\?8" <<<"$available"; then locales+=("$name"); fi
+  done
 fi
-$SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
-if [ "${1:-all}" = rest ]; then exit 0; fi
-# The locales the end-to-end tests run the stand-in host under (a decimal comma; Turkish case rules), made where
-# the machine lacks them.
-for name in de_DE tr_TR; do
-  if ! locale -a 2>/dev/null | grep -qix "$name.utf-\?8"; then
-    $SUDO localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+if [ "${#missing[@]}" -eq 0 ] && [ "${#locales[@]}" -eq 0 ]; then exit 0; fi
+
+# What installs them, in order: the locales are made by the package "locales", which may be among the missing.
+commands=()
+if [ "${#missing[@]}" -gt 0 ]; then
+  # The rest, installed right after the build's packages, takes the package lists they just read.
+  if [ "$part" != rest ] || ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+    commands+=("apt-get update -qq")
   fi
+  commands+=("apt-get install -y -qq --no-install-recommends ${missing[*]}")
+fi
+for name in "${locales[@]}"; do commands+=("localedef -i $name -c -f UTF-8 $name.UTF-8"); done
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    {
+      echo "tools/setup.sh: this machine lacks what the suite needs:"
+      if [ "${#missing[@]}" -gt 0 ]; then echo "  packages: ${missing[*]}"; fi
+      if [ "${#locales[@]}" -gt 0 ]; then echo "  locales: ${locales[*]/%/.UTF-8}"; fi
+      echo "Installing them needs root, and there is no sudo here. As root, run:"
+      printf '  %s\n' "${commands[@]}"
+      echo "(or tools/setup.sh as root)."
+    } >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+for command in "${commands[@]}"; do
+  # shellcheck disable=SC2086 # each command is its words
+  "${as_root[@]}" $command >/dev/null
 done

@@ -15,6 +15,7 @@
 
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/held_host.h"
 #include "tests/support/separate_host.h"
 
 namespace shared_folder_test {
@@ -69,31 +70,12 @@ TEST_F(SharedFolder, TwoWorkstationsSaveOneSettingsFileAndTheOneThatLostSaysSo) 
   const std::vector<std::string> sections = qv::ProfileSections("C:\\QUORVIS\\Strevo.ini");
   for (const bool takenAway : {false, true}) {
     SCOPED_TRACE(takenAway ? "A's new file taken away" : "both hosts as they are");
-    int told[2];
-    int release[2];
-    ASSERT_EQ(pipe(told), 0);
-    ASSERT_EQ(pipe(release), 0);
-    // The test's ends stay out of the hosts started later.
-    fcntl(told[0], F_SETFD, FD_CLOEXEC);
-    fcntl(release[1], F_SETFD, FD_CLOEXEC);
     qv::test::SeparateHost a = GridHost("a", "7");
     a.secondProcess = true;
-    std::string preload = QV_KILL_AT_PRELOAD;
-    if (const char* more = std::getenv("LD_PRELOAD")) preload += std::string(":") + more;
-    std::string sanitizer = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
-#ifdef __SANITIZE_ADDRESS__
-    // The address sanitizer's runtime asks to be the first library of a program; the preload comes before it.
-    sanitizer += std::string(sanitizer.empty() ? "" : ":") + "verify_asan_link_order=0";
-#endif
-    a.variables = {"LD_PRELOAD=" + preload, "ASAN_OPTIONS=" + sanitizer, "QV_HOLD_RENAME_TO=" + settings.string(),
-                   "QV_HOLD_PIPES=" + std::to_string(told[1]) + "," + std::to_string(release[0])};
+    qv::test::HeldBeforeRename held(a, settings.string());
     const pid_t hostA = qv::test::StartHost(a);
-    close(told[1]);
-    close(release[0]);
     ASSERT_GT(hostA, 0);
-    char byte = 0;
-    ASSERT_EQ(read(told[0], &byte, 1), 1) << "A ended before its rename:\n" << ReadBytes(Out("a.log"));
-    close(told[0]);
+    ASSERT_TRUE(held.Held()) << "A ended before its rename:\n" << ReadBytes(Out("a.log"));
     ASSERT_EQ(NewFilesBeside().size(), 1u) << "A's new file, held before its rename";
 
     const pid_t hostB = qv::test::StartHost(GridHost("b", "9"));
@@ -102,8 +84,7 @@ TEST_F(SharedFolder, TwoWorkstationsSaveOneSettingsFileAndTheOneThatLostSaysSo) 
     if (takenAway) {
       for (const fs::path& file : NewFilesBeside()) fs::remove(file);
     }
-    ASSERT_EQ(write(release[1], "r", 1), 1);
-    close(release[1]);
+    ASSERT_TRUE(held.Release());
     EXPECT_EQ(qv::test::WaitForHost(hostA), 0) << ReadBytes(Out("a.log"));
 
     const std::string logA = ReadBytes(Out("a.log"));

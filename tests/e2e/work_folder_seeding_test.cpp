@@ -1,16 +1,25 @@
 // qvhost's first run in a new work folder seeds it with the shipped files of data/ while a signal interrupts its calls,
 // or while it is ended half way (tests/support/killed_host.h): an interrupted call is made again, and a seeding that
-// did not finish is finished by the next run, or said while it cannot be, and never taken as whole.
+// did not finish is finished by the next run, or said while it cannot be, and never taken as whole. Of two hosts on one
+// new folder the second waits for the first's seeding, and both run their command on the whole folder; in an office's
+// folder the files seeded are the group's to write, as the seeding user's umask lets them be.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "testhost/work_folder.h"
+#include "tests/support/held_host.h"
 #include "tests/support/killed_host.h"
+#include "tests/support/separate_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace work_folder_seeding_test {
@@ -22,6 +31,9 @@ using qv::test::HostRun;
 using qv::test::RunQvhost;
 
 const std::vector<std::string> kCommand = {R"(-EXEC:CallDll C:\QUORVIS\Strevo.dll)"};
+// A host command that reads a shipped drawing, and one that writes it back into its folder.
+constexpr const char* kLoadDrawing = R"(PrtLoad C:\QUORVIS\prt\muster.prt)";
+constexpr const char* kSaveDrawing = R"(PrtSave C:\QUORVIS\prt\muster.prt)";
 
 class WorkFolderSeeding : public ::testing::Test {
  protected:
@@ -110,6 +122,106 @@ TEST_F(WorkFolderSeeding, ASeedingEndedHalfWayIsFinishedOrSaidByTheNextRun) {
   const HostRun finished = RunQvhost(work, kCommand, -1, Scratch());
   EXPECT_EQ(finished.exitCode, 0) << finished.output;
   EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+// Whether the process waits for the lock of a file: the system's table of locks names it behind "->".
+bool WaitsForALock(pid_t process) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, arrow, kind, advisory, access;
+    long holder = 0;
+    if (fields >> number >> arrow >> kind >> advisory >> access >> holder && arrow == "->" && holder == process) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Two workstations open the office's new work folder at the same moment. The first host's seeding is held by the
+// system half way, before it names its copy of Strevo.ini, while the second host starts on the folder: the second
+// waits for the seeding under way rather than take the half-seeded folder or copy it beside the first. Once the first
+// goes on, both run their command, which reads a shipped drawing, and the folder is whole, as shipped.
+TEST_F(WorkFolderSeeding, ASecondHostWaitsForTheSeedingUnderWay) {
+  if (!fs::exists("/proc/locks")) GTEST_SKIP() << "the system shows no table of its locks (/proc/locks)";
+  const fs::path work = Work("office");
+  qv::test::SeparateHost host;
+  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  qv::test::SeparateHost first = host;
+  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
+  const pid_t seeding = qv::test::StartHost(first);
+  ASSERT_GT(seeding, 0);
+  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  const pid_t second = qv::test::StartHost(host);
+  ASSERT_GT(second, 0);
+  int status = 0;
+  bool ended = false;
+  bool waits = false;
+  for (int look = 0; look < 20000 && !waits && !ended; ++look) {
+    waits = WaitsForALock(second);
+    ended = !waits && waitpid(second, &status, WNOHANG) == second;
+    if (!waits && !ended) usleep(1000);
+  }
+  EXPECT_TRUE(waits) << (ended ? "the second host did not wait for the seeding under way" : "the second host is stuck");
+  ASSERT_TRUE(held.Release());
+  EXPECT_EQ(qv::test::WaitForHost(seeding), 0);
+  if (!ended) status = qv::test::WaitForHost(second);
+  EXPECT_EQ(ended ? WEXITSTATUS(status) : status, 0);
+  EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+// An office's folder belongs to its group, with the set-group-id bit, and its members work under umask 002. One
+// member's host seeds a new work folder in it; another member then saves the options into the settings file and a
+// drawing into prt\: both are saved, and every file and folder in the work folder is the group's to write.
+TEST_F(WorkFolderSeeding, AnotherMemberOfTheOfficeWritesWhatOneSeeded) {
+  constexpr uid_t kSeeder = 47111;
+  constexpr uid_t kMember = 47112;
+  constexpr gid_t kOffice = 47110;
+  const fs::path office = folder_.path() / "office";
+  fs::create_directory(office);
+  for (const uid_t user : {kSeeder, kMember}) {
+    if (const std::string why = qv::test::WhyNoOtherUser(user, kOffice, office.string()); !why.empty()) {
+      GTEST_SKIP() << why;
+    }
+  }
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+  ASSERT_EQ(chown(office.c_str(), 0, kOffice), 0);
+  ASSERT_EQ(chmod(office.c_str(), 02775), 0);
+  const fs::path options = Scratch() / "options.json";
+  qv::test::WriteBytes(options,
+                       R"({"steps": [{"dialog": 4011, "actions": [{"click": 4026}, {"pen": 7}, {"ok": true}]}]})");
+  const fs::path work = office / "work";
+  const mode_t umaskBefore = umask(002);
+  qv::test::SeparateHost seeder;
+  seeder.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  seeder.user = kSeeder;
+  seeder.group = kSeeder;
+  seeder.groups = {kOffice};
+  EXPECT_EQ(qv::test::WaitForHost(qv::test::StartHost(seeder)), 0);
+  qv::test::SeparateHost member = seeder;
+  member.arguments = {"--workdir", work.string(), "--quiet", "--user", options.string(),
+                      "-EXEC:CallDll C:\\QUORVIS\\Strevo.dll 90", std::string("-EXEC:") + kLoadDrawing,
+                      std::string("-EXEC:") + kSaveDrawing};
+  member.user = kMember;
+  member.group = kMember;
+  EXPECT_EQ(qv::test::WaitForHost(qv::test::StartHost(member)), 0);
+  umask(umaskBefore);
+
+  // A file the member saved is the member's now (and still the group's).
+  for (const char* saved : {"Strevo.ini", "prt/muster.prt"}) {
+    struct stat info {};
+    EXPECT_TRUE(stat((work / saved).c_str(), &info) == 0 && info.st_uid == kMember) << saved << " not saved";
+  }
+  std::vector<std::string> notTheGroups;
+  for (const auto& entry : fs::recursive_directory_iterator(work)) {
+    struct stat info {};
+    if (entry.is_symlink() || lstat(entry.path().c_str(), &info) != 0) continue;
+    const mode_t needed = S_ISDIR(info.st_mode) ? S_ISGID | S_IRWXG : S_IRGRP | S_IWGRP;
+    if (info.st_gid != kOffice || (info.st_mode & needed) != needed) {
+      notTheGroups.push_back(fs::relative(entry.path(), work).string());
+    }
+  }
+  EXPECT_EQ(notTheGroups, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,7 +2,15 @@
 // path world pointed at it.
 #include "testhost/work_folder.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/paths.h"
 #include "test_support.h"
@@ -58,6 +66,76 @@ TEST(WorkFolder, AnEmptyFolderIsSeeded) {
   WriteBytes(fs::path(data.path()) / "Strevo.ini", "shipped\n");
   EXPECT_TRUE(SeedWorkFolder(work.path(), data.path()));
   EXPECT_EQ(ReadBytes(fs::path(work.path()) / "Strevo.ini"), "shipped\n");
+}
+
+// The seeding makes its files and folders as any new file and folder of the user's: the umask decides, whatever mode
+// the shipped ones have, and a program keeps its execute bits. In an office's folder (umask 002) the group writes
+// them; under 077 no one else reads them.
+TEST(WorkFolder, SeededFilesAndFoldersTakeTheUsersUmask) {
+  TempFolder data;
+  const fs::path shipped = data.path();
+  WriteBytes(shipped / "Strevo.ini", "[Standards]\n");
+  WriteBytes(shipped / "kelvrin" / "Bohrungen.ini", "[M8]\n");
+  WriteBytes(shipped / "kelvrin" / "warenkorb.exe", "program");
+  ASSERT_EQ(chmod((shipped / "Strevo.ini").c_str(), 0444), 0);
+  ASSERT_EQ(chmod((shipped / "kelvrin" / "warenkorb.exe").c_str(), 0700), 0);
+  ASSERT_EQ(chmod((shipped / "kelvrin").c_str(), 0750), 0);
+  // The mode in octal, as ls and chmod show it.
+  const auto modeOf = [](const fs::path& path) {
+    struct stat info {};
+    char text[8] = "none";
+    if (::stat(path.c_str(), &info) == 0) std::snprintf(text, sizeof text, "%04o", info.st_mode & 07777);
+    return std::string(text);
+  };
+  struct Case {
+    mode_t umask;
+    const char *file, *program, *folder;
+  } cases[] = {{002, "0664", "0775", "0775"}, {077, "0600", "0700", "0700"}, {022, "0644", "0755", "0755"}};
+  for (const Case& c : cases) {
+    TempFolder root;
+    const fs::path work = fs::path(root.path()) / "neu";
+    const mode_t before = ::umask(c.umask);
+    const bool seeded = SeedWorkFolder(work.string(), data.path());
+    ::umask(before);
+    ASSERT_TRUE(seeded);
+    SCOPED_TRACE(::testing::Message() << "umask 0" << std::oct << c.umask);
+    EXPECT_EQ(modeOf(work / "Strevo.ini"), c.file);
+    EXPECT_EQ(modeOf(work / "kelvrin" / "Bohrungen.ini"), c.file);
+    EXPECT_EQ(modeOf(work / "kelvrin" / "warenkorb.exe"), c.program);
+    EXPECT_EQ(modeOf(work / "kelvrin"), c.folder);
+    EXPECT_EQ(modeOf(work), c.folder);
+  }
+}
+
+// Two hosts seed one new work folder at the same moment (two workstations open the office's new folder), ten times
+// over: neither seeding fails, and each host, once its seeding has returned, finds every shipped file there and no
+// seeding under way, whichever of the two copied.
+TEST(WorkFolder, TwoSeedingsOfOneNewFolderAtOnceBothEndWithTheFolderWhole) {
+  const fs::path shipped = fs::path(QV_TEST_SOURCE_DIR) / "data";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), shipped));
+  }
+  for (int trial = 0; trial < 10; ++trial) {
+    TempFolder root;
+    const fs::path work = fs::path(root.path()) / "neu";
+    std::latch start(2);
+    std::string found[2];
+    const auto host = [&](std::string& said) {
+      start.arrive_and_wait();
+      SeedWorkFolder(work.string(), shipped.string(), &said);
+      if (fs::exists(work / kSeedingMark)) said += " (the seeding under way)";
+      for (const fs::path& file : files) {
+        if (!fs::exists(work / file)) said += " (" + file.string() + " missing)";
+      }
+    };
+    std::thread first(host, std::ref(found[0]));
+    std::thread second(host, std::ref(found[1]));
+    first.join();
+    second.join();
+    EXPECT_EQ(found[0], "") << "trial " << trial;
+    EXPECT_EQ(found[1], "") << "trial " << trial;
+  }
 }
 
 // A work folder that cannot be given the shipped data or a library says so: the host keeps it as a fault before any
