@@ -1,5 +1,5 @@
-// Programs started as fresh processes through the platform's starter, each watched by a thread of the platform's own
-// until it ends.
+// Programs started as fresh processes that share nothing with the host, as the host's own children or through the
+// platform's starter, each watched by a thread of the platform's own until it ends.
 #include "platform/program_watcher.h"
 
 #include <dlfcn.h>
@@ -9,10 +9,10 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/fresh_process.h"
+#include "platform/process_descriptor.h"
 #include "platform/program_start_channel.h"
 
 namespace qv {
@@ -31,9 +32,9 @@ using namespace program_start;
 struct WatchedProgram::Watch {
   std::mutex mutex;
   std::condition_variable endedSignal;
-  // Open until the program has ended and its starter is reaped; only the watching thread closes them, under the
-  // mutex.
-  int starter = -1;  // the starter's process descriptor
+  // Open until the program has ended and been reaped; only the watching thread closes them, under the mutex.
+  int program = -1;  // the program's process descriptor, where it is the host's own child
+  int starter = -1;  // the starter's process descriptor, where the starter started it
   int channel = -1;  // to the starter
   int output = -1;   // the read end of the program's standard output and error
   bool ended = false;
@@ -44,12 +45,12 @@ struct WatchedProgram::Watch {
 
 namespace {
 
-// The C library's headers name no constant for waiting on a process descriptor (the kernel's P_PIDFD).
-constexpr idtype_t kByProcessDescriptor = static_cast<idtype_t>(3);
 // Where no limit of descriptors can be asked, the descriptors closed one by one go up to this.
 constexpr int kDescriptorsWithoutLimit = 1 << 20;
 // The starter's file, beside the platform's library.
 constexpr const char* kStarterName = "qvprogramstart";
+
+std::atomic<bool> alwaysThroughStarter{false};
 
 // The starter's path: beside the file this code was loaded from.
 const std::string& StarterPath() {
@@ -64,39 +65,50 @@ const std::string& StarterPath() {
   return path;
 }
 
-// What the new process is handed, in the host's memory, which it shares until the starter's file runs.
+// What the new process is handed, in the host's memory, which it shares until its file runs: the program's (started
+// directly) or the starter's.
 struct NewProcess {
   const char* file = nullptr;
   char* const* arguments = nullptr;
   char* const* environment = nullptr;
+  const char* folder = nullptr;  // the program's working folder, where it is started directly
+  bool newSession = false;
   int input = -1;    // the empty standard input
   int output = -1;   // the pipe's write end
-  int channel = -1;  // the starter's end of the channel
+  int channel = -1;  // the starter's end of the channel, where the starter is started
   int closeUpTo = kDescriptorsWithoutLimit;
-  int error = 0;  // set by the new process when the starter's file could not be run
+  int error = 0;  // set by the new process when its file could not be run
 };
 
-// The new process, until the starter runs: system calls only (platform/fresh_process.h).
-__attribute__((no_sanitize("address", "undefined"))) int BecomeStarter(void* argument) {
+// The new process, until its file runs: system calls only (platform/fresh_process.h). Every signal at its default
+// action and none blocked, the empty input and the pipe as its standard streams, the starter's channel as
+// kStarterChannel, nothing else; a program started directly in its working folder and, where asked, a session of its
+// own (the starter sees to those for its program).
+__attribute__((no_sanitize("address", "undefined"))) int BecomeNewProcess(void* argument) {
   NewProcess* process = static_cast<NewProcess*>(argument);
   fresh_process::SetDefaultSignals();
   // Every descriptor handed over lies above kStarterChannel, so that none is covered before it is moved.
-  if (syscall(SYS_dup3, process->input, 0, 0) == 0 && syscall(SYS_dup3, process->output, 1, 0) == 1 &&
-      syscall(SYS_dup3, process->output, 2, 0) == 2 &&
-      syscall(SYS_dup3, process->channel, kStarterChannel, 0) == kStarterChannel) {
-    if (syscall(SYS_close_range, kStarterChannel + 1U, ~0U, 0U) != 0) {
-      for (int descriptor = kStarterChannel + 1; descriptor < process->closeUpTo; ++descriptor) {
-        syscall(SYS_close, descriptor);
-      }
+  const bool moved = syscall(SYS_dup3, process->input, 0, 0) == 0 &&
+                     syscall(SYS_dup3, process->output, 1, 0) == 1 &&
+                     syscall(SYS_dup3, process->output, 2, 0) == 2 &&
+                     (process->channel < 0 ||
+                      syscall(SYS_dup3, process->channel, kStarterChannel, 0) == kStarterChannel);
+  const unsigned firstOther = process->channel < 0 ? 3U : kStarterChannel + 1U;
+  if (moved && syscall(SYS_close_range, firstOther, ~0U, 0U) != 0) {
+    for (int descriptor = static_cast<int>(firstOther); descriptor < process->closeUpTo; ++descriptor) {
+      syscall(SYS_close, descriptor);
     }
+  }
+  if (moved && process->newSession) syscall(SYS_setsid);
+  if (moved && (process->folder == nullptr || syscall(SYS_chdir, process->folder) == 0)) {
     fresh_process::UnblockAndRun(process->file, process->arguments, process->environment);
   }
   process->error = errno;
   fresh_process::EndUnrun();
 }
 
-// A descriptor moved above the ones the starter is handed (a host with a standard descriptor closed hands out 0 to 2
-// anew), close-on-exec.
+// A descriptor moved above the ones the new process is handed (a host with a standard descriptor closed hands out 0
+// to 2 anew), close-on-exec.
 int AboveStarterChannel(int descriptor) {
   if (descriptor < 0 || descriptor > kStarterChannel) return descriptor;
   const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, kStarterChannel + 1);
@@ -107,14 +119,6 @@ int AboveStarterChannel(int descriptor) {
 void CloseIfOpen(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
   descriptor = -1;
-}
-
-// Reaps the starter once it has ended. Where the host has its children reaped for it (the system, a handler of its
-// own), it is gone already and there is nothing to reap: its exit code tells nothing the channel has not told.
-void ReapStarter(int starter) {
-  siginfo_t ended{};
-  while (::waitid(kByProcessDescriptor, static_cast<id_t>(starter), &ended, WEXITED | __WALL) != 0 && errno == EINTR) {
-  }
 }
 
 // The starter's report of the program's end: its exit code, -1 when a signal ended it or the starter ended without
@@ -141,11 +145,12 @@ bool ReadOutput(WatchedProgram::Watch& watch, int output) {
   return true;
 }
 
-// The program's thread: takes its output as it comes; at its end, told by the starter, reaps the starter, keeps the
-// exit code and closes every descriptor of it. What the program left in the pipe is read then; a process of its own
-// that still holds the pipe is not waited for.
+// The program's thread: takes its output as it comes; at its end (its process descriptor readable, or the starter's
+// report) reaps it or the starter, keeps the exit code and closes every descriptor of it. What the program left in
+// the pipe is read then; a process of its own that still holds the pipe is not waited for.
 void WatchUntilEnd(std::shared_ptr<WatchedProgram::Watch> watch) {
-  pollfd watched[2] = {{watch->channel, POLLIN, 0}, {watch->output, POLLIN, 0}};
+  const bool direct = watch->program >= 0;
+  pollfd watched[2] = {{direct ? watch->program : watch->channel, POLLIN, 0}, {watch->output, POLLIN, 0}};
   while (true) {
     const int ready = ::poll(watched, 2, -1);
     if (ready < 0 && errno == EINTR) continue;
@@ -154,13 +159,20 @@ void WatchUntilEnd(std::shared_ptr<WatchedProgram::Watch> watch) {
     if (watched[1].revents != 0 && !ReadOutput(*watch, watched[1].fd)) watched[1].fd = -1;
     if (watched[0].revents != 0) break;
   }
-  const int exitCode = EndReported(watch->channel);
-  ReapStarter(watch->starter);
+  int exitCode = -1;
+  if (direct) {
+    exitCode = process_descriptor::Reap(watch->program);
+  } else {
+    exitCode = EndReported(watch->channel);
+    // Where the host's children are reaped for it, the starter is gone already; its own exit code tells nothing.
+    process_descriptor::Reap(watch->starter);
+  }
   if (watched[1].fd >= 0 && ::fcntl(watched[1].fd, F_SETFL, O_NONBLOCK) == 0) {
     while (ReadOutput(*watch, watched[1].fd)) {
     }
   }
   std::lock_guard<std::mutex> lock(watch->mutex);
+  CloseIfOpen(watch->program);
   CloseIfOpen(watch->starter);
   CloseIfOpen(watch->channel);
   CloseIfOpen(watch->output);
@@ -169,87 +181,92 @@ void WatchUntilEnd(std::shared_ptr<WatchedProgram::Watch> watch) {
   watch->endedSignal.notify_all();
 }
 
-// Runs `call` with every signal blocked in the calling thread: the new process or thread it makes begins so.
-template <class Call>
-void WithSignalsBlocked(Call call) {
-  sigset_t all, before;
-  sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &before);
-  call();
-  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-}
-
 }  // namespace
+
+void StartThroughStarterAlways(bool always) { alwaysThroughStarter = always; }
+
+bool ProgramsStartAsOwnChildren() {
+  return !alwaysThroughStarter && process_descriptor::SystemKeepsEnds();
+}
 
 WatchedProgram::WatchedProgram(const ProgramStart& start) {
   auto watch = std::make_shared<Watch>();
-  // The starter's arguments: FOLDER SESSION FILE ARGUMENT0 [ARGUMENTS...].
-  std::vector<char*> arguments = {const_cast<char*>(StarterPath().c_str()), const_cast<char*>(start.folder),
-                                  const_cast<char*>(start.newSession ? "1" : "0"), const_cast<char*>(start.path)};
-  for (char* const* argument = start.arguments; *argument != nullptr; ++argument) arguments.push_back(*argument);
-  arguments.push_back(nullptr);
-
-  int channel[2], output[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) {
-    error_ = errno;
-    return;
+  const bool direct = ProgramsStartAsOwnChildren();
+  // Through the starter, its arguments: FOLDER SESSION FILE ARGUMENT0 [ARGUMENTS...].
+  std::vector<char*> starterArguments;
+  if (!direct) {
+    starterArguments = {const_cast<char*>(StarterPath().c_str()), const_cast<char*>(start.folder),
+                        const_cast<char*>(start.newSession ? "1" : "0"), const_cast<char*>(start.path)};
+    for (char* const* argument = start.arguments; *argument != nullptr; ++argument) {
+      starterArguments.push_back(*argument);
+    }
+    starterArguments.push_back(nullptr);
   }
-  if (::pipe2(output, O_CLOEXEC) != 0) {
+
+  int channel[2] = {-1, -1};
+  int output[2] = {-1, -1};
+  if ((!direct && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) ||
+      ::pipe2(output, O_CLOEXEC) != 0) {
     error_ = errno;
-    ::close(channel[0]);
-    ::close(channel[1]);
+    for (int& end : channel) CloseIfOpen(end);
     return;
   }
   NewProcess process;
-  process.file = arguments[0];
-  process.arguments = arguments.data();
+  process.file = direct ? start.path : starterArguments[0];
+  process.arguments = direct ? start.arguments : starterArguments.data();
   process.environment = start.environment;
+  process.folder = direct ? start.folder : nullptr;
+  process.newSession = direct && start.newSession;
   process.channel = AboveStarterChannel(channel[1]);
   process.output = AboveStarterChannel(output[1]);
   process.input = AboveStarterChannel(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-  int startError = process.channel < 0 || process.output < 0 || process.input < 0 ? errno : 0;
+  int startError = (!direct && process.channel < 0) || process.output < 0 || process.input < 0 ? errno : 0;
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
     process.closeUpTo = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kDescriptorsWithoutLimit));
   }
-  // The new process shares the host's memory until the starter runs: nothing of the host is copied.
-  int starter = -1;
-  pid_t starterId = -1;
+  // The new process shares the host's memory until its file runs: nothing of the host is copied.
+  int started = -1;
+  pid_t startedId = -1;
   if (startError == 0) {
-    starterId = fresh_process::StartSharingMemory(&BecomeStarter, &process, &starter);
-    startError = starterId < 0 ? errno : process.error;
+    startedId = fresh_process::StartSharingMemory(&BecomeNewProcess, &process, &started);
+    startError = startedId < 0 ? errno : process.error;
   }
   CloseIfOpen(process.input);
   CloseIfOpen(process.output);
   CloseIfOpen(process.channel);
 
   Report report{kProgramNotStarted, startError};
-  if (startError == 0 && ReceiveBytes(channel[0], &report, sizeof report) != sizeof report) {
+  if (startError == 0 && direct) {
+    report = {kProgramRuns, startedId};
+  } else if (startError == 0 && ReceiveBytes(channel[0], &report, sizeof report) != sizeof report) {
     report = {kProgramNotStarted, ECHILD};
   }
   if (report.kind == kProgramRuns) {
-    watch->starter = starter;
+    (direct ? watch->program : watch->starter) = started;
     watch->channel = channel[0];
     watch->output = output[0];
     // The watching thread keeps every signal blocked: the host's signals are taken by the host's own threads.
-    WithSignalsBlocked([&] {
-      try {
-        std::thread(WatchUntilEnd, watch).detach();
-      } catch (const std::exception&) {
-        // No thread could be made to watch it: the program is ended before it is known to run.
-        report = {kProgramNotStarted, EAGAIN};
-        SendBytes(channel[0], &kEndRequest, 1);
-        EndReported(channel[0]);
-      }
-    });
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    try {
+      std::thread(WatchUntilEnd, watch).detach();
+    } catch (const std::exception&) {
+      // No thread could be made to watch it: the program is ended before it is known to run.
+      report = {kProgramNotStarted, EAGAIN};
+      if (direct) process_descriptor::Kill(started);
+      if (!direct && SendBytes(channel[0], &kEndRequest, 1)) EndReported(channel[0]);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
   if (report.kind != kProgramRuns) {
-    if (starterId > 0) {
-      ReapStarter(starter);
-      ::close(starter);
+    if (startedId > 0) {
+      process_descriptor::Reap(started);
+      ::close(started);
     }
-    ::close(channel[0]);
-    ::close(output[0]);
+    for (int& end : channel) CloseIfOpen(end);
+    for (int& end : output) CloseIfOpen(end);
     error_ = report.value != 0 ? report.value : ECHILD;
     return;
   }
@@ -275,8 +292,12 @@ bool WatchedProgram::Kill() {
   if (watch_ == nullptr) return false;
   {
     std::lock_guard<std::mutex> lock(watch_->mutex);
-    // The starter ends the program unless it has ended meanwhile; a starter that has gone ends nothing.
-    if (watch_->ended || !SendBytes(watch_->channel, &kEndRequest, 1)) return false;
+    if (watch_->ended) return false;
+    // Through its process descriptor, or the starter, which holds it unreaped until its end; a program that has
+    // ended meanwhile is not ended again.
+    const bool killed = watch_->program >= 0 ? process_descriptor::Kill(watch_->program)
+                                             : SendBytes(watch_->channel, &kEndRequest, 1);
+    if (!killed) return false;
   }
   WaitForEnd(-1);
   return true;

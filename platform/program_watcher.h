@@ -3,17 +3,21 @@
 // none of the host's descriptors, its standard streams included (as a Windows program started without inherited
 // handles, it shares no console with the host): its standard input is empty, and what it writes on its standard
 // output and error is kept for the host (TakeOutput). Starting it copies nothing of the host: the new process
-// shares the host's memory only until it runs its own file, while the starting thread waits.
-// Its end is the platform's own: the program ends without a signal to the host, so that a host that ignores
-// SIGCHLD, sets SA_NOCLDWAIT or reaps every child in its handler neither reaps it nor hears of it. A thread of the
-// platform's waits for its end on a process descriptor, reaps it, keeps its exit code and closes everything of it;
-// once the program has ended, nothing of it is left but the exit code in memory. The host's own signal
-// dispositions and mask are never changed.
+// shares the host's memory only until it runs its file, while the starting thread waits.
+// Its end is known however the host has its children reaped (SIGCHLD ignored, SA_NOCLDWAIT, a handler that reaps
+// every child). Where the system keeps the exit code of a reaped process for its process descriptor (Linux 6.15 on),
+// the program is the host's own child, waited for and signalled through its descriptor, whoever reaps it. Elsewhere
+// it is the child of the platform's starter (platform/starter/program_starter_main.cpp), which reaps it and tells
+// the host how it ended. Either way a thread of the platform's waits for its end, keeps its exit code and closes
+// everything of it: once the program has ended, nothing of it is left but the exit code in memory. The host's own
+// signal dispositions and mask are never changed.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/platform_api.h"
 
 namespace qv {
 
@@ -25,6 +29,12 @@ struct ProgramStart {
   const char* folder = nullptr;  // its working folder
   bool newSession = false;       // a session of its own
 };
+
+// Whether programs start as the host's own children (the system keeps a reaped process's exit code for its
+// descriptor) rather than through the starter; StartThroughStarterAlways(true) takes the starter's way in any case
+// (the tests take both ways).
+QV_PLATFORM_API bool ProgramsStartAsOwnChildren();
+QV_PLATFORM_API void StartThroughStarterAlways(bool always);
 
 class WatchedProgram {
  public:
@@ -41,7 +51,8 @@ class WatchedProgram {
   // ended (-1 when a signal ended it), nothing while it runs.
   std::optional<int> WaitForEnd(int milliseconds);
   // Ends the program at once (SIGKILL) and waits for it; false when it had ended already. Only this program can be
-  // met: the signal goes through its process descriptor, never by a process id another process may have taken.
+  // met: the signal goes through its process descriptor, or through the starter that holds it unreaped, never by a
+  // process id another process may have taken.
   bool Kill();
   // What the program wrote on its standard output and error and was not yet taken: the whole lines while it runs,
   // everything once it has ended. Of a program that writes without end, the first kOutputKept bytes not yet taken

@@ -23,17 +23,20 @@ void WriteResult(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-// The host that started this program: the parent of the platform's starter, which is this program's parent
-// (platform/program_watcher.h). 0 when it cannot be told.
+// The process that started this program: its parent, or where that is the platform's starter, the starter's
+// parent (platform/program_watcher.h). 0 when it cannot be told.
 pid_t StartingHost() {
-  std::ifstream stat("/proc/" + std::to_string(getppid()) + "/stat");
+  const pid_t parent = getppid();
+  std::ifstream stat("/proc/" + std::to_string(parent) + "/stat");
   const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   // "<pid> (<name>) <state> <parent> ...": the name may hold blanks and parentheses, the last ")" ends it.
+  const std::size_t nameStart = text.find('(');
   const std::size_t nameEnd = text.rfind(')');
-  if (nameEnd == std::string::npos) return 0;
+  if (nameStart == std::string::npos || nameEnd == std::string::npos || nameEnd < nameStart) return 0;
+  if (text.compare(nameStart + 1, nameEnd - nameStart - 1, "qvprogramstart") != 0) return parent;
   char state = 0;
-  int parent = 0;
-  return std::sscanf(text.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 ? parent : 0;
+  int starterParent = 0;
+  return std::sscanf(text.c_str() + nameEnd + 1, " %c %d", &state, &starterParent) == 2 ? starterParent : 0;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/event_log.h"
 #include "platform/process.h"
+#include "platform/program_watcher.h"
 #include "platform/short_path.h"
 #include "tests/support/process_leftovers.h"
 #include "tests/support/reaping_host.h"
@@ -24,9 +25,18 @@ namespace {
 namespace fs = std::filesystem;
 using qv::test::ReadBytes;
 
-class WindowsProcess : public ::testing::Test {
+// Each test takes both ways a program is started: as the host's own child, where the system keeps a reaped
+// process's exit code for its descriptor, and through the platform's starter, as on a system that does not.
+enum class StartWay { kOwnChild, kThroughStarter };
+
+std::string WayName(const ::testing::TestParamInfo<StartWay>& way) {
+  return way.param == StartWay::kOwnChild ? "OwnChild" : "ThroughStarter";
+}
+
+class WindowsProcess : public ::testing::TestWithParam<StartWay> {
  protected:
   WindowsProcess() {
+    qv::StartThroughStarterAlways(GetParam() == StartWay::kThroughStarter);
     qv::ClearStartedPrograms();
     qv::SetProgramFolders({fs::path(QV_TEST_PROBE_PROGRAM).parent_path().string()});
     for (const char* folder : {"Q", "Program Files/Q"}) {
@@ -35,7 +45,16 @@ class WindowsProcess : public ::testing::Test {
     }
     handlesBefore_ = qv::OpenHandleCount();
   }
-  ~WindowsProcess() override { qv::ClearStartedPrograms(); }
+  ~WindowsProcess() override {
+    qv::ClearStartedPrograms();
+    qv::StartThroughStarterAlways(false);
+  }
+  void SetUp() override {
+    if (!qv::ProgramsStartAsOwnChildren() && GetParam() == StartWay::kOwnChild) {
+      GTEST_SKIP() << "this system keeps no exit code of a reaped process for its descriptor (Linux before 6.15): "
+                      "every program starts through the starter";
+    }
+  }
 
   BOOL Start(std::string line, const char* folder, PROCESS_INFORMATION& info, WORD show = SW_HIDE) {
     STARTUPINFOA start;
@@ -51,7 +70,7 @@ class WindowsProcess : public ::testing::Test {
   std::size_t handlesBefore_ = 0;
 };
 
-TEST_F(WindowsProcess, RunsInTheGivenFolderWithTheLineSplitAndIsRecorded) {
+TEST_P(WindowsProcess, RunsInTheGivenFolderWithTheLineSplitAndIsRecorded) {
   PROCESS_INFORMATION info;
   ASSERT_TRUE(Start(R"("C:\Program Files\Q\probe.exe" "a b" c --exit 3)", R"(C:\Program Files\Q)", info));
   EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0);
@@ -70,7 +89,7 @@ TEST_F(WindowsProcess, RunsInTheGivenFolderWithTheLineSplitAndIsRecorded) {
   EXPECT_EQ(qv::OpenHandleCount(), handlesBefore_);
 }
 
-TEST_F(WindowsProcess, WithoutAFolderRunsInTheCurrentDirectoryAndTakesExeForAMissingExtension) {
+TEST_P(WindowsProcess, WithoutAFolderRunsInTheCurrentDirectoryAndTakesExeForAMissingExtension) {
   PROCESS_INFORMATION info;
   ASSERT_TRUE(Start(R"(C:\Q\probe -x)", nullptr, info));
   EXPECT_EQ(WaitForSingleObject(info.hThread, INFINITE), WAIT_OBJECT_0) << "the thread's handle ends with it";
@@ -79,7 +98,7 @@ TEST_F(WindowsProcess, WithoutAFolderRunsInTheCurrentDirectoryAndTakesExeForAMis
   CloseHandle(info.hProcess);
 }
 
-TEST_F(WindowsProcess, AProgramOutsideTheProgramFoldersOrAMissingFolderIsNotStarted) {
+TEST_P(WindowsProcess, AProgramOutsideTheProgramFoldersOrAMissingFolderIsNotStarted) {
   fs::create_directories(drive_.root() / "X");
   fs::copy_file(QV_TEST_PROBE_PROGRAM, drive_.root() / "X" / "probe.exe");
   fs::permissions(drive_.root() / "X" / "probe.exe", fs::perms::owner_exec, fs::perm_options::add);
@@ -97,7 +116,7 @@ TEST_F(WindowsProcess, AProgramOutsideTheProgramFoldersOrAMissingFolderIsNotStar
   EXPECT_EQ(qv::OpenHandleCount(), handlesBefore_);
 }
 
-TEST_F(WindowsProcess, ATimedOutWaitLeavesItRunningUntilTerminated) {
+TEST_P(WindowsProcess, ATimedOutWaitLeavesItRunningUntilTerminated) {
   PROCESS_INFORMATION info;
   ASSERT_TRUE(Start(R"(C:\Q\probe.exe --sleep 20000)", nullptr, info));
   EXPECT_EQ(WaitForSingleObject(info.hProcess, 20), WAIT_TIMEOUT);
@@ -117,7 +136,7 @@ TEST_F(WindowsProcess, ATimedOutWaitLeavesItRunningUntilTerminated) {
 // Wherever the host has its children reaped for it (the system, for SIGCHLD ignored or SA_NOCLDWAIT, or a handler of
 // its own), a started program's end is known as in a plain host: the code it ended with, and a program ended at once
 // when terminated, with the code given.
-TEST_F(WindowsProcess, AProgramsEndIsKnownHoweverTheHostsChildrenAreReaped) {
+TEST_P(WindowsProcess, AProgramsEndIsKnownHoweverTheHostsChildrenAreReaped) {
   const std::optional<qv::test::ChildReaping> hosts[] = {std::nullopt, qv::test::ChildReaping::kIgnored,
                                                          qv::test::ChildReaping::kNoChildWait,
                                                          qv::test::ChildReaping::kHandlerReapsAll};
@@ -152,7 +171,7 @@ TEST_F(WindowsProcess, AProgramsEndIsKnownHoweverTheHostsChildrenAreReaped) {
 // A day of programs started and never waited for, in a plain host and in hosts that have their children reaped for
 // them: once the programs have ended, nothing of them is left in the host (no process, descriptor or thread), and
 // each one's exit code is still given long after its end; a program ended long ago is not terminated.
-TEST_F(WindowsProcess, EndedProgramsLeaveNothingButTheirExitCodes) {
+TEST_P(WindowsProcess, EndedProgramsLeaveNothingButTheirExitCodes) {
   const std::optional<qv::test::ChildReaping> hosts[] = {std::nullopt, qv::test::ChildReaping::kIgnored,
                                                          qv::test::ChildReaping::kNoChildWait,
                                                          qv::test::ChildReaping::kHandlerReapsAll};
@@ -183,7 +202,7 @@ TEST_F(WindowsProcess, EndedProgramsLeaveNothingButTheirExitCodes) {
 // What a program writes on its standard output goes into the log, a line an event under the program's name, its
 // UTF-8 read as the suite's text. A program that writes without end does not wait on the host: it ends, the first
 // MiB of it is kept and the rest is counted.
-TEST_F(WindowsProcess, WhatAProgramWritesGoesIntoTheLog) {
+TEST_P(WindowsProcess, WhatAProgramWritesGoesIntoTheLog) {
   qv::Events().Clear();
   PROCESS_INFORMATION said, flood;
   ASSERT_TRUE(Start("C:\\Q\\probe.exe --say gr\xC3\xBC\xC3\x9F --say \"two words\"", nullptr, said));
@@ -215,7 +234,7 @@ TEST_F(WindowsProcess, WhatAProgramWritesGoesIntoTheLog) {
 // A host whose thread blocks signals (to take them in another thread), that ignores some and keeps many files open
 // without close-on-exec: the program it starts begins as a fresh process, with no signal blocked or ignored and none
 // of the host's descriptors, its standard streams included, as it reads itself; the host's state stays as it was.
-TEST_F(WindowsProcess, AStartedProgramBeginsFreshWhateverTheHostHolds) {
+TEST_P(WindowsProcess, AStartedProgramBeginsFreshWhateverTheHostHolds) {
   constexpr int kHostFiles = 1100;
   struct rlimit limit {};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -258,6 +277,9 @@ TEST_F(WindowsProcess, AStartedProgramBeginsFreshWhateverTheHostHolds) {
   EXPECT_EQ(sigismember(&after, SIGTERM), 1) << "the host's own mask is its own";
   EXPECT_EQ(hup.sa_handler, SIG_IGN) << "the host's own dispositions are its own";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, WindowsProcess, ::testing::Values(StartWay::kOwnChild, StartWay::kThroughStarter),
+                         WayName);
 
 TEST(ShortPath, IsThePathAsItIs) {
   char buffer[64];
