@@ -1,9 +1,10 @@
 // Starting a program and waiting for its end, from a small host and from a host of 2 GB resident: the basket
-// program's stand-in (".\kelvrin\warenkorb.exe", which writes down its arguments and ends) started 100 times each.
-// Goal: a host of any size starts a program at the cost of a small one, no more than the revision before the
-// program starter's watcher (which started programs with posix_spawn) by 20 % or 5 ms: starting copies nothing of the
-// host.
-// Prints `host_mb=M starts=N median_ms=T p90_ms=P` per host size (wall time of one start and wait).
+// program's stand-in (".\kelvrin\warenkorb.exe", which writes down its arguments and ends) started 100 times each,
+// as the host's own child where the system allows it, and through the platform's starter.
+// Goal: a host of any size starts a program at the cost of a small one, no more than a plain spawn of the program
+// (the revision before the program starter, 9188c28) by 20 % or 5 ms: starting copies nothing of the host.
+// Prints `<host> <way> host_mb=M starts=N median_ms=T p90_ms=P` per host size and way (wall time of one start and
+// its wait).
 #include <benchmark/benchmark.h>
 
 #include <sys/mman.h>
@@ -13,11 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench/bench_host.h"
 #include "bench/peak_memory.h"
 #include "platform/process.h"
+#include "platform/program_watcher.h"
 
 namespace {
 
@@ -36,14 +39,24 @@ double StartAndWait() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
-void PrintStarts(const char* label) {
+void PrintStartsOneWay(const std::string& label) {
   std::vector<double> times;
   for (int i = 0; i < kStarts; ++i) times.push_back(StartAndWait());
   qv::ClearStartedPrograms();
   std::sort(times.begin(), times.end());
-  std::printf("%shost_mb=%.0f starts=%d median_ms=%.3f p90_ms=%.3f\n", label, qv::bench::StatusMegabytes("VmRSS:"),
-              kStarts, times[times.size() / 2], times[times.size() * 9 / 10]);
+  std::printf("%shost_mb=%.0f starts=%d median_ms=%.3f p90_ms=%.3f\n", label.c_str(),
+              qv::bench::StatusMegabytes("VmRSS:"), kStarts, times[times.size() / 2], times[times.size() * 9 / 10]);
   std::fflush(stdout);
+}
+
+// Both ways a program is started, where the system allows the first.
+void PrintStarts(const std::string& host) {
+  for (const bool throughStarter : {false, true}) {
+    qv::StartThroughStarterAlways(throughStarter);
+    if (!throughStarter && !qv::ProgramsStartAsOwnChildren()) continue;
+    PrintStartsOneWay(host + (throughStarter ? "starter " : "own-child "));
+  }
+  qv::StartThroughStarterAlways(false);
 }
 
 void BM_ProgramStart(benchmark::State& state) {
