@@ -12,6 +12,7 @@
 #include "platform/outside_windows.h"
 #include "platform/process.h"
 #include "tests/support/e2e_host.h"
+#include "tests/support/no_leak_check_in_programs.h"
 #include "tests/support/process_leftovers.h"
 
 namespace qv::test {
@@ -69,18 +70,9 @@ TEST_F(RuvarodazizoruDispatch, ADayOfBasketStartsLeavesNothingOnceTheyHaveEnded)
   WaitForPrograms();
   ProcessHoldings before = Holdings();
   before.threads = threads;
-  // Under the sanitizers, the basket program's own leak check at its end would cost more than the start; other tests
-  // check its leaks.
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  const std::string sanitizerBefore = sanitizer != nullptr ? sanitizer : "";
-  setenv("ASAN_OPTIONS", (sanitizerBefore + (sanitizerBefore.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+  const NoLeakCheckInPrograms quicker;
   for (std::size_t i = 1; i < kStarts; ++i) host().Execute(std::string("CallDll ") + kLibrary + " 101");
   const ProcessHoldings after = HoldingsSettledTo(before);
-  if (sanitizer != nullptr) {
-    setenv("ASAN_OPTIONS", sanitizerBefore.c_str(), 1);
-  } else {
-    unsetenv("ASAN_OPTIONS");
-  }
   EXPECT_EQ(after, before) << Described(after) << " against " << Described(before);
   ASSERT_EQ(StartedPrograms().size(), kStarts);
   for (const StartedProgram& program : StartedPrograms()) EXPECT_TRUE(program.started);

@@ -16,6 +16,7 @@
 #include "platform/process.h"
 #include "platform/program_watcher.h"
 #include "platform/short_path.h"
+#include "tests/support/no_leak_check_in_programs.h"
 #include "tests/support/process_leftovers.h"
 #include "tests/support/reaping_host.h"
 #include "tests/support/temp_drive.h"
@@ -68,6 +69,8 @@ class WindowsProcess : public ::testing::TestWithParam<StartWay> {
 
   qv::test::TempDrive drive_;
   std::size_t handlesBefore_ = 0;
+  // The probe is started many times for what the host keeps of it.
+  const qv::test::NoLeakCheckInPrograms quicker_;
 };
 
 TEST_P(WindowsProcess, RunsInTheGivenFolderWithTheLineSplitAndIsRecorded) {
