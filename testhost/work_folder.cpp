@@ -82,9 +82,8 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
 // Copies into the target folder what it lacks of the source folder and of its folders, file by file; a file already
 // there under its name is whole (CopyWhole). A folder is made as any new folder of the user's (the umask decides its
 // mode; in a folder with the set-group-id bit it takes the group and the bit). Each folder's new names are on the disk
-// before it is left. "" when
-// nothing failed, else the first failure. Each folder is read whole before anything of it is copied, so that only
-// one folder and one file are open at a time.
+// before it is left. "" when nothing failed, else the first failure. Each folder is read whole before anything of it
+// is copied, so that only one folder and one file are open at a time.
 std::string CopyMissing(const fs::path& from, const fs::path& to) {
   std::vector<fs::directory_entry> entries;
   std::error_code error;
