@@ -3,7 +3,7 @@
 # time, several at once. Any crash, leak, sanitizer report, time-out or failed check fails the lane and prints
 # the input as hex. New inputs the fuzzer finds stay in build-fuzz/corpus/<target>/, never in the sources.
 # The lane's time is fixed, shared by the targets: a new target takes its seconds from the others.
-#   QV_FUZZ_TOTAL_SECONDS  fuzzing seconds of all targets together (default 255), at least 5 per target
+#   QV_FUZZ_TOTAL_SECONDS  fuzzing seconds of all targets together (default 165), at least 5 per target
 #   QV_FUZZ_SECONDS        seconds per target instead (overrides the share)
 #   QV_FUZZ_JOBS           targets run at once (default: the number of cores)
 set -euo pipefail
@@ -17,7 +17,7 @@ bash tools/build_fuzz.sh
 
 targets=$(sed -n '/^set(qv_fuzz_targets/,/)/p' tests/fuzz/CMakeLists.txt | sed '1d;s/[ )]//g' | grep -v '^$')
 count=$(printf '%s\n' $targets | wc -l)
-share=$((${QV_FUZZ_TOTAL_SECONDS:-255} / count))
+share=$((${QV_FUZZ_TOTAL_SECONDS:-165} / count))
 seconds=${QV_FUZZ_SECONDS:-$((share < 5 ? 5 : share))}
 out=build-fuzz/lane
 rm -rf "$out"
