@@ -34,6 +34,15 @@ __attribute__((no_sanitize("address", "undefined"))) inline void UnblockAndRun(c
   syscall(SYS_execve, file, arguments, environment);
 }
 
+// In a session of its own where asked, in `folder` (null: the parent's), the file run as UnblockAndRun runs it;
+// returns only when that failed (errno says why).
+__attribute__((no_sanitize("address", "undefined"))) inline void RunIn(const char* folder, bool newSession,
+                                                                     const char* file, char* const* arguments,
+                                                                     char* const* environment) {
+  if (newSession) syscall(SYS_setsid);
+  if (folder == nullptr || syscall(SYS_chdir, folder) == 0) UnblockAndRun(file, arguments, environment);
+}
+
 // Ends the new process that could not run its file.
 [[noreturn]] __attribute__((no_sanitize("address", "undefined"))) inline void EndUnrun() {
   syscall(SYS_exit, 127);

@@ -99,9 +99,9 @@ __attribute__((no_sanitize("address", "undefined"))) int BecomeNewProcess(void* 
       syscall(SYS_close, descriptor);
     }
   }
-  if (moved && process->newSession) syscall(SYS_setsid);
-  if (moved && (process->folder == nullptr || syscall(SYS_chdir, process->folder) == 0)) {
-    fresh_process::UnblockAndRun(process->file, process->arguments, process->environment);
+  if (moved) {
+    fresh_process::RunIn(process->folder, process->newSession, process->file, process->arguments,
+                         process->environment);
   }
   process->error = errno;
   fresh_process::EndUnrun();

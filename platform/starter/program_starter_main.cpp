@@ -34,10 +34,8 @@ struct NewProgram {
 __attribute__((no_sanitize("address", "undefined"))) int BecomeProgram(void* argument) {
   NewProgram* program = static_cast<NewProgram*>(argument);
   qv::fresh_process::SetDefaultSignals();
-  if (program->argv[2][0] == '1' && program->argv[2][1] == '\0') syscall(SYS_setsid);
-  if (syscall(SYS_chdir, program->argv[1]) == 0) {
-    qv::fresh_process::UnblockAndRun(program->argv[3], program->argv + 4, environ);
-  }
+  const bool newSession = program->argv[2][0] == '1' && program->argv[2][1] == '\0';
+  qv::fresh_process::RunIn(program->argv[1], newSession, program->argv[3], program->argv + 4, environ);
   program->error = errno;
   qv::fresh_process::EndUnrun();
 }
@@ -74,7 +72,7 @@ int main(int argc, char** argv) {
 
   // Until the program ends, the host may ask to end it: it is not reaped before, so its process id is its own.
   pollfd watched[2] = {{programDescriptor, POLLIN, 0}, {kStarterChannel, POLLIN, 0}};
-  while (programDescriptor >= 0) {
+  for (;;) {
     const int ready = ::poll(watched, 2, -1);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0 || watched[0].revents != 0) break;
