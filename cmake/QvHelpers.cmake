@@ -74,6 +74,16 @@ function(qv_add_static_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# A shared library of the suite links only where every symbol it asks for is defined by a library it names: left
+# open, a symbol that nothing defines would end the host at its first call, or a loading with immediate binding
+# (LD_BIND_NOW, a distribution's -z now). clang's sanitizer runtime (the fuzz build) lies in the program, which
+# defines its symbols for the libraries.
+function(qv_refuse_undefined_symbols target)
+  if(NOT QV_FUZZ)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
 # A plug-in library, named exactly as the host knows it ("Strevo.dll").
 function(qv_add_plugin target file_name)
   add_library(${target} MODULE ${ARGN})
@@ -81,7 +91,8 @@ function(qv_add_plugin target file_name)
     PREFIX "" SUFFIX "" OUTPUT_NAME ${file_name}
     LIBRARY_OUTPUT_DIRECTORY ${QV_PLUGIN_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  qv_refuse_undefined_symbols(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 

@@ -2,13 +2,13 @@
 #include "platform/process_descriptor.h"
 
 #include <sys/ioctl.h>
-#include <sys/pidfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <thread>
 
@@ -37,33 +37,64 @@ constexpr auto kKeptExitPause = std::chrono::milliseconds(1);
 
 int ExitCodeOf(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1; }
 
-// The exit code the system kept for a child another waiter reaped; -1 where it keeps none.
-int KeptExitCode(int descriptor) {
-  for (int attempt = 0; attempt < kKeptExitTries; ++attempt) {
+// The wait status the system kept for a reaped child: asked up to `tries` times, while another waiter may still be
+// reaping it; false where the system keeps none.
+bool KeptWaitStatus(int descriptor, int tries, int& status) {
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(kKeptExitPause);
     ProcessInfo info;
     info.mask = kInfoExit;
-    if (::ioctl(descriptor, kGetInfo, &info) != 0) return -1;
-    if ((info.mask & kInfoExit) != 0) return ExitCodeOf(info.exitStatus);
-    // Still being reaped by the other waiter.
-    std::this_thread::sleep_for(kKeptExitPause);
+    if (::ioctl(descriptor, kGetInfo, &info) != 0) return false;
+    if ((info.mask & kInfoExit) != 0) {
+      status = info.exitStatus;
+      return true;
+    }
   }
-  return -1;
+  return false;
 }
 
-__attribute__((no_sanitize("address", "undefined"))) int EndAtOnce(void*) {
+int KeptExitCode(int descriptor) {
+  int status = 0;
+  return KeptWaitStatus(descriptor, kKeptExitTries, status) ? ExitCodeOf(status) : -1;
+}
+
+int SendSignal(int descriptor, int signal) {
+  return static_cast<int>(::syscall(SYS_pidfd_send_signal, descriptor, signal, nullptr, 0U));
+}
+
+// Waits for the child's end through its descriptor and reaps it; false with errno EINVAL where the kernel waits on
+// no descriptor, ECHILD where another reaped it.
+bool WaitThroughDescriptor(int descriptor, siginfo_t& ended) {
+  while (::waitid(kByProcessDescriptor, static_cast<id_t>(descriptor), &ended, WEXITED | __WALL) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// Reaps the child by its process id; false with ECHILD where another reaped it.
+bool WaitByProcessId(pid_t processId, siginfo_t& ended) {
+  while (::waitid(P_PID, static_cast<id_t>(processId), &ended, WEXITED | __WALL) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+__attribute__((no_sanitize("address", "undefined"))) int WaitToBeEnded(void*) {
   syscall(SYS_exit, 0);
   return 0;
 }
 
 }  // namespace
 
-int Reap(int descriptor) {
+int Reap(int descriptor, pid_t processId) {
   siginfo_t ended{};
-  while (::waitid(kByProcessDescriptor, static_cast<id_t>(descriptor), &ended, WEXITED | __WALL) != 0) {
-    if (errno == EINTR) continue;
-    return errno == ECHILD ? KeptExitCode(descriptor) : -1;
+  if (descriptor >= 0 && WaitThroughDescriptor(descriptor, ended)) {
+    return ended.si_code == CLD_EXITED ? ended.si_status : -1;
   }
-  return ended.si_code == CLD_EXITED ? ended.si_status : -1;
+  if (descriptor >= 0 && errno == ECHILD) return KeptExitCode(descriptor);
+  // No descriptor, or the kernel waits on none: the child is still this process's to reap by its id.
+  if (processId > 0 && WaitByProcessId(processId, ended)) return ended.si_code == CLD_EXITED ? ended.si_status : -1;
+  return -1;
 }
 
 bool HasEnded(int descriptor) {
@@ -75,21 +106,35 @@ bool HasEnded(int descriptor) {
   return state.si_pid != 0;
 }
 
-bool Kill(int descriptor) {
-  return !HasEnded(descriptor) && ::pidfd_send_signal(descriptor, SIGKILL, nullptr, 0) == 0;
-}
+bool Kill(int descriptor) { return !HasEnded(descriptor) && SendSignal(descriptor, SIGKILL) == 0; }
 
 bool SystemKeepsEnds() {
   static const bool keeps = [] {
     int descriptor = -1;
-    if (fresh_process::StartSharingMemory(&EndAtOnce, nullptr, &descriptor) < 0) return false;
+    const pid_t child = fresh_process::StartSharingMemory(&WaitToBeEnded, nullptr, &descriptor);
+    if (child < 0) return false;
     siginfo_t ended{};
-    while (::waitid(kByProcessDescriptor, static_cast<id_t>(descriptor), &ended, WEXITED | __WALL) != 0 &&
-           errno == EINTR) {
+    if (descriptor < 0) {
+      // The kernel passed over the request for a descriptor (before Linux 5.2).
+      WaitByProcessId(child, ended);
+      return false;
     }
-    const bool kept = KeptExitCode(descriptor) == 0;
+    // The ended child takes a signal as a running one does until it is reaped, and is gone (ESRCH) once the host's
+    // own reaping took it; a kernel or filter that refuses the call says ENOSYS or EPERM.
+    const bool signals = SendSignal(descriptor, 0) == 0 || errno == ESRCH;
+    bool kept = false;
+    if (WaitThroughDescriptor(descriptor, ended)) {
+      int status = -1;
+      kept = KeptWaitStatus(descriptor, 1, status) && ExitCodeOf(status) == 0;
+    } else if (errno == ECHILD) {
+      // The host's own reaping took it.
+      kept = KeptExitCode(descriptor) == 0;
+    } else {
+      // The kernel waits on no descriptor (before Linux 5.4): reaped by its id.
+      WaitByProcessId(child, ended);
+    }
     ::close(descriptor);
-    return kept;
+    return signals && kept;
   }();
   return keeps;
 }

@@ -31,10 +31,15 @@ using namespace program_start;
 
 struct WatchedProgram::Watch {
   std::mutex mutex;
+  // The watching thread is made before the program is started, and waits for it here: a program runs only where it
+  // is watched, so that one that ran is never said as not started.
+  enum class Begin { kWaiting, kWatch, kNothing } begin = Begin::kWaiting;
+  std::condition_variable begun;
   std::condition_variable endedSignal;
   // Open until the program has ended and been reaped; only the watching thread closes them, under the mutex.
   int program = -1;  // the program's process descriptor, where it is the host's own child
-  int starter = -1;  // the starter's process descriptor, where the starter started it
+  int starter = -1;  // the starter's process descriptor, where the starter started it and the kernel gave one
+  pid_t starterId = 0;  // the starter's process id, its own until the watching thread reaps it
   int channel = -1;  // to the starter
   int output = -1;   // the read end of the program's standard output and error
   bool ended = false;
@@ -93,13 +98,8 @@ __attribute__((no_sanitize("address", "undefined"))) int BecomeNewProcess(void* 
                      syscall(SYS_dup3, process->output, 2, 0) == 2 &&
                      (process->channel < 0 ||
                       syscall(SYS_dup3, process->channel, kStarterChannel, 0) == kStarterChannel);
-  const unsigned firstOther = process->channel < 0 ? 3U : kStarterChannel + 1U;
-  if (moved && syscall(SYS_close_range, firstOther, ~0U, 0U) != 0) {
-    for (int descriptor = static_cast<int>(firstOther); descriptor < process->closeUpTo; ++descriptor) {
-      syscall(SYS_close, descriptor);
-    }
-  }
   if (moved) {
+    fresh_process::CloseFrom(process->channel < 0 ? 3 : kStarterChannel + 1, process->closeUpTo);
     fresh_process::RunIn(process->folder, process->newSession, process->file, process->arguments,
                          process->environment);
   }
@@ -149,6 +149,11 @@ bool ReadOutput(WatchedProgram::Watch& watch, int output) {
 // report) reaps it or the starter, keeps the exit code and closes every descriptor of it. What the program left in
 // the pipe is read then; a process of its own that still holds the pipe is not waited for.
 void WatchUntilEnd(std::shared_ptr<WatchedProgram::Watch> watch) {
+  {
+    std::unique_lock<std::mutex> lock(watch->mutex);
+    watch->begun.wait(lock, [&] { return watch->begin != WatchedProgram::Watch::Begin::kWaiting; });
+    if (watch->begin == WatchedProgram::Watch::Begin::kNothing) return;
+  }
   const bool direct = watch->program >= 0;
   pollfd watched[2] = {{direct ? watch->program : watch->channel, POLLIN, 0}, {watch->output, POLLIN, 0}};
   while (true) {
@@ -161,11 +166,11 @@ void WatchUntilEnd(std::shared_ptr<WatchedProgram::Watch> watch) {
   }
   int exitCode = -1;
   if (direct) {
-    exitCode = process_descriptor::Reap(watch->program);
+    exitCode = process_descriptor::Reap(watch->program, 0);
   } else {
     exitCode = EndReported(watch->channel);
     // Where the host's children are reaped for it, the starter is gone already; its own exit code tells nothing.
-    process_descriptor::Reap(watch->starter);
+    process_descriptor::Reap(watch->starter, watch->starterId);
   }
   if (watched[1].fd >= 0 && ::fcntl(watched[1].fd, F_SETFL, O_NONBLOCK) == 0) {
     while (ReadOutput(*watch, watched[1].fd)) {
@@ -189,8 +194,40 @@ bool ProgramsStartAsOwnChildren() {
   return !alwaysThroughStarter && process_descriptor::SystemKeepsEnds();
 }
 
+namespace {
+
+// Makes the thread that watches the program once it is started, with every signal blocked (the host's signals are
+// taken by the host's own threads); false where no thread can be made (a limit of processes, a filter that refuses
+// the call), and then no program may be started.
+bool StartWatchingThread(const std::shared_ptr<WatchedProgram::Watch>& watch) {
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  bool made = true;
+  try {
+    std::thread(WatchUntilEnd, watch).detach();
+  } catch (const std::exception&) {
+    made = false;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return made;
+}
+
+// Tells the waiting thread what to watch: the program, or nothing (it was not started).
+void BeginWatch(WatchedProgram::Watch& watch, WatchedProgram::Watch::Begin begin) {
+  std::lock_guard<std::mutex> lock(watch.mutex);
+  watch.begin = begin;
+  watch.begun.notify_all();
+}
+
+}  // namespace
+
 WatchedProgram::WatchedProgram(const ProgramStart& start) {
   auto watch = std::make_shared<Watch>();
+  if (!StartWatchingThread(watch)) {
+    error_ = EAGAIN;
+    return;
+  }
   const bool direct = ProgramsStartAsOwnChildren();
   // Through the starter, its arguments: FOLDER SESSION FILE ARGUMENT0 [ARGUMENTS...].
   std::vector<char*> starterArguments;
@@ -209,6 +246,7 @@ WatchedProgram::WatchedProgram(const ProgramStart& start) {
       ::pipe2(output, O_CLOEXEC) != 0) {
     error_ = errno;
     for (int& end : channel) CloseIfOpen(end);
+    BeginWatch(*watch, Watch::Begin::kNothing);
     return;
   }
   NewProcess process;
@@ -242,34 +280,23 @@ WatchedProgram::WatchedProgram(const ProgramStart& start) {
   } else if (startError == 0 && ReceiveBytes(channel[0], &report, sizeof report) != sizeof report) {
     report = {kProgramNotStarted, ECHILD};
   }
-  if (report.kind == kProgramRuns) {
-    (direct ? watch->program : watch->starter) = started;
-    watch->channel = channel[0];
-    watch->output = output[0];
-    // The watching thread keeps every signal blocked: the host's signals are taken by the host's own threads.
-    sigset_t all, before;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_SETMASK, &all, &before);
-    try {
-      std::thread(WatchUntilEnd, watch).detach();
-    } catch (const std::exception&) {
-      // No thread could be made to watch it: the program is ended before it is known to run.
-      report = {kProgramNotStarted, EAGAIN};
-      if (direct) process_descriptor::Kill(started);
-      if (!direct && SendBytes(channel[0], &kEndRequest, 1)) EndReported(channel[0]);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  }
   if (report.kind != kProgramRuns) {
-    if (startedId > 0) {
-      process_descriptor::Reap(started);
-      ::close(started);
-    }
+    if (startedId > 0) process_descriptor::Reap(started, startedId);
+    CloseIfOpen(started);
     for (int& end : channel) CloseIfOpen(end);
     for (int& end : output) CloseIfOpen(end);
     error_ = report.value != 0 ? report.value : ECHILD;
+    BeginWatch(*watch, Watch::Begin::kNothing);
     return;
   }
+  {
+    std::lock_guard<std::mutex> lock(watch->mutex);
+    (direct ? watch->program : watch->starter) = started;
+    if (!direct) watch->starterId = startedId;
+    watch->channel = channel[0];
+    watch->output = output[0];
+  }
+  BeginWatch(*watch, Watch::Begin::kWatch);
   watch_ = std::move(watch);
   processId_ = report.value;
 }

@@ -8,6 +8,8 @@
 // whether the program runs, ends it when the host asks, reaps it, tells how it ended and ends.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,28 +42,45 @@ __attribute__((no_sanitize("address", "undefined"))) int BecomeProgram(void* arg
   qv::fresh_process::EndUnrun();
 }
 
-// Starts the program as the starter's child, copying nothing of the starter; its process id and process
-// descriptor, or -1 with the error in `error`.
-pid_t StartProgram(char** argv, int& descriptor, int& error) {
+// Starts the program as the starter's child, copying nothing of the starter; its process id, or -1 with the error in
+// `error`.
+pid_t StartProgram(char** argv, int& error) {
   NewProgram program{argv, 0};
-  const pid_t started = qv::fresh_process::StartSharingMemory(&BecomeProgram, &program, &descriptor);
+  const pid_t started = qv::fresh_process::StartSharingMemory(&BecomeProgram, &program);
   error = started < 0 ? errno : program.error;
   if (started > 0 && error != 0) {
     while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
     }
-    ::close(descriptor);
     return -1;
   }
   return started;
+}
+
+// Whether the program has ended, without reaping it: until it is reaped its process id is its own.
+bool HasEnded(pid_t program) {
+  siginfo_t state{};
+  while (::waitid(P_PID, static_cast<id_t>(program), &state, WEXITED | WNOHANG | WNOWAIT) != 0) {
+    if (errno != EINTR) return true;
+  }
+  return state.si_pid != 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 5 || ::fcntl(kStarterChannel, F_SETFD, FD_CLOEXEC) != 0) return 2;
+  // The program's end is read as its SIGCHLD, held for a descriptor: every kernel gives that, where a process
+  // descriptor needs Linux 5.3 to be waited on.
+  sigset_t childEnded;
+  sigemptyset(&childEnded);
+  sigaddset(&childEnded, SIGCHLD);
   int error = 0;
-  int programDescriptor = -1;
-  const pid_t program = StartProgram(argv, programDescriptor, error);
+  int ends = -1;
+  if (::sigprocmask(SIG_BLOCK, &childEnded, nullptr) != 0 ||
+      (ends = ::signalfd(-1, &childEnded, SFD_CLOEXEC | SFD_NONBLOCK)) < 0) {
+    error = errno;
+  }
+  const pid_t program = error == 0 ? StartProgram(argv, error) : -1;
   if (program < 0) {
     const Report notStarted{kProgramNotStarted, error};
     SendBytes(kStarterChannel, &notStarted, sizeof notStarted);
@@ -71,11 +90,16 @@ int main(int argc, char** argv) {
   SendBytes(kStarterChannel, &runs, sizeof runs);
 
   // Until the program ends, the host may ask to end it: it is not reaped before, so its process id is its own.
-  pollfd watched[2] = {{programDescriptor, POLLIN, 0}, {kStarterChannel, POLLIN, 0}};
-  for (;;) {
+  pollfd watched[2] = {{ends, POLLIN, 0}, {kStarterChannel, POLLIN, 0}};
+  while (!HasEnded(program)) {
     const int ready = ::poll(watched, 2, -1);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0 || watched[0].revents != 0) break;
+    if (ready < 0) break;
+    if (watched[0].revents != 0) {
+      signalfd_siginfo taken[4];
+      while (::read(ends, taken, sizeof taken) > 0) {
+      }
+    }
     if (watched[1].revents == 0) continue;
     char request = 0;
     // A host that has gone asks nothing more.

@@ -541,7 +541,8 @@ class GradivoStairsQvhost : public ::testing::Test {
 
   // Runs "CallDll ...Gradivo.dll 100" with the user's steps; the first instance's log and what was written on its
   // standard output (where that is a file the test reads).
-  int Run(const std::string& steps, std::string& log, std::string& output, Output to = Output::kFile) {
+  int Run(const std::string& steps, std::string& log, std::string& output, Output to = Output::kFile,
+          const std::vector<std::string>& variables = {}) {
     WriteBytes(folder_.path() / "user.json", steps);
     std::filesystem::create_directories(temporary());
     const std::filesystem::path outputFile = folder_.path() / "out.txt";
@@ -551,6 +552,7 @@ class GradivoStairsQvhost : public ::testing::Test {
                       "--log", (folder_.path() / "log.txt").string(),
                       R"(-EXEC:CallDll C:\QUORVIS\Gradivokop\Gradivo.dll 100)"};
     host.variables = {"TMPDIR=" + temporary().string()};
+    host.variables.insert(host.variables.end(), variables.begin(), variables.end());
     if (to == Output::kPipeWithoutReader) {
       int ends[2];
       if (pipe2(ends, O_CLOEXEC) != 0) return -1;
@@ -643,6 +645,17 @@ TEST_F(GradivoStairsQvhost, AHostsFullOrReaderlessOutputEndsNoProgram) {
     EXPECT_NE(log.find(R"(host command: MacIns "C:\QUORVIS\Gradivo\InOut\)"), std::string::npos) << name << "\n" << log;
     EXPECT_NE(log.find("qvhost.exe: [2] host command: Exit\n"), std::string::npos) << name << "\n" << log;
   }
+}
+
+// Loaded with every symbol bound at once (LD_BIND_NOW, as a distribution's -z now links a package), the host, its
+// libraries and the programs it starts find every symbol they ask for: the stair program's views arrive.
+TEST_F(GradivoStairsQvhost, EverySymbolBoundAtOnceTheViewsArrive) {
+  std::string log, output;
+  ASSERT_EQ(Run(R"({"steps": [{"dialog": 15000, "actions": [{"ok": true}]},
+      {"dialog": 15018, "actions": [{"expect": 15008, "rows": 2}, {"select": 15008, "row": 1}, {"ok": true}]},
+      {"dialog": 15018, "actions": [{"cancel": true}]}]})", log, output, Output::kFile, {"LD_BIND_NOW=1"}), 0)
+      << log << output;
+  EXPECT_NE(log.find(R"(host command: MacIns "C:\QUORVIS\Gradivo\InOut\)"), std::string::npos) << log;
 }
 
 }  // namespace
