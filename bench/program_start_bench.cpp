@@ -19,8 +19,8 @@
 
 #include "bench/bench_host.h"
 #include "bench/peak_memory.h"
-#include "platform/process.h"
-#include "platform/program_watcher.h"
+#include "platform/programs/process.h"
+#include "platform/programs/program_watcher.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/dialog/window_functions.h"
 #include "platform/message_box.h"
 #include "platform/outside_windows.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "mech/vodadoz_catalogue.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 bool g_DdeFailed = false;
 

@@ -13,7 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 namespace {
 namespace fs = std::filesystem;

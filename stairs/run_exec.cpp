@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/message_queue.h"
-#include "platform/windows_process.h"
+#include "platform/programs/windows_process.h"
 
 namespace {
 

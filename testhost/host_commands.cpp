@@ -15,7 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/user_script.h"
 #include "testhost/converter_plugin.h"
 #include "testhost/host_command_line.h"

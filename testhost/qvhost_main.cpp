@@ -16,7 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/spreadsheet.h"
 #include "platform/user_script.h"
 #include "testhost/test_host.h"

@@ -17,7 +17,7 @@
 #include "platform/faults.h"
 #include "platform/outside_windows.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/mail_outbox.h"
 #include "platform/spreadsheet.h"
 #include "testhost/drawing_text.h"

@@ -11,7 +11,7 @@
 #include "platform/file_replace.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "outside/perfomat/recipe_records.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/text_file.h"
 
 int main(int argc, char** argv) {

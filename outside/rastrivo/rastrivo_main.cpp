@@ -14,7 +14,7 @@
 #include "outside/rastrivo/bmp_image.h"
 #include "outside/result_fault/result_fault.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/text_file.h"
 
 namespace {

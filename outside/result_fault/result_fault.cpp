@@ -24,7 +24,7 @@ void WriteResult(const std::string& path, const std::string& bytes) {
 }
 
 // The process that started this program: its parent, or where that is the platform's starter, the starter's
-// parent (platform/program_watcher.h). 0 when it cannot be told.
+// parent (platform/programs/program_watcher.h). 0 when it cannot be told.
 pid_t StartingHost() {
   const pid_t parent = getppid();
   std::ifstream stat("/proc/" + std::to_string(parent) + "/stat");

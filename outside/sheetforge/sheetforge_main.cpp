@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/text_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dde.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 int main(int argc, char** argv) {
   qv::ConfigurePathsFromEnvironment();

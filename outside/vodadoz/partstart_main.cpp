@@ -12,7 +12,7 @@
 #include "outside/result_fault/result_fault.h"
 #include "outside/vodadoz/attribute_file.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/dialog/win_messages.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/profile.h"
 #include "stairs/convert_and_insert_views.h"
 #include "tests/support/e2e_host.h"

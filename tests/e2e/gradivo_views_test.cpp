@@ -13,7 +13,7 @@
 #include "platform/event_log.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"

@@ -8,7 +8,7 @@
 
 #include "hostapi/records.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/profile.h"
 #include "tests/support/e2e_host.h"
 

@@ -10,7 +10,7 @@
 #include "platform/event_log.h"
 #include "platform/message_box.h"
 #include "platform/outside_windows.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/no_leak_check_in_programs.h"
 #include "tests/support/process_leftovers.h"

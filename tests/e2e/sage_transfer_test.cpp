@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"

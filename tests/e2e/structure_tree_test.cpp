@@ -18,7 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "tests/support/e2e_host.h"
 #include "tests/support/large_info_block.h"
 

@@ -5,7 +5,7 @@
 #include "mech/dde_execute.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 namespace {
 

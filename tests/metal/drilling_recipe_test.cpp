@@ -10,7 +10,7 @@
 #include "metal/tarnek_bohrungen.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/profile.h"
 #include "tests/foundation/ui_fixture.h"
 

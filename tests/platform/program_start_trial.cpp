@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_watcher.h"
+#include "platform/programs/program_watcher.h"
 #include "tests/support/process_leftovers.h"
 
 extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argument, ...) noexcept {

@@ -1,5 +1,5 @@
 // The Windows process functions on the program starter: start in a folder, wait, exit codes, termination, handles.
-#include "platform/windows_process.h"
+#include "platform/programs/windows_process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/event_log.h"
-#include "platform/process.h"
-#include "platform/program_watcher.h"
+#include "platform/programs/process.h"
+#include "platform/programs/program_watcher.h"
 #include "platform/short_path.h"
 #include "tests/support/no_leak_check_in_programs.h"
 #include "tests/support/process_leftovers.h"

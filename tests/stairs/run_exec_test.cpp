@@ -8,7 +8,7 @@
 
 #include "platform/handles.h"
 #include "platform/message_queue.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "platform/user_script.h"
 #include "tests/support/temp_drive.h"
 

@@ -9,7 +9,7 @@
 #include "hostapi/host_codes.h"
 #include "hostapi/host_functions.h"
 #include "platform/event_log.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 #include "tests/support/result_fault.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 // Programs started as fresh processes that share nothing with the host, as the host's own children or through the
 // platform's starter, each watched by a thread of the platform's own until it ends.
-#include "platform/program_watcher.h"
+#include "platform/programs/program_watcher.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/fresh_process.h"
-#include "platform/process_descriptor.h"
-#include "platform/program_start_channel.h"
+#include "platform/programs/fresh_process.h"
+#include "platform/programs/process_descriptor.h"
+#include "platform/programs/program_start_channel.h"
 
 namespace qv {
 
@@ -85,7 +85,7 @@ struct NewProcess {
   int error = 0;  // set by the new process when its file could not be run
 };
 
-// The new process, until its file runs: system calls only (platform/fresh_process.h). Every signal at its default
+// The new process, until its file runs: system calls only (platform/programs/fresh_process.h). Every signal at its default
 // action and none blocked, the empty input and the pipe as its standard streams, the starter's channel as
 // kStarterChannel, nothing else; a program started directly in its working folder and, where asked, a session of its
 // own (the starter sees to those for its program).

@@ -1,5 +1,5 @@
 // The Windows process functions, started through the suite's program starter.
-#include "platform/windows_process.h"
+#include "platform/programs/windows_process.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "platform/command_line.h"
 #include "platform/dialog/win_messages.h"
 #include "platform/paths.h"
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 namespace {
 

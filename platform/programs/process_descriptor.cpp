@@ -1,5 +1,5 @@
 // Children by their process descriptors, and the exit code the system keeps for a reaped one.
-#include "platform/process_descriptor.h"
+#include "platform/programs/process_descriptor.h"
 
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "platform/fresh_process.h"
+#include "platform/programs/fresh_process.h"
 
 namespace qv::process_descriptor {
 namespace {

@@ -1,7 +1,7 @@
 // Starting programs: the stand-ins of outside/ as POSIX processes in their working folder, with the path world in
-// their environment, each a fresh process watched until it ends (platform/program_watcher.h); every request recorded
+// their environment, each a fresh process watched until it ends (platform/programs/program_watcher.h); every request recorded
 // and logged, and what a program writes handed to the log.
-#include "platform/process.h"
+#include "platform/programs/process.h"
 
 #include <unistd.h>
 
@@ -15,7 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
-#include "platform/program_watcher.h"
+#include "platform/programs/program_watcher.h"
 
 extern char** environ;
 

@@ -24,7 +24,7 @@ struct QV_PLATFORM_API StartedProgram {
   int showMode = -1;                   // the show mode asked for (CreateProcessA), -1 none
 };
 
-// A start with everything the Windows start function hands over (platform/windows_process.h).
+// A start with everything the Windows start function hands over (platform/programs/windows_process.h).
 struct QV_PLATFORM_API ProgramLaunch {
   std::string program;                 // Windows path
   std::vector<std::string> arguments;  // as the program receives them
@@ -48,7 +48,7 @@ QV_PLATFORM_API bool StartProgram(const std::string& windowsPath, const std::vec
 // host: its signals at their default actions and none blocked, none of the host's descriptors (its standard input
 // empty; what it writes on its standard output and error goes into the event log, as events of the program's file
 // name, line by line, whenever the host next starts, waits for or asks after a program), and its end known also
-// where the host's own children are reaped for it (platform/program_watcher.h). Returns its process id, 0 when it
+// where the host's own children are reaped for it (platform/programs/program_watcher.h). Returns its process id, 0 when it
 // was not started (no stand-in here, no such folder); recorded and logged either way.
 QV_PLATFORM_API int LaunchProgram(const ProgramLaunch& launch);
 // Waits up to `milliseconds` (less than 0: without limit) for a started program to end; its exit status once it

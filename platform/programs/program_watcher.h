@@ -7,7 +7,7 @@
 // Its end is known however the host has its children reaped (SIGCHLD ignored, SA_NOCLDWAIT, a handler that reaps
 // every child). Where the system keeps the exit code of a reaped process for its process descriptor (Linux 6.15 on),
 // the program is the host's own child, waited for and signalled through its descriptor, whoever reaps it. Elsewhere
-// it is the child of the platform's starter (platform/starter/program_starter_main.cpp), which reaps it and tells
+// it is the child of the platform's starter (platform/programs/starter/program_starter_main.cpp), which reaps it and tells
 // the host how it ended. Either way a thread of the platform's waits for its end, keeps its exit code and closes
 // everything of it: once the program has ended, nothing of it is left but the exit code in memory. The host's own
 // signal dispositions and mask are never changed.
