@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -65,15 +66,36 @@ std::optional<NewFileName> ParseNewFileName(const std::string& name) {
 }
 
 // Whether a name of the folder is a new file of `base` (a name cut as NewFileNameBeside cuts it), or of one of its
-// new files, whose maker has provably ended: a process of this system and namespace that no longer runs. A name of
-// an older version, which names no system, and one of another workstation or namespace stay: in doubt a file stays.
-bool LeftNewFileOf(const std::string& name, const std::string& base) {
+// new files, whose maker the predicate takes as ended. A name of an older version, which names no system, stays: in
+// doubt a file stays.
+bool NewFileOfEnded(const std::string& name, const std::string& base,
+                    const std::function<bool(const NewFileName&)>& ended) {
   const std::optional<NewFileName> outer = ParseNewFileName(name);
-  if (!outer || outer->system.empty() || !OwnerEnded(outer->system, outer->process)) return false;
+  if (!outer || outer->system.empty() || !ended(*outer)) return false;
   for (std::optional<NewFileName> at = outer; at; at = ParseNewFileName(at->base)) {
     if (at->base == base) return true;
   }
   return false;
+}
+
+// Removes the regular files beside `path` that are new files of it whose maker the predicate takes as ended.
+int RemoveNewFilesBeside(const std::string& path, const std::function<bool(const NewFileName&)>& ended) {
+  const Split split = SplitPath(path);
+  const std::string base = split.name.substr(0, kNameBytes);
+  if (base.empty()) return 0;
+  DIR* folder = ::opendir(split.folder.c_str());
+  if (folder == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!NewFileOfEnded(name, base, ended)) continue;
+    // Only files: a folder or a link of that name is nobody's new file.
+    struct stat info {};
+    if (::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlinkat(::dirfd(folder), name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(folder);
+  return removed;
 }
 
 // The paths whose folder was looked through in this process: once is enough, as no dead process adds to it.
@@ -95,22 +117,16 @@ std::string NewFileNameBeside(const std::string& path) {
 }
 
 int RemoveLeftNewFiles(const std::string& path) {
-  const Split split = SplitPath(path);
-  const std::string base = split.name.substr(0, kNameBytes);
-  if (base.empty()) return 0;
-  DIR* folder = ::opendir(split.folder.c_str());
-  if (folder == nullptr) return 0;
-  int removed = 0;
-  while (const dirent* entry = ::readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (!LeftNewFileOf(name, base)) continue;
-    // Only files: a folder or a link of that name is nobody's new file.
-    struct stat info {};
-    if (::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (::unlinkat(::dirfd(folder), name.c_str(), 0) == 0) ++removed;
-  }
-  ::closedir(folder);
-  return removed;
+  // Ended: a process of this system and namespace that no longer runs; one of another workstation or namespace stays.
+  return RemoveNewFilesBeside(path, [](const NewFileName& name) { return OwnerEnded(name.system, name.process); });
+}
+
+int RemoveNewFilesOf(const std::string& path, const ProcessOwner& ended) {
+  // This process's own new files are never another's leftovers, whatever a caller was told.
+  if (ended.tag == SystemTag() && ended.process == ::getpid()) return 0;
+  return RemoveNewFilesBeside(path, [&](const NewFileName& name) {
+    return name.system == ended.tag && name.process == ended.process;
+  });
 }
 
 NewFileBeside::NewFileBeside(const std::string& windowsPath) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/platform_api.h"
+#include "platform/process_owner.h"
 
 namespace qv {
 
@@ -23,6 +24,12 @@ QV_PLATFORM_API std::string NewFileNameBeside(const std::string& path);
 // Removes the files beside `path` (a path of the file system) that are new files of it, or of one of them, under a
 // name NewFileNameBeside gives, made by a process of this system that is no longer running; the number removed.
 QV_PLATFORM_API int RemoveLeftNewFiles(const std::string& path);
+
+// Removes the files beside `path` that are new files of it, or of one of them, under a name NewFileNameBeside gives,
+// made by the process named, which the caller has proven ended by other means than asking the system: it held a lock
+// until it ended, say. A process just killed holds no file any more, but answers as running until its parent has
+// collected it, so RemoveLeftNewFiles would leave its new files. The number removed; never this process's own.
+QV_PLATFORM_API int RemoveNewFilesOf(const std::string& path, const ProcessOwner& ended);
 
 // A file a command makes from several writes (a copy, then keys written into it): the writes go to an empty new file
 // beside the target, made exclusively here, and Name() renames it over the target once it is whole. Dropped

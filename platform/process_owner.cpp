@@ -72,13 +72,18 @@ std::optional<long long> ProcessIdText(const std::string& text) {
 
 std::string OwnerText() { return SystemTag() + " " + std::to_string(::getpid()); }
 
-bool OwnerTextEnded(const std::string& text) {
+std::optional<ProcessOwner> OwnerOfText(const std::string& text) {
   const std::size_t blank = text.find(' ');
-  if (blank == std::string::npos) return false;
+  if (blank == std::string::npos) return std::nullopt;
   const std::string tag = text.substr(0, blank);
-  const std::string process = text.substr(blank + 1);
-  const std::optional<long long> id = ProcessIdText(process);
-  return IsSystemTag(tag) && id && OwnerEnded(tag, *id);
+  const std::optional<long long> id = ProcessIdText(text.substr(blank + 1));
+  if (!IsSystemTag(tag) || !id) return std::nullopt;
+  return ProcessOwner{tag, *id};
+}
+
+bool OwnerTextEnded(const std::string& text) {
+  const std::optional<ProcessOwner> owner = OwnerOfText(text);
+  return owner && OwnerEnded(owner->tag, owner->process);
 }
 
 }  // namespace qv

@@ -33,6 +33,15 @@ QV_PLATFORM_API std::optional<long long> ProcessIdText(const std::string& text);
 // This process's owner text, "<tag> <process id>", as a file records it.
 QV_PLATFORM_API std::string OwnerText();
 
+// The owner an owner text names: the system's tag and the process id.
+struct ProcessOwner {
+  std::string tag;
+  long long process = 0;
+};
+
+// The owner an owner text names (OwnerText's form); no value for any other text.
+QV_PLATFORM_API std::optional<ProcessOwner> OwnerOfText(const std::string& text);
+
 // Whether an owner text a file recorded names a process that has ended (OwnerEnded); false for any other text.
 QV_PLATFORM_API bool OwnerTextEnded(const std::string& text);
 

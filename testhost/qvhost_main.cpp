@@ -283,7 +283,9 @@ int main(int argc, char** argv) {
   int status = 0;
   bool outputsReady = true;
   {
-    qv::TestHost host(qv::TestHostOptions{o.workdir, {}, {}});
+    // Said at once, where the host's other work-folder messages go.
+    const auto say = [](const std::string& line) { std::cerr << "qvhost: " << qv::AnsiToUtf8(line) << std::endl; };
+    qv::TestHost host(qv::TestHostOptions{o.workdir, {}, {}}, say);
     // The caller's path world stands as it was handed over (the host set up its own from the work folder).
     if (secondInstance) qv::ConfigurePathsFromEnvironment();
     // Every output file is made before the first command runs (once the host has seeded the work folder, which

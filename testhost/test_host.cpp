@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iostream>
 #include <new>
+#include <utility>
 
 #include "hostapi/arg_block.h"
 #include "platform/codepage.h"
@@ -84,7 +86,7 @@ std::string FileNameOf(const std::string& windowsPath) {
 
 }  // namespace
 
-TestHost::TestHost(TestHostOptions options) {
+TestHost::TestHost(TestHostOptions options, std::function<void(const std::string&)> say) {
   std::error_code error;
   workFolder_ = options.workFolder.empty() ? fs::current_path(error).string() : options.workFolder;
   workFolder_ = fs::absolute(workFolder_, error).lexically_normal().string();
@@ -95,7 +97,9 @@ TestHost::TestHost(TestHostOptions options) {
   // A work folder that cannot be given the shipped data or the built libraries is said to be so, before any
   // command fails for what it lacks.
   std::string seedFault, linkFault;
-  SeedWorkFolder(workFolder_, dataFolder_, &seedFault);
+  SeedingWait wait{SeedingWaitLimit(), std::move(say)};
+  if (!wait.say) wait.say = [](const std::string& line) { std::cerr << line << "\n" << std::flush; };
+  SeedWorkFolder(workFolder_, dataFolder_, &seedFault, wait);
   LinkPlugins(workFolder_, pluginFolder_, &linkFault);
   for (const std::string* fault : {&seedFault, &linkFault}) {
     if (!fault->empty()) errors_.push_back("cannot seed the work folder " + workFolder_ + ": " + *fault);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,9 @@ struct SampleRequest {
 
 class TestHost {
  public:
-  explicit TestHost(TestHostOptions options = {});
+  // `say` takes a line the host says at once while it sets up the work folder (that it waits for another host's
+  // seeding); none writes it to the standard error.
+  explicit TestHost(TestHostOptions options = {}, std::function<void(const std::string&)> say = {});
   ~TestHost();
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;

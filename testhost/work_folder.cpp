@@ -11,12 +11,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/disk_flush.h"
 #include "platform/new_file_beside.h"
+#include "platform/process_owner.h"
 #include "testhost/seeding_turn.h"
 #include "testhost/uninterrupted_call.h"
 
@@ -83,8 +85,9 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
 // there under its name is whole (CopyWhole). A folder is made as any new folder of the user's (the umask decides its
 // mode; in a folder with the set-group-id bit it takes the group and the bit). Each folder's new names are on the disk
 // before it is left. "" when nothing failed, else the first failure. Each folder is read whole before anything of it
-// is copied, so that only one folder and one file are open at a time.
-std::string CopyMissing(const fs::path& from, const fs::path& to) {
+// is copied, so that only one folder and one file are open at a time. Where a seeding was ended half way by the end of
+// its process (`ended`), what that process left beside each file of the folder goes first.
+std::string CopyMissing(const fs::path& from, const fs::path& to, const std::optional<ProcessOwner>& ended) {
   std::vector<fs::directory_entry> entries;
   std::error_code error;
   do {
@@ -104,9 +107,10 @@ std::string CopyMissing(const fs::path& from, const fs::path& to) {
         fs::create_directory(target, error);
       } while (error == std::errc::interrupted);
       if (error && !fs::is_directory(target)) return target.string() + ": " + error.message();
-      if (std::string why = CopyMissing(entry.path(), target); !why.empty()) return why;
+      if (std::string why = CopyMissing(entry.path(), target, ended); !why.empty()) return why;
       continue;
     }
+    if (ended) RemoveNewFilesOf(target.string(), *ended);
     const fs::file_status there = fs::symlink_status(target, error);
     if (fs::is_regular_file(there) || fs::is_symlink(there)) continue;
     if (fs::exists(there)) return target.string() + ": " + std::strerror(EISDIR);
@@ -119,10 +123,27 @@ std::string CopyMissing(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder, std::string* fault) {
+std::chrono::milliseconds SeedingWaitLimit() {
+  const char* text = std::getenv(kSeedingWaitVariable);
+  if (text == nullptr || *text == '\0') return kSeedingWaitLimit;
+  char* end = nullptr;
+  const double seconds = std::strtod(text, &end);
+  // A day at most: a number past it is no wait a person means.
+  if (*end != '\0' || !(seconds >= 0 && seconds <= 86400)) return kSeedingWaitLimit;
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder, std::string* fault,
+                    const SeedingWait& wait) {
   if (fault != nullptr) fault->clear();
   std::error_code error;
   const fs::path mark = fs::path(workFolder) / kSeedingMark;
+  // A host that waits in more than one round says so once.
+  bool said = false;
+  const SeedingWait waitSaidOnce{wait.limit, [&](const std::string& line) {
+                                   if (!said && wait.say) wait.say(line);
+                                   said = true;
+                                 }};
   // Each round that finds the mark it waited for gone went by a seeding that finished just then, and looks again; a
   // file system whose files do not keep their identity (no mark ever found in place) seeds at the last round.
   for (int round = 1;; ++round) {
@@ -135,10 +156,13 @@ bool SeedWorkFolder(const std::string& workFolder, const std::string& dataFolder
       return true;
     }
     // The mark stands from before the first copy until after the last, and the turn is held until it is gone.
-    const SeedingTurn turn(mark.string());
-    std::string why = turn.Fault();
-    if (why.empty() && !turn.Holds() && round < kSeedingRounds) continue;
-    if (why.empty()) why = CopyMissing(dataFolder, workFolder);
+    const SeedingTurn turn(mark.string(), waitSaidOnce);
+    if (!turn.Fault().empty()) {
+      if (fault != nullptr) *fault = turn.Fault();
+      return true;
+    }
+    if (!turn.Holds() && round < kSeedingRounds) continue;
+    std::string why = CopyMissing(dataFolder, workFolder, turn.EndedSeeding());
     // A mark already gone was removed by a host on a file system without locks, which copied the folder whole too.
     if (why.empty() && Uninterrupted([&] { return ::unlink(mark.c_str()); }) != 0 && errno != ENOENT) {
       why = mark.string() + ": " + std::strerror(errno);

@@ -6,10 +6,11 @@
 #                          clang, the SVG test's renderer, the benchmark's peer (tools/run_tests.sh installs these
 #                          beside the sanitizer build, which needs none of them)
 # Each package is looked up (dpkg-query) and each locale (locale -a) first. Only what is missing is installed, by
-# apt-get and localedef, which need root: run as root, else through sudo where there is sudo. Where nothing is
-# missing it calls neither, so that an ordinary user runs tools/run_demo.sh and tools/run_tests.sh (which start with
-# it) once root has set the machine up; a user who may not install what is missing is told what it is and what root
-# runs to install it.
+# apt-get and localedef, which need root: run as root, else through sudo where sudo runs them without a password
+# (it is never left waiting at a password prompt). Where nothing is missing it calls neither, so that an ordinary user
+# runs tools/run_demo.sh and tools/run_tests.sh (which start with it) once root has set the machine up; a user who may
+# not install what is missing (no sudo, a sudo that wants a password or refuses the user) is told what it is and what
+# root runs to install it.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 build=(g++ libc6-dev cmake ninja-build pkg-config make mold lld
@@ -57,20 +58,34 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 for name in "${locales[@]}"; do commands+=("localedef -i $name -c -f UTF-8 $name.UTF-8"); done
 
+# What is missing and the commands root runs to install it, on the error output, with why this run cannot run them;
+# nothing is installed.
+tell_what_root_runs() {
+  {
+    echo "tools/setup.sh: this machine lacks what the suite needs:"
+    if [ "${#missing[@]}" -gt 0 ]; then echo "  packages: ${missing[*]}"; fi
+    if [ "${#locales[@]}" -gt 0 ]; then echo "  locales: ${locales[*]/%/.UTF-8}"; fi
+    echo "Installing them needs root, and $1. As root, run:"
+    printf '  %s\n' "${commands[@]}"
+    echo "(or tools/setup.sh as root)."
+  } >&2
+  exit 1
+}
+
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    {
-      echo "tools/setup.sh: this machine lacks what the suite needs:"
-      if [ "${#missing[@]}" -gt 0 ]; then echo "  packages: ${missing[*]}"; fi
-      if [ "${#locales[@]}" -gt 0 ]; then echo "  locales: ${locales[*]/%/.UTF-8}"; fi
-      echo "Installing them needs root, and there is no sudo here. As root, run:"
-      printf '  %s\n' "${commands[@]}"
-      echo "(or tools/setup.sh as root)."
-    } >&2
-    exit 1
-  fi
-  as_root=(sudo)
+  if ! command -v sudo >/dev/null; then tell_what_root_runs "there is no sudo here"; fi
+  # sudo never asks for a password here (-n): without a terminal its prompt would wait for ever. Each command is asked
+  # about first (-l), so that a sudo that would refuse one, or want a password for it, installs nothing; its own
+  # line says why.
+  for command in "${commands[@]}"; do
+    # shellcheck disable=SC2086 # each command is its words
+    if ! refusal=$(sudo -n -l $command 2>&1 >/dev/null); then
+      refusal=${refusal%%$'\n'*}
+      tell_what_root_runs "sudo refused to run them without a password (${refusal:-sudo -n -l failed})"
+    fi
+  done
+  as_root=(sudo -n)
 fi
 for command in "${commands[@]}"; do
   # shellcheck disable=SC2086 # each command is its words

@@ -1,18 +1,19 @@
 // qvhost's first run in a new work folder seeds it with the shipped files of data/ while a signal interrupts its calls,
 // or while it is ended half way (tests/support/killed_host.h): an interrupted call is made again, and a seeding that
 // did not finish is finished by the next run, or said while it cannot be, and never taken as whole. Of two hosts on one
-// new folder the second waits for the first's seeding, and both run their command on the whole folder; in an office's
+// new folder the second says that it waits for the first's seeding, and waits no longer than its limit; both run their
+// command on the whole folder, and a host that finishes a killed host's seeding leaves nothing of it; in an office's
 // folder the files seeded are the group's to write, as the seeding user's umask lets them be.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,26 +125,49 @@ TEST_F(WorkFolderSeeding, ASeedingEndedHalfWayIsFinishedOrSaidByTheNextRun) {
   EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
 }
 
-// Whether the process waits for the lock of a file: the system's table of locks names it behind "->".
-bool WaitsForALock(pid_t process) {
-  std::ifstream locks("/proc/locks");
-  for (std::string line; std::getline(locks, line);) {
-    std::istringstream fields(line);
-    std::string number, arrow, kind, advisory, access;
-    long holder = 0;
-    if (fields >> number >> arrow >> kind >> advisory >> access >> holder && arrow == "->" && holder == process) {
-      return true;
+// What a host says on its standard error, through a pipe the test reads, line by line.
+class SaidLines {
+ public:
+  explicit SaidLines(qv::test::SeparateHost& host) {
+    if (pipe2(ends_, O_CLOEXEC) == 0) host.standardError = ends_[1];
+  }
+  ~SaidLines() {
+    for (const int end : ends_) {
+      if (end >= 0) close(end);
     }
   }
-  return false;
-}
+  SaidLines(const SaidLines&) = delete;
+  SaidLines& operator=(const SaidLines&) = delete;
+
+  // Once the host is started: the test's copy of the host's end goes, so that the pipe ends with the host.
+  void Started() {
+    close(ends_[1]);
+    ends_[1] = -1;
+  }
+  // The next line the host says, without its line break; "" once the host has ended without one.
+  std::string Next() {
+    std::string line;
+    char c = 0;
+    while (ends_[0] >= 0 && read(ends_[0], &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+  // All it says until it ends.
+  std::string Rest() {
+    std::string rest;
+    for (std::string line = Next(); !line.empty(); line = Next()) rest += line + "\n";
+    return rest;
+  }
+
+ private:
+  int ends_[2] = {-1, -1};
+};
 
 // Two workstations open the office's new work folder at the same moment. The first host's seeding is held by the
-// system half way, before it names its copy of Strevo.ini, while the second host starts on the folder: the second
-// waits for the seeding under way rather than take the half-seeded folder or copy it beside the first. Once the first
-// goes on, both run their command, which reads a shipped drawing, and the folder is whole, as shipped.
-TEST_F(WorkFolderSeeding, ASecondHostWaitsForTheSeedingUnderWay) {
-  if (!fs::exists("/proc/locks")) GTEST_SKIP() << "the system shows no table of its locks (/proc/locks)";
+// system half way, before it names its copy of Strevo.ini (a stopped or stalled workstation), while the second host
+// starts on the folder: the second says at once that it waits for the seeding of that process rather than take the
+// half-seeded folder or copy it beside the first. Once the first goes on, both run their command, which reads a
+// shipped drawing, and the folder is whole, as shipped.
+TEST_F(WorkFolderSeeding, ASecondHostSaysItWaitsForTheSeedingUnderWay) {
   const fs::path work = Work("office");
   qv::test::SeparateHost host;
   host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
@@ -152,21 +176,68 @@ TEST_F(WorkFolderSeeding, ASecondHostWaitsForTheSeedingUnderWay) {
   const pid_t seeding = qv::test::StartHost(first);
   ASSERT_GT(seeding, 0);
   ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
   ASSERT_GT(second, 0);
-  int status = 0;
-  bool ended = false;
-  bool waits = false;
-  for (int look = 0; look < 20000 && !waits && !ended; ++look) {
-    waits = WaitsForALock(second);
-    ended = !waits && waitpid(second, &status, WNOHANG) == second;
-    if (!waits && !ended) usleep(1000);
-  }
-  EXPECT_TRUE(waits) << (ended ? "the second host did not wait for the seeding under way" : "the second host is stuck");
+  said.Started();
+  EXPECT_EQ(said.Next(), "qvhost: the work folder " + work.string() + " is being seeded by process " +
+                             std::to_string(seeding) + "; waiting up to 60 seconds for it to finish");
   ASSERT_TRUE(held.Release());
   EXPECT_EQ(qv::test::WaitForHost(seeding), 0);
-  if (!ended) status = qv::test::WaitForHost(second);
-  EXPECT_EQ(ended ? WEXITSTATUS(status) : status, 0);
+  EXPECT_EQ(qv::test::WaitForHost(second), 0);
+  EXPECT_EQ(said.Rest(), "");
+  EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+// A host whose wait for another's seeding passes its limit (QVHOST_SEEDING_WAIT, a fraction of a second here) says
+// that it gave up, runs no command and leaves the seeding to the host that seeds, which finishes it.
+TEST_F(WorkFolderSeeding, ASecondHostGivesUpWaitingPastItsLimitAndSaysSo) {
+  const fs::path work = Work("office");
+  qv::test::SeparateHost host;
+  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  qv::test::SeparateHost first = host;
+  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
+  const pid_t seeding = qv::test::StartHost(first);
+  ASSERT_GT(seeding, 0);
+  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  host.variables = {std::string(qv::kSeedingWaitVariable) + "=0.05"};
+  SaidLines said(host);
+  const pid_t second = qv::test::StartHost(host);
+  ASSERT_GT(second, 0);
+  said.Started();
+  EXPECT_EQ(qv::test::WaitForHost(second), 1);
+  const std::string process = "process " + std::to_string(seeding);
+  EXPECT_EQ(said.Rest(), "qvhost: the work folder " + work.string() + " is being seeded by " + process +
+                             "; waiting up to 0.05 seconds for it to finish\n" +
+                             "qvhost: cannot seed the work folder " + work.string() + ": " +
+                             (work / qv::kSeedingMark).string() + ": " + process +
+                             " was still seeding the work folder after 0.05 seconds; gave up waiting\n");
+  ASSERT_TRUE(held.Release());
+  EXPECT_EQ(qv::test::WaitForHost(seeding), 0);
+  EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
+}
+
+// The seeding host is killed while a second host waits for it, its copy of Strevo.ini whole under its hidden name. The
+// second finishes the seeding and removes that copy, although the killed host, not yet collected by its parent, still
+// answers as running: nothing of the seeding's own stays, and no later run would look for it in a whole folder.
+TEST_F(WorkFolderSeeding, AHostThatFinishesAKilledSeedingLeavesNothingOfIt) {
+  const fs::path work = Work("office");
+  qv::test::SeparateHost host;
+  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  qv::test::SeparateHost first = host;
+  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
+  const pid_t seeding = qv::test::StartHost(first);
+  ASSERT_GT(seeding, 0);
+  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  SaidLines said(host);
+  const pid_t second = qv::test::StartHost(host);
+  ASSERT_GT(second, 0);
+  said.Started();
+  EXPECT_NE(said.Next().find(" is being seeded by process " + std::to_string(seeding) + ";"), std::string::npos);
+  ASSERT_EQ(kill(seeding, SIGKILL), 0);
+  EXPECT_EQ(qv::test::WaitForHost(second), 0);
+  EXPECT_EQ(said.Rest(), "");
+  EXPECT_EQ(qv::test::WaitForHost(seeding), 128 + SIGKILL);
   EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
 }
 

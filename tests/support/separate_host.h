@@ -35,8 +35,9 @@ struct SeparateHost {
   uid_t user = 0;
   gid_t group = 0;
   std::vector<gid_t> groups;
-  // Its standard output, where not the test's: a descriptor of the test's.
+  // Its standard output and error, where not the test's: descriptors of the test's.
   int standardOutput = -1;
+  int standardError = -1;
   // Where more than 0: the most bytes a file of the host's may take, with SIGXFSZ ignored (`ulimit -f` in a shell
   // that has set the signal aside): a write past it fails with EFBIG.
   rlim_t fileLimit = 0;
@@ -59,6 +60,7 @@ namespace separate_host_detail {
 
 [[noreturn]] inline void Become(const SeparateHost& host, char** argv, char** envp) {
   if (host.standardOutput >= 0 && dup2(host.standardOutput, 1) != 1) _exit(125);
+  if (host.standardError >= 0 && dup2(host.standardError, 2) != 2) _exit(125);
   if (host.fileLimit > 0) {
     const rlimit limit{host.fileLimit, host.fileLimit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(125);

@@ -2,7 +2,11 @@
 // path world pointed at it.
 #include "testhost/work_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,9 +14,11 @@
 #include <latch>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/process_owner.h"
 #include "test_support.h"
 
 namespace qv::testing {
@@ -136,6 +142,126 @@ TEST(WorkFolder, TwoSeedingsOfOneNewFolderAtOnceBothEndWithTheFolderWhole) {
     EXPECT_EQ(found[0], "") << "trial " << trial;
     EXPECT_EQ(found[1], "") << "trial " << trial;
   }
+}
+
+// A folder whose seeding was begun (a file of it is there) and whose mark is no file: a link to nowhere, a link to a
+// file, a FIFO (another member's, which the host may only read, would keep an open waiting for a writer), a folder.
+// The host neither follows, nor waits, nor goes round trying to open and to make it: it says in one line what stands in
+// the folder's way, copies nothing and leaves it there.
+TEST(WorkFolder, AMarkThatIsNoFileIsSaidInOneLine) {
+  TempFolder data;
+  WriteBytes(fs::path(data.path()) / "Strevo.ini", "shipped\n");
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a symbolic link", [](const fs::path& mark) { fs::create_symlink("nowhere/x", mark); }},
+      {"a symbolic link", [](const fs::path& mark) { fs::create_symlink("Biegeradien.ini", mark); }},
+      {"a FIFO", [](const fs::path& mark) { ASSERT_EQ(::mkfifo(mark.c_str(), 0644), 0); }},
+      {"a folder", [](const fs::path& mark) { fs::create_directory(mark); }},
+  };
+  for (const Case& c : cases) {
+    TempFolder work;
+    WriteBytes(fs::path(work.path()) / "Biegeradien.ini", "mine\n");
+    const fs::path mark = fs::path(work.path()) / kSeedingMark;
+    c.make(mark);
+    std::string fault;
+    EXPECT_TRUE(SeedWorkFolder(work.path(), data.path(), &fault));
+    EXPECT_EQ(fault, mark.string() + ": " + c.kind +
+                         " stands where the mark of the seeding goes; the folder is seeded once it is removed");
+    EXPECT_FALSE(fs::exists(fs::path(work.path()) / "Strevo.ini")) << c.kind;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(mark))) << c.kind;
+  }
+}
+
+// The mark of a seeding names its host while it seeds (the system and process, as a file records its owner). A host
+// that finds it locked says so at once, in one line naming the folder and the process, and waits: it goes on as soon
+// as the lock is free (here the holder lets go as the line is said, its seeding failed), and gives up once the limit
+// has passed, saying so.
+TEST(WorkFolder, AHostThatFindsTheFolderBeingSeededSaysSoAndWaitsNoLongerThanTheLimit) {
+  TempFolder data;
+  WriteBytes(fs::path(data.path()) / "Strevo.ini", "shipped\n");
+  for (const bool letsGo : {true, false}) {
+    TempFolder work;
+    WriteBytes(fs::path(work.path()) / "Biegeradien.ini", "copied before\n");
+    const fs::path mark = fs::path(work.path()) / kSeedingMark;
+    int holder = ::open(mark.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const std::string owner = OwnerText();
+    ASSERT_EQ(::write(holder, owner.data(), owner.size()), static_cast<ssize_t>(owner.size()));
+    if (letsGo) {
+      ASSERT_EQ(::ftruncate(holder, 0), 0);
+    }
+    std::vector<std::string> said;
+    const SeedingWait wait{letsGo ? std::chrono::milliseconds(60000) : std::chrono::milliseconds(50),
+                           [&](const std::string& line) {
+                             said.push_back(line);
+                             if (letsGo) ::close(std::exchange(holder, -1));
+                           }};
+    std::string fault;
+    EXPECT_TRUE(SeedWorkFolder(work.path(), data.path(), &fault, wait));
+    if (holder >= 0) ::close(holder);
+    const std::string seeder = letsGo ? "another host" : "process " + std::to_string(::getpid());
+    const std::string limit = letsGo ? "60 seconds" : "0.05 seconds";
+    EXPECT_EQ(said, std::vector<std::string>{"the work folder " + work.path() + " is being seeded by " + seeder +
+                                             "; waiting up to " + limit + " for it to finish"});
+    if (letsGo) {
+      EXPECT_EQ(fault, "");
+      EXPECT_EQ(ReadBytes(fs::path(work.path()) / "Strevo.ini"), "shipped\n");
+      EXPECT_FALSE(fs::exists(mark));
+    } else {
+      EXPECT_EQ(fault, mark.string() + ": " + seeder + " was still seeding the work folder after " + limit +
+                           "; gave up waiting");
+      EXPECT_FALSE(fs::exists(fs::path(work.path()) / "Strevo.ini"));
+    }
+  }
+}
+
+// A seeding host killed half way leaves its owner in the mark and its new file beside the file it was copying. The
+// host that finishes the seeding removes that new file, although the killed process is not yet collected by its parent
+// and so still answers as running: it held the lock until it ended. Nothing else goes: a new file of a process that
+// runs, one of the killed process beside a file the seeding does not copy, a user's file of a like name. A seeding
+// that fails leaves no owner in its mark, as its host has removed what it made.
+TEST(WorkFolder, TheHostThatFinishesAKilledSeedingRemovesWhatThatSeedingLeft) {
+  TempFolder data, work;
+  WriteBytes(fs::path(data.path()) / "Strevo.ini", "shipped\n");
+  WriteBytes(fs::path(data.path()) / "kelvrin" / "Bohrungen.ini", "[M8]\n");
+  const pid_t killed = ::fork();
+  if (killed == 0) {
+    while (true) ::pause();
+  }
+  ASSERT_GT(killed, 0);
+  ASSERT_EQ(::kill(killed, SIGKILL), 0);
+  // Not collected before the seeding: the process is a zombie, as a killed host is until its shell collects it.
+  const std::string dead = SystemTag() + "-" + std::to_string(killed);
+  const std::string live = SystemTag() + "-" + std::to_string(::getppid());
+  const fs::path folder = work.path();
+  WriteBytes(folder / kSeedingMark, SystemTag() + " " + std::to_string(killed));
+  WriteBytes(folder / "Biegeradien.ini", "copied before\n");
+  const std::vector<std::string> left = {"kelvrin/.Bohrungen.ini~" + dead + "-2", ".Strevo.ini~" + dead + "-3"};
+  const std::vector<std::string> kept = {".Strevo.ini~" + live + "-4", ".notes.txt~" + dead + "-5", ".Strevo.ini~",
+                                         "Strevo.ini.bak"};
+  for (const auto* names : {&left, &kept}) {
+    for (const std::string& name : *names) WriteBytes(folder / name, "part");
+  }
+  std::string fault;
+  EXPECT_TRUE(SeedWorkFolder(work.path(), data.path(), &fault));
+  int status = 0;
+  ::waitpid(killed, &status, 0);
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(ReadBytes(folder / "kelvrin" / "Bohrungen.ini"), "[M8]\n");
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+
+  // A seeding that fails: a folder stands where a file goes.
+  TempFolder failing;
+  WriteBytes(fs::path(failing.path()) / "Biegeradien.ini", "copied before\n");
+  WriteBytes(fs::path(failing.path()) / kSeedingMark, "");
+  fs::create_directories(fs::path(failing.path()) / "Strevo.ini");
+  EXPECT_TRUE(SeedWorkFolder(failing.path(), data.path(), &fault));
+  EXPECT_NE(fault, "");
+  EXPECT_EQ(ReadBytes(fs::path(failing.path()) / kSeedingMark), "");
 }
 
 // A work folder that cannot be given the shipped data or a library says so: the host keeps it as a fault before any
