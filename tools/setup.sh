@@ -6,8 +6,8 @@
 #                          clang, the SVG test's renderer, the benchmark's peer (tools/run_tests.sh installs these
 #                          beside the sanitizer build, which needs none of them)
 # Each package is looked up (dpkg-query) and each locale (locale -a) first. Only what is missing is installed, by
-# apt-get and localedef, which need root: run as root, else through sudo where sudo runs them without a password
-# (it is never left waiting at a password prompt). Where nothing is missing it calls neither, so that an ordinary user
+# apt-get and localedef, which need root: run as root, else through sudo (at a terminal it may ask for the password;
+# without one, only where sudo runs them without a password: it is never left waiting at a prompt no one sees). Where nothing is missing it calls neither, so that an ordinary user
 # runs tools/run_demo.sh and tools/run_tests.sh (which start with it) once root has set the machine up; a user who may
 # not install what is missing (no sudo, a sudo that wants a password or refuses the user) is told what it is and what
 # root runs to install it.
@@ -75,17 +75,22 @@ tell_what_root_runs() {
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then tell_what_root_runs "there is no sudo here"; fi
-  # sudo never asks for a password here (-n): without a terminal its prompt would wait for ever. Each command is asked
-  # about first (-l), so that a sudo that would refuse one, or want a password for it, installs nothing; its own
-  # line says why.
-  for command in "${commands[@]}"; do
-    # shellcheck disable=SC2086 # each command is its words
-    if ! refusal=$(sudo -n -l $command 2>&1 >/dev/null); then
-      refusal=${refusal%%$'\n'*}
-      tell_what_root_runs "sudo refused to run them without a password (${refusal:-sudo -n -l failed})"
-    fi
-  done
-  as_root=(sudo -n)
+  if [ -t 0 ]; then
+    # At a terminal sudo may ask for the user's password, once; a sudo that refuses the user installs nothing.
+    if ! sudo -v; then tell_what_root_runs "sudo did not let this user run them"; fi
+    as_root=(sudo)
+  else
+    # Without a terminal sudo never asks (-n): its prompt would wait for ever. Each command is asked about first (-l),
+    # so that a sudo that would refuse one, or want a password for it, installs nothing; its own line says why.
+    for command in "${commands[@]}"; do
+      # shellcheck disable=SC2086 # each command is its words
+      if ! refusal=$(sudo -n -l $command 2>&1 >/dev/null); then
+        refusal=${refusal%%$'\n'*}
+        tell_what_root_runs "sudo refused to run them without a password (${refusal:-sudo -n -l failed})"
+      fi
+    done
+    as_root=(sudo -n)
+  fi
 fi
 for command in "${commands[@]}"; do
   # shellcheck disable=SC2086 # each command is its words
