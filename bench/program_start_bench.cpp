@@ -3,11 +3,16 @@
 // as the host's own child where the system allows it, and through the platform's starter.
 // Goal: a host of any size starts a program at the cost of a small one, no more than a plain spawn of the program
 // (the revision before the program starter, 9188c28) by 20 % or 5 ms: starting copies nothing of the host.
+// The large host also starts through the starter as on an older kernel (no process-descriptor calls, no wait on a
+// descriptor, no close_range: a seccomp filter takes them away) with a limit of descriptors as high as the system
+// lets it set, so that the descriptors closed for a program are those open, not those the limit allows.
 // Prints `<host> <way> host_mb=M starts=N median_ms=T p90_ms=P` per host size and way (wall time of one start and
 // its wait).
 #include <benchmark/benchmark.h>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +26,7 @@
 #include "bench/peak_memory.h"
 #include "platform/programs/process.h"
 #include "platform/programs/program_watcher.h"
+#include "tests/support/kernel_conditions.h"
 
 namespace {
 
@@ -59,6 +65,30 @@ void PrintStarts(const std::string& host) {
   qv::StartThroughStarterAlways(false);
 }
 
+// The older kernel's way, in a copy of the host (the filter stays on the process it is put on).
+void PrintStartsOnAnOlderKernel(const std::string& host) {
+  std::fflush(stdout);
+  const pid_t copy = fork();
+  if (copy == 0) {
+    qv::test::KernelConditions older{"older kernel", false, ENOSYS, 0, true, true, true};
+    if (qv::test::Install(qv::test::FilterOf(older)) != 0) {
+      std::printf("%solder-kernel: no seccomp filter can be set here\n", host.c_str());
+      std::fflush(stdout);
+      _exit(0);
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? 1 << 20 : limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    qv::StartThroughStarterAlways(true);
+    PrintStartsOneWay(host + "older-kernel-starter nofile=" + std::to_string(limit.rlim_cur) + " ");
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(copy, &status, 0);
+}
+
 void BM_ProgramStart(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(StartAndWait());
   qv::ClearStartedPrograms();
@@ -79,6 +109,7 @@ int main(int argc, char** argv) {
   }
   std::memset(memory, 1, kLargeHostBytes);
   PrintStarts("large ");
+  PrintStartsOnAnOlderKernel("large ");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <errno.h>
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -95,6 +96,16 @@ inline std::vector<sock_filter> FilterOf(const KernelConditions& conditions) {
   return filter;
 }
 
+// Puts the filter on the calling process and every process it starts from now on (for good); errno where it cannot.
+inline int Install(const std::vector<sock_filter>& filter) {
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), const_cast<sock_filter*>(filter.data())};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0) {
+    return errno;
+  }
+  return 0;
+}
+
 // What a program run under conditions did: its exit status (-1: it did not end in time and was ended) and what it
 // wrote on its standard output and error.
 struct ConditionedRun {
@@ -108,8 +119,7 @@ struct ConditionedRun {
 inline ConditionedRun RunUnder(const KernelConditions& conditions, const std::vector<std::string>& arguments,
                                const std::vector<std::string>& environment = {}, int seconds = 30) {
   ConditionedRun run;
-  std::vector<sock_filter> filter = FilterOf(conditions);
-  sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  const std::vector<sock_filter> filter = FilterOf(conditions);
   std::vector<std::string> texts(environment);
   if (conditions.cloneIgnoresDescriptor) texts.push_back(std::string(kCloneIgnoresDescriptorVariable) + "=1");
   std::vector<char*> argv, envp;
@@ -129,11 +139,8 @@ inline ConditionedRun RunUnder(const KernelConditions& conditions, const std::ve
     ::setpgid(0, 0);
     ::dup2(output[1], 1);
     ::dup2(output[1], 2);
-    int error = 0;
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0) {
-      error = errno;
-    } else {
+    int error = Install(filter);
+    if (error == 0) {
       ::execve(argv[0], argv.data(), envp.data());
       error = -errno;
     }
