@@ -76,7 +76,7 @@ bool HasEnded(int descriptor) {
 }
 
 bool Kill(int descriptor) {
-  return !HasEnded(descriptor) && ::pidfd_send_signal(descriptor, SIGKILL, nullptr, 0) == 0;
+  return !HasEnded(descriptor) && ::syscall(SYS_pidfd_send_signal, descriptor, SIGKILL, nullptr, 0) == 0;
 }
 
 bool SystemKeepsEnds() {
