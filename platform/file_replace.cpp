@@ -186,7 +186,12 @@ void TakeOwnerAndMode(int descriptor, const struct stat& old) {
   // back where the process may. A user who may not give the owner (the file is another user's) still gives the
   // group where he is one of its members, so that the owner and the rest of the group read and write it as before.
   const int saved = errno;
-  if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+  if (::fchown(descriptor, old.st_uid, old.st_gid) != 0 &&
+      ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither: the process may give neither the owner nor the group (it is no member of the file's group). The new
+    // file stays the process's own, as any file it makes is; the content is still the one asked for, so this is no
+    // failure of the replacement.
+  }
   ::fchmod(descriptor, old.st_mode & 07777);
   errno = saved;
 }

@@ -21,11 +21,12 @@ stage() {
 }
 
 stage "installing the packages the machine lacks (tools/setup.sh)" bash tools/setup.sh
-# Configured as tools/run_tests.sh configures its plain build (the compiler cache as launcher where installed), so
-# that the one does not recompile what the other built.
+# Configured as tools/run_tests.sh configures its plain build (the distribution's hardening flags, the compiler cache
+# as launcher where installed), so that the one does not recompile what the other built.
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-stage "configuring the build" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
+stage "configuring the build" \
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON -DQV_HARDENED=ON "${launcher[@]}"
 stage "building qvhost, every plug-in library and the programs they start (also for the README's further examples)" \
   cmake --build build -j"$(nproc)" --target qv_demo
 echo "== running: qvhost -EXEC:\"CallDll C:\\QUORVIS\\Strevo.dll 100\" in the work folder demo/"

@@ -4,9 +4,10 @@
 #   1. the sanitizer build: everything, under address and undefined-behaviour sanitizers; every test runs here,
 #      the component-table tests once more on a temporary PostgreSQL server (tools/test_postgres.sh), beside
 #      the plain build;
-#   2. the plain optimised build of what ships (the plug-ins, the platform, qvhost) with the end-to-end tests,
-#      which run again as a user runs them, the host API tests (the math functions meet the optimiser there),
-#      and the benchmarks, compiled but not run (tools/run_bench.sh runs them);
+#   2. the plain optimised build of what ships (the plug-ins, the platform, qvhost), built with a distribution's
+#      hardening flags (QV_HARDENED, cmake/QvHardened.cmake), with the end-to-end tests, which run again as a user
+#      runs them, the host API tests (the math functions meet the optimiser there), and the benchmarks, compiled
+#      but not run (tools/run_bench.sh runs them);
 #   3. the 32-bit layout check, beside the plain build too;
 #   4. the fuzz lane: each parser's fuzz target runs from its corpus for a bounded time (tools/fuzz_ci.sh).
 # It prints one line per stage with the seconds so far and a line of each stage's result; each step's whole
@@ -112,9 +113,11 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 
 stage "sanitizer build (beside it: the later stages' packages)"
 step_beside other setup-rest bash tools/setup.sh rest
-# The plain build is configured beside the sanitizer build (configuring runs on one core).
+# The plain build is configured beside the sanitizer build (configuring runs on one core). It takes the flags a
+# distribution's package is built with, so that a change such a build refuses (a result the C library marks as one
+# to use left unused, an index past a container's end) fails here.
 step_beside build configure-plain \
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON "${launcher[@]}"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=ON -DQV_HARDENED=ON "${launcher[@]}"
 step build configure-sanitize \
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF "${launcher[@]}"
 step build build-sanitize cmake --build build-sanitize -j"$jobs"

@@ -13,7 +13,7 @@
 # root runs to install it.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
-build=(g++ libc6-dev cmake ninja-build pkg-config make mold lld
+build=(g++ libc6-dev dpkg-dev cmake ninja-build pkg-config make mold lld
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libmuparser-dev libexpat1-dev libxml2-utils python3 libxlsxwriter-dev
   unixodbc unixodbc-dev libsqliteodbc sqlite3 ccache

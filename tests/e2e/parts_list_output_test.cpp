@@ -72,6 +72,20 @@ class PartsListOutput : public qv::test::E2eHostTest {
     });
     return fields;
   }
+  // Field `index` (from 0) with this keyword. One the command did not write fails the test and reads as a field
+  // without lines, so that a missing field is reported, never read past the list's end.
+  Field FieldAt(const std::string& keyword, std::size_t index) {
+    std::vector<Field> fields = Fields(keyword);
+    if (index < fields.size()) return fields[index];
+    ADD_FAILURE() << "no field " << keyword << " [" << index << "]: the drawing has " << fields.size();
+    return {};
+  }
+  // Line `index` of a field, as FieldAt: one the field lacks fails the test and reads as empty.
+  static std::string LineAt(const Field& field, std::size_t index) {
+    if (index < field.lines.size()) return field.lines[index];
+    ADD_FAILURE() << "no line [" << index << "] in field " << testing::PrintToString(field.lines);
+    return {};
+  }
   // The headers of the groups of that name, in drawing order.
   std::vector<const qv::Element*> Groups(const std::string& name) {
     std::vector<const qv::Element*> groups;
@@ -109,6 +123,7 @@ TEST_F(PartsListOutput, TwentyFivePartsOnThreeSheetsSideBySide) {
   const auto blatt = Fields("Blatt");
   ASSERT_EQ(blatt.size(), 3u);
   const auto vbl = Fields("vBl");
+  ASSERT_EQ(vbl.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(blatt[k].x, 121 + 300.0 * k) << "sheets at 0, 300, 600";
     EXPECT_EQ(blatt[k].group, sheets[k]->handle);
@@ -119,9 +134,9 @@ TEST_F(PartsListOutput, TwentyFivePartsOnThreeSheetsSideBySide) {
   ASSERT_EQ(pos.size(), 3u);
   EXPECT_EQ(pos[2].lines, Lines({"POS", "220", "230", "240", "250", "260"})) << "entries 21 to 25";
   EXPECT_EQ(pos[0].lines.size(), 11u);
-  EXPECT_EQ(Fields("Bezeichnung")[2].lines[1], "Teil 21");
-  EXPECT_EQ(Fields("Prüfer")[0].lines, Lines({"Prüfer", "Meier"}));
-  EXPECT_EQ(Fields("Zeichner")[0].lines, Lines({"Zeichner", ""}));
+  EXPECT_EQ(LineAt(FieldAt("Bezeichnung", 2), 1), "Teil 21");
+  EXPECT_EQ(FieldAt("Prüfer", 0).lines, Lines({"Prüfer", "Meier"}));
+  EXPECT_EQ(FieldAt("Zeichner", 0).lines, Lines({"Zeichner", ""}));
   EXPECT_TRUE(host().Called(27, "flags=208"));
   EXPECT_EQ(qv::ReadProfileString(kProfile, kSection, "Profil", ""), "A4 hochkant");
   EXPECT_EQ(qv::ReadProfileString(kProfile, kSection, "OnlyPosNum", ""), "0");
@@ -132,7 +147,7 @@ TEST_F(PartsListOutput, TwentyPartsGiveTwoSheets) {
   LoadParts(20);
   InsertSheets();
   EXPECT_EQ(Groups("stcklis.mac").size(), 2u);
-  EXPECT_EQ(Fields("vBl")[1].lines, Lines({"vBl", "2"}));
+  EXPECT_EQ(FieldAt("vBl", 1).lines, Lines({"vBl", "2"}));
 }
 
 TEST_F(PartsListOutput, NoEntryPassingGivesOneSheetWithTheKeywordsOnly) {
@@ -140,10 +155,10 @@ TEST_F(PartsListOutput, NoEntryPassingGivesOneSheetWithTheKeywordsOnly) {
   LoadParts(3, "  info \"Gesperrt:1\"\n");
   InsertSheets(50, 20);
   ASSERT_EQ(Groups("stcklis.mac").size(), 1u);
-  EXPECT_EQ(Fields("vBl")[0].lines, Lines({"vBl"}));
-  EXPECT_EQ(Fields("Prüfer")[0].lines, Lines({"Prüfer"}));
-  EXPECT_EQ(Fields("POS")[0].lines, Lines({"POS"}));
-  EXPECT_EQ(Fields("POS")[0].x, 51);
+  EXPECT_EQ(FieldAt("vBl", 0).lines, Lines({"vBl"}));
+  EXPECT_EQ(FieldAt("Prüfer", 0).lines, Lines({"Prüfer"}));
+  EXPECT_EQ(FieldAt("POS", 0).lines, Lines({"POS"}));
+  EXPECT_EQ(FieldAt("POS", 0).x, 51);
 }
 
 TEST_F(PartsListOutput, OnlyBalloonsAreListedWhenAsked) {
@@ -153,7 +168,7 @@ TEST_F(PartsListOutput, OnlyBalloonsAreListedWhenAsked) {
        "group a=1,0,1,1,0,0 \"POSNUM.MAC\"\n  info \"Bezeichnung:Welle\"\n  info \"POS:15\"\nend a=1,0,1,1,0,0\n");
   Script(R"({"steps": [{"dialog": 15016, "actions": [{"click": 1007}, {"click": 15018}]}, {"point": [0, 0]}]})");
   host().Execute(kRun);
-  EXPECT_EQ(Fields("POS")[0].lines, Lines({"POS", "15"}));
+  EXPECT_EQ(FieldAt("POS", 0).lines, Lines({"POS", "15"}));
   EXPECT_EQ(qv::ReadProfileString(kProfile, kSection, "OnlyPosNum", ""), "1");
 
   // "Baugruppen auswerten": the balloon's group gives one line, the part without a position 30.
@@ -162,7 +177,7 @@ TEST_F(PartsListOutput, OnlyBalloonsAreListedWhenAsked) {
   host().Execute("PrtNew");
   Load(ReadWorkFile("teile.txt"));
   host().Execute(kRun);
-  EXPECT_EQ(Fields("POS")[0].lines, Lines({"POS", "15", "30"}));
+  EXPECT_EQ(FieldAt("POS", 0).lines, Lines({"POS", "15", "30"}));
 }
 
 TEST_F(PartsListOutput, StackedListFillsRowsDownToTheHeight) {
@@ -185,8 +200,8 @@ TEST_F(PartsListOutput, StackedListFillsRowsDownToTheHeight) {
   const auto pos = Fields("POS");
   ASSERT_EQ(pos.size(), 5u);
   EXPECT_EQ(pos[0].lines, Lines({"POS"}));
-  EXPECT_EQ(pos[1].lines[1], "20");
-  EXPECT_EQ(pos[4].lines[1], "50");
+  EXPECT_EQ(LineAt(pos[1], 1), "20");
+  EXPECT_EQ(LineAt(pos[4], 1), "50");
   EXPECT_EQ(qv::ReadProfileString(kProfile, kSection, "Profil_Auf", ""), "A4 hochkant");
 }
 
