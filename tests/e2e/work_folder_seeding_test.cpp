@@ -162,6 +162,23 @@ class SaidLines {
   int ends_[2] = {-1, -1};
 };
 
+// A host of the office that runs a command reading a shipped drawing in the work folder.
+qv::test::SeparateHost LoadingHost(const fs::path& work) {
+  qv::test::SeparateHost host;
+  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
+  return host;
+}
+
+// The first of two such hosts, started on a new work folder and held by the system half way through its seeding,
+// before it names its copy of Strevo.ini (a stopped or stalled workstation).
+struct HeldSeeding {
+  HeldSeeding(qv::test::SeparateHost host, const fs::path& work)
+      : first(std::move(host)), held(first, (work / "Strevo.ini").string()), process(qv::test::StartHost(first)) {}
+  qv::test::SeparateHost first;
+  qv::test::HeldBeforeRename held;
+  pid_t process;
+};
+
 // Two workstations open the office's new work folder at the same moment. The first host's seeding is held by the
 // system half way, before it names its copy of Strevo.ini (a stopped or stalled workstation), while the second host
 // starts on the folder: the second says at once that it waits for the seeding of that process rather than take the
@@ -169,20 +186,18 @@ class SaidLines {
 // shipped drawing, and the folder is whole, as shipped.
 TEST_F(WorkFolderSeeding, ASecondHostSaysItWaitsForTheSeedingUnderWay) {
   const fs::path work = Work("office");
-  qv::test::SeparateHost host;
-  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
-  qv::test::SeparateHost first = host;
-  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
-  const pid_t seeding = qv::test::StartHost(first);
+  qv::test::SeparateHost host = LoadingHost(work);
+  HeldSeeding first(host, work);
+  const pid_t seeding = first.process;
   ASSERT_GT(seeding, 0);
-  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  ASSERT_TRUE(first.held.Held()) << "the first host ended before it copied Strevo.ini";
   SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
   ASSERT_GT(second, 0);
   said.Started();
   EXPECT_EQ(said.Next(), "qvhost: the work folder " + work.string() + " is being seeded by process " +
                              std::to_string(seeding) + "; waiting up to 60 seconds for it to finish");
-  ASSERT_TRUE(held.Release());
+  ASSERT_TRUE(first.held.Release());
   EXPECT_EQ(qv::test::WaitForHost(seeding), 0);
   EXPECT_EQ(qv::test::WaitForHost(second), 0);
   EXPECT_EQ(said.Rest(), "");
@@ -193,13 +208,11 @@ TEST_F(WorkFolderSeeding, ASecondHostSaysItWaitsForTheSeedingUnderWay) {
 // that it gave up, runs no command and leaves the seeding to the host that seeds, which finishes it.
 TEST_F(WorkFolderSeeding, ASecondHostGivesUpWaitingPastItsLimitAndSaysSo) {
   const fs::path work = Work("office");
-  qv::test::SeparateHost host;
-  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
-  qv::test::SeparateHost first = host;
-  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
-  const pid_t seeding = qv::test::StartHost(first);
+  qv::test::SeparateHost host = LoadingHost(work);
+  HeldSeeding first(host, work);
+  const pid_t seeding = first.process;
   ASSERT_GT(seeding, 0);
-  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  ASSERT_TRUE(first.held.Held()) << "the first host ended before it copied Strevo.ini";
   host.variables = {std::string(qv::kSeedingWaitVariable) + "=0.05"};
   SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
@@ -212,7 +225,7 @@ TEST_F(WorkFolderSeeding, ASecondHostGivesUpWaitingPastItsLimitAndSaysSo) {
                              "qvhost: cannot seed the work folder " + work.string() + ": " +
                              (work / qv::kSeedingMark).string() + ": " + process +
                              " was still seeding the work folder after 0.05 seconds; gave up waiting\n");
-  ASSERT_TRUE(held.Release());
+  ASSERT_TRUE(first.held.Release());
   EXPECT_EQ(qv::test::WaitForHost(seeding), 0);
   EXPECT_EQ(NotAsShipped(work), std::vector<std::string>{});
 }
@@ -222,13 +235,11 @@ TEST_F(WorkFolderSeeding, ASecondHostGivesUpWaitingPastItsLimitAndSaysSo) {
 // answers as running: nothing of the seeding's own stays, and no later run would look for it in a whole folder.
 TEST_F(WorkFolderSeeding, AHostThatFinishesAKilledSeedingLeavesNothingOfIt) {
   const fs::path work = Work("office");
-  qv::test::SeparateHost host;
-  host.arguments = {"--workdir", work.string(), "--quiet", std::string("-EXEC:") + kLoadDrawing};
-  qv::test::SeparateHost first = host;
-  qv::test::HeldBeforeRename held(first, (work / "Strevo.ini").string());
-  const pid_t seeding = qv::test::StartHost(first);
+  qv::test::SeparateHost host = LoadingHost(work);
+  HeldSeeding first(host, work);
+  const pid_t seeding = first.process;
   ASSERT_GT(seeding, 0);
-  ASSERT_TRUE(held.Held()) << "the first host ended before it copied Strevo.ini";
+  ASSERT_TRUE(first.held.Held()) << "the first host ended before it copied Strevo.ini";
   SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
   ASSERT_GT(second, 0);
