@@ -1,8 +1,8 @@
-// A new process that shares its parent's memory until it runs a file of its own: how the platform starts its
-// starter and the starter its program (platform/programs/program_watcher.h), copying nothing of the parent however large it
-// is. The new process runs on a stack of its own, from the parent's memory and thread-local storage, while the
-// parent's starting thread waits; it may make system calls only (no handler of the parent's may run in it, no lock
-// or allocation of the C library or the sanitizers may be taken), and so do the steps below.
+// A new process that shares its parent's memory until it runs a file of its own: how the platform starts its starter
+// and the starter its program (platform/programs/program_watcher.h), copying nothing of the parent however large it is.
+// The new process runs on a stack of its own, from the parent's memory and thread-local storage, while the parent's
+// starting thread waits; it may make system calls only (no handler of the parent's may run in it, no lock or allocation
+// of the C library or the sanitizers may be taken), and so do the steps below.
 #pragma once
 
 #include <dirent.h>

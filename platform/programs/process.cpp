@@ -1,5 +1,5 @@
-// Starting programs: the stand-ins of outside/ as POSIX processes in their working folder, with the path world in
-// their environment, each a fresh process watched until it ends (platform/programs/program_watcher.h); every request recorded
+// Starting programs: the stand-ins of outside/ as POSIX processes in their working folder, with the path world in their
+// environment, each a fresh process watched until it ends (platform/programs/program_watcher.h); every request recorded
 // and logged, and what a program writes handed to the log.
 #include "platform/programs/process.h"
 

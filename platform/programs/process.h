@@ -43,13 +43,13 @@ QV_PLATFORM_API void SetProgramFolders(std::vector<std::string> posixFolders);
 // `wait` it returns when the program has ended. Returns true when the program was started.
 QV_PLATFORM_API bool StartProgram(const std::string& windowsPath, const std::vector<std::string>& arguments,
                                   bool wait);
-// The start every other start goes through: a program inside the program folders runs in its working folder,
-// which is also the work folder of the path world it is handed, as a fresh process that shares nothing with the
-// host: its signals at their default actions and none blocked, none of the host's descriptors (its standard input
-// empty; what it writes on its standard output and error goes into the event log, as events of the program's file
-// name, line by line, whenever the host next starts, waits for or asks after a program), and its end known also
-// where the host's own children are reaped for it (platform/programs/program_watcher.h). Returns its process id, 0 when it
-// was not started (no stand-in here, no such folder); recorded and logged either way.
+// The start every other start goes through: a program inside the program folders runs in its working folder, which is
+// also the work folder of the path world it is handed, as a fresh process that shares nothing with the host: its
+// signals at their default actions and none blocked, none of the host's descriptors (its standard input empty; what it
+// writes on its standard output and error goes into the event log, as events of the program's file name, line by line,
+// whenever the host next starts, waits for or asks after a program), and its end known also where the host's own
+// children are reaped for it (platform/programs/program_watcher.h). Returns its process id, 0 when it was not started
+// (no stand-in here, no such folder); recorded and logged either way.
 QV_PLATFORM_API int LaunchProgram(const ProgramLaunch& launch);
 // Waits up to `milliseconds` (less than 0: without limit) for a started program to end; its exit status once it
 // has ended (-1 when ended by a signal), nothing while it still runs. By process id: the latest program started

@@ -1,5 +1,5 @@
-// The channel between the host and the platform's program starter (platform/programs/starter/program_starter_main.cpp): the
-// starter tells the host, one report each, that the program runs (its process id) or could not be started (the
+// The channel between the host and the platform's program starter (platform/programs/starter/program_starter_main.cpp):
+// the starter tells the host, one report each, that the program runs (its process id) or could not be started (the
 // reason), then how it ended; the host asks it to end the program at once. Both ends use only calls that a signal
 // handler may make.
 #pragma once

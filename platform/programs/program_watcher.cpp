@@ -85,8 +85,8 @@ struct NewProcess {
   int error = 0;  // set by the new process when its file could not be run
 };
 
-// The new process, until its file runs: system calls only (platform/programs/fresh_process.h). Every signal at its default
-// action and none blocked, the empty input and the pipe as its standard streams, the starter's channel as
+// The new process, until its file runs: system calls only (platform/programs/fresh_process.h). Every signal at its
+// default action and none blocked, the empty input and the pipe as its standard streams, the starter's channel as
 // kStarterChannel, nothing else; a program started directly in its working folder and, where asked, a session of its
 // own (the starter sees to those for its program).
 __attribute__((no_sanitize("address", "undefined"))) int BecomeNewProcess(void* argument) {

@@ -1,16 +1,16 @@
-// A program started as a fresh process, and how it ended, whatever the host process has set or holds open. The
-// program begins as a process the system starts on its own: every signal at its default action, none blocked, and
-// none of the host's descriptors, its standard streams included (as a Windows program started without inherited
-// handles, it shares no console with the host): its standard input is empty, and what it writes on its standard
-// output and error is kept for the host (TakeOutput). Starting it copies nothing of the host: the new process
-// shares the host's memory only until it runs its file, while the starting thread waits.
-// Its end is known however the host has its children reaped (SIGCHLD ignored, SA_NOCLDWAIT, a handler that reaps
-// every child). Where the system keeps the exit code of a reaped process for its process descriptor (Linux 6.15 on),
-// the program is the host's own child, waited for and signalled through its descriptor, whoever reaps it. Elsewhere
-// it is the child of the platform's starter (platform/programs/starter/program_starter_main.cpp), which reaps it and tells
-// the host how it ended. Either way a thread of the platform's waits for its end, keeps its exit code and closes
-// everything of it: once the program has ended, nothing of it is left but the exit code in memory. The host's own
-// signal dispositions and mask are never changed.
+// A program started as a fresh process, and how it ended, whatever the host process has set or holds open. The program
+// begins as a process the system starts on its own: every signal at its default action, none blocked, and none of the
+// host's descriptors, its standard streams included (as a Windows program started without inherited handles, it shares
+// no console with the host): its standard input is empty, and what it writes on its standard output and error is kept
+// for the host (TakeOutput). Starting it copies nothing of the host: the new process shares the host's memory only
+// until it runs its file, while the starting thread waits. Its end is known however the host has its children reaped
+// (SIGCHLD ignored, SA_NOCLDWAIT, a handler that reaps every child). Where the system keeps the exit code of a reaped
+// process for its process descriptor (Linux 6.15 on), the program is the host's own child, waited for and signalled
+// through its descriptor, whoever reaps it. Elsewhere it is the child of the platform's starter
+// (platform/programs/starter/program_starter_main.cpp), which reaps it and tells the host how it ended. Either way a
+// thread of the platform's waits for its end, keeps its exit code and closes everything of it: once the program has
+// ended, nothing of it is left but the exit code in memory. The host's own signal dispositions and mask are never
+// changed.
 #pragma once
 
 #include <memory>

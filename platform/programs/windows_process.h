@@ -1,5 +1,5 @@
-// The Windows process functions on the suite's one program starter (platform/programs/process.h): a program started from
-// a command line in a folder of its choice, waited for, asked for its exit code, terminated; handles closed with
+// The Windows process functions on the suite's one program starter (platform/programs/process.h): a program started
+// from a command line in a folder of its choice, waited for, asked for its exit code, terminated; handles closed with
 // CloseHandle (platform/handles.h).
 #pragma once
 

@@ -159,7 +159,8 @@ inline ConditionedRun RunUnder(const KernelConditions& conditions, const std::ve
   pollfd readable{output[0], POLLIN, 0};
   bool timedOut = false;
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       timedOut = true;
       break;

@@ -1,11 +1,11 @@
-// qvprogramstart: the platform's starter of one program (platform/programs/program_watcher.h), a small program of its own so
-// that nothing of the host is copied to start a program, and the program is the starter's child, whose end the
-// starter takes, whatever the host has set for its own children.
+// qvprogramstart: the platform's starter of one program (platform/programs/program_watcher.h), a small program of its
+// own so that nothing of the host is copied to start a program, and the program is the starter's child, whose end
+// the starter takes, whatever the host has set for its own children.
 //   qvprogramstart FOLDER SESSION FILE ARGUMENT0 [ARGUMENTS...]
 // runs FILE with the arguments and the starter's environment in FOLDER, in a session of its own where SESSION is
 // "1". The host starts it with every signal at its default action and none blocked, the program's standard streams
-// as 0 to 2 and the channel to the host (platform/programs/program_start_channel.h) as 3, nothing else. It tells the host
-// whether the program runs, ends it when the host asks, reaps it, tells how it ended and ends.
+// as 0 to 2 and the channel to the host (platform/programs/program_start_channel.h) as 3, nothing else. It tells the
+// host whether the program runs, ends it when the host asks, reaps it, tells how it ended and ends.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,9 +30,9 @@ struct NewProgram {
   int error = 0;          // set when the program's file could not be run
 };
 
-// The program's new process, until the program runs: system calls only (platform/programs/fresh_process.h). Every signal at
-// its default action (the C library's own too) and none blocked, in its working folder, in a session of its own
-// where asked.
+// The program's new process, until the program runs: system calls only (platform/programs/fresh_process.h). Every
+// signal at its default action (the C library's own too) and none blocked, in its working folder, in a session of its
+// own where asked.
 __attribute__((no_sanitize("address", "undefined"))) int BecomeProgram(void* argument) {
   NewProgram* program = static_cast<NewProgram*>(argument);
   qv::fresh_process::SetDefaultSignals();
