@@ -104,8 +104,14 @@ SeedingTurn::SeedingTurn(const std::string& markPath, const SeedingWait& wait) {
   }
 
   // A host that finds the mark locked says so at once, then tries again until the lock is free or the limit passed.
-  int locked = Uninterrupted([&] { return ::flock(descriptor_, LOCK_EX | LOCK_NB); });
-  bool busy = locked != 0 && errno == EWOULDBLOCK;
+  // 0 when this host holds the lock; busy while another host holds it.
+  int locked = -1;
+  bool busy = false;
+  const auto tryLock = [&] {
+    locked = Uninterrupted([&] { return ::flock(descriptor_, LOCK_EX | LOCK_NB); });
+    busy = locked != 0 && errno == EWOULDBLOCK;
+  };
+  tryLock();
   if (busy) {
     const std::string folder = std::filesystem::path(markPath).parent_path().string();
     if (wait.say) {
@@ -115,8 +121,7 @@ SeedingTurn::SeedingTurn(const std::string& markPath, const SeedingWait& wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait.limit;
     for (auto now = std::chrono::steady_clock::now(); busy && now < deadline; now = std::chrono::steady_clock::now()) {
       std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kLookAgain, deadline - now));
-      locked = Uninterrupted([&] { return ::flock(descriptor_, LOCK_EX | LOCK_NB); });
-      busy = locked != 0 && errno == EWOULDBLOCK;
+      tryLock();
     }
     if (busy) {
       fault_ = markPath + ": " + SeederNamed(OwnerInMark(descriptor_)) + " was still seeding the work folder after " +

@@ -174,6 +174,8 @@ qv::test::SeparateHost LoadingHost(const fs::path& work) {
 struct HeldSeeding {
   HeldSeeding(qv::test::SeparateHost host, const fs::path& work)
       : first(std::move(host)), held(first, (work / "Strevo.ini").string()), process(qv::test::StartHost(first)) {}
+  // Started and held before the rename.
+  bool Held() { return process > 0 && held.Held(); }
   qv::test::SeparateHost first;
   qv::test::HeldBeforeRename held;
   pid_t process;
@@ -188,9 +190,8 @@ TEST_F(WorkFolderSeeding, ASecondHostSaysItWaitsForTheSeedingUnderWay) {
   const fs::path work = Work("office");
   qv::test::SeparateHost host = LoadingHost(work);
   HeldSeeding first(host, work);
+  ASSERT_TRUE(first.Held()) << "the first host did not start, or ended before it copied Strevo.ini";
   const pid_t seeding = first.process;
-  ASSERT_GT(seeding, 0);
-  ASSERT_TRUE(first.held.Held()) << "the first host ended before it copied Strevo.ini";
   SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
   ASSERT_GT(second, 0);
@@ -210,9 +211,8 @@ TEST_F(WorkFolderSeeding, ASecondHostGivesUpWaitingPastItsLimitAndSaysSo) {
   const fs::path work = Work("office");
   qv::test::SeparateHost host = LoadingHost(work);
   HeldSeeding first(host, work);
+  ASSERT_TRUE(first.Held()) << "the first host did not start, or ended before it copied Strevo.ini";
   const pid_t seeding = first.process;
-  ASSERT_GT(seeding, 0);
-  ASSERT_TRUE(first.held.Held()) << "the first host ended before it copied Strevo.ini";
   host.variables = {std::string(qv::kSeedingWaitVariable) + "=0.05"};
   SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
@@ -237,9 +237,8 @@ TEST_F(WorkFolderSeeding, AHostThatFinishesAKilledSeedingLeavesNothingOfIt) {
   const fs::path work = Work("office");
   qv::test::SeparateHost host = LoadingHost(work);
   HeldSeeding first(host, work);
+  ASSERT_TRUE(first.Held()) << "the first host did not start, or ended before it copied Strevo.ini";
   const pid_t seeding = first.process;
-  ASSERT_GT(seeding, 0);
-  ASSERT_TRUE(first.held.Held()) << "the first host ended before it copied Strevo.ini";
   SaidLines said(host);
   const pid_t second = qv::test::StartHost(host);
   ASSERT_GT(second, 0);

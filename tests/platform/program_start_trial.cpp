@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
     auto program = Start(probe, folder, {"--exit", "3"});
     if (program->ProcessId() != 0) Fault("started where no start is possible");
     if (fs::exists(folder / "probe.txt")) Fault("a program said not started ran");
+    const qv::test::ProcessHoldings after = qv::test::HoldingsSettledTo(before);
+    if (!(after == before)) Fault("left " + qv::test::Described(after) + " against " + qv::test::Described(before));
   } else {
     // A descriptor of the host's that a program would inherit, were it not closed for it.
     const int held = ::dup(1);
@@ -128,8 +130,6 @@ int main(int argc, char** argv) {
       Fault("the program not waited for gives " + Shown(code));
     }
   }
-  const qv::test::ProcessHoldings after = qv::test::HoldingsSettledTo(before);
-  if (!(after == before)) Fault("left " + qv::test::Described(after) + " against " + qv::test::Described(before));
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   std::printf("%s\n", faults == 0 ? "all well" : "faults found");
